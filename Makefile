@@ -1,0 +1,59 @@
+# The five commands are run, test, build, bench and shots. docs/building.md has the rest.
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 10
+SOURCES = $(shell find $(wildcard src server tools tests bench) -name '*.h' -o -name '*.cpp')
+
+.PHONY: build run test bench shots lint format tidy tsan fuzz packages clean
+.NOTPARALLEL:
+
+build: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target skarnell skarnell-server
+
+run: build
+	tools/play $(ARGS)
+
+test: lint build/check/build.ninja
+	cmake --build --preset check -j $(JOBS)
+	ctest --preset check -j $(JOBS)
+
+bench: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target benchmarks
+	@status=0; for source in bench/*.cpp; do \
+	    build/release/bin/bench_$$(basename $$source .cpp) || status=1; \
+	done; exit $$status
+
+shots: build/check/build.ninja
+	cmake --build --preset check -j $(JOBS)
+	rm -rf build/shots
+	SKARNELL_SHOTS=1 ctest --preset check -j $(JOBS) -L 'journeys|ui|render'
+
+lint: packages
+	tools/check-layers
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+format: packages
+	@clang-format-19 -i $(SOURCES)
+
+tidy: build/check/build.ninja
+	cmake --build --preset check -j $(JOBS) --target pch_engine pch_game
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build/check '^$(CURDIR)/(src|server)/'
+
+tsan: build/tsan/build.ninja
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz -j $(JOBS)
+	@for source in tests/fuzz/*.cpp; do \
+	    build/fuzz/bin/fuzz_$$(basename $$source .cpp) -max_total_time=$(FUZZ_SECONDS) -verbosity=0 \
+	        -artifact_prefix=build/fuzz/ || exit 1; \
+	done
+
+packages:
+	@tools/install-packages
+
+clean:
+	rm -rf build
+
+build/%/build.ninja: | packages
+	cmake --preset $*

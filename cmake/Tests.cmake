@@ -1,0 +1,69 @@
+# One test program a folder: tests/net is test_net, tests/engine/core is test_engine_core, and tests/journeys/shop is
+# test_journeys_shop. ctest runs each test in a process of its own.
+enable_testing()
+include(GoogleTest)
+
+# A folder links the layer of its name, and these besides.
+set(EXTRA_FOR_engine_render rig)
+set(EXTRA_FOR_engine_ui rig)
+set(EXTRA_FOR_engine_runtime rig)
+set(EXTRA_FOR_assets rig)
+set(EXTRA_FOR_data rig)
+set(EXTRA_FOR_net rig server)
+set(EXTRA_FOR_platform rig server)
+set(EXTRA_FOR_app rig server)
+set(EXTRA_FOR_battle rig)
+
+# The programs whose code starts threads: all that the tsan preset builds.
+set(THREADED_TESTS engine_os engine_audio net)
+
+add_custom_target(tests)
+add_custom_target(threaded_tests)
+
+function(add_test_folder folder)
+  sources_under(sources tests/${folder})
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE / _ name ${folder})
+  get_property(layers GLOBAL PROPERTY LAYERS)
+  if(name IN_LIST layers AND NOT name STREQUAL "ui")
+    set(uses ${name} ${EXTRA_FOR_${name}})
+  else()
+    set(uses game_rig)
+  endif()
+  program(test_${name} TEST SOURCES ${sources} USES ${uses} test_support)
+  add_dependencies(tests test_${name})
+
+  set(label ${name})
+  if(SKARNELL_FLAVOUR STREQUAL "tsan" AND name IN_LIST THREADED_TESTS)
+    add_dependencies(threaded_tests test_${name})
+    set(label threaded)
+  endif()
+  gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600 LABELS ${label})
+endfunction()
+
+folders_in(test_folders tests)
+list(REMOVE_ITEM test_folders engine journeys support rig fuzz)
+foreach(parent engine journeys)
+  folders_in(folders tests/${parent})
+  list(TRANSFORM folders PREPEND ${parent}/)
+  list(APPEND test_folders ${folders})
+endforeach()
+foreach(folder IN LISTS test_folders)
+  add_test_folder(${folder})
+endforeach()
+
+# tests/fuzz/<Name>.cpp becomes fuzz_<Name>, linked with the layers that it includes.
+if(SKARNELL_FLAVOUR STREQUAL "fuzz")
+  add_custom_target(fuzzers)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*.cpp)
+  foreach(source IN LISTS fuzz_sources)
+    cmake_path(GET source STEM name)
+    layers_included_by(layers ${source})
+    program(fuzz_${name} LEAN SOURCES ${source} USES ${layers})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers fuzz_${name})
+  endforeach()
+endif()
