@@ -1,0 +1,12 @@
+#pragma once
+
+/// FOR_EACH(M, a, b) is M(a) M(b), for up to 64 arguments.
+#define FOR_EACH(macro, ...) __VA_OPT__(FOR_EACH_RESCAN_64(FOR_EACH_STEP(macro, __VA_ARGS__)))
+
+#define FOR_EACH_STEP(macro, first, ...) macro(first) __VA_OPT__(FOR_EACH_AGAIN FOR_EACH_PARENS(macro, __VA_ARGS__))
+#define FOR_EACH_AGAIN() FOR_EACH_STEP
+#define FOR_EACH_PARENS ()
+#define FOR_EACH_RESCAN_64(...) FOR_EACH_RESCAN_16(FOR_EACH_RESCAN_16(FOR_EACH_RESCAN_16(__VA_ARGS__)))
+#define FOR_EACH_RESCAN_16(...) FOR_EACH_RESCAN_4(FOR_EACH_RESCAN_4(FOR_EACH_RESCAN_4(FOR_EACH_RESCAN_4(__VA_ARGS__))))
+#define FOR_EACH_RESCAN_4(...) FOR_EACH_RESCAN_1(FOR_EACH_RESCAN_1(FOR_EACH_RESCAN_1(FOR_EACH_RESCAN_1(__VA_ARGS__))))
+#define FOR_EACH_RESCAN_1(...) __VA_ARGS__
