@@ -17,16 +17,16 @@ layer(engine_runtime src/engine/runtime engine USES engine_ui engine_nav engine_
 
 layer(protocol       src/protocol       game   USES engine_core LIBS lzma crypto)
 layer(assets         src/assets         engine USES engine_runtime LIBS lzma crypto)
-layer(config         src/config         game   USES assets protocol LIBS crypto)
+layer(config         src/config         game   USES engine_core LIBS crypto)
 layer(rules          src/rules          game   USES config)
-layer(data           src/data           game   USES rules)
+layer(data           src/data           game   USES rules assets protocol)
 layer(net            src/net            game   USES data)
 layer(platform       src/platform       game   USES net LIBS crypto)
 layer(app            src/app            game   USES platform)
 layer(battle         src/battle         game   USES app)
 layer(ui             src/ui             game   USES battle)
 
-layer(server         server             game   USES rules LIBS sqlite crypto lzma EXCEPT main.cpp)
+layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
 
 layer(test_support   tests/support      engine_test USES engine_core LIBS gtest)
 layer(rig            tests/rig          engine_test USES engine_runtime test_support EXCEPT game/)

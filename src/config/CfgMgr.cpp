@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <google/protobuf/reflection.h>
 #include <optional>
 #include <stdexcept>
 
@@ -52,7 +53,8 @@ Tables& Store() {
     return *loaded;
 }
 
-template <class Element> std::vector<Element> ReadList(const Message& row, const FieldDescriptor* column) {
+template <class Element>
+std::vector<Element> ReadList(const Message& row, const FieldDescriptor* column) {
     const auto list = row.GetReflection()->GetRepeatedFieldRef<Element>(row, column);
     return {list.begin(), list.end()};
 }

@@ -12,7 +12,8 @@ using Row = Shared<const typename Table::Record>;
 /// An entry of a list column, or a row by its position. The generated accessors abort on a bad index; this throws.
 ///
 ///     const int price = Entry(cost->ship_prices(), grade + 1);
-template <class List> const auto& Entry(const List& list, int index) {
+template <class List>
+const auto& Entry(const List& list, int index) {
     if (index < 0 || index >= list.size()) {
         ThrowNoEntry(index, list.size());
     }

@@ -135,7 +135,7 @@ int CaptainSkillDamage(const ShipStats& caster, const ShipStats& target, float r
     case CaptainSkill::Seal:
         return ToInt(skill.Param2 * target.MaxHP() / 100);
     case CaptainSkill::Shark:
-        return ToInt((skill.Param2 + skill.Param3 * Clamp01(reach)) * target.MaxHP() / 100);
+        return ToInt(Lerp(skill.Param2, skill.Param3, reach) * target.MaxHP() / 100);
     case CaptainSkill::Turret:
         return ToInt(skill.Param2);
     default:

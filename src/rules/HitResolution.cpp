@@ -30,8 +30,14 @@ ChapterBuff BuffAgainst(const ShipStats& target) {
 class Resolver {
 public:
     Resolver(const Hit& hit, const Combatant& attacker, const Combatant& target, const Dice& dice)
-        : hit(hit), attacker(attacker), target(target), dice(dice), buffs(attacker.Stats.Modifiers.Buffs),
-          skill(attacker.Stats.SkillValues()), bond(attacker.Stats.BondValues()), damage(hit.Damage) {
+        : hit(hit),
+          attacker(attacker),
+          target(target),
+          dice(dice),
+          buffs(attacker.Stats.Modifiers.Buffs),
+          skill(attacker.Stats.SkillValues()),
+          bond(attacker.Stats.BondValues()),
+          damage(hit.Damage) {
         outcome.AttackerHP = attacker.HP;
     }
 

@@ -30,8 +30,10 @@ SubCrew SubCrewOf(const Config::ships::Record& ship) {
 } // namespace
 
 ShipStats::ShipStats(const Tables& tables, const ShipLoadout& loadout)
-    : loadout(loadout), ship(tables.At<Config::ships>(loadout.ShipId)),
-      skill(tables.At<Config::ship_skill>(ship->skill_id())), constants(tables.Settings<Config::game_config>()) {
+    : loadout(loadout),
+      ship(tables.At<Config::ships>(loadout.ShipId)),
+      skill(tables.At<Config::ship_skill>(ship->skill_id())),
+      constants(tables.Settings<Config::game_config>()) {
     for (const ShipPart part : {ShipPart::Armor, ShipPart::Cannon, ShipPart::Sub, ShipPart::Ram}) {
         base.at(static_cast<int>(part) - 1) =
             Rules::BaseStat(tables, part, loadout.ShipId, loadout.Grade, loadout.Level, loadout.IsActive(part));
@@ -82,8 +84,8 @@ int ShipStats::Base(ShipPart part) const {
 }
 
 int ShipStats::MaxHP() const {
-    const float rate = 1 + Skin(SkinStat::HP) + coatingBonus + Crew(CrewAttribute::MaxHP) / 100 +
-                       Modifiers.ExtraLvAdd + Modifiers.Buffs[ChapterBuff::MaxHP] - sameShipPenalty;
+    const float rate = 1 + Skin(SkinStat::HP) + coatingBonus + Crew(CrewAttribute::MaxHP) / 100 + Modifiers.ExtraLvAdd +
+                       Modifiers.Buffs[ChapterBuff::MaxHP] - sameShipPenalty;
     return Modifiers.MaxHP.value_or(ToInt(rate * Base(ShipPart::Armor)));
 }
 
