@@ -19,13 +19,17 @@ public:
     static const TypeInfo& StaticType();
     virtual const TypeInfo& Type() const;
 
-    template <class T> static std::unique_ptr<Component> Make();
+    template <class T>
+    static std::unique_ptr<Component> Make();
 
     /// Never null.
     Node* GetNode() const { return node; }
 
     /// The first component of that type, or with that interface, on the same node; null if there is none.
-    template <class T, class N = Node> Ref<T> Get() const { return static_cast<N*>(node)->template Get<T>(); }
+    template <class T, class N = Node>
+    Ref<T> Get() const {
+        return static_cast<N*>(node)->template Get<T>();
+    }
 
     /// The component's own switch, whatever the state of its node.
     bool Enabled() const { return enabled; }
@@ -36,7 +40,8 @@ public:
 
     /// Runs the task at once to its first wait, and then once a frame until it ends or the node is hidden or
     /// destroyed. On a node that is not active in the scene nothing starts.
-    template <class T> TaskHandle Start(Task<T> task, std::string_view name = {}) {
+    template <class T>
+    TaskHandle Start(Task<T> task, std::string_view name = {}) {
         return MayStartTask() ? tasks.Start(std::move(task), name) : TaskHandle();
     }
     bool IsTaskRunning(std::string_view name) const { return tasks.IsRunning(name); }
@@ -87,14 +92,16 @@ private:
     bool retired = false;
 };
 
-template <class T> std::unique_ptr<Component> Component::Make() {
+template <class T>
+std::unique_ptr<Component> Component::Make() {
     // A hook that T inherits unchanged still has the type of a member of Component.
     using Inherited = void (Component::*)();
     std::unique_ptr<Component> component(new T);
-    component->overrides = {
-        !requires { requires std::same_as<decltype(&T::OnStep), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; },
-    };
-    return component;
+    component->overrides = {!requires {requires std::same_as<decltype(&T::OnStep), Inherited>;
+}
+, !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
+    !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; },
+}
+;
+return component;
 }

@@ -18,7 +18,8 @@ concept HasElementForm = requires(const XmlElement& element) { TextForm<T>::Read
 
 /// How values of one type are read, copied and shown to scripts when they are a field or an action's argument.
 /// A plain type needs only a TextForm; the specialisations below are for those that point at nodes.
-template <class T> struct FieldForm {
+template <class T>
+struct FieldForm {
     static constexpr bool IsReference = false;
 
     static T Read(std::string_view text, Node&) { return FromValue(std::string(text)); }
@@ -54,7 +55,8 @@ template <class T> struct FieldForm {
     }
 };
 
-template <class T> struct FieldForm<Ref<T>> {
+template <class T>
+struct FieldForm<Ref<T>> {
     static constexpr bool IsReference = true;
 
     static Ref<T> Read(std::string_view text, Node& from) { return FromObject(FindReferenced(text, from)); }
@@ -89,7 +91,8 @@ template <class T> struct FieldForm<Ref<T>> {
     }
 };
 
-template <class Item> struct FieldForm<std::vector<Item>> {
+template <class Item>
+struct FieldForm<std::vector<Item>> {
     static constexpr bool IsReference = FieldForm<Item>::IsReference;
 
     static std::vector<Item> Read(std::string_view text, Node& from) {
@@ -120,7 +123,8 @@ template <class Item> struct FieldForm<std::vector<Item>> {
     }
 };
 
-template <> struct FieldForm<ActionCall> {
+template <>
+struct FieldForm<ActionCall> {
     static constexpr bool IsReference = false;
 
     static ActionCall Read(std::string_view text, Node& from) { return ActionCall::Resolve(text, from); }

@@ -46,11 +46,13 @@ private:
     std::uint32_t bits = 0;
 };
 
-template <> struct TextForm<Layer> {
+template <>
+struct TextForm<Layer> {
     static Layer Read(std::string_view text) { return Layer(text); }
 };
 
 /// Names separated by blanks; "all" is every layer, and a leading minus takes one out: "all -UI".
-template <> struct TextForm<LayerMask> {
+template <>
+struct TextForm<LayerMask> {
     static LayerMask Read(std::string_view text);
 };

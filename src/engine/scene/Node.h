@@ -22,7 +22,8 @@ public:
     Ref<Node> Instantiate(const Vec3& position, const Quat& rotation) const;
 
     /// Instantiates, and gives the copy's component of that type.
-    template <class T> Ref<T> Instantiate(const Ref<Node>& parent = nullptr) const {
+    template <class T>
+    Ref<T> Instantiate(const Ref<Node>& parent = nullptr) const {
         return Instantiate(parent)->Get<T>();
     }
 
@@ -82,17 +83,22 @@ public:
     Ref<Node> Find(std::string_view path) const;
     /// The first node of that name at any depth.
     Ref<Node> FindDeep(std::string_view wanted) const;
-    template <class T> Ref<T> Find(std::string_view path) const {
+    template <class T>
+    Ref<T> Find(std::string_view path) const {
         const Ref<Node> found = Find(path);
         return found ? found->Get<T>() : nullptr;
     }
 
     // Components. T may also be an interface that a component implements.
 
-    template <class T> Ref<T> Add() { return static_cast<T*>(Attach(Component::Make<T>())); }
+    template <class T>
+    Ref<T> Add() {
+        return static_cast<T*>(Attach(Component::Make<T>()));
+    }
     Ref<Component> Add(const TypeInfo& type);
 
-    template <class T> Ref<T> Get() const {
+    template <class T>
+    Ref<T> Get() const {
         for (const auto& component : components) {
             if (T* found = dynamic_cast<T*>(component.get())) {
                 return {found, *component};
@@ -102,19 +108,22 @@ public:
     }
     Ref<Component> Get(const TypeInfo& type) const;
 
-    template <class T> Ref<T> GetOrAdd() {
+    template <class T>
+    Ref<T> GetOrAdd() {
         const Ref<T> found = Get<T>();
         return found ? found : Add<T>();
     }
 
     /// On this node or the nearest ancestor that has one.
-    template <class T> Ref<T> GetAbove() const {
+    template <class T>
+    Ref<T> GetAbove() const {
         const Ref<T> found = Get<T>();
         return found || parent == nullptr ? found : parent->GetAbove<T>();
     }
 
     /// The first on this node or below it, inactive nodes included.
-    template <class T> Ref<T> GetBelow() const {
+    template <class T>
+    Ref<T> GetBelow() const {
         Ref<T> found = Get<T>();
         for (auto child = children.begin(); !found && child != children.end(); ++child) {
             found = (*child)->GetBelow<T>();
@@ -123,7 +132,8 @@ public:
     }
 
     /// All on this node and below it, inactive nodes included, in tree order.
-    template <class T> std::vector<Ref<T>> GetAllBelow() const {
+    template <class T>
+    std::vector<Ref<T>> GetAllBelow() const {
         std::vector<Ref<T>> all;
         for (Component* component : ComponentsOfTree()) {
             if (T* found = dynamic_cast<T*>(component)) {

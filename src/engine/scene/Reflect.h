@@ -3,7 +3,8 @@
 #include "engine/core/ForEach.h"
 
 class TypeInfo;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 /// Declares, once, what templates, cloning, buttons, clips and scripts may know of a component:
 ///
@@ -24,7 +25,8 @@ public:                                                                         
     const TypeInfo& Type() const override;                                                                             \
                                                                                                                        \
 private:                                                                                                               \
-    template <class Self> static void DescribeType([[maybe_unused]] TypeBuilder<Self>& type) {                         \
+    template <class Self>                                                                                              \
+    static void DescribeType([[maybe_unused]] TypeBuilder<Self>& type) {                                               \
         REFLECT_GROUPS(__VA_ARGS__ __VA_OPT__(, ) None(), None(), None(), None(), None(), None(), None())              \
     }                                                                                                                  \
     using ReflectedBase = Base

@@ -20,11 +20,14 @@
     }                                                                                                                  \
     [[maybe_unused]] static const bool Class##IsRegistered = TypeInfo::Register(#Class, &Class::StaticType)
 
-template <class T> inline constexpr bool IsList = false;
-template <class Item> inline constexpr bool IsList<std::vector<Item>> = true;
+template <class T>
+inline constexpr bool IsList = false;
+template <class Item>
+inline constexpr bool IsList<std::vector<Item>> = true;
 
 /// A field by its type alone, so that all fields of one type share their code, whichever class they are in.
-template <class T> class TypedField final : public FieldInfo {
+template <class T>
+class TypedField final : public FieldInfo {
 public:
     using Getter = T (*)(const Component&);
     using Setter = void (*)(Component&, const T&);
@@ -69,7 +72,8 @@ public:
     }
 
 private:
-    template <class Item> static Item FromElement(const XmlElement& element, Component& holder) {
+    template <class Item>
+    static Item FromElement(const XmlElement& element, Component& holder) {
         if constexpr (HasElementForm<Item>) {
             return TextForm<Item>::Read(element);
         } else {
@@ -90,16 +94,19 @@ private:
 void RequireArguments(std::span<const Value> arguments, std::size_t count);
 
 /// Calls a member function with Values.
-template <class Method> struct ActionCaller;
+template <class Method>
+struct ActionCaller;
 
-template <class Class, class Result, class... Parameters> struct ActionCaller<Result (Class::*)(Parameters...)> {
+template <class Class, class Result, class... Parameters>
+struct ActionCaller<Result (Class::*)(Parameters...)> {
     static constexpr std::size_t Count = sizeof...(Parameters);
 
     /// Text stays in a string of its own for the length of the call.
     template <class P>
     using Held = std::conditional_t<std::same_as<P, std::string_view>, std::string, std::remove_cvref_t<P>>;
 
-    template <auto Method> static Value Invoke(Component& target, std::span<const Value> arguments) {
+    template <auto Method>
+    static Value Invoke(Component& target, std::span<const Value> arguments) {
         RequireArguments(arguments, Count);
         return Unpack<Method>(static_cast<Class&>(target), arguments, std::make_index_sequence<Count>());
     }
@@ -121,7 +128,8 @@ template <class Class, class Result, class... Parameters>
 struct ActionCaller<Result (Class::*)(Parameters...) const> : ActionCaller<Result (Class::*)(Parameters...)> {};
 
 /// Fills a TypeInfo from the groups of REFLECT.
-template <class Self> class TypeBuilder {
+template <class Self>
+class TypeBuilder {
 public:
     TypeBuilder(std::string_view name, const TypeInfo* base)
         : type(base != nullptr ? new TypeInfo(*base) : new TypeInfo) {
@@ -135,26 +143,32 @@ public:
         }
     }
 
-    template <auto Member> void Field(std::string_view name, bool required) {
+    template <auto Member>
+    void Field(std::string_view name, bool required) {
         using T = std::remove_cvref_t<decltype(std::declval<Self&>().*Member)>;
         Add<T>(
             name, required, [](const Component& holder) -> T { return static_cast<const Self&>(holder).*Member; },
             [](Component& holder, const T& value) { static_cast<Self&>(holder).*Member = value; });
     }
 
-    template <auto Getter, auto Setter> void Property(std::string_view name) {
+    template <auto Getter, auto Setter>
+    void Property(std::string_view name) {
         using T = std::remove_cvref_t<decltype((std::declval<const Self&>().*Getter)())>;
         Add<T>(
             name, false, [](const Component& holder) -> T { return (static_cast<const Self&>(holder).*Getter)(); },
             [](Component& holder, const T& value) { (static_cast<Self&>(holder).*Setter)(value); });
     }
 
-    template <auto Method> void Action(std::string_view name) {
+    template <auto Method>
+    void Action(std::string_view name) {
         using Caller = ActionCaller<decltype(Method)>;
         type->Actions.push_back({name, Caller::Count, &Caller::template Invoke<Method>});
     }
 
-    template <class Other> void Requires() { type->Requirements.push_back(&Other::StaticType()); }
+    template <class Other>
+    void Requires() {
+        type->Requirements.push_back(&Other::StaticType());
+    }
     void OwnsNode() { type->OwnsNode = true; }
 
     /// Types are never freed: components may be destroyed as late as the statics that hold them.

@@ -28,7 +28,8 @@ public:
     static std::vector<Ref<Node>> TopNodes();
 
     /// All components of that type in the scene, those of inactive nodes included.
-    template <class T> static std::vector<Ref<T>> FindAll() {
+    template <class T>
+    static std::vector<Ref<T>> FindAll() {
         std::vector<Ref<T>> all;
         for (const Ref<Node>& top : TopNodes()) {
             const auto below = top->GetAllBelow<T>();

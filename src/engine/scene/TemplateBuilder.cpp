@@ -21,7 +21,8 @@ const std::map<std::string_view, NodeSetter> NodeSetters{
 };
 
 /// Gives a failure the file and line that it lacks.
-template <class Work> void At(std::string_view where, std::string_view subject, Work work) {
+template <class Work>
+void At(std::string_view where, std::string_view subject, Work work) {
     try {
         work();
     } catch (const ContentError&) {
@@ -110,10 +111,10 @@ void TemplateBuilder::Fill(const Built& built) const {
         const PlannedAttribute* attribute;
         Component* component;
     };
-    std::vector<Assignment> assignments;
+    std::multimap<int, Assignment, std::greater<>> innermostFirst;
     for (const PlannedAttribute& attribute : built.plan->Attributes) {
         if (!NodeSetters.contains(attribute.Name)) {
-            assignments.push_back({&attribute, nullptr});
+            innermostFirst.emplace(attribute.Scope, Assignment{&attribute, nullptr});
         }
     }
     for (std::size_t i = 0; i < built.components.size(); ++i) {
@@ -122,16 +123,16 @@ void TemplateBuilder::Fill(const Built& built) const {
             At(element.Where, element.Tag, [&] { FieldOf(component, element.Tag)->Read(component, element); });
         }
         for (const PlannedAttribute& attribute : built.plan->Components[i].Attributes) {
-            assignments.push_back({&attribute, &component});
+            innermostFirst.emplace(attribute.Scope, Assignment{&attribute, &component});
         }
     }
-    std::ranges::stable_sort(assignments, std::greater(), [](const Assignment& a) { return a.attribute->Scope; });
 
     std::vector<Component*> all = built.components;
     for (const auto& component : built.node->RawComponents()) {
         all.push_back(component.get());
     }
-    for (const auto& [attribute, component] : assignments) {
+    for (const auto& [scope, assignment] : innermostFirst) {
+        const auto [attribute, component] = assignment;
         if (attribute->Name == "bind") {
             Bind(*attribute, component != nullptr ? *component : static_cast<Object&>(*built.node), *built.node);
         } else {

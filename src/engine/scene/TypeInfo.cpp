@@ -37,8 +37,8 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
 
 const ActionInfo* TypeInfo::FindAction(std::string_view name) const {
     // From the back, so that a class's own action hides that of its base.
-    const auto found = std::find_if(Actions.rbegin(), Actions.rend(),
-                                    [&](const ActionInfo& action) { return action.Name == name; });
+    const auto found =
+        std::find_if(Actions.rbegin(), Actions.rend(), [&](const ActionInfo& action) { return action.Name == name; });
     return found != Actions.rend() ? &*found : nullptr;
 }
 
