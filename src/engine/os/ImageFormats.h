@@ -8,27 +8,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
-/// Checked against a file's headers before anything is decoded.
-struct ImageLimits {
-    int MaxSide = 4096;
-    /// Of all frames together.
-    std::int64_t MaxPixels = 4096 * 4096;
-};
-
-struct AnimationFrame {
-    Bitmap Picture;
-    float Seconds = 0;
-};
+/// No picture is wider or higher. A file's header is held to it before anything is decoded.
+inline constexpr int MaxImageSide = 4096;
 
 /// A PNG, a JPEG, or the first frame of a GIF.
-Bitmap DecodeImage(std::string_view bytes, const ImageLimits& limits = {});
-
-bool IsGif(std::string_view bytes);
-
-/// Every frame, each a whole picture; at least one.
-std::vector<AnimationFrame> DecodeGif(std::string_view bytes, const ImageLimits& limits = {});
+Bitmap DecodeImage(std::string_view bytes);
 
 /// Draws an SVG as large as fits width x height, keeping its aspect ratio. A side of 0 follows from the other; with
 /// both 0 the drawing has its own size. Elements that the rasteriser would skip in silence (text, use, filter,

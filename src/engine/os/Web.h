@@ -34,8 +34,8 @@ public:
     /// Stopping the task drops the request.
     static Task<WebResponse> Fetch(WebRequest request);
 
-    /// Blocks until every request under way has its answer. A test on the virtual clock calls it between frames.
-    static void Settle();
+    /// Advances every request without waiting, and tells whether any still lacks its answer.
+    static bool Poll();
 };
 
 /// Escapes a value for a query string as a form does: a blank becomes "+".

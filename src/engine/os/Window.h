@@ -19,6 +19,8 @@ public:
     static void Open(const WindowSettings& settings);
     static void Close();
     static bool IsOpen();
+    /// Open, and not offscreen.
+    static bool IsOnDisplay();
 
     /// In pixels.
     static glm::ivec2 Size();
