@@ -16,7 +16,7 @@ void NavArea::OnStart() {
 std::vector<Vec3> NavArea::FindPath(Vec3 from, Vec3 to, float radius) {
     std::vector<Vec3> path;
     if (IsFinite(from) && IsFinite(to)) {
-        for (const Vec2 corner : MeshFor(radius).FindPath({from.x, from.z}, {to.x, to.z})) {
+        for (const Vec2& corner : MeshFor(radius).FindPath({from.x, from.z}, {to.x, to.z})) {
             path.emplace_back(corner.x, 0, corner.y);
         }
     }

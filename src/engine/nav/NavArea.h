@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/nav/NavMesh.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 #include <map>
 

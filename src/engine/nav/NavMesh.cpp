@@ -61,7 +61,7 @@ Cells FlatCells(rcContext& context, Vec2 min, Vec2 max) {
 
 void Block(rcContext& context, rcCompactHeightfield& cells, const NavMesh::Outline& outline) {
     std::vector<float> corners;
-    for (const Vec2 corner : outline) {
+    for (const Vec2& corner : outline) {
         corners.insert(corners.end(), {corner.x, 0, corner.y});
     }
     rcMarkConvexPolyArea(&context, corners.data(), static_cast<int>(outline.size()), cells.bmin[1], cells.bmax[1],

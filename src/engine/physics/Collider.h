@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/ShapeWorld.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 #include <optional>
 

@@ -46,7 +46,7 @@ std::unique_ptr<btConvexShape> MakeShape(const Solids::Capsule& capsule) {
 std::unique_ptr<btConvexShape> MakeShape(const Solids::Prism& prism) {
     auto shape = std::make_unique<btConvexHullShape>();
     shape->setMargin(0);
-    for (const Vec2 corner : prism.Outline) {
+    for (const Vec2& corner : prism.Outline) {
         shape->addPoint({corner.x, -prism.Height / 2, corner.y}, false);
         shape->addPoint({corner.x, prism.Height / 2, corner.y}, false);
     }
@@ -165,7 +165,7 @@ std::vector<ShapeWorld::Hit> ShapeWorld::SweepSphere(Vec3 from, Vec3 to, float r
     SweepCollector collector;
     collector.Mask = mask;
     library->World.convexSweepTest(&sphere, Pose(from), Pose(to), collector);
-    std::ranges::stable_sort(collector.Hits, {}, &Hit::Fraction);
+    std::ranges::sort(collector.Hits, {}, &Hit::Fraction);
     return std::move(collector.Hits);
 }
 

@@ -19,7 +19,7 @@ Vec3 Measure(const Solids::Capsule& capsule) {
 
 Vec3 Measure(const Solids::Prism& prism) {
     Vec2 reach(0);
-    for (const Vec2 corner : prism.Outline) {
+    for (const Vec2& corner : prism.Outline) {
         reach = glm::max(reach, glm::abs(corner));
     }
     return {2 * reach.x, prism.Height, 2 * reach.y};
