@@ -24,8 +24,10 @@ constexpr int MaxCorners = 128;
 constexpr int SearchNodes = 4096;
 constexpr unsigned short OpenFlag = 1;
 
-template <auto Free> struct FreedBy {
-    template <class T> void operator()(T* held) const {
+template <auto Free>
+struct FreedBy {
+    template <class T>
+    void operator()(T* held) const {
         Free(held);
     }
 };
@@ -102,13 +104,14 @@ dtNavMeshCreateParams Describe(const rcPolyMesh& polygons) {
 struct NavMesh::Library {
     /// Moves `point` on to the mesh, and gives the polygon there.
     dtPolyRef Snap(Vec3& point) const {
-        const Vec3 asked = point;
+        const Vec3 asked = glm::clamp(point, Vec3(Min.x, 0, Min.y), Vec3(Max.x, 0, Max.y));
+        const float wholeArea = Distance(Min, Max);
         // A near search is cheap and nearly always enough.
-        for (const float reach : {CellSize, Reach}) {
+        for (const float reach : {CellSize, wholeArea}) {
             const Vec3 extents(reach, Headroom * CellHeight, reach);
             dtPolyRef polygon = 0;
             Query.findNearestPoly(&asked.x, &extents.x, &Filter, &polygon, &point.x);
-            if (polygon != 0 && (reach == Reach || glm::distance(asked, point) <= reach)) {
+            if (polygon != 0 && (reach == wholeArea || glm::distance(asked, point) <= reach)) {
                 return polygon;
             }
         }
@@ -118,7 +121,8 @@ struct NavMesh::Library {
     dtNavMesh Mesh;
     dtNavMeshQuery Query;
     dtQueryFilter Filter;
-    float Reach = 0;
+    Vec2 Min{0};
+    Vec2 Max{0};
 };
 
 NavMesh::NavMesh(Vec2 min, Vec2 max, const std::vector<Outline>& obstacles, float clearance) {
@@ -138,7 +142,8 @@ NavMesh::NavMesh(Vec2 min, Vec2 max, const std::vector<Outline>& obstacles, floa
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size));
     library = std::make_unique<Library>();
-    library->Reach = glm::distance(min, max);
+    library->Min = min;
+    library->Max = max;
     Require(dtStatusSucceed(library->Mesh.init(data, size, DT_TILE_FREE_DATA)));
     Require(dtStatusSucceed(library->Query.init(&library->Mesh, SearchNodes)));
 }

@@ -55,7 +55,8 @@ std::unique_ptr<btConvexShape> MakeShape(const Solids::Prism& prism) {
 }
 
 /// Makes one of the library's callbacks see the layers of a mask, whatever the matrix says.
-template <class Callback> struct Masked : Callback {
+template <class Callback>
+struct Masked : Callback {
     using Callback::Callback;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -135,7 +136,8 @@ ShapeWorld::Body* ShapeWorld::Add(Collider* owner, const Solid& solid, Vec3 posi
     body->Object.setCollisionShape(body->Shape.get());
     body->Object.setWorldTransform(Pose(position, rotation));
     body->Object.setUserPointer(owner);
-    library->World.addCollisionObject(&body->Object, static_cast<int>(LayerMask(layer).Bits()), static_cast<int>(touches.Bits()));
+    library->World.addCollisionObject(&body->Object, static_cast<int>(LayerMask(layer).Bits()),
+                                      static_cast<int>(touches.Bits()));
     return body;
 }
 

@@ -32,8 +32,8 @@ protected:
     void TearDown() override { Scenes::Clear(); }
 
     static Ref<Node> Place(std::string_view name, Vec3 position, std::string_view components) {
-        const Ref<Node> node = Templates::Parse(fmt::format("<Node>{}</Node>", components), name)
-                                   ->Instantiate(position, FromYaw(0));
+        const Ref<Node> node =
+            Templates::Parse(fmt::format("<Node>{}</Node>", components), name)->Instantiate(position, FromYaw(0));
         node->SetName(name);
         node->Add<Witness>();
         return node;
