@@ -1,0 +1,135 @@
+#include "data/Rewards.h"
+
+#include "data/GameData.h"
+#include "data/Presence.h"
+#include "data/ServerValues.h"
+
+std::vector<MyCard> Rewards::Cards;
+
+namespace {
+
+constexpr std::string_view BorderSeparator = "::";
+
+const std::string& BorderName(int borderId) {
+    switch (borderId) {
+    case 1:
+        return GameConfig::IOSChannelId;
+    case 2:
+        return GameConfig::TolvarChannelId;
+    default:
+        return GameConfig::ZelmarChannelId;
+    }
+}
+
+void SetAvatarBorder(int borderId) {
+    std::string& region = GameData::MyPlayerInfo->region;
+    if (region.find(BorderSeparator) == std::string::npos) {
+        region.insert(0, BorderSeparator);
+    }
+    region.replace(0, region.find(BorderSeparator), BorderName(borderId));
+    Presence::Menu.ChangeAvtar.Raise();
+}
+
+void AddExpPackages(int packageId, int count) {
+    if (HasEntry(GameData::ExpPackageNums, packageId)) {
+        Increase(GameData::ExpPackageNums[packageId - 1], count);
+    }
+}
+
+void AddSkin(int skinId) {
+    if (const auto skin = GameData::AllShipSkins.ValueOr(skinId)) {
+        skin->set_own(true);
+        skin->set_isnew(true);
+    }
+}
+
+} // namespace
+
+void Rewards::AddPice(const Msg::Pice& pice) {
+    if (pice.shipcfgid() == 0) {
+        AddCaptainPices(pice.capcfgid(), pice.picecnt());
+    } else {
+        AddShipPices(pice.shipcfgid(), pice.picetype(), pice.picecnt());
+    }
+}
+
+void Rewards::AddPices(const Pices& pices) {
+    for (const Msg::Pice& pice : pices) {
+        AddPice(pice);
+    }
+}
+
+void Rewards::AddShipPices(int shipId, int module, int count) {
+    if (const auto ship = GameData::AllShips.ValueOr(shipId)) {
+        ship->AddPices(module, count);
+    }
+}
+
+void Rewards::AddCaptainPices(int captainId, int count) {
+    if (const auto captain = GameData::AllCaptains.ValueOr(captainId)) {
+        Increase(captain->Pices, count);
+    }
+}
+
+void Rewards::AddPicesWithCards(const Pices& pices, int64_t goldCard, int64_t gemCard) {
+    if (gemCard > 0) {
+        Cards.push_back({.Type = MyCard::Gem, .Num = gemCard});
+    }
+    if (goldCard > 0) {
+        Cards.push_back({.Type = MyCard::Gold, .Num = goldCard});
+    }
+    for (const Msg::Pice& pice : pices) {
+        AddPice(pice);
+        Cards.emplace_back().MergeMsg(pice);
+    }
+}
+
+void Rewards::AddChestContent(const Pices& pices, int64_t gold, int gems) {
+    AddPicesWithCards(pices, gold, gems);
+    Increase(GameData::MyPlayerInfo->gold, gold);
+    Increase(GameData::MyPlayerInfo->gem, gems);
+}
+
+void Rewards::AddMailReward(const Msg::MailReward& reward) {
+    MyPlayer& player = *GameData::MyPlayerInfo;
+    switch (reward.rewardtype()) {
+    case Msg::Gold:
+        return Increase(player.gold, reward.num());
+    case Msg::Gem:
+        return Increase(player.gem, reward.num());
+    case Msg::ShipModulePice:
+        return AddShipPices(reward.configid(), reward.picetype(), reward.num());
+    case Msg::CaptainPice:
+        return AddCaptainPices(reward.configid(), reward.num());
+    case Msg::RmbToken:
+        return Increase(player.rmbToken, reward.num());
+    case Msg::CrewToken:
+        return Increase(player.crewToken, reward.num());
+    case Msg::AvatarBorder:
+        return SetAvatarBorder(reward.configid());
+    case Msg::ShipExpPackage:
+        return AddExpPackages(reward.configid(), reward.num());
+    case Msg::ShipSkin:
+        return AddSkin(reward.configid());
+    case Msg::ShipSkinToken:
+        return Increase(player.skinToken, reward.num());
+    default:
+        return;
+    }
+}
+
+void Rewards::AddSignItem(const Msg::SignItem& item) {
+    MyPlayer& player = *GameData::MyPlayerInfo;
+    switch (item.itemtype()) {
+    case Msg::SignItem::Pice:
+        return AddPice(item.pices());
+    case Msg::SignItem::Gold:
+        return Increase(player.gold, item.num());
+    case Msg::SignItem::Gem:
+        return Increase(player.gem, item.num());
+    case Msg::SignItem::CrewToken:
+        return Increase(player.crewToken, item.num());
+    default:
+        return;
+    }
+}

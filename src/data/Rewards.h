@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/records/MyCard.h"
+#include "protocol/msg.pb.h"
+
+#include <cstdint>
+#include <vector>
+
+/// Adds what the server has granted to the player's data, for the answers that carry a reward instead of the new
+/// balances. A reward for a ship, captain, skin or package that the client does not hold changes nothing.
+class Rewards {
+public:
+    using Pices = google::protobuf::RepeatedPtrField<Msg::Pice>;
+
+    /// What the next opening of a chest shows, in order. Requests only append; the screen empties it beforehand.
+    static std::vector<MyCard> Cards;
+
+    static void AddPice(const Msg::Pice& pice);
+    static void AddPices(const Pices& pices);
+    static void AddShipPices(int shipId, int module, int count);
+    static void AddCaptainPices(int captainId, int count);
+
+    /// Adds the parts, and lays out cards for the gems, the gold and each part. The balances are the caller's matter.
+    static void AddPicesWithCards(const Pices& pices, int64_t goldCard = 0, int64_t gemCard = 0);
+
+    /// As AddPicesWithCards, and adds the gold and the gems to the balances too.
+    static void AddChestContent(const Pices& pices, int64_t gold, int gems);
+
+    static void AddMailReward(const Msg::MailReward& reward);
+    static void AddSignItem(const Msg::SignItem& item);
+};
