@@ -18,7 +18,7 @@ void Account::Use(Ref<Account> account) {
 }
 
 std::string Account::ChannelType() const {
-    switch (Type()) {
+    switch (LoginType()) {
     case Messenger:
         return "Vexu";
     case Im:

@@ -10,7 +10,7 @@
 /// itself down with `Use`; without one, this class answers as for a player who is not logged in.
 class Account {
 public:
-    /// The values of `Type`.
+    /// The values of `LoginType`.
     enum { NotLoggedIn = -1, Guest, Messenger, Im, Apple };
 
     struct Notice {
@@ -35,7 +35,7 @@ public:
 
     virtual ~Account() = default;
 
-    virtual int Type() const { return NotLoggedIn; }
+    virtual int LoginType() const { return NotLoggedIn; }
     virtual MorvaneInfo Info() const { return {.platform_type = MorvaneInfo::NoPlatform}; }
 
     /// The open ids of the platform friends, each followed by a comma.

@@ -54,13 +54,18 @@ public:
     static constexpr Token TeamPersonCnt = "evt035";
 
     static constexpr Token BuyPromotion[] = {"prom01", "prom02", "prom03"};
-    static constexpr Token BuyBoxEvent[] = {"bbox01", "bbox02", "bbox03", "bbox04", "bbox05", "bbox06", "bbox07", "bbox08"};
+    static constexpr Token BuyBoxEvent[] = {"bbox01", "bbox02", "bbox03", "bbox04",
+                                            "bbox05", "bbox06", "bbox07", "bbox08"};
     static constexpr Token OpenBoxEvent[] = {"obox01", "obox02", "obox03", "obox04", "obox05", "obox06"};
     static constexpr Token OpenBoxByDiamondEvent[] = {"dbox01", "dbox02", "dbox03", "dbox04", "dbox05", "dbox06"};
     static constexpr Token DiamondToGoldEvent[] = {"gold01", "gold02", "gold03"};
-    static constexpr Token BuildShipEvent[] = {"bshp01", "bshp02", "bshp03", "bshp04", "bshp05", "bshp06", "bshp07", "bshp08", "bshp09", "bshp10", "bshp11", "bshp12"};
-    static constexpr Token LvUpShipEvent[] = {"lshp01", "lshp02", "lshp03", "lshp04", "lshp05", "lshp06", "lshp07", "lshp08", "lshp09", "lshp10", "lshp11", "lshp12"};
-    static constexpr Token BuyCaptainEvent[] = {"bcap01", "bcap02", "bcap03", "bcap04", "bcap05", "bcap06", "bcap07", "bcap08", "bcap09", "bcap10"};
-    static constexpr Token LvUpCaptainEvent[] = {"lcap01", "lcap02", "lcap03", "lcap04", "lcap05", "lcap06", "lcap07", "lcap08", "lcap09", "lcap10"};
+    static constexpr Token BuildShipEvent[] = {"bshp01", "bshp02", "bshp03", "bshp04", "bshp05", "bshp06",
+                                               "bshp07", "bshp08", "bshp09", "bshp10", "bshp11", "bshp12"};
+    static constexpr Token LvUpShipEvent[] = {"lshp01", "lshp02", "lshp03", "lshp04", "lshp05", "lshp06",
+                                              "lshp07", "lshp08", "lshp09", "lshp10", "lshp11", "lshp12"};
+    static constexpr Token BuyCaptainEvent[] = {"bcap01", "bcap02", "bcap03", "bcap04", "bcap05",
+                                                "bcap06", "bcap07", "bcap08", "bcap09", "bcap10"};
+    static constexpr Token LvUpCaptainEvent[] = {"lcap01", "lcap02", "lcap03", "lcap04", "lcap05",
+                                                 "lcap06", "lcap07", "lcap08", "lcap09", "lcap10"};
     static constexpr Token NewPLayerBattle[] = {"newb01", "newb02", "newb03"};
 };

@@ -1,0 +1,32 @@
+#include "data/Presence.h"
+
+#include "data/GameData.h"
+#include "engine/scene/Node.h"
+
+Presence::MenuRecord Presence::Menu;
+Presence::MainSceneRecord Presence::MainScene;
+Presence::BattleReadyRecord Presence::BattleReady;
+Presence::ChatRecord Presence::Chat;
+Presence::FriendsRecord Presence::Friends;
+Presence::FriendChatRecord Presence::FriendChat;
+Presence::GuildSceneRecord Presence::GuildScene;
+Presence::GuildChatRecord Presence::GuildChat;
+Presence::GuildInfoRecord Presence::GuildInfo;
+Presence::GuildMainRecord Presence::GuildMain;
+Presence::GuildBattleRecord Presence::GuildBattle;
+ScreenPresence Presence::ApplyJoinGuild;
+Presence::TeamBattleFriendListRecord Presence::TeamBattleFriendList;
+ScreenPresence Presence::BattleGuide;
+Presence::BattleRecord Presence::Battle;
+
+void ScreenPresence::Enter(Component* component) {
+    screen = component;
+}
+
+bool ScreenPresence::Active() const {
+    return screen && screen->GetNode()->ActiveInScene();
+}
+
+bool Presence::GuildInfoRecord::ShowsOwnClan() const {
+    return Exists() && GameData::MyPlayerInfo && Tag == GameData::MyPlayerInfo->clanTag;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Shared.h"
+#include "engine/core/Signal.h"
+#include "protocol/msg.pb.h"
+
+#include <cstdint>
+#include <string>
+
+class Component;
+struct MyClanMatchRoom;
+struct MyNotice;
+
+/// Whether one screen is there. It reads as absent by itself once that screen is destroyed.
+class ScreenPresence {
+public:
+    void Enter(Component* component);
+
+    bool Exists() const { return static_cast<bool>(screen); }
+
+    /// It exists, and its node is active in the scene.
+    bool Active() const;
+
+private:
+    Ref<Component> screen;
+};
+
+/// How the layers below the screens reach them. Each screen has a record here, with the facts that are asked about it
+/// and a signal for each call that it takes, named after the screen's own function. In `OnCreate`:
+///
+///     Presence::GuildChat.Enter(this);
+///     Presence::GuildChat.SetOnlineNum.Join(this, &GuildChatMgr::SetOnlineNum);
+///
+/// Where a call is meant only for an active screen, the caller tests for that.
+class Presence {
+public:
+    struct MenuRecord : ScreenPresence {
+        Signal<bool> ShowLoading;
+        Signal<Shared<MyNotice>> AddNotice;     ///< Append it to `Notices`, then `ShowNewNotice`.
+        Signal<std::string, Callback<>> Prompt; ///< A prompt with that text and one button, which calls back.
+        Signal<> ChangeAvtar;
+        Signal<> CheckAchiDot;
+        Signal<> CheckFriendDot;
+        Signal<> CheckMailDot;
+    };
+
+    struct MainSceneRecord : ScreenPresence {
+        Signal<> Reopen; ///< Everything was fetched anew: refresh as when the panel opens.
+        Signal<> CheckMaintain;
+        Signal<> CheckShowYiriPrompt;
+        Signal<> CheckShowYiriValid;
+        Signal<> CheckWorldChatDot;
+        Signal<> RefreshAdventureCanreceiveTags;
+        Signal<> RefreshGuildMessageNum;
+        Signal<> RefreshTask;
+    };
+
+    struct BattleReadyRecord : ScreenPresence {
+        Signal<int64_t> DestroyById;
+        Signal<> ForceBackMain;
+    };
+
+    struct ChatRecord : ScreenPresence {
+        Signal<> CheckDots;
+        Signal<> CheckHasClan;
+        Signal<int> ChangeSelectBtn;
+    };
+
+    struct FriendsRecord : ScreenPresence {
+        Signal<> CheckBtnDot;
+        Signal<> RefreshList;
+    };
+
+    struct FriendChatRecord : ScreenPresence {
+        int64_t FriendId = 0; ///< Whose chat is shown.
+    };
+
+    struct GuildSceneRecord : ScreenPresence {
+        Signal<bool> CheckChatDot;
+        Signal<> ChangeBattleNum;
+    };
+
+    struct GuildChatRecord : ScreenPresence {
+        Signal<> CheckBtn4Enable;
+        Signal<> SetGuildIcon;
+        Signal<> SetOnlineNum;
+    };
+
+    struct GuildInfoRecord : ScreenPresence {
+        /// Whether the dialog is there and shows the player's clan.
+        bool ShowsOwnClan() const;
+
+        std::string Tag; ///< Of the clan shown.
+        Signal<Shared<Msg::ClanData>, bool> Init;
+        Signal<> RefreshSelfGuildMembersList;
+    };
+
+    struct GuildMainRecord : ScreenPresence {
+        Signal<bool> Init;
+        Signal<> RefreshSelfGuildMembersList;
+    };
+
+    struct GuildBattleRecord : ScreenPresence {
+        Signal<bool> Init;
+        Signal<Shared<MyClanMatchRoom>> OnMsgClanMatchRoom;
+        Signal<int64_t> SetCurRoom; ///< Make that room's row the current item, with its chat; 0 for none.
+    };
+
+    struct TeamBattleFriendListRecord : ScreenPresence {
+        Signal<int64_t, int> RefreshPlayerState;
+    };
+
+    struct BattleRecord {
+        Signal<const Msg::BattleRecordsA&> ShowBattleRecords; ///< For the battle's display.
+        Signal<int> SetOwnShipHP;                             ///< For the battle's manager.
+    };
+
+    static MenuRecord Menu;           ///< MenuMgr
+    static MainSceneRecord MainScene; ///< MainSceneMgr
+    static BattleReadyRecord BattleReady;
+    static ChatRecord Chat;
+    static FriendsRecord Friends; ///< FriendsUIMgr
+    static FriendChatRecord FriendChat;
+    static GuildSceneRecord GuildScene;
+    static GuildChatRecord GuildChat;
+    static GuildInfoRecord GuildInfo;
+    static GuildMainRecord GuildMain;
+    static GuildBattleRecord GuildBattle;
+    static ScreenPresence ApplyJoinGuild;
+    static TeamBattleFriendListRecord TeamBattleFriendList;
+    static ScreenPresence BattleGuide; ///< Whichever of GuideMgr, GuideMgr2 and GuideMgr3 runs.
+    static BattleRecord Battle;
+};
