@@ -22,7 +22,6 @@ third_party(protobuf protobuf)
 third_party(pugixml pugixml)
 third_party(sdl sdl2)
 third_party(sdl_image SDL2_image)
-third_party(sdl_mixer SDL2_mixer)
 third_party(spdlog spdlog)
 third_party(sqlite sqlite3)
 

@@ -68,6 +68,7 @@ struct SoundRecipe {
     float Reverb = 0;
     bool Loop = false;
     bool Stereo = false;
+    bool Spatial = false; ///< fades with its distance from the listener
     float Vary = 0; ///< random change of pitch at each playing, as a fraction
     int Limit = 4;  ///< playings at once; one more replaces the oldest
     std::vector<SoundStroke> Strokes;

@@ -1,13 +1,13 @@
 #include "engine/audio/synth/Score.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
 #include <cmath>
-#include <sstream>
-#include <stdexcept>
 
 namespace {
 
@@ -18,21 +18,12 @@ constexpr int ConcertSemitone = 4 * OctaveSemitones + 9;
 constexpr float HeldFraction = 0.9f;
 constexpr float SoftHitLevel = 0.45f;
 
-std::vector<std::string> Words(std::string_view text) {
-    std::istringstream stream{std::string(text)};
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 /// Takes a letter and its sharp or flat off the front of `name`, and gives its semitones above C.
 int TakeNoteName(std::string_view& name) {
     constexpr std::string_view Keyboard = "c d ef g a b";
     const size_t key = Keyboard.find(static_cast<char>(std::tolower(static_cast<unsigned char>(name.front()))));
     if (key == std::string_view::npos) {
-        throw std::invalid_argument(fmt::format("'{}' is no note", name));
+        throw FormatError(fmt::format("'{}' is no note", name));
     }
     name.remove_prefix(1);
     const int accidental = name.starts_with('#') ? 1 : name.starts_with('b') ? -1 : 0;
@@ -42,7 +33,7 @@ int TakeNoteName(std::string_view& name) {
 
 int NamedTone(std::string_view name) {
     const int semitone = TakeNoteName(name);
-    return semitone + OctaveSemitones * Parse::Int(name);
+    return semitone + OctaveSemitones * Parse<int>(name);
 }
 
 } // namespace
@@ -53,7 +44,7 @@ Score::Score(float stepLength, int stepsPerBar, std::string_view chordNames)
         std::string_view name = word;
         const int root = TakeNoteName(name);
         if (!name.empty() && name != "m") {
-            throw std::invalid_argument(fmt::format("'{}' is no chord", word));
+            throw FormatError(fmt::format("'{}' is no chord", word));
         }
         chords.push_back({root, name == "m"});
     }
@@ -89,25 +80,22 @@ std::vector<Score::Note> Score::ReadNotes(std::string_view notation) const {
     for (const std::string& word : Words(notation)) {
         if (word == "|") {
             if (position != static_cast<float>(++bar) * barSteps) {
-                throw std::invalid_argument(fmt::format("bar {} is not {} steps long", bar, barSteps));
+                throw FormatError(fmt::format("bar {} is not {} steps long", bar, barSteps));
             }
             continue;
         }
         const size_t colon = word.find(':');
         Note& note = notes.emplace_back();
         note.Start = position;
-        note.Steps = colon == std::string::npos ? 1 : Parse::Float(word.substr(colon + 1));
+        note.Steps = colon == std::string::npos ? 1 : Parse<float>(word.substr(colon + 1));
         if (!(note.Steps > 0)) {
-            throw std::invalid_argument(fmt::format("'{}' has no length", word));
+            throw FormatError(fmt::format("'{}' has no length", word));
         }
-        std::istringstream tones(word.substr(0, colon));
-        for (std::string tone; std::getline(tones, tone, '+');) {
-            note.Tones.push_back(tone);
-        }
+        note.Tones = Split(word.substr(0, colon), '+');
         position += note.Steps;
     }
     if (notes.empty()) {
-        throw std::invalid_argument("a track needs notes");
+        throw FormatError("a track needs notes");
     }
     return notes;
 }
@@ -131,7 +119,7 @@ void Score::AddTone(const Track& track, std::string_view tone, float start, floa
 int Score::ChordTone(char degree, int octave, float start) const {
     const auto bar = static_cast<size_t>(start / barSteps);
     if (bar >= chords.size()) {
-        throw std::invalid_argument(fmt::format("bar {} has no chord", bar + 1));
+        throw FormatError(fmt::format("bar {} has no chord", bar + 1));
     }
     const Chord& chord = chords[bar];
     // Roots from G up are taken from the octave below, which keeps a change of chord a small step.
@@ -147,6 +135,6 @@ int Score::ChordTone(char degree, int octave, float start) const {
     case '8':
         return root + OctaveSemitones;
     default:
-        throw std::invalid_argument(fmt::format("'{}' is no chord tone", degree));
+        throw FormatError(fmt::format("'{}' is no chord tone", degree));
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// The tempo and harmony of a tune, which turn lines of note notation into strokes (see docs/sound.md).
-/// A mistake in the notation throws `std::invalid_argument`.
+/// A mistake in the notation throws FormatError.
 class Score {
 public:
     /// How one line of notes is played.
