@@ -20,11 +20,13 @@ using SignatureBytes = std::array<unsigned char, 64>;
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-template <class Bytes> std::string ToHex(const Bytes& bytes) {
+template <class Bytes>
+std::string ToHex(const Bytes& bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
-template <class Bytes> std::optional<Bytes> FromHex(std::string_view text) {
+template <class Bytes>
+std::optional<Bytes> FromHex(std::string_view text) {
     text = Trim(text);
     Bytes bytes{};
     if (text.size() != 2 * bytes.size()) {

@@ -61,7 +61,8 @@ Sound Audio::Play(std::string_view id, const Vec3& position) {
 }
 
 Sound Audio::Play(std::string_view id, const Ref<Node>& source, const Vec3& offset) {
-    return Sound(Start(id, {.Position = source->Position() + offset, .Follows = true, .Source = source, .Offset = offset}));
+    return Sound(
+        Start(id, {.Position = source->Position() + offset, .Follows = true, .Source = source, .Offset = offset}));
 }
 
 bool Audio::IsPlaying(std::string_view id) {

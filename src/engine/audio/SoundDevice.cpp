@@ -28,12 +28,13 @@ SDL_AudioDeviceID Open(bool hasDriver, const SDL_AudioSpec& format) {
 } // namespace
 
 SoundDevice::SoundDevice(Mixer& mixer)
-    : hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), device(Open(hasDriver, {.freq = SoundRate,
-                                                                                 .format = AUDIO_F32SYS,
-                                                                                 .channels = 2,
-                                                                                 .samples = BufferFrames,
-                                                                                 .callback = &Fill,
-                                                                                 .userdata = &mixer})) {}
+    : hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
+      device(Open(hasDriver, {.freq = SoundRate,
+                              .format = AUDIO_F32SYS,
+                              .channels = 2,
+                              .samples = BufferFrames,
+                              .callback = &Fill,
+                              .userdata = &mixer})) {}
 
 SoundDevice::SoundDevice()
     : hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),

@@ -43,7 +43,9 @@ float Swing(const SoundWobble& wobble, float time) {
 class LayerVoice {
 public:
     LayerVoice(const SoundLayer& played, const SoundStroke& stroke, uint32_t seed)
-        : layer(played), transpose(stroke.Transpose), stretch(stroke.Stretch),
+        : layer(played),
+          transpose(stroke.Transpose),
+          stretch(stroke.Stretch),
           gate(std::max(stroke.Gate > 0 ? stroke.Gate : layer.Hold, layer.Attack)),
           length(layer.Sustain > 0 ? gate + layer.Release : layer.Attack + layer.Decay),
           oscillator(layer, layer.Pitch.front() * transpose, seed) {
@@ -71,7 +73,9 @@ public:
     }
 
 private:
-    float Fall(float time) const { return std::exp(-DecaySteepness * std::max(time - layer.Attack, 0.0f) / layer.Decay); }
+    float Fall(float time) const {
+        return std::exp(-DecaySteepness * std::max(time - layer.Attack, 0.0f) / layer.Decay);
+    }
 
     float GainAt(float time) const {
         constexpr float ClosingTime = 0.01f;

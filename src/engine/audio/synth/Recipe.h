@@ -69,7 +69,7 @@ struct SoundRecipe {
     bool Loop = false;
     bool Stereo = false;
     bool Spatial = false; ///< fades with its distance from the listener
-    float Vary = 0; ///< random change of pitch at each playing, as a fraction
-    int Limit = 4;  ///< playings at once; one more replaces the oldest
+    float Vary = 0;       ///< random change of pitch at each playing, as a fraction
+    int Limit = 4;        ///< playings at once; one more replaces the oldest
     std::vector<SoundStroke> Strokes;
 };

@@ -62,8 +62,9 @@ SoundWobble ReadWobble(const XmlElement& element, std::string_view name) {
 }
 
 SoundLayer ReadLayer(const XmlElement& element) {
-    element.AllowOnly({"wave", "level", "at", "pan", "pitch", "sweep", "low", "high", "band", "resonance", "vowels",
-                       "drive", "attack", "decay", "sustain", "hold", "release", "vibrato", "tremolo", "ring"});
+    element.AllowOnly({"wave",    "level", "at",        "pan",     "pitch",   "sweep",  "low",
+                       "high",    "band",  "resonance", "vowels",  "drive",   "attack", "decay",
+                       "sustain", "hold",  "release",   "vibrato", "tremolo", "ring"});
     SoundLayer layer;
     layer.Wave = element.Get<SoundLayer::Waveform>("wave");
     ReadNumber(element, "level", Loudness, layer.Level);
