@@ -25,7 +25,7 @@ bench: build/release/build.ninja
 shots: build/check/build.ninja
 	cmake --build --preset check -j $(JOBS)
 	rm -rf build/shots
-	SKARNELL_SHOTS=1 ctest --preset check -j $(JOBS) -L 'journeys|ui|render'
+	ctest --preset check -j $(JOBS) -L 'journeys|ui|render'
 
 lint: packages
 	tools/check-layers

@@ -8,7 +8,6 @@ function(third_party name)
   add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 
-third_party(benchmark benchmark)
 third_party(bullet bullet)
 third_party(crypto libcrypto)
 third_party(curl libcurl)

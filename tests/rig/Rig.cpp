@@ -1,0 +1,110 @@
+#include "tests/rig/Rig.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/os/Input.h"
+#include "engine/os/Web.h"
+#include "tests/rig/ChildRole.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <thread>
+
+namespace {
+
+/// In real time. Only a fault takes this long, however busy the machine is.
+constexpr std::chrono::seconds LongestSettling(60);
+
+} // namespace
+
+Rig::Rig(const RigSettings& settings) : frameLength(settings.FrameLength) {
+    Clock::MakeVirtual(ChildRole::IsPlaying() ? ChildRole::AwaitFrame() : settings.UnixMilliseconds);
+    Random::Seed(settings.Seed);
+    Time::SetScale(1);
+    engine.emplace(EngineSettings{.Mode = settings.Headless ? EngineMode::Headless : EngineMode::Offscreen,
+                                  .Size = settings.Size,
+                                  .DataFolder = settings.DataFolder.empty() ? ownFolder.Path() : settings.DataFolder});
+    SettleWith(Web::Poll);
+}
+
+Rig::~Rig() {
+    // The next test of this process must not find a finger still down.
+    Input::ReleaseAll();
+    Input::BeginFrame();
+}
+
+void Rig::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto parentsDate = ChildRole::IsPlaying() ? std::optional(ChildRole::AwaitFrame()) : std::nullopt;
+        Clock::Advance(frameLength);
+        if (parentsDate) {
+            Clock::SetDate(*parentsDate);
+        }
+        Settle();
+        engine->RunFrame(frameLength);
+        AfterFrame.Raise();
+    }
+}
+
+void Rig::RunFor(float seconds) {
+    Step(RoundToInt(seconds / frameLength));
+}
+
+void Rig::RunUntil(const std::function<bool()>& condition, float withinSeconds, Caller caller) {
+    for (int framesLeft = CeilToInt(withinSeconds / frameLength); !condition(); --framesLeft) {
+        if (framesLeft == 0) {
+            throw std::runtime_error(
+                fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), withinSeconds));
+        }
+        Step();
+    }
+}
+
+void Rig::MoveDate(std::int64_t seconds) {
+    Clock::SetDate(Clock::UnixMilliseconds() + seconds * 1000);
+}
+
+void Rig::PressKey(const std::string& key) {
+    HoldKey(key);
+    ReleaseKey(key);
+}
+
+void Rig::HoldKey(const std::string& key) {
+    Deliver(KeyEvent{.Key = key, .IsDown = true});
+}
+
+void Rig::ReleaseKey(const std::string& key) {
+    Deliver(KeyEvent{.Key = key, .IsDown = false});
+}
+
+void Rig::Type(const std::string& text) {
+    Deliver(TextEvent{text});
+}
+
+void Rig::Deliver(InputEvent event) {
+    Input::Inject(std::move(event));
+    Step();
+}
+
+void Rig::SettleWith(std::function<bool()> isBusy) {
+    outsideWork.push_back(std::move(isBusy));
+}
+
+bool Rig::IsBusy() {
+    bool isAnyBusy = false;
+    for (const auto& isBusy : outsideWork) {
+        isAnyBusy = isBusy() || isAnyBusy;
+    }
+    return isAnyBusy;
+}
+
+void Rig::Settle() {
+    const auto deadline = std::chrono::steady_clock::now() + LongestSettling;
+    while (IsBusy()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("The work outside the frames never settled");
+        }
+        std::this_thread::yield();
+    }
+}
