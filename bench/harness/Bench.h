@@ -30,7 +30,10 @@ public:
     static void Report(const Figure& figure);
 
     /// Keeps the compiler from dropping the work that made a value.
-    template <class T> static void Keep(const T& value) { asm volatile("" : : "r"(&value) : "memory"); }
+    template <class T>
+    static void Keep(const T& value) {
+        asm volatile("" : : "r"(&value) : "memory");
+    }
 
     /// The exit code: failure if an optimised build missed a target.
     static int Result();

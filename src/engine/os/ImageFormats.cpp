@@ -145,6 +145,9 @@ Bitmap DecodeImage(std::string_view bytes) {
 }
 
 Bitmap RasterizeSvg(std::string_view text, int width, int height) {
+    if (text.find("<svg") == std::string_view::npos) {
+        throw FormatError("the drawing is no SVG");
+    }
     for (const std::string_view element : {"<text", "<use", "<filter", "<clipPath", "<mask"}) {
         if (text.find(element) != std::string_view::npos) {
             throw FormatError(fmt::format("{}> cannot be drawn", element));

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr glm::ivec2 SmallestSize{640, 360};
+/// Also stands for a display that does not tell.
+constexpr int SlowestRefreshRate = 60;
 constexpr int ColorBits = 8;
 constexpr int DepthBits = 24;
 
@@ -17,6 +19,7 @@ SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool isOffscreen = false;
 bool isFocused = true;
+int swapInterval = 0;
 glm::ivec2 pixelSize = WindowSettings().Size;
 
 [[noreturn]] void Fail(std::string_view problem) {
@@ -104,6 +107,7 @@ void Window::Close() {
         SDL_DestroyWindow(std::exchange(window, nullptr));
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 bool Window::IsOpen() {
@@ -166,6 +170,20 @@ void Window::Present() {
     if (IsOnDisplay()) {
         SDL_GL_SwapWindow(window);
     }
+}
+
+void Window::SetSwapInterval(int refreshes) {
+    swapInterval = refreshes;
+}
+
+// The frame loop waits out the further refreshes, since many drivers know no interval above 1.
+int Window::PacedFrameRate() {
+    if (!IsOnDisplay() || swapInterval <= 0) {
+        return 0;
+    }
+    SDL_DisplayMode display{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &display);
+    return std::max(display.refresh_rate, SlowestRefreshRate) / swapInterval;
 }
 
 void Window::BeginTextInput(Vec2 boxMin, Vec2 boxMax) {

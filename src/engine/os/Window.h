@@ -37,6 +37,12 @@ public:
     /// Shows what has been drawn.
     static void Present();
 
+    /// How many refreshes of the display each frame lasts. Once set, it holds over the engine's target frame rate.
+    static void SetSwapInterval(int refreshes);
+
+    /// The frames a second that the swap interval asks for; 0 without one, or without a display.
+    static int PacedFrameRate();
+
     /// Between these, typing gives text events. The input method opens beside the box, which is in pixels from the
     /// bottom left.
     static void BeginTextInput(Vec2 boxMin, Vec2 boxMax);

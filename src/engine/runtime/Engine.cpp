@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/os/Device.h"
 #include "engine/os/Input.h"
@@ -35,14 +36,15 @@ void OpenDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error(fmt::format("The data folder {} cannot be made ({})", folder.string(), error.message()));
+        throw std::runtime_error(
+            fmt::format("The data folder {} cannot be made ({})", folder.string(), error.message()));
     }
     StoredSettings::Open(folder / "settings.json");
 }
 
 /// A second signal of the same kind ends the process at once.
 void QuitOnSignals() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { Engine::Quit(); };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
@@ -50,7 +52,9 @@ void QuitOnSignals() {
 }
 
 RealClock::duration FrameInterval() {
-    const int rate = targetFrameRate > 0 ? std::min(targetFrameRate, HighestFrameRate) : HighestFrameRate;
+    const int paced = Window::PacedFrameRate();
+    const int wanted = paced > 0 ? paced : targetFrameRate;
+    const int rate = wanted > 0 ? std::min(wanted, HighestFrameRate) : HighestFrameRate;
     return RealClock::duration(std::chrono::seconds(1)) / rate;
 }
 
@@ -66,6 +70,9 @@ Engine::Engine(const EngineSettings& settings) {
     } else {
         Window::Open({.Title = settings.Title, .Size = settings.Size, .Offscreen = mode == EngineMode::Offscreen});
     }
+    if (mode == EngineMode::Windowed) {
+        Audio::Open();
+    }
     Window::CloseRequested.Join(this, &Engine::Quit);
 }
 
@@ -74,6 +81,7 @@ Engine::~Engine() {
     Stopping.Raise();
     Scenes::Clear();
     StoredSettings::Save();
+    Audio::Close();
     Window::Close();
 }
 

@@ -46,8 +46,8 @@ TEST(ImageFormats, ReadsJpegAndTheFirstFrameOfAGif) {
 
 TEST(ImageFormats, RefusesHugePicturesByTheirHeaders) {
     const std::string png = EncodePng(Bitmap(1, 1));
-    for (const std::string& huge :
-         {Patched(png, PngWidthAt, "\x7F"), Patched(Gif, GifFrameWidthAt, "\xFF\xFF"), Patched(Jpeg, JpegHeightAt, "\x7F")}) {
+    for (const std::string& huge : {Patched(png, PngWidthAt, "\x7F"), Patched(Gif, GifFrameWidthAt, "\xFF\xFF"),
+                                    Patched(Jpeg, JpegHeightAt, "\x7F")}) {
         try {
             DecodeImage(huge);
             ADD_FAILURE() << "decoded " << huge.substr(0, 4);

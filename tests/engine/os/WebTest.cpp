@@ -71,7 +71,8 @@ TEST(Web, FollowsARedirectToItsAnswer) {
 }
 
 TEST(Web, FailsOnErrorsOtherSchemesAndLimits) {
-    const ScriptedServer server({"HTTP/1.0 404 Gone\r\n\r\n", "HTTP/1.0 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n",
+    const ScriptedServer server({"HTTP/1.0 404 Gone\r\n\r\n",
+                                 "HTTP/1.0 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n",
                                  "HTTP/1.0 200 OK\r\n\r\neleven bytes"});
     EXPECT_EQ(Fetch({.Address = server.Address}).Error, "HTTP status 404");
     EXPECT_EQ(Fetch({.Address = server.Address}).Error, "Unsupported protocol");
