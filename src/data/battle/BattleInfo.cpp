@@ -1,5 +1,7 @@
 #include "data/battle/BattleInfo.h"
 
+#include "assets/AutoDestroy.h"
+#include "assets/SceneObjectPool.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/ServerValues.h"
@@ -11,6 +13,7 @@ REGISTER(BattleInfo);
 
 void BattleInfo::OnCreate() {
     Ins = this;
+    AutoDestroy::Leaving.Join(this, [this](const Ref<Node>& node) { std::erase(NeedHides, node); });
     BeginTime = static_cast<float>(Clock::Monotonic());
     UnlockTime = BeginTime;
     ReConnMyRebirthTime = DateTime::Now();
@@ -84,7 +87,7 @@ float BattleInfo::GetBuffAdd(int id) const {
 void BattleInfo::ClearNeedHides() {
     for (const Ref<Node>& pooled : std::exchange(NeedHides, {})) {
         if (pooled) {
-            pooled->SetActive(false);
+            SceneObjectPool::GetInstance().RecycleObj(pooled);
         }
     }
     for (const Ref<Node>& node : std::exchange(NeedHides2, {})) {

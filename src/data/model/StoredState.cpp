@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 
+#include "assets/SoundMgr.h"
 #include "data/account/Account.h"
 #include "engine/core/Parse.h"
 #include "engine/core/StoredSettings.h"
@@ -74,6 +75,7 @@ void GameData::SaveData() {
     StoredSettings::SetInt("control", ControlMode);
     StoredSettings::SetFloat("view_rotate_scale", ViewRotateScale);
     StoredSettings::SetInt("bad_net_tips", BadNetTips ? 1 : 0);
+    SoundMgr::SaveData();
     StoredSettings::Save();
 }
 

@@ -1,0 +1,9 @@
+#include "assets/DonotDestroy.h"
+
+#include "engine/scene/Register.h"
+
+REGISTER(DonotDestroy);
+
+void DonotDestroy::OnCreate() {
+    GetNode()->KeepAlive();
+}
