@@ -1,0 +1,191 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/StableSort.h"
+#include "engine/os/Bitmap.h"
+#include "engine/os/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Texture.h"
+#include "engine/render/effects/ImageEffect.h"
+#include "engine/render/gpu/CameraPass.h"
+#include "engine/render/gpu/Pipeline.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+struct Submission {
+    enum class Space { World, Camera, Overlay };
+
+    const TriangleList* List = nullptr;
+    Space In = Space::Overlay;
+    int Order = 0;
+    Ref<Camera> For = nullptr;
+    Layer On = {};
+    bool HiddenBySolids = false;
+};
+
+DrawStatistics statistics;
+
+struct State {
+    Pipeline Pipe{statistics};
+    SmoothSurface Smooth;
+    Shared<Texture> ScreenCopy;
+    bool IsSoftware = false;
+};
+
+std::unique_ptr<State> state;
+std::vector<Submission> submissions;
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Contains(name, "llvmpipe") || Contains(name, "softpipe");
+}
+
+/// A texture with the picture of `surface`, which stays the one that is drawn to.
+const Shared<Texture>& CopyOf(const Surface& surface) {
+    Shared<Texture>& copy = state->ScreenCopy;
+    if (!copy || copy->Size() != surface.Size) {
+        copy = Texture::Target(surface.Size);
+    }
+    CopySurface(surface, copy->AsSurface());
+    return copy;
+}
+
+void DrawSubmissions(Camera& camera, const View& view) {
+    std::vector<Submission> seen;
+    std::ranges::copy_if(submissions, std::back_inserter(seen), [&](const Submission& each) {
+        return each.In == Submission::Space::World ? camera.Sees.Has(each.On) : each.For == &camera;
+    });
+    StableSortBy(seen, [&](const Submission& each) {
+        const float distance = each.In == Submission::Space::World ? view.DistanceAhead(each.List->ToWorld[3]) : 0;
+        return std::tuple(each.In, each.Order, -distance);
+    });
+    for (const Submission& each : seen) {
+        state->Pipe.DrawList(*each.List, each.HiddenBySolids);
+    }
+}
+
+void DrawCamera(Camera& camera, const Surface& surface) {
+    const View view(camera);
+    CameraPass pass(camera, view);
+    statistics.Culled += pass.CulledCount();
+    pass.Draw(state->Pipe, surface);
+    DrawSubmissions(camera, view);
+    for (const auto& component : camera.GetNode()->RawComponents()) {
+        const auto* effect = dynamic_cast<const ImageEffect*>(component.get());
+        if (effect != nullptr && effect->IsRunning() && effect->Look) {
+            state->Pipe.DrawOverAll(*effect->Look, CopyOf(surface));
+        }
+    }
+}
+
+void DrawOverlays(const Surface& surface) {
+    const Vec2 size(surface.Size);
+    state->Pipe.Begin(surface, View(Mat4(1), glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.x, size.x), size.y));
+    StableSortBy(submissions, &Submission::Order);
+    for (const Submission& each : submissions) {
+        if (each.In == Submission::Space::Overlay) {
+            state->Pipe.DrawList(*each.List, false);
+        }
+    }
+}
+
+void DrawCameras(const Surface& surface) {
+    bool isCovered = false;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!camera || camera->Target) {
+            continue;
+        }
+        if (!std::exchange(isCovered, true) && camera->Behind == Backdrop::Keep) {
+            Pipeline::Clear(surface, Color::Black);
+        }
+        Contain(camera.Get(), "drawing", [&] { DrawCamera(*camera, surface); });
+    }
+    if (!isCovered) {
+        Pipeline::Clear(surface, Color::Black);
+    }
+}
+
+void DrawFrame(const Surface& screen, bool isSmooth) {
+    statistics = {};
+    submissions.clear();
+    Graphics::Collecting.Raise();
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera && camera->Target) {
+            Contain(camera.Get(), "drawing", [&] { camera->Render(); });
+        }
+    }
+    if (isSmooth) {
+        Surface smooth = state->Smooth.Prepare(screen.Size);
+        smooth.IsTexture = screen.IsTexture;
+        DrawCameras(smooth);
+        // Samples can only be resolved into the same format, and the window's is not ours to choose.
+        CopySurface(CopyOf(smooth)->AsSurface(), screen);
+    } else {
+        DrawCameras(screen);
+    }
+    DrawOverlays(screen);
+    submissions.clear();
+}
+
+} // namespace
+
+void Graphics::Start() {
+    GpuObject::BeginContext();
+    state = std::make_unique<State>();
+    state->IsSoftware = IsSoftwareRasteriser();
+}
+
+void Graphics::Stop() {
+    state.reset();
+    GpuObject::EndContext();
+}
+
+bool Graphics::IsStarted() {
+    return state != nullptr;
+}
+
+void Graphics::SubmitOverlay(const TriangleList& list, int order) {
+    submissions.push_back({.List = &list, .In = Submission::Space::Overlay, .Order = order});
+}
+
+void Graphics::SubmitToCamera(const TriangleList& list, const Ref<Camera>& camera, int order) {
+    submissions.push_back({.List = &list, .In = Submission::Space::Camera, .Order = order, .For = camera});
+}
+
+void Graphics::SubmitToWorld(const TriangleList& list, Layer layer, int order, bool hiddenBySolids) {
+    submissions.push_back(
+        {.List = &list, .In = Submission::Space::World, .Order = order, .On = layer, .HiddenBySolids = hiddenBySolids});
+}
+
+void Graphics::Draw() {
+    if (IsStarted()) {
+        DrawFrame({.Size = glm::max(Window::Size(), 1)}, Quality::Level() >= Quality::High && !state->IsSoftware);
+    }
+}
+
+Bitmap Graphics::Capture() {
+    const Shared<Texture> picture = Texture::Target(Window::Size());
+    if (IsStarted()) {
+        DrawFrame(picture->AsSurface(), true);
+    }
+    return picture->Read();
+}
+
+void Graphics::Finish() {
+    if (IsStarted()) {
+        glFinish();
+    }
+}
+
+const DrawStatistics& Graphics::Statistics() {
+    return statistics;
+}
+
+void Graphics::DrawIntoTarget(Camera& camera) {
+    if (IsStarted()) {
+        DrawCamera(camera, camera.Target->AsSurface());
+    }
+}

@@ -1,0 +1,73 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/core/Xml.h"
+#include "engine/render/gpu/VertexLayout.h"
+#include "engine/render/shapes/ModelReader.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using Model = std::map<std::string, Shared<Mesh>, std::less<>>;
+
+const Model& GetModel(const std::string& file) {
+    static std::map<std::string, Model> models;
+    if (!models.contains(file)) {
+        Model model;
+        for (auto& [name, data] : ModelReader::Read(XmlElement::Load("models/" + file + ".xml"))) {
+            model[name] = MakeShared<Mesh>(std::move(data));
+        }
+        models[file] = std::move(model);
+    }
+    return models.at(file);
+}
+
+} // namespace
+
+Shared<Mesh> Mesh::Get(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    const Model& model = GetModel(std::string(name.substr(0, colon)));
+    const auto mesh = model.find(colon == std::string_view::npos ? "" : name.substr(colon + 1));
+    if (mesh == model.end()) {
+        throw FormatError(fmt::format("there is no mesh \"{}\"", name));
+    }
+    return mesh->second;
+}
+
+Mesh::Mesh(MeshData source) : data(std::move(source)) {
+    if (!data.Vertices.empty()) {
+        extent = {data.Vertices.front().Position, data.Vertices.front().Position};
+    }
+    for (const MeshVertex& vertex : data.Vertices) {
+        extent = {glm::min(extent.Min, vertex.Position), glm::max(extent.Max, vertex.Position)};
+    }
+}
+
+int Mesh::IndexCount(bool withDetail) const {
+    return static_cast<int>(data.Indices.size() + (withDetail ? data.DetailIndices.size() : 0));
+}
+
+void Mesh::Bind() {
+    const bool isUploaded = layout.Exists();
+    glBindVertexArray(layout.Name());
+    if (!isUploaded) {
+        Upload();
+    }
+}
+
+void Mesh::Upload() {
+    using namespace VertexLayout;
+    constexpr std::size_t Stride = sizeof(MeshVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(data.Vertices) * Stride, data.Vertices.data(), GL_STATIC_DRAW);
+    Feed(Position, 3, GL_FLOAT, Stride, offsetof(MeshVertex, Position));
+    Feed(Uv, 2, GL_FLOAT, Stride, offsetof(MeshVertex, Uv));
+    Feed(Tint, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Tint));
+    Feed(Traits, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Slot));
+    Feed(Normal, 4, GL_BYTE, Stride, offsetof(MeshVertex, Normal));
+
+    std::vector<std::uint32_t> indices = data.Indices;
+    indices.insert(indices.end(), data.DetailIndices.begin(), data.DetailIndices.end());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+}

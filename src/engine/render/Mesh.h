@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Shared.h"
+#include "engine/core/TextForm.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/gpu/GpuObject.h"
+
+/// A box whose sides run along the axes.
+struct Bounds {
+    Vec3 Centre() const { return (Min + Max) / 2.0f; }
+    Vec3 Size() const { return Max - Min; }
+
+    Vec3 Min{0};
+    Vec3 Max{0};
+};
+
+/// Triangles that never change, ready to be drawn.
+class Mesh {
+public:
+    /// "ships/sloop" is the main mesh of content/models/ships/sloop.xml, and "ships/sloop:sails" another of its meshes.
+    /// A model is built once. Throws FormatError.
+    static Shared<Mesh> Get(std::string_view name);
+
+    explicit Mesh(MeshData source);
+
+    const MeshData& Data() const { return data; }
+    const Bounds& Extent() const { return extent; }
+    int IndexCount(bool withDetail) const;
+
+    /// For the drawing code: makes its vertices and indices current.
+    void Bind();
+
+private:
+    void Upload();
+
+    MeshData data;
+    Bounds extent;
+    GpuObject layout{GpuObject::Kind::VertexArray};
+    GpuObject vertexBuffer{GpuObject::Kind::Buffer};
+    GpuObject indexBuffer{GpuObject::Kind::Buffer};
+};
+
+template <>
+struct TextForm<Shared<Mesh>> {
+    static Shared<Mesh> Read(std::string_view text) { return Mesh::Get(text); }
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/TriangleList.h"
+#include "engine/render/View.h"
+#include "engine/render/gpu/Surface.h"
+
+class Mesh;
+struct DrawStatistics;
+
+/// Issues the draw calls, and owns the buffers that are filled anew for each picture.
+class Pipeline {
+public:
+    /// Where one copy of a mesh stands: the rows of its world matrix.
+    struct Placement {
+        Placement(const Mat4& toWorld, const Color& tint);
+
+        glm::mat3x4 Rows;
+        Color Tint;
+    };
+
+    explicit Pipeline(DrawStatistics& statistics) : statistics(statistics) {}
+
+    /// Without a colour, only the depths are cleared.
+    static void Clear(const Surface& surface, std::optional<Color> color);
+
+    /// What follows goes to `surface`, as `view` sees it under the current environment.
+    void Begin(const Surface& surface, const View& view);
+
+    void DrawMesh(Mesh& mesh, bool withDetail, const Material& material, std::span<const Placement> copies);
+    void DrawList(const TriangleList& list, bool hiddenBySolids);
+    /// For a vertex shader that makes up its own corners.
+    void DrawBare(const Material& material, int triangles);
+    /// Covers the surface with `picture` as the material shows it.
+    void DrawOverAll(Material& material, const Shared<Texture>& picture);
+
+private:
+    bool Use(const Material& material, bool hiddenBySolids, bool twoSided);
+    void Upload(const TriangleList& list);
+    void Count(int triangles);
+
+    DrawStatistics& statistics;
+    GpuObject viewBlock{GpuObject::Kind::Buffer};
+    GpuObject placements{GpuObject::Kind::Buffer};
+    GpuObject listLayout{GpuObject::Kind::VertexArray};
+    GpuObject listVertices{GpuObject::Kind::Buffer};
+    GpuObject listIndices{GpuObject::Kind::Buffer};
+};
