@@ -1,10 +1,13 @@
 #include "tests/rig/Rig.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/os/ImageFormats.h"
 #include "engine/os/Input.h"
 #include "engine/os/Web.h"
+#include "engine/render/Graphics.h"
 #include "tests/rig/ChildRole.h"
 
 #include <chrono>
@@ -85,6 +88,15 @@ void Rig::Type(const std::string& text) {
 void Rig::Deliver(InputEvent event) {
     Input::Inject(std::move(event));
     Step();
+}
+
+Bitmap Rig::Shoot(const std::string& name) {
+    Bitmap picture = Graphics::Capture();
+    const std::filesystem::path file = (Files::ProgramFolder() / "../../shots" / (name + ".png")).lexically_normal();
+    if (!SavePng(picture, file)) {
+        throw std::runtime_error(file.string() + " cannot be written");
+    }
+    return picture;
 }
 
 void Rig::SettleWith(std::function<bool()> isBusy) {

@@ -49,6 +49,11 @@ public:
     /// Types into whatever has the focus.
     void Type(const std::string& text);
 
+    // Looking
+
+    /// Draws the frame to build/shots/<name>.png, and gives the picture.
+    Bitmap Shoot(const std::string& name);
+
     // Extending the rig
 
     /// Adds work that goes on outside the frames, such as a link. Before each frame, the rig calls all of these

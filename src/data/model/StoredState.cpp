@@ -5,6 +5,7 @@
 #include "engine/core/Parse.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/core/Strings.h"
+#include "engine/os/Window.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void GameData::Init() {
     ViewRotateScale = StoredSettings::GetFloat("view_rotate_scale", 1);
     BadNetTips = StoredSettings::GetInt("bad_net_tips", 1) == 1;
     FpsLevel = StoredSettings::GetInt("fps", 2);
+    Window::SetSwapInterval(FpsLevel);
     Language = "Chinese";
 }
 

@@ -64,20 +64,29 @@ Size SizeOfJpeg(const Header& header) {
     throw FormatError("the JPEG has no frame");
 }
 
-/// The first frame has a size of its own, which may exceed that of the file's header.
-Size SizeOfGif(const Header& header) {
+std::size_t GifPaletteLength(std::int64_t flags) {
     constexpr int HasPalette = 0x80;
-    const std::int64_t flags = header.Byte(10);
-    std::size_t at = 13 + ((flags & HasPalette) != 0 ? 3 * (2 << (flags & 7)) : 0);
+    return (flags & HasPalette) != 0 ? 3 * (2 << (flags & 7)) : 0;
+}
+
+/// The first frame has a size of its own, which may exceed that of the file's header. After a fault the decoder
+/// looks for another frame, whose size nobody has checked, so the faults that make it do so are refused here.
+Size SizeOfGif(const Header& header) {
+    constexpr int FrameControl = 0xF9;
+    constexpr int LongestCode = 8;
+    std::size_t at = 13 + GifPaletteLength(header.Byte(10));
     while (header.Byte(at) == '!') {
+        if (header.Byte(at + 1) == FrameControl && header.Byte(at + 2) == 0) {
+            throw FormatError("the GIF is damaged");
+        }
         at += 2;
         while (header.Byte(at) != 0) {
             at += header.Byte(at) + 1;
         }
         ++at;
     }
-    if (header.Byte(at) != ',') {
-        throw FormatError("the GIF has no frame");
+    if (header.Byte(at) != ',' || header.Byte(at + 10 + GifPaletteLength(header.Byte(at + 9))) > LongestCode) {
+        throw FormatError("the GIF has no sound frame");
     }
     return {header.Little16(at + 5), header.Little16(at + 7)};
 }

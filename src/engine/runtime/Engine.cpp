@@ -5,6 +5,8 @@
 #include "engine/os/Device.h"
 #include "engine/os/Input.h"
 #include "engine/os/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 
@@ -58,6 +60,17 @@ RealClock::duration FrameInterval() {
     return RealClock::duration(std::chrono::seconds(1)) / rate;
 }
 
+Ref<Node> MainCameraNode() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetNode() : nullptr;
+}
+
+const FrameSystem drawing(FramePhase::Drawing, [] {
+    if (mode == EngineMode::Windowed) {
+        Graphics::Draw();
+    }
+});
+
 } // namespace
 
 Engine::Engine(const EngineSettings& settings) {
@@ -69,10 +82,12 @@ Engine::Engine(const EngineSettings& settings) {
         Window::SetSize(settings.Size);
     } else {
         Window::Open({.Title = settings.Title, .Size = settings.Size, .Offscreen = mode == EngineMode::Offscreen});
+        Graphics::Start();
     }
     if (mode == EngineMode::Windowed) {
         Audio::Open();
     }
+    Audio::FindListener = MainCameraNode;
     Window::CloseRequested.Join(this, &Engine::Quit);
 }
 
@@ -82,6 +97,9 @@ Engine::~Engine() {
     Scenes::Clear();
     StoredSettings::Save();
     Audio::Close();
+    if (Graphics::IsStarted()) {
+        Graphics::Stop();
+    }
     Window::Close();
 }
 

@@ -15,6 +15,7 @@ const std::string Gif = "GIF89a\x01\0\x01\0\x80\0\0\xFF\0\0\0\0\xFF"
                         "!\xF9\x04\0\x0A\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0"
                         "!\xF9\x04\0\x0A\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x4C\x01\0;"s;
 constexpr std::size_t GifFrameWidthAt = 32;
+constexpr std::size_t GifCodeSizeAt = 37;
 
 /// Eight by eight pixels of middle grey.
 const std::string Jpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\x01') +
@@ -62,6 +63,8 @@ TEST(ImageFormats, RefusesWhatIsBroken) {
     for (const std::string& broken : {""s, "<html>"s, png.substr(0, 45), Gif.substr(0, 22), Jpeg.substr(0, 60)}) {
         EXPECT_THROW(DecodeImage(broken), FormatError);
     }
+    // The decoder would pass over this frame to the next, of any size.
+    EXPECT_THROW(DecodeImage(Patched(Gif, GifCodeSizeAt, "\xFE")), FormatError);
 }
 
 TEST(ImageFormats, SvgKeepsItsAspectRatioAndNamesWhatItCannotDraw) {
