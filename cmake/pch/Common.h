@@ -1,5 +1,11 @@
 // Precompiled for every source file. Only system headers belong here, and files still include what they use.
+
+// The library's stable sorting calls a function that the library itself has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>

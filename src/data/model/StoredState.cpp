@@ -6,6 +6,7 @@
 #include "engine/core/StoredSettings.h"
 #include "engine/core/Strings.h"
 #include "engine/os/Window.h"
+#include "engine/render/Quality.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::string Today() {
 void GameData::Init() {
     const int affordable = GetTotalMemory() < SmallMemoryMegabytes ? SmallMemoryQuality : DefaultQuality;
     QualityLevel = StoredSettings::GetInt("QualityLevel", affordable);
+    Quality::SetLevel(QualityLevel);
     ControlMode = StoredSettings::GetInt("control", 1);
     ViewRotateScale = StoredSettings::GetFloat("view_rotate_scale", 1);
     BadNetTips = StoredSettings::GetInt("bad_net_tips", 1) == 1;

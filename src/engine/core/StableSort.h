@@ -5,7 +5,6 @@
 #include <vector>
 
 /// Sorts by a key that is worked out once for each item, in their order. Equal items keep their order.
-/// std::stable_sort of this standard library does not compile without a warning.
 template <class Item, class KeyOf>
 void StableSortBy(std::vector<Item>& items, KeyOf keyOf) {
     using Key = std::remove_cvref_t<std::invoke_result_t<KeyOf, const Item&>>;
