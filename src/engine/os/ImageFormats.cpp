@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
+#include "engine/os/Gif.h"
 
 #include <SDL_image.h>
 #include <cstring>
@@ -30,7 +31,6 @@ public:
         }
         return static_cast<std::uint8_t>(bytes[at]);
     }
-    std::int64_t Little16(std::size_t at) const { return Byte(at) | Byte(at + 1) << 8; }
     std::int64_t Big16(std::size_t at) const { return Byte(at) << 8 | Byte(at + 1); }
     std::int64_t Big32(std::size_t at) const { return Big16(at) << 16 | Big16(at + 2); }
 
@@ -64,33 +64,6 @@ Size SizeOfJpeg(const Header& header) {
     throw FormatError("the JPEG has no frame");
 }
 
-std::size_t GifPaletteLength(std::int64_t flags) {
-    constexpr int HasPalette = 0x80;
-    return (flags & HasPalette) != 0 ? 3 * (2 << (flags & 7)) : 0;
-}
-
-/// The first frame has a size of its own, which may exceed that of the file's header. After a fault the decoder
-/// looks for another frame, whose size nobody has checked, so the faults that make it do so are refused here.
-Size SizeOfGif(const Header& header) {
-    constexpr int FrameControl = 0xF9;
-    constexpr int LongestCode = 8;
-    std::size_t at = 13 + GifPaletteLength(header.Byte(10));
-    while (header.Byte(at) == '!') {
-        if (header.Byte(at + 1) == FrameControl && header.Byte(at + 2) == 0) {
-            throw FormatError("the GIF is damaged");
-        }
-        at += 2;
-        while (header.Byte(at) != 0) {
-            at += header.Byte(at) + 1;
-        }
-        ++at;
-    }
-    if (header.Byte(at) != ',' || header.Byte(at + 10 + GifPaletteLength(header.Byte(at + 9))) > LongestCode) {
-        throw FormatError("the GIF has no sound frame");
-    }
-    return {header.Little16(at + 5), header.Little16(at + 7)};
-}
-
 struct Format {
     std::string_view Signature;
     Size (*SizeOf)(const Header&);
@@ -100,14 +73,7 @@ struct Format {
 const Format Formats[] = {
     {"\x89PNG\r\n\x1A\n", SizeOfPng, IMG_LoadPNG_RW},
     {"\xFF\xD8", SizeOfJpeg, IMG_LoadJPG_RW},
-    {"GIF8", SizeOfGif, IMG_LoadGIF_RW},
 };
-
-void CheckSize(Size size) {
-    if (size.Width < 1 || size.Height < 1 || size.Width > MaxImageSide || size.Height > MaxImageSide) {
-        throw FormatError(fmt::format("a picture cannot be {} x {} pixels", size.Width, size.Height));
-    }
-}
 
 void StartCodecs() {
     static std::once_flag once;
@@ -142,11 +108,21 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 
 } // namespace
 
+void CheckImageSize(std::int64_t width, std::int64_t height) {
+    if (width < 1 || height < 1 || width > MaxImageSide || height > MaxImageSide) {
+        throw FormatError(fmt::format("a picture cannot be {} x {} pixels", width, height));
+    }
+}
+
 Bitmap DecodeImage(std::string_view bytes) {
+    if (bytes.starts_with("GIF8")) {
+        return DecodeGif(bytes);
+    }
     StartCodecs();
     for (const Format& format : Formats) {
         if (bytes.starts_with(format.Signature)) {
-            CheckSize(format.SizeOf(Header(bytes)));
+            const Size size = format.SizeOf(Header(bytes));
+            CheckImageSize(size.Width, size.Height);
             return ToBitmap(Surface(format.Load(StreamOf(bytes).get())));
         }
     }
@@ -162,7 +138,7 @@ Bitmap RasterizeSvg(std::string_view text, int width, int height) {
             throw FormatError(fmt::format("{}> cannot be drawn", element));
         }
     }
-    CheckSize({width == 0 ? 1 : width, height == 0 ? 1 : height});
+    CheckImageSize(width == 0 ? 1 : width, height == 0 ? 1 : height);
     return ToBitmap(Surface(IMG_LoadSizedSVG_RW(StreamOf(text).get(), width, height)));
 }
 

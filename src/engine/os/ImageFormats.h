@@ -11,6 +11,7 @@
 
 /// No picture is wider or higher. A file's header is held to it before anything is decoded.
 inline constexpr int MaxImageSide = 4096;
+void CheckImageSize(std::int64_t width, std::int64_t height);
 
 /// A PNG, a JPEG, or the first frame of a GIF.
 Bitmap DecodeImage(std::string_view bytes);

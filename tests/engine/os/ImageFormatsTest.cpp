@@ -63,7 +63,6 @@ TEST(ImageFormats, RefusesWhatIsBroken) {
     for (const std::string& broken : {""s, "<html>"s, png.substr(0, 45), Gif.substr(0, 22), Jpeg.substr(0, 60)}) {
         EXPECT_THROW(DecodeImage(broken), FormatError);
     }
-    // The decoder would pass over this frame to the next, of any size.
     EXPECT_THROW(DecodeImage(Patched(Gif, GifCodeSizeAt, "\xFE")), FormatError);
 }
 
