@@ -35,8 +35,10 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this list.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,KMSDRM",
+    // Left to itself SDL falls back on a driver that shows nothing, and Wayland complains aloud when it is absent.
+    // SDL_VIDEODRIVER still overrides this list.
+    const char* displays = SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,KMSDRM";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : displays,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display to open a window on");
