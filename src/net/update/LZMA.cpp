@@ -58,7 +58,9 @@ public:
     }
 
     void MoveIntoPlace() {
-        std::ranges::stable_partition(names, [](const fs::path& name) { return name != LZMA::VersionFile; });
+        if (std::erase(names, LZMA::VersionFile) > 0) {
+            names.emplace_back(LZMA::VersionFile);
+        }
         for (const fs::path& name : names) {
             fs::create_directories((outDir / name).parent_path());
             fs::rename(root / name, outDir / name);
