@@ -1,0 +1,76 @@
+#include "engine/text/Font.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Typeface.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+/// Keeps fontconfig's tables for as long as fonts may be asked for.
+struct Catalogue {
+    ~Catalogue() { FcFini(); }
+
+    std::map<std::string, std::unique_ptr<Font>, std::less<>> Fonts;
+};
+
+Typeface* Match(const std::string& name, std::optional<char32_t> needed) {
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+    if (!wanted) {
+        return nullptr;
+    }
+    if (needed) {
+        FcCharSet* characters = FcCharSetCreate();
+        FcCharSetAddChar(characters, *needed);
+        FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters);
+        FcCharSetDestroy(characters);
+    }
+    FcPatternAddBool(wanted.get(), FC_COLOR, FcFalse);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+
+    FcResult result = FcResultNoMatch;
+    const Pattern found(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+    FcChar8* path = nullptr;
+    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &path) != FcResultMatch) {
+        return nullptr;
+    }
+    int index = 0;
+    FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
+    return Typeface::Open(reinterpret_cast<const char*>(path), index);
+}
+
+} // namespace
+
+Font& Font::Get(std::string_view name) {
+    static Catalogue catalogue;
+    const std::string_view pattern = name.empty() ? DefaultName : name;
+    auto entry = catalogue.Fonts.find(pattern);
+    if (entry == catalogue.Fonts.end()) {
+        entry = catalogue.Fonts.emplace(pattern, new Font(pattern)).first;
+    }
+    return *entry->second;
+}
+
+Font::Font(std::string_view pattern) : name(pattern), own(Match(name, std::nullopt)) {
+    if (own == nullptr) {
+        Log::Error("no font is installed for '{}'", name);
+    }
+}
+
+Typeface* Font::FaceFor(char32_t code) {
+    if (own == nullptr || own->Find(code).Index != 0) {
+        return own;
+    }
+    const auto [entry, isNew] = borrowed.try_emplace(code, own);
+    if (Typeface* lender = isNew ? Match(name, code) : nullptr) {
+        entry->second = lender;
+    }
+    return entry->second;
+}
