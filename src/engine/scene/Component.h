@@ -68,6 +68,14 @@ public:
     /// Only if it was created. Refs to it still hold.
     virtual void OnDestroy() {}
 
+    // For the engine's own components. These two also reach components that are not created yet, and must neither
+    // throw nor change the tree.
+
+    /// The components, order or own active flags of the node or of its children have changed.
+    virtual void OnNodeChanged() {}
+    /// The node has been instantiated or given another parent; OnCreate and OnEnable are still to come.
+    virtual void OnParentChanged() {}
+
 private:
     friend class Node;
     friend class Hooks;

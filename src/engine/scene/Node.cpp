@@ -19,6 +19,7 @@ Ref<Node> Node::Create(std::string_view name, const Ref<Node>& parent) {
 Ref<Node> Node::Instantiate(const Ref<Node>& newParent) const {
     Node* copy = Cloner::Clone(*this);
     copy->LinkUnder(newParent.Get());
+    copy->Tell(&Component::OnParentChanged);
     copy->UpdateActivity();
     return copy;
 }
@@ -75,7 +76,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool value) {
     if (active != value) {
         active = value;
-        NoteStructureChange();
+        NoteChanged();
         UpdateActivity();
     }
 }
@@ -133,8 +134,23 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
 
 Component* Node::AttachAsIs(std::unique_ptr<Component> component) {
     component->node = this;
+    Component* attached = components.emplace_back(std::move(component)).get();
+    NoteChanged();
+    return attached;
+}
+
+void Node::NoteChanged() const {
     NoteStructureChange();
-    return components.emplace_back(std::move(component)).get();
+    Tell(&Component::OnNodeChanged);
+    if (parent != nullptr) {
+        parent->Tell(&Component::OnNodeChanged);
+    }
+}
+
+void Node::Tell(void (Component::*hook)()) const {
+    for (const auto& component : components) {
+        (component.get()->*hook)();
+    }
 }
 
 std::vector<Component*> Node::ComponentsOfTree() const {
@@ -168,7 +184,7 @@ void Node::DeleteComponent(Component& component) {
     const auto slot = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> last = std::move(*slot);
     components.erase(slot);
-    NoteStructureChange();
+    NoteChanged();
 }
 
 void Node::DeleteTree() {

@@ -217,6 +217,9 @@ private:
     void DeleteComponent(Component& component);
     void DeleteTree();
     void NoteMoved();
+    /// Tells the components of this node and of its parent.
+    void NoteChanged() const;
+    void Tell(void (Component::*hook)()) const;
 
     static inline std::uint64_t structureVersion = 0;
 

@@ -19,6 +19,7 @@ void Node::SetParent(const Ref<Node>& value) {
     if (value != parent) {
         Unlink();
         LinkUnder(value.Get());
+        Tell(&Component::OnParentChanged);
         UpdateActivity();
     }
 }
@@ -47,7 +48,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     if (std::erase(siblings, this) > 0) {
         siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-        NoteStructureChange();
+        NoteChanged();
     }
 }
 
@@ -86,11 +87,11 @@ void Node::LinkUnder(Node* newParent) {
     dormant = false;
     Siblings().push_back(this);
     NoteMoved();
-    NoteStructureChange();
+    NoteChanged();
 }
 
 void Node::Unlink() {
     std::erase(Siblings(), this);
+    NoteChanged();
     parent = nullptr;
-    NoteStructureChange();
 }

@@ -18,6 +18,9 @@ public:
     void SetText(std::string_view value);
     /// For what a player wrote: tags in it mean nothing.
     void SetLiteral(std::string_view value);
+    /// As a template writes it: a [[key]] in it is translated, now and after a change of language.
+    const std::string& Written() const { return keyed.empty() ? request.Text : keyed; }
+    void SetWritten(const std::string& value);
     /// The text as it reads, without tags.
     std::string PlainText() const;
 
@@ -69,9 +72,6 @@ private:
             fitted.reset();
         }
     }
-
-    const std::string& Written() const { return keyed.empty() ? request.Text : keyed; }
-    void SetWritten(const std::string& value);
 
     const TextLayout& Unbroken();
     /// A height of 0 is no limit.
