@@ -5,6 +5,8 @@
 
 #include <set>
 
+class Rect;
+
 /// Makes keys one more finger on a control. Like any finger, it cannot press a control that something covers.
 class KeyFinger : public Component {
 public:

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+class Camera;
+
 /// On a camera: touches that the interface lets through go to the colliders that this camera sees.
 class ShapeTaps : public Component {
 public:

@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectPart.h"
 
+class Image;
+
 /// Where things go along one axis when there is room to spare.
 /// Written "start" ("left", "top"), "center", "end" ("right", "bottom") or "spread".
 enum class Alignment { Start, Center, End, Spread };
