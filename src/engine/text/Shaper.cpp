@@ -71,10 +71,9 @@ std::vector<Shaper::Glyph> ShapeJoined(Line line, Font& font, bool rightToLeft) 
     const raqm_glyph_t* shaped = raqm_get_glyphs(shaper.get(), &count);
     std::vector<Shaper::Glyph> glyphs;
     for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
-        glyphs.push_back({faces.at(glyph.cluster), glyph.index, glyph.cluster,
-                          static_cast<float>(glyph.x_advance) / UnitsPerEm,
-                          static_cast<float>(glyph.x_offset) / UnitsPerEm,
-                          static_cast<float>(glyph.y_offset) / UnitsPerEm});
+        glyphs.push_back(
+            {faces.at(glyph.cluster), glyph.index, glyph.cluster, static_cast<float>(glyph.x_advance) / UnitsPerEm,
+             static_cast<float>(glyph.x_offset) / UnitsPerEm, static_cast<float>(glyph.y_offset) / UnitsPerEm});
     }
     return glyphs;
 }

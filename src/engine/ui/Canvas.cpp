@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
@@ -122,7 +123,7 @@ Ref<Camera> Canvas::Viewer() const {
 }
 
 Vec2 Canvas::PixelSize() const {
-    return glm::max(Space == CanvasSpace::Camera && Eye ? Eye->PixelSize() : Graphics::ScreenSize(), 1);
+    return glm::max(Space == CanvasSpace::Camera && Eye ? Eye->PixelSize() : Window::Size(), 1);
 }
 
 void Canvas::FitToScreen() {

@@ -87,7 +87,8 @@ void Image::PaintSliced(Painter& painter, const Bounds& bounds) const {
     // A fill shorter than its two ends is cut off instead of squeezed.
     const Bounds whole = bounds.Outset(sprite->Bleed() * shrink);
     const Bounds shown = FilledPart(whole);
-    const Bounds area{glm::min(shown.Min, whole.Max - borders.Total()), glm::max(shown.Max, whole.Min + borders.Total())};
+    const Bounds area{glm::min(shown.Min, whole.Max - borders.Total()),
+                      glm::max(shown.Max, whole.Min + borders.Total())};
 
     const Atlas::Cell& cell = sprite->CellAt(painter.Detail() * shrink);
     const Vec2 uvPerUnit = cell.Uv.Size() / sprite->WholeSize();

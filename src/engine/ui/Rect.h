@@ -133,7 +133,8 @@ private:
     REFLECT(Rect, Component, Fields(Clip), Properties(At, MinSize, MaxSize, Margin, Anchor, Pivot),
             Aliases((Size, SizeRule), (Width, WidthRule), (Height, HeightRule)));
 
-    template <class T> void Change(T& rule, const T& value) {
+    template <class T>
+    void Change(T& rule, const T& value) {
         if (rule != value) {
             rule = value;
             Invalidate();

@@ -21,7 +21,8 @@ protected:
     void InvalidateLayout();
 
     /// Sets something that the layout depends on. Returns whether it changed.
-    template <class T> bool Change(T& field, const std::type_identity_t<T>& value) {
+    template <class T>
+    bool Change(T& field, const std::type_identity_t<T>& value) {
         if (field == value) {
             return false;
         }

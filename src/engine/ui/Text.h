@@ -66,7 +66,8 @@ private:
     REFLECT(Text, Graphic, Fields(Align, Outline, OutlineColor), Accessors(Font), Aliases((Text, Written)),
             Properties(FontSize, LineSpacing, Rich, Wrap, ShrinkTo, Ellipsis), OwnsNode());
 
-    template <class T> void Restyle(T& field, const std::type_identity_t<T>& value) {
+    template <class T>
+    void Restyle(T& field, const std::type_identity_t<T>& value) {
         if (Change(field, value)) {
             unbroken.reset();
             fitted.reset();

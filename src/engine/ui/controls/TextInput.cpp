@@ -86,7 +86,8 @@ void TextInput::Handle(const InputEvent& event) {
     } else if (const auto* composition = std::get_if<CompositionEvent>(&event)) {
         composing = *composition;
         ShowText();
-    } else if (const auto* key = std::get_if<KeyEvent>(&event); key != nullptr && key->IsDown && composing.Text.empty()) {
+    } else if (const auto* key = std::get_if<KeyEvent>(&event);
+               key != nullptr && key->IsDown && composing.Text.empty()) {
         OnKey(*key);
     }
 }
@@ -141,9 +142,10 @@ bool TextInput::Accepts(char32_t code) const {
 
 void TextInput::ShowText() {
     const std::string before = FirstCharacters(text, cursor);
-    const std::string pending = composing.Text.empty() ? ""
-                                                       : fmt::format("<color={}>{}</color>", Theme::GetColor("primary").ToHex(),
-                                                                     Markup::Literal(composing.Text));
+    const std::string pending =
+        composing.Text.empty()
+            ? ""
+            : fmt::format("<color={}>{}</color>", Theme::GetColor("primary").ToHex(), Markup::Literal(composing.Text));
     Shown->SetText(Markup::Literal(before) + pending + Markup::Literal(text.substr(before.size())));
     if (Placeholder) {
         Placeholder->SetActive(text.empty() && composing.Text.empty());

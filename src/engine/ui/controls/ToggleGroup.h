@@ -6,7 +6,8 @@
 
 class Toggle;
 
-/// Keeps at most one of the toggles among its children on: tabs, or a choice of one. They count from 0, hidden ones too.
+/// Keeps at most one of the toggles among its children on: tabs, or a choice of one. They count from 0, hidden ones
+/// too.
 class ToggleGroup : public Component {
 public:
     static constexpr int NoChoice = -1;

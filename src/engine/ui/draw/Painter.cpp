@@ -4,7 +4,8 @@ namespace {
 
 /// Each side of the clip can add one corner.
 constexpr size_t MostClippedCorners = Painter::MostCorners + 4;
-constexpr std::array<uint32_t, (MostClippedCorners - 2) * 3> Fan = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+constexpr std::array<uint32_t, (MostClippedCorners - 2) * 3> Fan = {0, 1, 2, 0, 2, 3, 0, 3, 4,
+                                                                    0, 4, 5, 0, 5, 6, 0, 6, 7};
 /// A node may grow this much before its pictures are drawn with more pixels.
 constexpr float ScaleTolerance = 1.4F;
 constexpr float MostMagnification = 4;
@@ -98,7 +99,8 @@ void Painter::Polygon(const Shared<Texture>& texture, std::span<const Corner> co
     Shape shape;
     bool inside = true;
     for (const Corner& corner : corners) {
-        const Vec2 position = Vec2(matrix[0]) * corner.Position.x + Vec2(matrix[1]) * corner.Position.y + Vec2(matrix[3]);
+        const Vec2 position =
+            Vec2(matrix[0]) * corner.Position.x + Vec2(matrix[1]) * corner.Position.y + Vec2(matrix[3]);
         inside = inside && Current.Clip.Contains(position);
         shape.Add({position, corner.Uv});
     }

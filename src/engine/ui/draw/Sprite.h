@@ -49,6 +49,7 @@ private:
 };
 
 /// A sprite's name; the empty text is no sprite.
-template <> struct TextForm<Shared<Sprite>> {
+template <>
+struct TextForm<Shared<Sprite>> {
     static Shared<Sprite> Read(std::string_view text);
 };

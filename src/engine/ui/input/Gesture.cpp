@@ -9,7 +9,8 @@ namespace {
 /// In pixels; less is the tremble of a tap.
 constexpr float DragThreshold = 10;
 
-template <class Listener> void Tell(const Ref<Node>& node, void (Listener::*hook)(const Pointer&), Pointer pointer) {
+template <class Listener>
+void Tell(const Ref<Node>& node, void (Listener::*hook)(const Pointer&), Pointer pointer) {
     if (!node) {
         return;
     }

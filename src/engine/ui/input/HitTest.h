@@ -9,7 +9,8 @@ namespace HitTest {
 Ref<Node> At(Vec2 screenPoint);
 
 /// The running components of that node that implement an interface of Pointer.h.
-template <class Listener> std::vector<Ref<Listener>> ListenersOn(const Node& node) {
+template <class Listener>
+std::vector<Ref<Listener>> ListenersOn(const Node& node) {
     std::vector<Ref<Listener>> listeners;
     for (const auto& component : node.RawComponents()) {
         if (auto* listener = component->IsRunning() ? dynamic_cast<Listener*>(component.get()) : nullptr) {
@@ -20,7 +21,8 @@ template <class Listener> std::vector<Ref<Listener>> ListenersOn(const Node& nod
 }
 
 /// That node or its nearest ancestor with such a listener.
-template <class Listener> Ref<Node> Listening(Ref<Node> node) {
+template <class Listener>
+Ref<Node> Listening(Ref<Node> node) {
     while (node && ListenersOn<Listener>(*node).empty()) {
         node = node->Parent();
     }

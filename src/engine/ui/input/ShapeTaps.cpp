@@ -14,7 +14,8 @@ Ref<Node> ShapeTaps::NodeAt(Vec2 screenPoint) {
             continue;
         }
         const auto sight = (*camera)->SightThrough(screenPoint);
-        if (const auto hit = Physics::Raycast(sight.Origin, sight.Direction, (*camera)->Far, taps->Layers & (*camera)->Sees)) {
+        if (const auto hit =
+                Physics::Raycast(sight.Origin, sight.Direction, (*camera)->Far, taps->Layers & (*camera)->Sees)) {
             return hit->Shape->GetNode();
         }
     }

@@ -8,7 +8,8 @@ class Image;
 /// Written "start" ("left", "top"), "center", "end" ("right", "bottom") or "spread".
 enum class Alignment { Start, Center, End, Spread };
 
-template <> struct TextForm<Alignment> {
+template <>
+struct TextForm<Alignment> {
     static Alignment Read(std::string_view text);
 };
 

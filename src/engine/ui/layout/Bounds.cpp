@@ -2,7 +2,6 @@
 
 #include "engine/core/Errors.h"
 
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Vec2 center(matrix * Vec4(Center(), 0, 1));
     const Vec2 half = Size() / 2.0F;
@@ -23,7 +22,8 @@ Spot TextForm<Spot>::Read(std::string_view text) {
     if (text.find_first_of("0123456789") != std::string_view::npos) {
         return {TextForm<Vec2>::Read(text)};
     }
-    const size_t index = IndexOfName(text, "BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight");
+    const size_t index =
+        IndexOfName(text, "BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight");
     const size_t column = index % 3;
     const size_t row = index / 3;
     return {Vec2(column, row) / 2.0F};

@@ -44,12 +44,15 @@ struct Spot {
     bool operator==(const Spot&) const = default;
 };
 
-template <> struct TextForm<Edges> {
+template <>
+struct TextForm<Edges> {
     static Edges Read(std::string_view text);
 };
 
-template <> struct TextForm<Spot> {
+template <>
+struct TextForm<Spot> {
     static Spot Read(std::string_view text);
 };
 
-template <> struct TextForm<std::optional<Spot>> : TextForm<Spot> {};
+template <>
+struct TextForm<std::optional<Spot>> : TextForm<Spot> {};

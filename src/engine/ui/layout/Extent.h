@@ -27,10 +27,12 @@ struct Extents {
     Extent Height;
 };
 
-template <> struct TextForm<Extent> {
+template <>
+struct TextForm<Extent> {
     static Extent Read(std::string_view text);
 };
 
-template <> struct TextForm<Extents> {
+template <>
+struct TextForm<Extents> {
     static Extents Read(std::string_view text);
 };
