@@ -55,13 +55,23 @@ void Rig::RunFor(float seconds) {
 }
 
 void Rig::RunUntil(const std::function<bool()>& condition, float withinSeconds, Caller caller) {
+    if (!TryUntil(condition, withinSeconds)) {
+        Fail(caller, fmt::format("waited {} s in vain", withinSeconds));
+    }
+}
+
+bool Rig::TryUntil(const std::function<bool()>& condition, float withinSeconds) {
     for (int framesLeft = CeilToInt(withinSeconds / frameLength); !condition(); --framesLeft) {
-        if (framesLeft == 0) {
-            throw std::runtime_error(
-                fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), withinSeconds));
+        if (framesLeft <= 0) {
+            return false;
         }
         Step();
     }
+    return true;
+}
+
+void Rig::Fail(Caller caller, std::string_view problem) {
+    throw std::runtime_error(fmt::format("{}:{}: {}", caller.file_name(), caller.line(), problem));
 }
 
 void Rig::MoveDate(std::int64_t seconds) {

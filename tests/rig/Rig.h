@@ -4,6 +4,7 @@
 #include "engine/os/InputEvent.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "tests/rig/Finger.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <functional>
@@ -19,6 +20,18 @@ struct RigSettings {
     /// Wednesday, 12 March 2025, at noon UTC. A child process takes its parent's date instead.
     std::int64_t UnixMilliseconds = 1'741'780'800'000;
     std::uint64_t Seed = 1;
+};
+
+/// What is to be touched: a path as Rig::FindAll takes it, or a node or component in hand.
+struct Target {
+    Target(const char* path) : Path(path) {}
+    Target(std::string path) : Path(std::move(path)) {}
+    Target(const Ref<Node>& node) : Known(node) {}
+    template <std::derived_from<Component> T>
+    Target(const Ref<T>& component) : Known(component->GetNode()) {}
+
+    std::string Path;
+    Ref<Node> Known;
 };
 
 /// Runs the engine for a test, on a virtual clock, and plays it as a user would. docs/testing.md has examples.
@@ -39,6 +52,20 @@ public:
     /// Moves the date, but neither the game's time nor the monotonic clock.
     void MoveDate(std::int64_t seconds);
 
+    // Touch. These wait a few seconds until a press at the target's centre would reach it, and fail if it stays
+    // hidden, covered or off the screen. Of several nodes with one path they take the first that is in reach.
+
+    void Tap(const Target& target, Caller caller = Caller::current());
+    /// The offset is in pixels, y up.
+    void Drag(const Target& target, Vec2 offset, Caller caller = Caller::current());
+    [[nodiscard]] Finger Press(const Target& target, Caller caller = Caller::current());
+    void TypeInto(const Target& target, const std::string& text, Caller caller = Caller::current());
+    Vec2 PointOf(const Target& target, Caller caller = Caller::current());
+
+    /// These two do not wait.
+    bool CanReach(const Target& target) const;
+    void TapAt(Vec2 point);
+
     // Keys
 
     void PressKey(const std::string& key);
@@ -50,6 +77,17 @@ public:
     void Type(const std::string& text);
 
     // Looking
+
+    /// The shown nodes with that name, in drawing order. In "Shop/Buy", Buy may lie at any depth below Shop.
+    std::vector<Ref<Node>> FindAll(std::string_view path) const;
+    bool IsShown(std::string_view path) const { return !FindAll(path).empty(); }
+
+    /// Runs frames until such a node is shown, and gives the frontmost.
+    Ref<Node> WaitFor(std::string_view path, float withinSeconds = 10, Caller caller = Caller::current());
+
+    /// The text of that node, or else the first below it.
+    std::string TextOf(std::string_view path, Caller caller = Caller::current());
+    bool ShowsText(std::string_view fragment) const;
 
     /// Draws the frame to build/shots/<name>.png, and gives the picture.
     Bitmap Shoot(const std::string& name);
@@ -65,7 +103,12 @@ public:
 
     Signal<> AfterFrame;
 
+protected:
+    [[noreturn]] static void Fail(Caller caller, std::string_view problem);
+    bool TryUntil(const std::function<bool()>& condition, float withinSeconds);
+
 private:
+    std::vector<Ref<Node>> NodesOf(const Target& target) const;
     void Settle();
     void Deliver(InputEvent event);
 

@@ -7,6 +7,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 
 namespace {
 
@@ -59,7 +61,9 @@ Preview::Preview(const PreviewOptions& options)
 
 void Preview::PlaceTemplate() {
     const Ref<Node> original = Required(Templates::Load(options.Template), "template " + options.Template);
-    original->Instantiate()->SetActive(true);
+    const bool needsCanvas = original->Get<Rect>() && !original->Get<Canvas>();
+    const Ref<Node> canvas = needsCanvas ? Templates::Parse("<Canvas/>", "preview.xml")->Instantiate() : nullptr;
+    original->Instantiate(canvas)->SetActive(true);
 }
 
 void Preview::PlaceCamera() const {

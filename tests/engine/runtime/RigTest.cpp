@@ -1,0 +1,56 @@
+#include "tests/rig/Rig.h"
+
+#include "engine/os/Window.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/controls/Button.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+constexpr const char* Screen = R"(
+<Canvas>
+  <Rect name="Left" anchor="left" size="400 400"><Rect name="Go" size="200 100"><With.Button/></Rect></Rect>
+  <Rect name="Right" anchor="right" size="400 400"><Rect name="Go" size="200 100"><With.Button/></Rect></Rect>
+  <Rect name="Away" at="3000 0" size="200 100"><With.Button/></Rect>
+  <Image name="Cover" anchor="left" size="500 500" blocks="true" active="false"/>
+</Canvas>)";
+
+class RigTest : public testing::Test {
+protected:
+    RigTest() {
+        for (const char* side : {"Left", "Right"}) {
+            screen->Find(side)->Find<Button>("Go")->Clicked.Join(screen, [this, side] { clicks.emplace_back(side); });
+        }
+    }
+
+    Rig rig;
+    Ref<Node> screen = Templates::Parse(Screen, "screen.xml")->Instantiate();
+    std::vector<std::string> clicks;
+};
+
+} // namespace
+
+TEST_F(RigTest, TapsOnlyWhatAFingerCouldReach) {
+    rig.Tap("Left/Go");
+    screen->Find("Cover")->SetActive(true);
+    rig.Tap("Go");
+    EXPECT_THAT(clicks, testing::ElementsAre("Left", "Right"));
+
+    screen->Find("Right")->SetActive(false);
+    EXPECT_THAT([&] { rig.Tap("Left/Go"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cover")));
+    EXPECT_THAT([&] { rig.Tap("Right/Go"); }, ThrowsMessage<std::runtime_error>(HasSubstr("not shown")));
+    EXPECT_FALSE(rig.CanReach("Away"));
+}
+
+TEST_F(RigTest, FingersPressApartAlsoAfterAResize) {
+    Window::SetSize({800, 600});
+    Finger held = rig.Press("Left/Go");
+    rig.Tap("Right/Go");
+    held.Lift();
+    EXPECT_THAT(clicks, testing::ElementsAre("Right", "Left"));
+    EXPECT_EQ(rig.Shoot("engine/resized").Width(), 800);
+}
