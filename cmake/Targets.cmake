@@ -3,6 +3,8 @@
 # Everything that the build derives from content/. Programs that read such files depend on it.
 add_custom_target(packed_content)
 
+add_library(sanitizer_support OBJECT EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/cmake/SanitizerSupport.cpp)
+
 function(sources_under result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   set(${result} ${sources} PARENT_SCOPE)
@@ -66,6 +68,9 @@ function(program name)
 
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_USES} lib::fmt)
+  if(NOT SKARNELL_FLAVOUR STREQUAL "release")
+    target_link_libraries(${name} PRIVATE sanitizer_support)
+  endif()
   get_property(whole GLOBAL PROPERTY BUILT_LAYERS)
   if(arg_LEAN)
     list(FILTER whole INCLUDE REGEX "^server$")

@@ -62,6 +62,9 @@ public:
     void TypeInto(const Target& target, const std::string& text, Caller caller = Caller::current());
     Vec2 PointOf(const Target& target, Caller caller = Caller::current());
 
+    /// Moves the scroll view round the first such node until that shows, and gives the node.
+    Ref<Node> ScrollTo(const Target& target, Caller caller = Caller::current());
+
     /// These two do not wait.
     bool CanReach(const Target& target) const;
     void TapAt(Vec2 point);

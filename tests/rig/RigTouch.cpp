@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/input/HitTest.h"
 
 #include <fmt/format.h>
@@ -77,12 +78,12 @@ std::string Rig::TextOf(std::string_view path, Caller caller) {
     if (!text) {
         Fail(caller, fmt::format("{} has no text", path));
     }
-    return text->GetText();
+    return text->PlainText();
 }
 
 bool Rig::ShowsText(std::string_view fragment) const {
     return std::ranges::any_of(Scenes::FindAll<Text>(), [fragment](const Ref<Text>& text) {
-        return text->IsRunning() && Contains(text->GetText(), fragment);
+        return text->IsRunning() && Contains(text->PlainText(), fragment);
     });
 }
 
@@ -101,6 +102,14 @@ Vec2 Rig::PointOf(const Target& target, Caller caller) {
     }
     const std::vector<Ref<Node>> nodes = NodesOf(target);
     return CentreOf(*std::ranges::find_if(nodes, IsInReach));
+}
+
+Ref<Node> Rig::ScrollTo(const Target& target, Caller caller) {
+    RunUntil([&] { return !NodesOf(target).empty(); }, LongestWaitForControl, caller);
+    const Ref<Node> node = NodesOf(target).front();
+    node->GetAbove<ScrollView>()->Reveal(*node->Get<Rect>());
+    Step();
+    return node;
 }
 
 Finger Rig::Press(const Target& target, Caller caller) {

@@ -4,15 +4,6 @@
 #include <cstdlib>
 #include <gmock/gmock.h>
 
-// The sanitizers' defaults, so that a test behaves alike under ctest and by hand.
-extern "C" const char* __asan_default_options() {
-    return "handle_abort=1:malloc_context_size=12:quarantine_size_mb=64";
-}
-
-extern "C" const char* __ubsan_default_options() {
-    return "print_stacktrace=1";
-}
-
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -1,5 +1,6 @@
 #include "tools/preview/Preview.h"
 
+#include "data/LanguagesTool.h"
 #include "engine/core/Clock.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/os/video/VideoWriter.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ Ref<Node> FindAnywhere(const std::string& path) {
 
 Preview::Preview(const PreviewOptions& options)
     : options(options), engine({.Mode = EngineMode::Offscreen, .Size = options.Size}) {
+    Text::Translate = [](const std::string& text) { return LanguagesTool::Compose(text); };
     if (!options.Scene.empty()) {
         Required(Templates::LoadScene(options.Scene), "scene " + options.Scene);
         Scenes::Load(options.Scene);

@@ -6,11 +6,6 @@
 
 #include <CLI/CLI.hpp>
 
-// Once Mesa's driver is unloaded, the leak checker takes what that still holds for leaks.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 namespace {
 
 std::atomic<bool> hasLoggedError = false;

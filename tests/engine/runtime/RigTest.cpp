@@ -13,9 +13,13 @@ namespace {
 
 constexpr const char* Screen = R"(
 <Canvas>
-  <Rect name="Left" anchor="left" size="400 400"><Rect name="Go" size="200 100"><With.Button/></Rect></Rect>
-  <Rect name="Right" anchor="right" size="400 400"><Rect name="Go" size="200 100"><With.Button/></Rect></Rect>
-  <Rect name="Away" at="3000 0" size="200 100"><With.Button/></Rect>
+  <Box name="Left" anchor="left" size="400 400"><Box name="Go" size="200 100"><With.Button/></Box></Box>
+  <Box name="Right" anchor="right" size="400 400"><Box name="Go" size="200 100"><With.Button/></Box></Box>
+  <Box name="Away" at="3000 0" size="200 100"><With.Button/></Box>
+  <ScrollView size="400 400">
+    <Box size="400 2000"/>
+    <Box name="Far" size="400 100"><With.Button/><Text text="Ahoy"/></Box>
+  </ScrollView>
   <Image name="Cover" anchor="left" size="500 500" blocks="true" active="false"/>
 </Canvas>)";
 
@@ -53,4 +57,10 @@ TEST_F(RigTest, FingersPressApartAlsoAfterAResize) {
     held.Lift();
     EXPECT_THAT(clicks, testing::ElementsAre("Right", "Left"));
     EXPECT_EQ(rig.Shoot("engine/resized").Width(), 800);
+}
+
+TEST_F(RigTest, ScrollsToWhatIsOutOfSight) {
+    EXPECT_EQ(rig.TextOf("Far"), "Ahoy");
+    EXPECT_FALSE(rig.CanReach("Far"));
+    EXPECT_TRUE(rig.CanReach(rig.ScrollTo("Far")));
 }
