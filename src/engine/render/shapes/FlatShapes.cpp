@@ -104,6 +104,7 @@ void Shapes::Sheet(const ShapeElement& element, MeshBuilder& builder) {
     const int columns = element.Count("columns", 1);
     const float belly = element.Number("belly", 0);
     const float arch = element.Number("arch", 0);
+    const float ragged = element.Number("ragged", 0);
     const float breathe = element.Number("breathe", 0);
     const float flutter = element.Number("flutter", 0);
     const float picture = element.Number("picture", 1);
@@ -126,7 +127,10 @@ void Shapes::Sheet(const ShapeElement& element, MeshBuilder& builder) {
         return picture > 0 ? onSheet / (picture * std::min(extent.x, extent.y)) + 0.5f : glm::vec2(-1);
     };
     const auto cornerAt = [&](int row, int column) {
-        const glm::vec2 place = glm::vec2(column, rows - row) / glm::vec2(columns, rows);
+        glm::vec2 place = glm::vec2(column, rows - row) / glm::vec2(columns, rows);
+        if (row == 0 && column % 2 == 1) {
+            place.y -= ragged * (0.5f + 0.5f * MeshBuilder::Noise(flatAt(place))) / static_cast<float>(rows);
+        }
         const float middle = glm::sin(place.x * glm::pi<float>());
         const float width = glm::distance(flatAt({0, place.y}), flatAt({1, place.y})) / extent.x;
         const float swell = glm::sin(place.y * glm::pi<float>() * 0.82f) * (0.45f + 0.55f * middle * width);

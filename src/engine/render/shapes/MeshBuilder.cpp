@@ -84,7 +84,7 @@ void MeshBuilder::AddPlaced(std::span<const Corner> corners, const Paint& paint)
         const glm::vec4 tint = paint.Tint * corner.Tint * glm::vec4(glm::vec3(brightness), 1);
         mesh.Vertices.push_back({
             .Position = corner.Position,
-            .Uv = corner.Uv,
+            .Uv = Current.Bare ? glm::vec2(-1) : corner.Uv,
             .Normal = glm::i8vec4(glm::round(glm::vec4(normal, 0) * 127.0f)),
             .Tint = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)},
             .Slot = paint.Slot,

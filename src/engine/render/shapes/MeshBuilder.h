@@ -26,6 +26,8 @@ public:
         glm::vec3 Shade{0, 1, 1};
         bool Detail = false;
         bool TwoSided = false;
+        /// Lies outside the picture of a cloth material.
+        bool Bare = false;
     };
 
     struct Corner {

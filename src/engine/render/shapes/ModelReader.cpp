@@ -35,6 +35,7 @@ void TakeOverPen(const ShapeElement& element, MeshBuilder::Pen& pen) {
     pen.Shade = element.Vector("shade", pen.Shade);
     pen.Detail = element.Flag("detail", pen.Detail);
     pen.TwoSided = element.Flag("twoSided", pen.TwoSided);
+    pen.Bare = element.Flag("bare", pen.Bare);
 }
 
 std::vector<Vec3> MirrorImages(const ShapeElement& element) {
