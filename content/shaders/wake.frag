@@ -14,7 +14,7 @@ void main() {
 
     // Two arms near the sides, and churned water between them that clears sooner.
     float arms = 1.0 - abs(across - 0.72) * 4.2;
-    float churn = (1.0 - across * 1.3) * (1.0 - Uv.x * 0.9);
+    float churn = (1.0 - across * 1.5) * (1.3 - Uv.x * 1.5);
     float foam = Edge(max(arms, churn) + lumps * 0.5 - Patches.x - Uv.x * 0.6, 0.09) * Edge(0.97 - across, 0.06);
     vec4 stirred = vec4(0.35, 0.85, 0.9, 1.0) * (0.4 * (1.0 - across * across) * (1.0 - Uv.x));
     Pixel = mix(stirred, vec4(0.95, 0.98, 1.0, 1.0), foam * 0.9) * Shade;

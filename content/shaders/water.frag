@@ -56,7 +56,7 @@ void main() {
     float sunward = max(dot(toPlace, SunDirection.xz), 0.0);
     vec4 sparks = Wave(RippleZ * (Place.x * 4.3) + RippleX * (Place.y * 3.7) + fract(RippleSpeed * Clock * 2.0) + ripples * 0.2);
     float glint = dot(sparks, vec4(0.25)) + height * 0.45 + sunward * sunward * 0.4;
-    color = mix(color, Foam, Edge(glint - 1.0, 0.03) * fine);
+    color = mix(color, Foam, Edge(glint - 0.98 - 5.0 / Away, 0.03) * fine);
 #endif
     Pixel = vec4(mix(color, FogColor, FogAt(Away)), 1.0);
 }

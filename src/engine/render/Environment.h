@@ -16,10 +16,10 @@ public:
 
     /// Towards the sun.
     Vec3 SunDirection{-0.55f, 0.68f, -0.48f};
-    Color SunLight = Color::FromRgb(0x998866);
+    Color SunLight = Color::FromRgb(0x8A7656);
     /// The light in the shade, on faces that look up and on those that look down.
-    Color SkyLight = Color::FromRgb(0xA4B4CE);
-    Color GroundLight = Color::FromRgb(0x728AA0);
+    Color SkyLight = Color::FromRgb(0x9AA6BE);
+    Color GroundLight = Color::FromRgb(0x8496AA);
 
     FogKind Fog = FogKind::Off;
     /// Also the colour of the horizon.

@@ -137,7 +137,8 @@ void ParticleEmitter::AddTriangles(const View& view, TriangleList& list) const {
     for (const Particle& particle : particles) {
         const float age = Time::Now() - particle.Birth;
         const auto [right, up] = AxesOf(particle, age, view);
-        const Vec3 centre = PositionOf(particle, age) + (Facing == ParticleFacing::Upright ? up : Vec3(0));
+        Vec3 centre = PositionOf(particle, age) + (Facing == ParticleFacing::Upright ? up : Vec3(0));
+        centre += Normalized(view.Eye - centre) * Nearer * scale;
         const glm::u8vec4 tint = ToVertexTint(RampAt(Colors, SafeDivide(age, particle.Life), Color::White) * Tint);
         const FlatVertex corners[] = {
             {.Position = centre - right + up, .Uv = Picture.Min, .Tint = tint, .Glow = glow},

@@ -60,11 +60,13 @@ public:
     Vec2 Spin{0};
     /// 1 adds light to what lies behind instead of covering it.
     float Glow = 0;
+    /// They are drawn this much nearer to the camera, so that a blast inside a hull shows in front of it.
+    float Nearer = 0;
 
 private:
     REFLECT(ParticleEmitter, Renderer, OwnsNode(), Actions(Play, Stop),
             Fields(Delay, Burst, Duration, Loop, Rate, RatePerUnit, Area, Direction, Spread, Speed, Gravity, Drag,
-                   Follow, Life, Size, Growth, Colors, Picture, Facing, Stretch, Angle, Spin, Glow));
+                   Follow, Life, Size, Growth, Colors, Picture, Facing, Stretch, Angle, Spin, Glow, Nearer));
 
     /// Only its birth is stored. Where it is now follows from its age, so a frame that is not drawn costs nothing.
     struct Particle {

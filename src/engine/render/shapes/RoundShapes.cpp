@@ -9,7 +9,7 @@
 namespace {
 
 /// A face whose normal rises less than this is a cliff.
-constexpr float SteepestSlope = 0.62f;
+constexpr float SteepestSlope = 0.52f;
 
 float Fraction(int part, int whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
