@@ -8,9 +8,10 @@
 
 namespace {
 
-// Unicode keeps these two for a program's internal use.
+// Unicode keeps these for a program's internal use.
 constexpr char32_t LiteralBegin = 0xFDD0;
 constexpr char32_t LiteralEnd = 0xFDD1;
+constexpr char32_t StandIn = 0xFDD2;
 constexpr size_t LongestTag = 24;
 constexpr uint32_t LargestSize = 300;
 
@@ -54,7 +55,6 @@ public:
         if (close == std::u32string_view::npos) {
             return 0;
         }
-        // A label's case mode changes its tags along with its words.
         std::string tag = ToLower(EncodeUtf8(rest.substr(1, close - 1)));
         std::erase(tag, '"');
         return Apply(tag) ? close + 1 : 0;
@@ -100,7 +100,7 @@ private:
 
 std::string Markup::Literal(std::string_view text) {
     std::u32string codes = DecodeUtf8(text);
-    std::erase_if(codes, [](char32_t code) { return code == LiteralBegin || code == LiteralEnd; });
+    std::erase_if(codes, [](char32_t code) { return code >= LiteralBegin && code <= StandIn; });
     return EncodeUtf8(LiteralBegin + codes + LiteralEnd);
 }
 
@@ -110,6 +110,30 @@ std::string Markup::Plain(std::string_view text) {
         codes += character.Code;
     }
     return EncodeUtf8(codes);
+}
+
+std::string Markup::RewriteWords(std::string_view text, const std::function<std::string(std::string_view)>& rewrite) {
+    const std::u32string codes = DecodeUtf8(text);
+    std::u32string words;
+    std::vector<std::u32string_view> spared;
+    OpenTags tags;
+    for (std::u32string_view rest = codes; !rest.empty();) {
+        size_t length = rest.front() == U'<' ? tags.Take(rest) : 0;
+        if (rest.front() == LiteralBegin) {
+            length = std::min(rest.find(LiteralEnd), rest.size() - 1) + 1;
+        }
+        if (length > 0) {
+            spared.push_back(rest.substr(0, length));
+        }
+        words += length > 0 ? StandIn : rest.front();
+        rest.remove_prefix(std::max<size_t>(length, 1));
+    }
+    std::u32string rewritten;
+    auto next = spared.begin();
+    for (const char32_t code : DecodeUtf8(rewrite(EncodeUtf8(words)))) {
+        rewritten += code == StandIn && next != spared.end() ? *next++ : std::u32string_view(&code, 1);
+    }
+    return EncodeUtf8(rewritten);
 }
 
 std::vector<Markup::Character> Markup::Read(std::string_view text, bool withTags) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ std::string Literal(std::string_view text);
 
 /// The text as it shows, without tags and without the marks around literal runs.
 std::string Plain(std::string_view text);
+
+/// Runs the text through `rewrite`, which sees each tag and each literal run as one character that is no letter.
+/// It may drop those from the end, but must not reorder them.
+std::string RewriteWords(std::string_view text, const std::function<std::string(std::string_view)>& rewrite);
 
 /// Anything that is not a well-formed tag is ordinary text.
 std::vector<Character> Read(std::string_view text, bool withTags = true);

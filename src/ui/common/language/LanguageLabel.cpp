@@ -2,6 +2,7 @@
 
 #include "data/LanguagesTool.h"
 #include "engine/scene/Register.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "protocol/Common.h"
 #include "ui/common/language/LanguageFont.h"
@@ -12,33 +13,20 @@ namespace {
 
 using CharCase = LanguageLabel::CharCase;
 
-/// The tags of rich text keep their case, or they would stop being tags.
-std::string ChangeOutsideTags(std::string_view text, std::string (*change)(std::string_view)) {
-    std::string changed;
-    for (auto close = text.find('>', text.find('<')); close != std::string_view::npos;
-         close = text.find('>', text.find('<'))) {
-        const auto open = text.find('<');
-        changed += change(text.substr(0, open));
-        changed += text.substr(open, close + 1 - open);
-        text.remove_prefix(close + 1);
-    }
-    return changed + change(text);
-}
-
-std::string InCase(const std::string& text, CharCase charCase) {
+std::string InCase(std::string_view text, CharCase charCase) {
     switch (charCase) {
     case CharCase::UPPER:
-        return ChangeOutsideTags(text, &ToUpper);
+        return ToUpper(text);
     case CharCase::lower:
-        return ChangeOutsideTags(text, &ToLower);
+        return ToLower(text);
     case CharCase::Title:
-        return ChangeOutsideTags(text, &Common::TitleStr);
+        return Common::TitleStr(text);
     case CharCase::FirstUp:
         return Common::FirstUp(text);
     case CharCase::None:
         break;
     }
-    return text;
+    return std::string(text);
 }
 
 /// Texts that a template wrote with a key follow the language without needing a label.
@@ -69,11 +57,17 @@ void LanguageLabel::Show(std::string_view v, std::vector<std::string> pms) {
 
 void LanguageLabel::resetLabel() {
     const Ref<Text> text = GetText();
-    if (!LanguagesTool::HasKey(Value)) {
+    // Tags and what a player wrote are spared: brackets there are no key, and their case stays.
+    bool hasKey = false;
+    const std::string composed = Markup::RewriteWords(Value, [&](std::string_view words) {
+        hasKey = LanguagesTool::HasKey(words);
+        return LanguagesTool::Compose(words, Params);
+    });
+    if (!hasKey) {
         text->SetText(Value);
         return;
     }
-    text->SetText(InCase(LanguagesTool::Compose(Value, Params), Case));
+    text->SetText(Markup::RewriteWords(composed, [this](std::string_view words) { return InCase(words, Case); }));
     if (ChangeFont) {
         LanguageFont::ApplyTo(*text);
     }
