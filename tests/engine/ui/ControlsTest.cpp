@@ -1,0 +1,122 @@
+#include "engine/os/Input.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/DropDown.h"
+#include "engine/ui/controls/RecycledList.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/TextInput.h"
+#include "engine/ui/controls/ToggleGroup.h"
+#include "tests/engine/ui/Stage.h"
+
+#include <gtest/gtest.h>
+
+/// Keeps what the controls below it report.
+class Reports : public Component {
+public:
+    void Note(const std::string& value) { Heard.push_back(value); }
+
+    std::vector<std::string> Heard;
+
+private:
+    REFLECT(Reports, Component, Actions(Note));
+};
+
+class NumberedRow : public Component, public ListCell {
+public:
+    void ScrollCellIndex(int index) override { GetNode()->SetName(fmt::format("Row{}", index)); }
+
+private:
+    REFLECT(NumberedRow, Component);
+};
+
+REGISTER(Reports);
+REGISTER(NumberedRow);
+
+using Heard = std::vector<std::string>;
+
+TEST(Controls, ReportThroughTheirTemplateActions) {
+    Stage stage(R"xml(<Reports/><Column>
+        <Button name="Go" click="Note(go)"/>
+        <Button name="Locked" click="Note(locked)" interactable="false"/>
+        <Toggle name="Music" change="Note"/>
+        <Tabs name="Pages" change="Note"><Tab name="First" on="true"/><Tab name="Second"/></Tabs>
+        <Slider name="Amount" min="1" max="9" value="1" whole="true" change="Note"/>
+        <DropDown name="Choice" options="a, b, c" change="Note"/>
+      </Column>)xml");
+    for (const char* name : {"Go", "Locked", "Music", "Second", "Second", "Amount", "Choice", "Option2"}) {
+        stage.Tap(name);
+    }
+    EXPECT_EQ(stage.Root->Get<Reports>()->Heard, (Heard{"go", "true", "1", "5", "2"}));
+    EXPECT_FALSE(stage.IsShown("First/On"));
+    EXPECT_EQ(stage.TextOf("Choice"), "c");
+    EXPECT_FALSE(stage.IsShown("Option2"));
+
+    stage.Drag("Amount", {900, 0});
+    EXPECT_EQ(stage.The<Slider>("Amount")->GetValue(), 9);
+}
+
+TEST(TextInput, EditsByCharacterWithinItsLimit) {
+    Stage stage(R"(<Reports/><TextInput name="Name" limit="5" submit="Note"/>)");
+    const Ref<TextInput> field = stage.The<TextInput>("Name");
+    stage.TypeInto("Name", "黑胡子");
+    stage.PressKey("Left");
+    stage.PressKey("Backspace");
+
+    Input::Inject(CompositionEvent{"chuan", 5});
+    stage.PressKey("Backspace");
+    EXPECT_EQ(field->GetText(), "黑子");
+    EXPECT_EQ(stage.TextOf("Shown"), "黑chuan子");
+
+    stage.Type("船长大人");
+    stage.PressKey("Return");
+    stage.Type("late");
+    EXPECT_EQ(stage.Root->Get<Reports>()->Heard, Heard{"黑船长大子"});
+    EXPECT_EQ(field->GetText(), "黑船长大子");
+}
+
+TEST(ScrollView, GlidesSpringsBackAndHandsSidewaysDragsOut) {
+    Stage stage(R"(<ScrollRow name="Outer" size="400" padding="0" gap="0">
+        <ScrollView name="Inner" width="400" padding="0"><Box height="3000"/></ScrollView><Box width="400"/>
+      </ScrollRow>)");
+    const Ref<ScrollView> inner = stage.The<ScrollView>("Inner");
+    stage.Drag("Inner", {0, -150});
+    stage.RunFor(2);
+    EXPECT_EQ(inner->Offset(), Vec2(0));
+
+    Finger finger = stage.Press("Inner");
+    for (int frame = 0; frame < 5; ++frame) {
+        finger.MoveBy({0, 30});
+    }
+    finger.Lift();
+    stage.RunFor(3);
+    EXPECT_GT(inner->Offset().y, 160);
+
+    const Vec2 rested = inner->Offset();
+    stage.Drag("Inner", {-100, 0});
+    EXPECT_EQ(inner->Offset(), rested);
+    EXPECT_GT(stage.The<ScrollView>("Outer")->Offset().x, 50);
+}
+
+TEST(RecycledList, KeepsOnlyTheRowsInViewOnEitherAxis) {
+    for (const std::string xml :
+         {R"(<List name="It" size="500" gap="0"><Box size="fill 100"><NumberedRow/></Box></List>)",
+          R"(<List name="It" size="500" gap="0" style="horizontal" lanes="2">
+                                       <Box size="200 fill"><NumberedRow/></Box></List>)"}) {
+        Stage stage(xml);
+        const Ref<RecycledList> list = stage.The<RecycledList>("It");
+        list->Show(10'000, 5'000);
+        EXPECT_EQ(list->FirstVisible(), 5'000 - list->Lanes) << "the padding shows the end of the line before";
+        EXPECT_EQ(list->CellAt(5'002)->Name(), "Row5002");
+
+        list->ScrollToCell(9'999, 0.5F);
+        stage.RunFor(1);
+        EXPECT_TRUE(stage.The<Rect>("It")->ContainsScreenPoint(stage.The<Rect>("Row9999")->ScreenCenter()));
+        EXPECT_LE(list->GetContent()->GetNode()->ChildCount(), 9);
+
+        list->SetCount(0);
+        list->RefreshCells();
+        EXPECT_FALSE(stage.IsShown("Row9999"));
+        EXPECT_TRUE(stage.IsShown("Empty"));
+    }
+}
