@@ -31,4 +31,4 @@ layer(server         server             game   USES rules protocol LIBS sqlite c
 layer(test_support   tests/support      engine_test USES engine_core LIBS gtest)
 layer(rig            tests/rig          engine_test USES engine_runtime test_support EXCEPT game/)
 layer(game_rig       tests/rig/game     game_test   USES rig ui server)
-layer(bench_harness  bench/harness      engine      USES engine_core)
+layer(bench_harness  bench/harness      engine      USES engine_core LIBS gles)

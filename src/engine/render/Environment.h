@@ -16,10 +16,10 @@ public:
 
     /// Towards the sun.
     Vec3 SunDirection{-0.55f, 0.68f, -0.48f};
-    Color SunLight = Color::FromRgb(0x8A7656);
+    Color SunLight = Color::FromRgb(0x907E5E);
     /// The light in the shade, on faces that look up and on those that look down.
-    Color SkyLight = Color::FromRgb(0x9AA6BE);
-    Color GroundLight = Color::FromRgb(0x8496AA);
+    Color SkyLight = Color::FromRgb(0xA0ACC4);
+    Color GroundLight = Color::FromRgb(0x90A0B4);
 
     FogKind Fog = FogKind::Off;
     /// Also the colour of the horizon.

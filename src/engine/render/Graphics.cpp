@@ -140,6 +140,7 @@ void Graphics::Start() {
 
 void Graphics::Stop() {
     state.reset();
+    statistics = {};
     GpuObject::EndContext();
 }
 

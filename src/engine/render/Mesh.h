@@ -6,7 +6,7 @@
 #include "engine/render/gpu/GpuObject.h"
 
 /// A box whose sides run along the axes.
-struct Bounds {
+struct MeshExtent {
     Vec3 Centre() const { return (Min + Max) / 2.0f; }
     Vec3 Size() const { return Max - Min; }
 
@@ -24,7 +24,7 @@ public:
     explicit Mesh(MeshData source);
 
     const MeshData& Data() const { return data; }
-    const Bounds& Extent() const { return extent; }
+    const MeshExtent& Extent() const { return extent; }
     int IndexCount(bool withDetail) const;
 
     /// For the drawing code: makes its vertices and indices current.
@@ -34,7 +34,7 @@ private:
     void Upload();
 
     MeshData data;
-    Bounds extent;
+    MeshExtent extent;
     GpuObject layout{GpuObject::Kind::VertexArray};
     GpuObject vertexBuffer{GpuObject::Kind::Buffer};
     GpuObject indexBuffer{GpuObject::Kind::Buffer};

@@ -11,6 +11,6 @@ std::optional<Sphere> MeshRenderer::Reach() const {
     }
     const Mat4& place = GetNode()->WorldMatrix();
     const Vec3 scale(glm::length(place[0]), glm::length(place[1]), glm::length(place[2]));
-    const Bounds& extent = Model->Extent();
+    const MeshExtent& extent = Model->Extent();
     return Sphere{place * Vec4(extent.Centre(), 1), glm::length(extent.Size() * scale) / 2};
 }

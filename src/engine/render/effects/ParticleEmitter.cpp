@@ -49,7 +49,7 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::OnAfterFrame() {
     const float now = Time::Now();
-    std::erase_if(particles, [now](const Particle& particle) { return now - particle.Birth >= particle.Life; });
+    std::erase_if(particles, [now](const Particle& particle) { return now - particle.Birth >= particle.Lifetime; });
     if (!isPlaying || now - playedAt < Delay) {
         return;
     }
@@ -86,7 +86,7 @@ void ParticleEmitter::Emit(const Vec3& shift) {
         .Origin = Follow ? offset : Vec3(place[3]) + offset + shift,
         .Velocity = place * Vec4(aim * Draw(Speed), 0),
         .Birth = Time::Now(),
-        .Life = Draw(Life),
+        .Lifetime = Draw(Lifetime),
         .Size = Draw(Size) * scale,
         .Angle = Draw(Angle) * DegToRad,
         .Spin = Draw(Spin) * DegToRad,
@@ -114,7 +114,7 @@ std::optional<Sphere> ParticleEmitter::Reach() const {
 }
 
 std::pair<Vec3, Vec3> ParticleEmitter::AxesOf(const Particle& particle, float age, const View& view) const {
-    const float half = particle.Size * RampAt(Growth, SafeDivide(age, particle.Life), 1.0f) / 2;
+    const float half = particle.Size * RampAt(Growth, SafeDivide(age, particle.Lifetime), 1.0f) / 2;
     if (Facing == ParticleFacing::Upright) {
         return {Normalized(Flat(view.Right)) * half, Axis::Up * half * Stretch};
     }
@@ -139,7 +139,7 @@ void ParticleEmitter::AddTriangles(const View& view, TriangleList& list) const {
         const auto [right, up] = AxesOf(particle, age, view);
         Vec3 centre = PositionOf(particle, age) + (Facing == ParticleFacing::Upright ? up : Vec3(0));
         centre += Normalized(view.Eye - centre) * Nearer * scale;
-        const glm::u8vec4 tint = ToVertexTint(RampAt(Colors, SafeDivide(age, particle.Life), Color::White) * Tint);
+        const glm::u8vec4 tint = ToVertexTint(RampAt(Colors, SafeDivide(age, particle.Lifetime), Color::White) * Tint);
         const FlatVertex corners[] = {
             {.Position = centre - right + up, .Uv = Picture.Min, .Tint = tint, .Glow = glow},
             {.Position = centre + right + up, .Uv = {Picture.Max.x, Picture.Min.y}, .Tint = tint, .Glow = glow},

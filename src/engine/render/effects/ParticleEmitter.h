@@ -46,7 +46,7 @@ public:
     /// Whether they move with the node instead of staying behind.
     bool Follow = false;
 
-    Vec2 Life{1};
+    Vec2 Lifetime{1};
     Vec2 Size{1};
     /// Over a particle's life, evenly spaced: factors of its size, and its colours.
     std::vector<float> Growth;
@@ -66,14 +66,14 @@ public:
 private:
     REFLECT(ParticleEmitter, Renderer, OwnsNode(), Actions(Play, Stop),
             Fields(Delay, Burst, Duration, Loop, Rate, RatePerUnit, Area, Direction, Spread, Speed, Gravity, Drag,
-                   Follow, Life, Size, Growth, Colors, Picture, Facing, Stretch, Angle, Spin, Glow, Nearer));
+                   Follow, Lifetime, Size, Growth, Colors, Picture, Facing, Stretch, Angle, Spin, Glow, Nearer));
 
     /// Only its birth is stored. Where it is now follows from its age, so a frame that is not drawn costs nothing.
     struct Particle {
         Vec3 Origin;
         Vec3 Velocity;
         float Birth;
-        float Life;
+        float Lifetime;
         float Size;
         float Angle;
         float Spin;

@@ -14,14 +14,14 @@ public:
     void OnAfterFrame() override;
 
     /// In seconds.
-    float Life = 1;
+    float Lifetime = 1;
     /// How far the node moves between two joints.
     float Spacing = 3;
     /// A longer move within one frame is a jump, and leaves no trail.
     float LongestMove = 50;
 
 private:
-    REFLECT(TrailRenderer, Ribbon, OwnsNode(), Fields(Life, Spacing, LongestMove));
+    REFLECT(TrailRenderer, Ribbon, OwnsNode(), Fields(Lifetime, Spacing, LongestMove));
 
     struct Mark {
         Vec3 Position;

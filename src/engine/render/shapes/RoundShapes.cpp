@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+
 namespace {
 
 /// A face whose normal rises less than this is a cliff.
@@ -106,6 +108,9 @@ void Shapes::Ball(const ShapeElement& element, MeshBuilder& builder) {
 
 void Shapes::Tube(const ShapeElement& element, MeshBuilder& builder) {
     const std::vector<glm::vec3> path = element.Points<3>("path", 2);
+    if (std::ranges::adjacent_find(path) != path.end()) {
+        element.Fail("path: two points in a row are the same");
+    }
     const int steps = element.Count("steps", static_cast<int>(path.size()) - 1);
     const int sides = element.Count("sides", 6);
     const float squash = element.Number("squash", 1);

@@ -15,6 +15,17 @@ constexpr float StepsPerDoubling = 6;
 constexpr float LongestSide = 2048;
 const Bounds WholeTexture{{0, 1}, {1, 0}};
 
+Shared<Sprite> ReadPng(std::string_view name) {
+    const std::string file = fmt::format("sprites/{}.png", name);
+    const std::optional<std::string> bytes = Content::Read(file);
+    try {
+        return bytes ? Sprite::FromBitmap(DecodeImage(*bytes)) : nullptr;
+    } catch (const FormatError& error) {
+        Log::Error("{}: {}", file, error.what());
+        return nullptr;
+    }
+}
+
 } // namespace
 
 Shared<Sprite> Sprite::Find(std::string_view name) {
@@ -23,7 +34,7 @@ Shared<Sprite> Sprite::Find(std::string_view name) {
         return known->second;
     }
     const std::optional<std::string> text = Content::Read(fmt::format("sprites/{}.svg", name));
-    return loaded[std::string(name)] = text ? FromSvg(name, *text) : nullptr;
+    return loaded[std::string(name)] = text ? FromSvg(name, *text) : ReadPng(name);
 }
 
 Shared<Sprite> Sprite::Get(std::string_view name) {

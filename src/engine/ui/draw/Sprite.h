@@ -11,7 +11,7 @@
 /// rectangle. Both are written like a padding, in the SVG's own units.
 class Sprite {
 public:
-    /// "icons/gold" is content/sprites/icons/gold.svg. Null if there is no such file.
+    /// "icons/gold" is content/sprites/icons/gold.svg, or else gold.png. Null if there is no such file.
     static Shared<Sprite> Find(std::string_view name);
     /// Throws FormatError if there is no such file.
     static Shared<Sprite> Get(std::string_view name);
