@@ -17,7 +17,7 @@ endfunction()
 function(run_protoc schema folder)
   file(REMOVE_RECURSE ${folder}.tmp)
   file(MAKE_DIRECTORY ${folder}.tmp)
-  execute_process(COMMAND ${PROTOC} -I${CMAKE_SOURCE_DIR}/src --cpp_out=${folder}.tmp ${schema}
+  execute_process(COMMAND ${PROTOC} -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR} --cpp_out=${folder}.tmp ${schema}
                   COMMAND_ERROR_IS_FATAL ANY)
   # In protoc's code for the table `arena`, a parameter hides the class.
   file(GLOB_RECURSE header ${folder}.tmp/*.pb.h)
@@ -60,6 +60,24 @@ endforeach()
 include(${CMAKE_SOURCE_DIR}/src/protocol/MessageList.cmake)
 write_message_list(${CMAKE_BINARY_DIR}/generated)
 include_directories(${CMAKE_BINARY_DIR}/generated)
+
+# The server's stored records stay out of the precompiled headers, so that a new field rebuilds only the server.
+function(add_account_schema)
+  set(stem server/store/account)
+  set(scratch ${CMAKE_BINARY_DIR}/account-schema)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${stem}.proto)
+  file(REMOVE_RECURSE ${scratch})
+  run_protoc(${stem}.proto ${scratch})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated/server/store)
+  foreach(file ${stem}.pb.h ${stem}.pb.cc)
+    file(COPY_FILE ${scratch}/${file} ${CMAKE_BINARY_DIR}/generated/${file} ONLY_IF_DIFFERENT)
+  endforeach()
+  add_library(schema_account STATIC EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/generated/${stem}.pb.cc)
+  target_compile_options(schema_account PRIVATE ${SCHEMA_OPTIMISATION} -w)
+  target_link_libraries(schema_account PUBLIC schema_msg)
+  set_property(GLOBAL APPEND PROPERTY SCHEMAS_OF_server schema_account)
+endfunction()
+add_account_schema()
 
 # add_profile(<name> [SCHEMAS] HEADERS <file in cmake/pch>... OPTIONS <flag>...)
 # A profile is a set of flags with a header precompiled for them. CMake's own precompiled headers defeat the cache.

@@ -1,0 +1,36 @@
+#include "server/LocalServer.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
+#include <random>
+
+namespace Server {
+
+LocalServer::LocalServer(ServerOptions settings)
+    : options(std::move(settings)),
+      tables(Tables::BuiltIn()),
+      random(options.Seed.value_or(std::random_device()())),
+      accounts(options.DataFolder),
+      updates(options),
+      battles(tables, random, lobby),
+      lobby(options, tables, random, accounts, battles) {
+    options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
+    options.MainPort = network.Listen(options.Address, options.MainPort, lobby);
+    options.BattlePort = network.Listen(options.Address, options.BattlePort, battles);
+    try {
+        options.VoicePort = network.Listen(options.Address, options.VoicePort, voice);
+    } catch (const std::runtime_error& fault) {
+        Log::Warning("{}. Running without voice chat.", fault.what());
+        options.VoicePort = 0;
+    }
+}
+
+void LocalServer::Pump(double waitSeconds) {
+    network.Poll(waitSeconds);
+    Contain(nullptr, "the battle server's clock", [&] { battles.Tick(); });
+    Contain(nullptr, "the main server's clock", [&] { lobby.Tick(); });
+    network.Poll(0);
+}
+
+} // namespace Server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "config/Tables.h"
+#include "server/ServerOptions.h"
+#include "server/battle/BattleServer.h"
+#include "server/links/Network.h"
+#include "server/lobby/MainServer.h"
+#include "server/store/Accounts.h"
+#include "server/update/UpdateServer.h"
+#include "server/voice/VoiceRelay.h"
+
+namespace Server {
+
+/// The update, main and battle servers and the voice relay as one object on one thread. It does nothing between two
+/// calls of Pump, and takes its time from Clock, so a test can run it beside the client on the virtual clock.
+class LocalServer {
+public:
+    /// Throws, with a line fit to show, if the accounts cannot be read or a port other than the relay's is taken.
+    explicit LocalServer(ServerOptions options);
+
+    /// Handles what has arrived and what has fallen due. It blocks only if told to wait for traffic.
+    void Pump(double waitSeconds = 0);
+
+    /// The ports are the ones in use; the voice port is 0 without a relay. The other settings may be changed.
+    ServerOptions& Options() { return options; }
+
+    /// A table that is put here in a newer version is downloaded by the next client that logs in.
+    Tables& ServedTables() { return tables; }
+    Accounts& Players() { return accounts; }
+    BattleServer& Battles() { return battles; }
+    MainServer& Lobby() { return lobby; }
+    Network& Links() { return network; }
+
+private:
+    ServerOptions options;
+    Tables tables;
+    RandomGenerator random;
+    Accounts accounts;
+    UpdateServer updates;
+    BattleServer battles;
+    MainServer lobby;
+    VoiceRelay voice;
+    Network network;
+};
+
+} // namespace Server

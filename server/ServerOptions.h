@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Server {
+
+class Account;
+
+/// How the local server is set up. A port of 0 asks for any free one.
+struct ServerOptions {
+    std::filesystem::path DataFolder;
+    std::string Address = "127.0.0.1";
+    int UpdatePort = 0;
+    int MainPort = 0;
+    int BattlePort = 0;
+    int VoicePort = 0;
+
+    bool Maintenance = false;
+
+    /// App versions, with or without their dots, that must update and that may.
+    std::vector<std::string> ObsoleteVersions;
+    std::vector<std::string> OutdatedVersions;
+    std::string StoreUrl;
+
+    /// Each new link waits this long in the login queue.
+    int QueueSeconds = 0;
+
+    /// The guides that a new player is led through, in order. Name only guides that the client has.
+    std::vector<int> Guides;
+    int GuideMode = 1;
+
+    /// Pin what matching would otherwise draw; 0 leaves it free.
+    int Mode = 0;
+    int Map = 0;
+
+    /// How long a room waits for more players before bots fill it. The tables say, unless this does.
+    std::optional<double> MatchWaitSeconds;
+    std::optional<std::uint64_t> Seed;
+
+    /// Runs on each new account before it is first stored.
+    std::function<void(Account&)> PrepareAccount;
+};
+
+} // namespace Server

@@ -1,0 +1,46 @@
+#include "server/battle/Battlefield.h"
+
+namespace Server {
+
+Battlefield::Battlefield(BattlePlan plan, Tables tables, RandomGenerator& random)
+    : Plan(std::move(plan)), Data(std::move(tables)), Random(random) {
+    for (const Msg::PVPPlayer& entry : Plan.Roster) {
+        Fighters.emplace_back(Data, entry);
+    }
+}
+
+Fighter* Battlefield::Find(PlayerId id) {
+    const auto found = std::ranges::find(Fighters, id, &Fighter::Id);
+    return found != Fighters.end() ? &*found : nullptr;
+}
+
+Fighter* Battlefield::Nearest(const Vec2& point, float radius) {
+    Fighter* nearest = nullptr;
+    for (Fighter& fighter : Fighters) {
+        if (fighter.IsWithin(point, radius)) {
+            nearest = &fighter;
+            radius = Distance(fighter.Position(), point);
+        }
+    }
+    return nearest;
+}
+
+int Battlefield::KillsOf(int team) const {
+    int kills = 0;
+    for (const Fighter& fighter : Fighters) {
+        kills += fighter.Team() == team ? fighter.Record.kills() : 0;
+    }
+    return kills;
+}
+
+Row<Config::death_match_config> Battlefield::DeathmatchRow() const {
+    const auto row = Data.Find<Config::death_match_config>(Plan.Map);
+    return row ? row : Data.Settings<Config::death_match_config>();
+}
+
+Vec2 Battlefield::PointAround(const Vec2& centre, float near, float far) {
+    const float bearing = Random.Range(0.0f, 2 * Pi);
+    return glm::round(centre + Random.Range(near, far) * Vec2(std::sin(bearing), std::cos(bearing)));
+}
+
+} // namespace Server

@@ -1,0 +1,156 @@
+#include "server/battle/Commands.h"
+
+#include "server/links/Pings.h"
+
+namespace Server {
+namespace {
+
+/// More guns or shells than any ship has.
+constexpr int MaxPerSalvo = 16;
+
+} // namespace
+
+template <class Command>
+void Commands::Relay(Command& command) {
+    command.set_sendtime(WireTime());
+    field.Broadcast(command);
+}
+
+void Commands::NoteShot(Fighter& ship) const {
+    ship.DisturbedAt = field.Now;
+    ship.Until.Invisible = LongAgo;
+}
+
+void Commands::Run(Fighter&, const Msg::SyncLock& command) {
+    field.Broadcast(command);
+}
+
+void Commands::Run(Fighter&, const Msg::CaptainLock& command) {
+    field.Broadcast(command);
+}
+
+void Commands::Run(Fighter& ship, Msg::SyncMainFire command) {
+    if (command.gunidx_size() > MaxPerSalvo) {
+        throw BadInput("a salvo of too many guns");
+    }
+    NoteShot(ship);
+    ship.LastSalvo = ++lastSalvo;
+    ship.SalvoBonus = std::exchange(ship.NextSalvoBonus, 0);
+    command.set_act(ship.LastSalvo);
+    Relay(command);
+}
+
+void Commands::Run(Fighter& ship, Msg::SyncSubFire command) {
+    NoteShot(ship);
+    Relay(command);
+}
+
+void Commands::Run(Fighter& ship, Msg::SyncTorpedoFire command) {
+    NoteShot(ship);
+    ship.TorpedoIdBase = ToInt(static_cast<double>(command.torpedoidb()) + ship.Stats.Ship().sub_cnt());
+    Relay(command);
+}
+
+void Commands::Run(Fighter& ship, Msg::SyncShotFire command) {
+    if (command.targetx_size() != command.targety_size() || command.targetx_size() > MaxPerSalvo) {
+        throw BadInput("a malformed flame salvo");
+    }
+    NoteShot(ship);
+    command.set_beginindex(nextShell);
+    nextShell += MaxPerSalvo;
+    Relay(command);
+}
+
+void Commands::Run(Fighter& ship, Msg::SyncSpeedUp command) {
+    ship.Until.Dash = field.Now + ship.Stats.SpeedUpDuration();
+    ship.RamUnspent = true;
+    ship.DisturbedAt = ship.Stats.Skill() == PassiveSkill::RunningRepair ? LongAgo : field.Now;
+    Relay(command);
+}
+
+void Commands::Run(Fighter& ship, Msg::CaptainFire command) {
+    const auto captain = field.Data.Find<Config::captains>(ship.Entry.captaincfgid());
+    if (!captain) {
+        return;
+    }
+    ship.SkillReadyAt = field.Now + Entry(captain->cd(), ship.Entry.captainlv());
+    ship.CastUnspent = true;
+    if (ship.Skill() == CaptainSkill::Invisibility) {
+        ship.Until.Invisible = field.Now + ship.Stats.CaptainValues().Param1;
+    } else if (ship.Skill() == CaptainSkill::CounterShield) {
+        ship.Until.CounterShield = field.Now + ship.Stats.CaptainValues().Param3;
+    }
+    Relay(command);
+}
+
+void Commands::Run(Fighter& ship, Msg::PutMine command) {
+    if (ship.Skill() == CaptainSkill::Mines) {
+        command.set_mineid(++lastMine);
+        command.set_dur(ship.Stats.CaptainValues().Param1);
+        mineEnds[lastMine] = field.Now + command.dur();
+        Relay(command);
+    }
+}
+
+Fighter* Commands::Benefactor(PlayerId casterId, PlayerId targetId, CaptainSkill skill) const {
+    Fighter* caster = field.Find(casterId);
+    const Fighter* target = field.Find(targetId);
+    const bool helps = caster != nullptr && target != nullptr && caster->Skill() == skill && target->IsAfloat() &&
+                       caster->Team() == target->Team();
+    return helps ? caster : nullptr;
+}
+
+void Commands::OnReport(const Msg::SyncSkillTreatment& report) {
+    Fighter* caster = Benefactor(report.sender(), report.target(), CaptainSkill::Heal);
+    if (caster == nullptr || !std::exchange(caster->CastUnspent, false)) {
+        return;
+    }
+    const auto [seconds, atOnce, overTime] = caster->Stats.CaptainValues();
+    Fighter& target = *field.Find(report.target());
+    combat.Heal(target, SafeDivide(atOnce, seconds));
+    target.Until.Healing = field.Now + seconds;
+    target.HealingPerSecond = ToInt(SafeDivide(overTime, seconds) * static_cast<float>(target.Stats.MaxHP()) / 100);
+}
+
+void Commands::OnReport(const Msg::SyncNovaTreatment& report) {
+    if (const Fighter* caster = Benefactor(report.sender(), report.target(), CaptainSkill::Nova)) {
+        combat.Heal(*field.Find(report.target()), caster->Stats.CaptainValues().Param3);
+        field.Broadcast(report);
+    }
+}
+
+void Commands::OnReport(const Msg::SyncSkillBlessing& report) {
+    // One that was aimed at an enemy falls on its caster.
+    Msg::SyncSkillBlessing blessing = report;
+    if (Benefactor(report.sender(), report.target(), CaptainSkill::Blessing) == nullptr) {
+        blessing.set_target(report.sender());
+    }
+    Fighter* caster = Benefactor(blessing.sender(), blessing.target(), CaptainSkill::Blessing);
+    if (caster == nullptr || !std::exchange(caster->CastUnspent, false)) {
+        return;
+    }
+    Fighter& target = *field.Find(blessing.target());
+    target.Until.Blessed = field.Now + caster->Stats.CaptainValues().Param1;
+    target.BlessingPercent = caster->Stats.CaptainValues().Param2;
+    target.Until.Frozen = LongAgo;
+    target.Until.Sealed = LongAgo;
+    field.Broadcast(blessing);
+}
+
+void Commands::OnReport(const Msg::MineBomb& report) {
+    if (mineEnds.erase(report.mineid()) > 0) {
+        field.Broadcast(report);
+    }
+}
+
+void Commands::Step() {
+    for (const auto& [id, until] : std::map(mineEnds)) {
+        if (!field.Lasts(until)) {
+            Msg::MineBomb bomb;
+            bomb.set_mineid(id);
+            OnReport(bomb);
+        }
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/battle/Combat.h"
+
+namespace Server {
+
+/// What ships are told to do. Each command is noted, given its time and its ids, and relayed to every client, the
+/// sender too, who acts only on that copy. The room has checked that the sender drives the ship and that it floats.
+class Commands {
+public:
+    Commands(Battlefield& field, Combat& combat) : field(field), combat(combat) {}
+
+    void Run(Fighter& ship, const Msg::SyncLock& command);
+    void Run(Fighter& ship, const Msg::CaptainLock& command);
+    void Run(Fighter& ship, Msg::SyncMainFire command);
+    void Run(Fighter& ship, Msg::SyncSubFire command);
+    void Run(Fighter& ship, Msg::SyncTorpedoFire command);
+    void Run(Fighter& ship, Msg::SyncShotFire command);
+    void Run(Fighter& ship, Msg::SyncSpeedUp command);
+    void Run(Fighter& ship, Msg::CaptainFire command);
+    void Run(Fighter& ship, Msg::PutMine command);
+
+    // What the clients saw a skill do.
+    void OnReport(const Msg::SyncSkillTreatment& report);
+    void OnReport(const Msg::SyncNovaTreatment& report);
+    void OnReport(const Msg::SyncSkillBlessing& report);
+    void OnReport(const Msg::MineBomb& report);
+
+    /// Sets off the mines whose time is up, for which the clients keep no timer.
+    void Step();
+
+private:
+    template <class Command>
+    void Relay(Command& command);
+    void NoteShot(Fighter& ship) const;
+
+    /// The caster, if he has that skill and the target is his afloat team mate or himself.
+    Fighter* Benefactor(PlayerId caster, PlayerId target, CaptainSkill skill) const;
+
+    Battlefield& field;
+    Combat& combat;
+    std::int64_t lastSalvo = 0;
+    int nextShell = 1;
+    int lastMine = 0;
+    std::map<int, double> mineEnds;
+};
+
+} // namespace Server

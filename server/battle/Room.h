@@ -1,0 +1,93 @@
+#pragma once
+
+#include "server/battle/Commands.h"
+#include "server/battle/Items.h"
+#include "server/battle/modes/ModeRules.h"
+
+#include <memory>
+#include <set>
+
+namespace Server {
+
+/// One battle: who is connected to it, who drives which ship, and its clock from the countdown to the result.
+class Room {
+public:
+    Room(BattlePlan plan, const Tables& tables, RandomGenerator& random, BattleHost& host);
+
+    const BattlePlan& Plan() const { return field.Plan; }
+    Battlefield& Field() { return field; }
+    bool IsOver() const { return endedAt.has_value(); }
+
+    /// Whether the battle is still on and that player belongs to it.
+    bool Expects(PlayerId player) const;
+
+    /// Lets a player go to another battle. His ship sails on under the AI, and he gets no result from this one.
+    void Excuse(PlayerId player);
+
+    /// The bot that a headless host may play as; null once there is a host.
+    const Msg::PVPPlayer* ReserveForHost();
+    void ReleaseHost() { hostId = 0; }
+
+    /// Seats a link as a player, or as the host under its bot's id, and sends it the state of the battle.
+    void Admit(Link& link, PlayerId player);
+
+    /// The id that a link is seated under.
+    std::optional<PlayerId> SeatOf(const Link& link) const;
+    void OnLeft(const Link& link);
+    void OnMessage(Link& link, std::string_view body);
+
+    void Tick();
+
+    /// Ends the battle with that winner, whatever its rules say.
+    void Finish(int winningTeam);
+
+    /// Ends the battle without a result.
+    void Abandon();
+
+    /// Once true, the links have been closed and the room can go.
+    bool IsSpent() const { return spent; }
+
+private:
+    struct Seat {
+        Link* Client = nullptr;
+
+        /// Its first transform shows that its scene runs. Until then whatever is pushed to it may be lost.
+        bool Running = false;
+    };
+
+    void Step();
+    void Unseat(PlayerId player);
+    void MarkLost(PlayerId player);
+    void OnRunning(PlayerId player);
+    void ChooseHolder();
+    Msg::AIHolder HolderMessage() const;
+    Msg::Begin BeginFor(const Fighter& own) const;
+    Fighter* DrivenShip(PlayerId sender, PlayerId ship);
+
+    void OnTransform(PlayerId sender, const Msg::SyncTrans& pose);
+    void OnQuickMessage(PlayerId sender, const Msg::SendBattleQuickMsg& message);
+    bool OnCommand(PlayerId sender, std::string_view body);
+    bool OnReport(PlayerId sender, std::string_view body);
+    bool OnModeMessage(PlayerId sender, std::string_view body);
+
+    BattleHost& host;
+    Battlefield field;
+    std::unique_ptr<ModeRules> rules;
+    Combat combat;
+    Commands commands;
+    Items items;
+
+    std::map<PlayerId, Seat> seats;
+    std::set<PlayerId> lost;
+    std::set<PlayerId> players; ///< Those of the roster who are no bots and have not been excused.
+    PlayerId holder = 0;
+    PlayerId hostId = 0;
+
+    // On Clock::Monotonic.
+    double lastAttendedAt = 0;
+    std::optional<double> beginsAt;
+    std::optional<double> endedAt;
+    bool spent = false;
+};
+
+} // namespace Server

@@ -1,0 +1,156 @@
+// Who may send what on the battle link. A message from someone who may not is dropped without a word, because the
+// roles move while messages are on their way.
+
+#include "server/battle/Room.h"
+#include "server/battle/Standings.h"
+
+namespace Server {
+namespace {
+
+constexpr int QuickLine = 1;
+constexpr int Emoji = 2;
+
+/// Positions go on to the other players' clients, so one peer's NaN would become everyone's.
+void RequireFinite(const google::protobuf::Message& message) {
+    const auto& access = *message.GetReflection();
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    access.ListFields(message, &fields);
+    for (const auto* field : fields) {
+        if (field->type() != google::protobuf::FieldDescriptor::TYPE_FLOAT) {
+            continue;
+        }
+        const bool isList = field->is_repeated();
+        for (int index = 0; index < (isList ? access.FieldSize(message, field) : 1); ++index) {
+            const float value =
+                isList ? access.GetRepeatedFloat(message, field, index) : access.GetFloat(message, field);
+            if (!std::isfinite(value)) {
+                throw BadInput(field->full_name() + " is not a number");
+            }
+        }
+    }
+}
+
+/// If the body holds one of these messages, hands it to `handle`. Returns whether it did.
+template <class... Messages, class Handler>
+bool Take(std::string_view body, const Handler& handle) {
+    const Msg::MsgType type = Common::UnpackMsgType(body);
+    const auto take = [&]<class Message>() {
+        const auto message = Common::UnpackMsg<Message>(body);
+        RequireFinite(message);
+        handle(message);
+        return true;
+    };
+    return ((type == MsgTypeOf<Messages> && take.template operator()<Messages>()) || ...);
+}
+
+template <class Command>
+PlayerId ShipOf(const Command& command) {
+    if constexpr (requires { command.senderid(); }) {
+        return command.senderid();
+    } else {
+        return command.playerid();
+    }
+}
+
+} // namespace
+
+void Room::OnMessage(Link& link, std::string_view body) {
+    const PlayerId sender = SeatOf(link).value();
+    const Msg::MsgType type = Common::UnpackMsgType(body);
+    if (type == Msg::TheBattleRecordsR) {
+        Msg::BattleRecordsA answer;
+        *answer.mutable_records() = RatedRecords(field);
+        link.Send(answer);
+    } else if (type == Msg::TheExitTraining) {
+        if (field.Plan.Kind == BattleKind::Practice) {
+            Abandon();
+        }
+    } else if (!IsOver() && !OnCommand(sender, body) && !OnReport(sender, body) && !OnModeMessage(sender, body)) {
+        throw BadInput(fmt::format("message {} on the battle link", static_cast<int>(type)));
+    }
+}
+
+Fighter* Room::DrivenShip(PlayerId sender, PlayerId shipId) {
+    Fighter* ship = field.Find(shipId);
+    if (ship == nullptr || !ship->IsAfloat()) {
+        return nullptr;
+    }
+    const bool unmanned = ship->Entry.isai() || lost.contains(shipId);
+    return sender == (unmanned ? holder : shipId) ? ship : nullptr;
+}
+
+bool Room::OnCommand(PlayerId sender, std::string_view body) {
+    const auto run = [&](const auto& command) {
+        if (Fighter* ship = DrivenShip(sender, ShipOf(command))) {
+            commands.Run(*ship, command);
+        }
+    };
+    return Take<Msg::SyncTrans>(body, [&](const auto& pose) { OnTransform(sender, pose); }) ||
+           Take<Msg::SendBattleQuickMsg>(body, [&](const auto& message) { OnQuickMessage(sender, message); }) ||
+           Take<Msg::SyncLock, Msg::SyncMainFire, Msg::SyncSubFire, Msg::SyncTorpedoFire, Msg::SyncShotFire,
+                Msg::SyncSpeedUp, Msg::CaptainLock, Msg::CaptainFire, Msg::PutMine>(body, run);
+}
+
+bool Room::OnReport(PlayerId sender, std::string_view body) {
+    const auto vote = [&](const auto& message) { combat.OnVote(message); };
+    const auto report = [&](const auto& message) { commands.OnReport(message); };
+    const auto relay = [&](const auto& message) { field.Broadcast(message); };
+    const auto ofHolder = [&](const auto& handle) {
+        return [&](const auto& message) {
+            if (sender == holder) {
+                handle(message);
+            }
+        };
+    };
+    const auto skillVote = [&](const Msg::CaptainHitVote& message) {
+        const Fighter* caster = field.Find(message.playerid());
+        if (sender == holder || (caster != nullptr && caster->HasHomingSkill())) {
+            vote(message);
+        }
+    };
+    // The server times the bots' repairs as it does everyone's, so their reports of quiet tell it nothing.
+    const auto ignore = [](const auto&) {};
+    return Take<Msg::MainHitVote, Msg::TorpedoHitVote, Msg::SubHitVote, Msg::ShotHitVote, Msg::FinalHitVote>(
+               body, ofHolder(vote)) ||
+           Take<Msg::HornsHitVote>(body, vote) || Take<Msg::CaptainHitVote>(body, skillVote) ||
+           Take<Msg::SyncSkillTreatment, Msg::SyncNovaTreatment>(body, ofHolder(report)) ||
+           Take<Msg::SyncSkillBlessing, Msg::MineBomb>(body, report) ||
+           Take<Msg::SyncShotBomb, Msg::SyncTorpedoCollide>(body, ofHolder(relay)) ||
+           Take<Msg::SyncTorpedoDestroy>(body, relay) || Take<Msg::SyncRestoreHP>(body, ignore);
+}
+
+bool Room::OnModeMessage(PlayerId sender, std::string_view body) {
+    const auto layout = [&](const auto& message) { rules->OnLayout(message); };
+    const auto report = [&](const auto& message) {
+        if (sender == holder) {
+            rules->OnReport(message);
+        }
+    };
+    return Take<Msg::GameConfig, Msg::GameConfigM2, Msg::HuSongGameConfig>(body, layout) ||
+           Take<Msg::HuSongGo, Msg::PickFlag>(body, report);
+}
+
+void Room::OnTransform(PlayerId sender, const Msg::SyncTrans& pose) {
+    if (pose.playerid() == sender && !seats.at(sender).Running) {
+        OnRunning(sender);
+    }
+    if (Fighter* ship = DrivenShip(sender, pose.playerid())) {
+        ship->Pose = pose;
+        ship->Pose->set_toback(false);
+        // A client that got its own ship's transform back would stop steering it.
+        field.Broadcast(*ship->Pose, seats.at(sender).Client);
+    }
+}
+
+void Room::OnQuickMessage(PlayerId sender, const Msg::SendBattleQuickMsg& message) {
+    const PlayerId speaker = message.id() != 0 ? message.id() : sender;
+    if (speaker == sender || DrivenShip(sender, speaker) != nullptr) {
+        Msg::BattleQuickMsg said;
+        said.set_id(speaker);
+        said.set_type(message.type() == QuickLine ? QuickLine : Emoji);
+        said.set_index(message.index());
+        field.Broadcast(said);
+    }
+}
+
+} // namespace Server

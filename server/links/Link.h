@@ -1,0 +1,56 @@
+#pragma once
+
+#include "protocol/Common.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Server {
+
+/// What a peer sent makes no sense. Throwing it costs that peer its link and nothing else.
+class BadInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One client's connection. It stays valid until its service has heard of its closing.
+class Link {
+public:
+    virtual ~Link() = default;
+
+    virtual void SendBody(std::string_view body) = 0;
+
+    /// Hands over nothing more, and ends the link once what was sent has left. The service hears of it later.
+    virtual void Close() = 0;
+
+    virtual const std::string& PeerAddress() const = 0;
+
+    /// The address under which this client reached us, and so can reach our other ports.
+    virtual const std::string& OwnAddress() const = 0;
+
+    template <class Message>
+    void Send(const Message& message) {
+        SendBody(Common::PackMsg(message));
+    }
+};
+
+/// What stands behind a port.
+class Service {
+public:
+    virtual ~Service() = default;
+
+    virtual void OnBody(Link& link, std::string_view body) = 0;
+    virtual void OnClosed(Link& /*link*/) {}
+};
+
+/// The bytes that have passed over a link, by which a test can tell that nothing is still on its way.
+struct LinkTraffic {
+    int OwnPort = 0;
+    int PeerPort = 0;
+    std::uint64_t BytesRead = 0;
+    std::uint64_t BytesSent = 0; ///< Those that still wait to be written included.
+};
+
+} // namespace Server

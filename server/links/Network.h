@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/links/Link.h"
+
+#include <memory>
+#include <vector>
+
+namespace Server {
+
+/// The server's sockets. Services run only inside Poll, on the caller's thread.
+class Network {
+public:
+    Network();
+    ~Network();
+
+    /// Returns the port. Throws, with a line fit to show, if it cannot be had. The service must outlive every Poll.
+    int Listen(const std::string& address, int port, Service& service);
+
+    /// Handles whatever is ready, after waiting at most that long for something to be.
+    void Poll(double waitSeconds);
+
+    std::vector<LinkTraffic> Traffic() const;
+
+    /// Breaks every link of a port at once, as a failing network would.
+    void Cut(int port);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace Server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/battle/BattlePlan.h"
+#include "server/lobby/World.h"
+
+// What a battle earns.
+namespace Server {
+
+/// Pays each player, keeps the result for him until he has seen it, and pushes it to those who are online.
+void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players);
+
+/// Returns the gems that the day's limit lets through.
+int GrantItemGems(const Tables& tables, Account& account, int gems);
+
+} // namespace Server

@@ -1,0 +1,57 @@
+#include "server/lobby/MainServer.h"
+
+#include "server/lobby/BattleRewards.h"
+#include "server/lobby/requests/Requests.h"
+
+namespace Server {
+
+MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Accounts& accounts,
+                       BattleServer& battles)
+    : matchmaker(world), world{options, tables, random, accounts, battles, matchmaker, {}} {
+    AddLoginRequests(router);
+    AddProfileRequests(router);
+    AddFleetRequests(router);
+    AddBattleRequests(router);
+    AddChapterRequests(router);
+    AddFinalModeRequests(router);
+    AddBossRequests(router);
+    AddIdleRequests(router);
+    AddClosedFeatures(router);
+}
+
+void MainServer::OnBody(Link& link, std::string_view body) {
+    auto session = std::ranges::find_if(world.Sessions, [&](const Session& known) { return &known.Client == &link; });
+    if (session == world.Sessions.end()) {
+        session = world.Sessions.insert(session, Session{.Client = link});
+    }
+    router.Dispatch(world, *session, body);
+    if (session->Player != 0) {
+        addresses[session->Player] = link.PeerAddress();
+    }
+}
+
+void MainServer::OnClosed(Link& link) {
+    std::erase_if(world.Sessions, [&](const Session& session) { return &session.Client == &link; });
+}
+
+void MainServer::Tick() {
+    matchmaker.Tick();
+    SendSeaMonsters(world);
+}
+
+bool MainServer::MaySailAs(PlayerId player, const std::string& address) const {
+    const auto known = addresses.find(player);
+    return known != addresses.end() && known->second == address;
+}
+
+int MainServer::PickUpGems(PlayerId player, int gems) {
+    int granted = 0;
+    world.Players.Edit(player, [&](Account& account) { granted = GrantItemGems(world.Data, account, gems); });
+    return granted;
+}
+
+void MainServer::OnBattleOver(const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players) {
+    SettleBattle(world, plan, result, players);
+}
+
+} // namespace Server

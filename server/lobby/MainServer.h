@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/battle/BattlePlan.h"
+#include "server/lobby/Matchmaker.h"
+#include "server/lobby/Router.h"
+
+namespace Server {
+
+/// The server behind the main link: logins, the players' records, matching, and what a battle earns.
+class MainServer : public Service, public BattleHost {
+public:
+    MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Accounts& accounts,
+               BattleServer& battles);
+
+    void OnBody(Link& link, std::string_view body) override;
+    void OnClosed(Link& link) override;
+    void Tick();
+
+    bool MaySailAs(PlayerId player, const std::string& address) const override;
+    int PickUpGems(PlayerId player, int gems) override;
+    void OnBattleOver(const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players) override;
+
+    /// Sends a message unasked to everyone who is logged in.
+    template <class Message>
+    void Announce(const Message& message) {
+        for (const Session& session : world.Sessions) {
+            if (session.Player != 0) {
+                session.Client.Send(message);
+            }
+        }
+    }
+
+private:
+    Matchmaker matchmaker;
+    World world;
+    Router router;
+
+    /// Where each player last logged in from. It outlasts his main link, which may drop while he fights.
+    std::map<PlayerId, std::string> addresses;
+};
+
+} // namespace Server

@@ -1,0 +1,113 @@
+#include "server/lobby/Matchmaker.h"
+
+#include "engine/core/Clock.h"
+#include "rules/Fleet.h"
+#include "server/battle/BattleServer.h"
+#include "server/lobby/Roster.h"
+
+namespace Server {
+namespace {
+
+/// A player's first battles are all for the stronghold, which the first guide has taught him.
+constexpr int StrongholdOnlyBattles = 2;
+
+} // namespace
+
+double Matchmaker::WaitSeconds(int score) const {
+    return world.Options.MatchWaitSeconds.value_or(
+        RowForScore<Config::matching_time>(world.Data, score).wait_time_limit());
+}
+
+void Matchmaker::Join(PlayerId player, int score) {
+    Leave(player);
+    waiting.push_back({player, Clock::Monotonic() + WaitSeconds(score)});
+}
+
+bool Matchmaker::Leave(PlayerId player) {
+    return std::erase_if(waiting, [&](const Ticket& ticket) { return ticket.Player == player; }) > 0;
+}
+
+void Matchmaker::Tick() {
+    std::erase_if(waiting, [&](const Ticket& ticket) { return world.SessionOf(ticket.Player) == nullptr; });
+    if (!waiting.empty() && Clock::Monotonic() >= waiting.front().DueAt) {
+        StartBattle();
+    }
+}
+
+void Matchmaker::StartBattle() {
+    const std::vector<Ticket> tickets = std::exchange(waiting, {});
+    const auto playerOf = [&](const Ticket& ticket) { return world.Players.Find(ticket.Player)->player(); };
+    const Msg::Player greenest =
+        playerOf(std::ranges::min(tickets, {}, [&](const Ticket& ticket) { return playerOf(ticket).bestscore(); }));
+    const BattlePlan wanted{.Mode = DrawMode(greenest), .Map = DrawMap(greenest)};
+
+    std::vector<Msg::PVPPlayer> players;
+    for (const Ticket& ticket : tickets) {
+        if (std::ssize(players) < SeatsOf(wanted.Mode)) {
+            players.push_back(EntryOf(world.Data, *world.Players.Find(ticket.Player)));
+        } else {
+            waiting.push_back(ticket);
+        }
+    }
+    const BattlePlan& plan = Open(wanted, players);
+    for (const Msg::PVPPlayer& player : players) {
+        Link& client = world.SessionOf(player.id())->Client;
+        Msg::JoinMatchA answer;
+        Direct(client, plan, answer);
+        world.Players.Edit(player.id(), [&](Account& account) {
+            account.clear_unseen_result();
+            answer.set_needguide(!Holds(account.modes_played(), answer.mode()));
+        });
+        client.Send(answer);
+    }
+}
+
+const BattlePlan& Matchmaker::OpenAlone(Account& account, Msg::PVPPlayer entry, BattleKind kind) {
+    Leave(entry.id());
+    account.clear_unseen_result();
+    return Open({.Kind = kind, .Map = DrawMap(account.player())}, {std::move(entry)});
+}
+
+const BattlePlan& Matchmaker::Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players) {
+    for (const Msg::PVPPlayer& player : players) {
+        Release(player.id());
+    }
+    plan.Roster = FillRoster(world.Data, world.Random, plan.Mode, std::move(players));
+    return world.Battles.Open(std::move(plan)).Plan();
+}
+
+/// A client asks for a new battle during an old one only when it could not enter that one.
+void Matchmaker::Release(PlayerId player) {
+    if (Room* room = world.Battles.RoomOf(player)) {
+        room->Excuse(player);
+    }
+}
+
+Mode Matchmaker::DrawMode(const Msg::Player& player) {
+    if (world.Options.Mode != 0) {
+        return static_cast<Mode>(world.Options.Mode);
+    }
+    const auto unlocks = world.Data.Settings<Config::unlock_sys>();
+    const int arena = Rules::ArenaOfScore(world.Data, player.bestscore());
+    std::vector<Mode> open = {Mode::Stronghold};
+    if (player.fighttimes() >= StrongholdOnlyBattles) {
+        open.push_back(Mode::KillRace);
+    }
+    if (arena >= unlocks->battle3()) {
+        open.insert(open.end(), {Mode::Escort, Mode::Deathmatch});
+    }
+    if (arena >= unlocks->battle5()) {
+        open.insert(open.end(), {Mode::Star, Mode::Flag, Mode::FreeForAll});
+    }
+    return world.Random.Pick(open);
+}
+
+int Matchmaker::DrawMap(const Msg::Player& player) {
+    if (world.Options.Map != 0) {
+        return world.Options.Map;
+    }
+    const auto arena = world.Data.At<Config::arena>(Rules::ArenaOfScore(world.Data, player.bestscore()));
+    return Entry(arena->unlock_maps(), world.Random.Range(0, arena->unlock_maps_size()));
+}
+
+} // namespace Server

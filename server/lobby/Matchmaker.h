@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/battle/BattlePlan.h"
+#include "server/lobby/World.h"
+
+namespace Server {
+
+/// Puts players into rooms. Those who wait at the same time share one, and bots take the seats that are left.
+class Matchmaker {
+public:
+    explicit Matchmaker(World& world) : world(world) {}
+
+    /// Answers with `JoinMatchA` once the room is made.
+    void Join(PlayerId player, int score);
+
+    /// Returns whether he was waiting.
+    bool Leave(PlayerId player);
+    void Tick();
+
+    double WaitSeconds(int score) const;
+
+    /// A stronghold battle of one player among bots. It takes the place of whatever he had under way.
+    const BattlePlan& OpenAlone(Account& account, Msg::PVPPlayer entry, BattleKind kind);
+
+    /// Fills in where a client finds a battle. The five messages that say so have these fields in common.
+    template <class Message>
+    void Direct(const Link& client, const BattlePlan& plan, Message& message) const {
+        message.set_pvphost(client.OwnAddress());
+        message.set_pvpport(world.Options.BattlePort);
+        message.set_mode(static_cast<int>(plan.Mode));
+        message.set_mapid(plan.Map);
+        message.set_roomid(plan.RoomId);
+    }
+
+private:
+    struct Ticket {
+        PlayerId Player = 0;
+        double DueAt = 0;
+    };
+
+    void StartBattle();
+    const BattlePlan& Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players);
+    Mode DrawMode(const Msg::Player& player);
+    int DrawMap(const Msg::Player& player);
+    void Release(PlayerId player);
+
+    World& world;
+    std::vector<Ticket> waiting;
+};
+
+} // namespace Server

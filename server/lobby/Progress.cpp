@@ -1,0 +1,156 @@
+#include "server/lobby/Progress.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
+#include "rules/Fleet.h"
+
+#include <fmt/format.h>
+
+namespace Server {
+namespace {
+
+constexpr int CrewForms = 3;
+constexpr int CrewPlaces = 30;
+constexpr int FirstFreeChest = 1;
+
+// The values of Player.isLvUp.
+constexpr int LevelGained = 1;
+constexpr int LevelOpenedCrew = 2;
+
+std::string Zeros(int count) {
+    return Join(std::vector<std::string>(count, "0"), ",");
+}
+
+void GrantPieces(Account& account, const Msg::Pice& pieces) {
+    const int count = pieces.picecnt();
+    if (auto* captain = FindById(*account.mutable_captains(), pieces.capcfgid())) {
+        captain->set_pices(captain->pices() + count);
+    } else if (auto* ship = FindById(*account.mutable_ships(), pieces.shipcfgid())) {
+        const auto countFor = [&](Msg::ModuleType module) { return pieces.picetype() == module ? count : 0; };
+        ship->set_armorpices(ship->armorpices() + countFor(Msg::MT_Armor));
+        ship->set_cannonpices(ship->cannonpices() + countFor(Msg::MT_Cannon));
+        ship->set_torpedopices(ship->torpedopices() + countFor(Msg::MT_Torpedo));
+        ship->set_hornspices(ship->hornspices() + countFor(Msg::MT_Horns));
+    }
+}
+
+} // namespace
+
+Account NewAccount(const Tables& tables, PlayerId id) {
+    const auto start = tables.Settings<Config::player_init>();
+    Account account;
+    account.set_idle_since(Clock::UnixSeconds());
+
+    Msg::Player& player = *account.mutable_player();
+    player.set_id(id);
+    player.set_name(fmt::format("{}{}", start->name(), id));
+    player.set_region("CN");
+    player.set_lv(1);
+    player.set_gold(start->gold());
+    player.set_gem(start->gem());
+    player.set_crystal(start->crystal());
+    player.set_nowship(start->default_ship());
+    player.set_nowcaptain(start->defalut_captain());
+    player.set_freeprocess(FirstFreeChest);
+    player.set_exppackagenums(Zeros(tables.Get<Config::ship_exp_package>()->records_size()));
+    for (int index = 1; index <= CrewForms; ++index) {
+        Msg::CrewForm& form = *player.add_crewforms();
+        form.set_index(index);
+        form.set_formstr(Zeros(CrewPlaces));
+    }
+
+    CompleteFleet(tables, account);
+    for (Msg::Ship& ship : *account.mutable_ships()) {
+        ship.set_builded(ship.cfgid() == player.nowship() || ship.cfgid() == start->ship());
+        ship.set_nowcaptain(ship.builded() ? player.nowcaptain() : 0);
+    }
+    for (Msg::Captain& captain : *account.mutable_captains()) {
+        captain.set_onwed(captain.cfgid() == player.nowcaptain());
+    }
+    return account;
+}
+
+void CompleteFleet(const Tables& tables, Account& account) {
+    for (const auto& row : tables.Get<Config::ships>()->records()) {
+        if (FindById(account.ships(), row.id()) == nullptr) {
+            const auto cost = tables.At<Config::ship_cost>(row.quality());
+            Msg::Ship& ship = *account.add_ships();
+            ship.set_cfgid(row.id());
+            ship.set_lv(cost->start_lv());
+            ship.set_grade(cost->start_grade());
+            ship.set_exp(tables.At<Config::ships_exp>(ship.lv())->exp());
+            ship.set_crewformindex(1);
+        }
+    }
+    for (const auto& row : tables.Get<Config::captains>()->records()) {
+        if (FindById(account.captains(), row.id()) == nullptr) {
+            Msg::Captain& captain = *account.add_captains();
+            captain.set_cfgid(row.id());
+            captain.set_lv(1);
+        }
+    }
+    for (const auto& row : tables.Get<Config::ship_skin>()->records()) {
+        if (FindById(account.skins(), row.id()) == nullptr) {
+            account.add_skins()->set_cfgid(row.id());
+        }
+    }
+}
+
+void AddPlayerExp(const Tables& tables, Msg::Player& player, int exp) {
+    player.set_exp(player.exp() + exp);
+    const int crewLevel = tables.Settings<Config::unlock_sys>()->crew();
+    while (const auto next = tables.Find<Config::player_lv>(player.lv() + 1)) {
+        if (player.exp() < next->exp()) {
+            break;
+        }
+        player.set_lv(next->lv());
+        player.set_islvup(std::max(player.islvup(), next->lv() == crewLevel ? LevelOpenedCrew : LevelGained));
+    }
+}
+
+int AddScore(const Tables& tables, Msg::Player& player, int change) {
+    change = std::max(change, -player.score());
+    player.set_score(player.score() + change);
+    if (Rules::ArenaOfScore(tables, player.score()) > Rules::ArenaOfScore(tables, player.bestscore())) {
+        player.set_isnewupgrade(true);
+    }
+    player.set_bestscore(std::max(player.bestscore(), player.score()));
+    return change;
+}
+
+int AddShipExp(const Tables& tables, Msg::Ship& ship, int exp) {
+    const int before = ship.exp();
+    int total = before + exp;
+    while (true) {
+        const auto next = tables.Find<Config::ships_exp>(ship.lv() + 1);
+        if (!next || next->need_q_lv() > ship.grade()) {
+            total = std::max(before, tables.At<Config::ships_exp>(ship.lv())->exp());
+            break;
+        }
+        if (total < next->exp()) {
+            break;
+        }
+        ship.set_lv(next->lv());
+    }
+    ship.set_exp(total);
+    return total - before;
+}
+
+void Grant(Account& account, const Msg::SignItem& reward) {
+    Msg::Player& player = *account.mutable_player();
+    switch (reward.itemtype()) {
+    case Msg::SignItem::Gold:
+        player.set_gold(player.gold() + reward.num());
+        break;
+    case Msg::SignItem::Gem:
+        player.set_gem(player.gem() + reward.num());
+        break;
+    case Msg::SignItem::CrewToken:
+        player.set_crewtoken(player.crewtoken() + reward.num());
+        break;
+    default:
+        GrantPieces(account, reward.pices());
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "config/Tables.h"
+#include "server/store/Accounts.h"
+
+// How an account begins and grows.
+namespace Server {
+
+Account NewAccount(const Tables& tables, PlayerId id);
+
+/// The client expects a record for every ship, captain and skin, and the tables may have gained some.
+void CompleteFleet(const Tables& tables, Account& account);
+
+/// These raise the level too, and leave the mark that makes the menu celebrate it.
+void AddPlayerExp(const Tables& tables, Msg::Player& player, int exp);
+
+/// Returns the change, since a score never falls below 0.
+int AddScore(const Tables& tables, Msg::Player& player, int change);
+
+/// Returns what the ship took: nothing at the highest level that its grade allows.
+int AddShipExp(const Tables& tables, Msg::Ship& ship, int exp);
+
+void Grant(Account& account, const Msg::SignItem& reward);
+
+} // namespace Server

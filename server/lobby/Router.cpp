@@ -1,0 +1,54 @@
+#include "server/lobby/Router.h"
+
+#include "engine/core/Strings.h"
+
+namespace Server {
+namespace {
+
+/// The others belong to the battle link, to the servers among themselves, or to the operators' tools.
+bool IsPlayersRequest(Msg::MsgType type) {
+    const bool elsewhere = type == Msg::TheAIHR || type == Msg::TheBattleRecordsR || type == Msg::TheNewRoomR;
+    return MsgTypes::AnswerTo(type) && !elsewhere && !Contains(Msg::MsgType_Name(type), "4KORVA");
+}
+
+} // namespace
+
+void Router::Dispatch(World& world, Session& session, std::string_view body) const {
+    const Msg::MsgType type = Common::UnpackMsgType(body);
+    const auto message = MsgTypes::Create(type);
+    if (!message) {
+        throw BadInput("an unknown message");
+    }
+    Common::UnpackMsg(body, *message);
+
+    const Route route = RouteOf(*message);
+    const auto answer = route.Answers ? MsgTypes::Create(*MsgTypes::AnswerTo(type)) : nullptr;
+    if (const auto* handle = std::get_if<Handler<Visitor>>(&route.Handle)) {
+        (*handle)({world, session}, *message, answer.get());
+    } else if (session.Player == 0) {
+        throw BadInput(message->GetTypeName() + " before the login");
+    } else {
+        world.Players.Edit(session.Player, [&](Account& account) {
+            std::get<Handler<Caller>>(route.Handle)({world, session, account}, *message, answer.get());
+        });
+    }
+    if (answer) {
+        session.Client.SendBody(Common::PackMsg(*answer, MsgTypes::CodeOf(*answer)));
+    }
+}
+
+Router::Route Router::RouteOf(const Message& message) const {
+    const Msg::MsgType type = MsgTypes::CodeOf(message);
+    if (const auto route = routes.find(type); route != routes.end()) {
+        return route->second;
+    }
+    if (!IsPlayersRequest(type)) {
+        throw BadInput(message.GetTypeName() + " on the main link");
+    }
+    const Handler<Caller> handler = [this](const Caller& caller, const Message&, Message* answer) {
+        fallback(caller, *answer);
+    };
+    return {true, handler};
+}
+
+} // namespace Server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "server/lobby/World.h"
+
+#include <variant>
+
+namespace Server {
+
+/// Leads each message of the main link to its handler. A handler's parameters say what it handles and whether that
+/// needs a login:
+///
+///     void Rename(const Caller& caller, const Msg::RenameR& request, Msg::RenameA& answer);
+///     void Queue(const Visitor& visitor, const Msg::QueuingR& request, Msg::QueuingA& answer);
+///     void LookAtSkin(const Caller& caller, const Msg::LookShipSkin& notice);
+class Router {
+public:
+    using Message = google::protobuf::Message;
+
+    template <class Sender, class Request>
+    void Add(void (*handler)(const Sender&, const Request&, AnswerOf<Request>&)) {
+        AddAny<Sender>(MsgTypeOf<Request>, true, [handler](const Sender& sender, const Message& in, Message* out) {
+            handler(sender, static_cast<const Request&>(in), static_cast<AnswerOf<Request>&>(*out));
+        });
+    }
+
+    /// For a message that has no answer, or whose handler sees to the answer itself.
+    template <class Sender, class Notice>
+    void Add(void (*handler)(const Sender&, const Notice&)) {
+        AddAny<Sender>(MsgTypeOf<Notice>, false, [handler](const Sender& sender, const Message& in, Message*) {
+            handler(sender, static_cast<const Notice&>(in));
+        });
+    }
+
+    /// For all requests that have no handler of their own.
+    void SetFallback(void (*handler)(const Caller&, Message& answer)) { fallback = handler; }
+
+    void Dispatch(World& world, Session& session, std::string_view body) const;
+
+private:
+    template <class Sender>
+    using Handler = std::function<void(const Sender&, const Message&, Message*)>;
+
+    struct Route {
+        bool Answers = false;
+        std::variant<Handler<Visitor>, Handler<Caller>> Handle;
+    };
+
+    template <class Sender>
+    void AddAny(Msg::MsgType type, bool answers, Handler<Sender> handler) {
+        routes[type] = {answers, std::move(handler)};
+    }
+
+    Route RouteOf(const Message& message) const;
+
+    std::map<Msg::MsgType, Route> routes;
+    void (*fallback)(const Caller&, Message&) = nullptr;
+};
+
+} // namespace Server

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/lobby/World.h"
+
+/// The endless levels that follow the last chapter: when they may be played, and their ranking.
+namespace Server::FinalMode {
+
+/// The number under which it counts as a chapter.
+constexpr int Chapter = 11;
+
+int SecondsUntilOpen(const ChapterProgress& progress);
+
+/// Counts a run towards the day's allowance.
+void NoteRun(const Tables& tables, ChapterProgress& progress);
+void NoteLevel(ChapterProgress& progress, int ship, int level);
+
+/// Fills in the best player, the own rank and the rewards that wait.
+void Describe(const Caller& caller, Msg::GetPveInfoA& info);
+
+} // namespace Server::FinalMode

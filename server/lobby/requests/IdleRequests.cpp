@@ -1,0 +1,125 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "rules/Fleet.h"
+#include "server/Draw.h"
+#include "server/battle/BattleServer.h"
+#include "server/lobby/Progress.h"
+#include "server/lobby/Schedule.h"
+#include "server/lobby/requests/Requests.h"
+
+namespace Server {
+namespace {
+
+/// The entries of `event_drop_rate`.
+enum class Find { Nothing, ShipPiece, CaptainPiece, Gems, CrewTokens };
+
+constexpr int IslandCount = 10;
+
+Msg::SignItem Amount(Msg::SignItem::SignItemType kind, int amount) {
+    Msg::SignItem item;
+    item.set_itemtype(kind);
+    item.set_num(amount);
+    return item;
+}
+
+/// One that the player has reached the arena of, as near below the drawn quality as there is.
+template <class Table, class Weights>
+int DrawUnlocked(const Caller& caller, const Weights& byQuality) {
+    const int arena = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
+    std::vector<int> ids;
+    for (int quality = DrawByWeight(caller.Game.Random, byQuality); quality >= 1 && ids.empty(); --quality) {
+        for (const auto& row : caller.Game.Data.Get<Table>()->records()) {
+            if (row.quality() == quality && row.unlock_arena() <= arena) {
+                ids.push_back(row.id());
+            }
+        }
+    }
+    return ids.empty() ? 1 : caller.Game.Random.Pick(ids);
+}
+
+Msg::SignItem DrawFind(const Caller& caller) {
+    const auto rates = caller.Game.Data.Settings<Config::on_hook_config>();
+    RandomGenerator& random = caller.Game.Random;
+    const auto between = [&](const auto& bounds) { return random.Range(Entry(bounds, 1), Entry(bounds, 2) + 1); };
+    const auto find = static_cast<Find>(DrawByWeight(random, rates->event_drop_rate()));
+    if (find == Find::Gems) {
+        return Amount(Msg::SignItem::Gem, between(rates->gem_drop_rate()));
+    }
+    if (find == Find::CrewTokens) {
+        return Amount(Msg::SignItem::CrewToken, between(rates->sailors_drop_rate()));
+    }
+    Msg::SignItem item;
+    Msg::Pice& piece = *item.mutable_pices();
+    piece.set_picecnt(1);
+    if (find == Find::CaptainPiece) {
+        piece.set_capcfgid(DrawUnlocked<Config::captains>(caller, rates->captains_drop_rate()));
+    } else {
+        piece.set_shipcfgid(DrawUnlocked<Config::ships>(caller, rates->parts_drop_rate()));
+        piece.set_picetype(static_cast<Msg::ModuleType>(random.Range(int{Msg::MT_Armor}, Msg::MT_Horns + 1)));
+    }
+    return item;
+}
+
+/// Each hour pays less than the one before, and more if the player was there throughout.
+int IdleGold(const Caller& caller, double hours) {
+    const Tables& tables = caller.Game.Data;
+    const auto quest = tables.Find<Config::adventure>(std::max(caller.Player().curadventure().id(), 1));
+    const int island = std::min(quest ? quest->island_id() : IslandCount, IslandCount);
+    const bool wasOnline = Clock::Monotonic() - caller.Visit.LoggedInAt >= hours * Schedule::Hour;
+    double gold = 0;
+    for (const auto& hour : tables.Get<Config::on_hook>()->records()) {
+        const double share = Clamp(hours - (hour.id() - 1), 0, 1);
+        gold += share * Entry(wasOnline ? hour.online_gold() : hour.offline_gold(), island);
+    }
+    return CeilToInt(gold);
+}
+
+/// Gold by the hour, and a find for each whole hour, up to the last stage of the supply ship.
+void CollectIdleRewards(const Caller& caller, const Msg::GetOnHookRewardsR&, Msg::GetOnHookRewardsA& answer) {
+    const auto settings = caller.Game.Data.Settings<Config::on_hook_config>();
+    const int longest = Entry(settings->profit_lvs(), settings->profit_lvs_size() - 1);
+    const auto seconds = std::clamp<std::int64_t>(Clock::UnixSeconds() - caller.Me.idle_since(), 0, longest);
+    if (seconds < caller.Game.Data.Settings<Config::game_config>()->on_hook_receive_cd()) {
+        return;
+    }
+    answer.set_onhookdurtime(static_cast<int>(seconds / Schedule::Minute));
+    const double hours = static_cast<double>(seconds) / Schedule::Hour;
+    *answer.add_rewards() = Amount(Msg::SignItem::Gold, IdleGold(caller, hours));
+    for (int hour = 1; hour <= hours; ++hour) {
+        *answer.add_rewards() = DrawFind(caller);
+    }
+    for (const Msg::SignItem& reward : answer.rewards()) {
+        Grant(caller.Me, reward);
+    }
+    caller.Me.set_idle_since(Clock::UnixSeconds());
+}
+
+void PayForSeaMonster(const Caller& caller, const Msg::GetKillSeaMonsterRewardsR&,
+                      Msg::GetKillSeaMonsterRewardsA& answer) {
+    const int gems = caller.Me.sea_monster_out() ? caller.Game.Data.Settings<Config::octopus>()->award_gem() : 0;
+    *answer.mutable_reward() = Amount(Msg::SignItem::Gem, gems);
+    Grant(caller.Me, answer.reward());
+    caller.Me.set_sea_monster_out(false);
+}
+
+} // namespace
+
+void SendSeaMonsters(World& world) {
+    const double interval = world.Data.Settings<Config::octopus>()->renew_time();
+    for (Session& session : world.Sessions) {
+        // Only the sea behind the menu listens, so it waits for a battle to end.
+        if (session.Player != 0 && Clock::Monotonic() - session.LastSeaMonsterAt >= interval &&
+            world.Battles.RoomOf(session.Player) == nullptr) {
+            session.LastSeaMonsterAt = Clock::Monotonic();
+            world.Players.Edit(session.Player, [](Account& account) { account.set_sea_monster_out(true); });
+            session.Client.Send(Msg::SeaMonster());
+        }
+    }
+}
+
+void AddIdleRequests(Router& router) {
+    router.Add(CollectIdleRewards);
+    router.Add(PayForSeaMonster);
+}
+
+} // namespace Server

@@ -1,0 +1,161 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "engine/core/Strings.h"
+#include "server/lobby/Schedule.h"
+#include "server/lobby/requests/Requests.h"
+
+namespace Server {
+namespace {
+
+constexpr size_t MaxNameLength = 20;
+constexpr int HighestGuide = 100;
+
+void FillCountdowns(const Caller& caller, Msg::Player& player) {
+    using namespace Schedule;
+    const int untilTomorrow = SecondsLeftOf(Day);
+    player.set_giftrefreshtime(untilTomorrow);
+    player.set_nextfreesigntime(untilTomorrow);
+    player.set_clannextrefreshtime(untilTomorrow);
+    player.set_crewgoldfreeremainingtime(untilTomorrow);
+    player.set_crewgemfreeremainingtime(untilTomorrow);
+    player.set_seasonend(SecondsLeftOf(Week));
+    player.set_weekrankend(SecondsLeftOf(Week));
+    player.set_seasonendtime(SecondsLeftOf(Season));
+
+    const BossTimes boss = BossTimesOf(caller.Game.Data);
+    player.set_nextbossrefresh(boss.NextBoss);
+    player.set_curbossremainingtime(boss.Remaining);
+    player.set_onlinehooktime(FloorToInt(Clock::Monotonic() - caller.Visit.LoggedInAt));
+    player.set_limithooktime(std::max<std::int64_t>(0, Clock::UnixSeconds() - caller.Me.idle_since()));
+}
+
+void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA& answer) {
+    Msg::Player& player = *answer.mutable_player();
+    player = caller.Player();
+    player.set_guidemode(caller.Game.Options.GuideMode);
+    FillCountdowns(caller, player);
+
+    std::vector<std::string> pending;
+    for (const int guide : caller.Game.Options.Guides) {
+        if (!Holds(caller.Me.guides_done(), guide)) {
+            pending.push_back(std::to_string(guide));
+        }
+    }
+    answer.set_guidesteps(Join(pending, ","));
+}
+
+void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& request, Msg::GetPlayerPublishA& answer) {
+    const Account* account = caller.Game.Players.Find(request.playerid());
+    if (account == nullptr) {
+        return;
+    }
+    const Msg::Player& player = account->player();
+    Msg::PlayerPublish& profile = *answer.mutable_player();
+    profile.set_id(player.id());
+    profile.set_name(player.name());
+    profile.set_region(player.region());
+    profile.set_lv(player.lv());
+    profile.set_score(player.score());
+    profile.set_bestscore(player.bestscore());
+    profile.set_wintimes(player.wintimes());
+    profile.set_oncekill(player.oncekill());
+    profile.set_fighttimes(player.fighttimes());
+    profile.set_mvptimes(player.mvptimes());
+    profile.set_nowship(player.nowship());
+    profile.set_nowcaptain(player.nowcaptain());
+    if (const auto* ship = FindById(account->ships(), player.nowship())) {
+        profile.set_shiplv(ship->lv());
+        profile.set_shipgrade(ship->grade());
+        profile.set_armoractive(ship->armoractive());
+        profile.set_cannonactive(ship->cannonactive());
+        profile.set_torpedoactive(ship->torpedoactive());
+        profile.set_hornsactive(ship->hornsactive());
+    }
+    if (const auto* captain = FindById(account->captains(), player.nowcaptain())) {
+        profile.set_captainlv(captain->lv());
+    }
+}
+
+bool IsLegalName(const std::string& name) {
+    // Chat lines are records of fields between commas, and a name is one of those fields.
+    const auto isBarred = [](unsigned char byte) { return byte == ',' || std::iscntrl(byte) != 0; };
+    return !name.empty() && Trim(name) == name && CharacterCount(name) <= MaxNameLength &&
+           std::ranges::none_of(name, isBarred);
+}
+
+bool IsTaken(const Caller& caller, const std::string& name) {
+    return std::ranges::any_of(caller.Game.Players.All(), [&](const auto& entry) {
+        return entry.first != caller.Player().id() && EqualsIgnoringCase(entry.second.player().name(), name);
+    });
+}
+
+Msg::RenameA::Rlt TryRename(const Caller& caller, const Msg::RenameR& request) {
+    const Tables& tables = caller.Game.Data;
+    Msg::Player& player = caller.Player();
+    const bool knownRegion = request.region() == player.region() || tables.Find<Config::country>(request.region());
+    if (!IsLegalName(request.name()) || !knownRegion) {
+        return Msg::RenameA::Err_Illegal;
+    }
+    if (IsTaken(caller, request.name())) {
+        return Msg::RenameA::Err_Repeated;
+    }
+    const auto terms = tables.Settings<Config::rename_cost>();
+    const int price = player.renametimes() > terms->times() ? terms->cost() : 0;
+    if (player.gem() < price) {
+        return Msg::RenameA::Err_NotEnoughGem;
+    }
+    player.set_gem(player.gem() - price);
+    player.set_name(request.name());
+    player.set_region(request.region());
+    player.set_renametimes(player.renametimes() + 1);
+    return Msg::RenameA::Success;
+}
+
+void Rename(const Caller& caller, const Msg::RenameR& request, Msg::RenameA& answer) {
+    answer.set_rlt(TryRename(caller, request));
+    answer.set_gem(caller.Player().gem());
+}
+
+void CompleteGuide(const Caller& caller, const Msg::CompleteGuideR& request, Msg::CompleteGuideA& answer) {
+    answer.set_ok(request.guideid() >= 1 && request.guideid() <= HighestGuide);
+    if (answer.ok() && !Holds(caller.Me.guides_done(), request.guideid())) {
+        caller.Me.add_guides_done(request.guideid());
+    }
+}
+
+/// A guide that is left half done starts over, so its steps are not kept.
+void CompleteGuideStep(const Caller&, const Msg::CompleteGuideStepR&, Msg::CompleteGuideStepA& answer) {
+    answer.set_ok(true);
+}
+
+void ChangeGuide(const Caller& caller, const Msg::ChangeGuideR& request, Msg::ChangeGuideA&) {
+    caller.Player().set_guide(request.guide());
+}
+
+void ConfirmCelebration(const Caller& caller, const Msg::PlayUpgradeAnimR& request, Msg::PlayUpgradeAnimA& answer) {
+    // Always granted: the menu's chain of pop-ups would stop at a refusal.
+    answer.set_ok(true);
+    if (request.islvup()) {
+        caller.Player().set_islvup(0);
+    } else {
+        caller.Player().set_isnewupgrade(false);
+    }
+}
+
+/// Shares are reported for statistics, of which this server keeps none.
+void NoteShare(const Caller&, const Msg::ToShare&) {}
+
+} // namespace
+
+void AddProfileRequests(Router& router) {
+    router.Add(SendPlayer);
+    router.Add(SendPublicProfile);
+    router.Add(Rename);
+    router.Add(CompleteGuide);
+    router.Add(CompleteGuideStep);
+    router.Add(ChangeGuide);
+    router.Add(ConfirmCelebration);
+    router.Add(NoteShare);
+}
+
+} // namespace Server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/lobby/Router.h"
+
+// The main server's requests, a family to a file.
+namespace Server {
+
+void AddLoginRequests(Router& router);
+void AddProfileRequests(Router& router);
+void AddFleetRequests(Router& router);
+void AddBattleRequests(Router& router);
+void AddChapterRequests(Router& router);
+void AddFinalModeRequests(Router& router);
+void AddBossRequests(Router& router);
+void AddIdleRequests(Router& router);
+
+/// Answers the requests of the features that this server does not offer.
+void AddClosedFeatures(Router& router);
+
+void SendSeaMonsters(World& world);
+
+/// Seconds until the next boss comes, and until the present one leaves.
+struct BossTimes {
+    int NextBoss = 0;
+    int Remaining = 0;
+};
+BossTimes BossTimesOf(const Tables& tables);
+
+} // namespace Server

@@ -1,0 +1,79 @@
+#include "server/DataFolder.h"
+#include "server/LocalServer.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fmt/format.h>
+
+namespace {
+
+/// The longest that the battles' clocks wait for traffic.
+constexpr double PumpSeconds = 0.02;
+
+volatile std::sig_atomic_t stopping = 0;
+
+void AddOptions(CLI::App& app, Server::ServerOptions& options) {
+    const auto port = CLI::Range(0, 65535);
+    app.option_defaults()->always_capture_default();
+    app.add_option("--data-dir", options.DataFolder, "Where the accounts, the packs and the script key are kept");
+    app.add_option("--listen", options.Address, "The address to listen on; 0.0.0.0 lets other machines in");
+    app.add_option("--update-port", options.UpdatePort, "0 takes any free port, here and below")->check(port);
+    app.add_option("--main-port", options.MainPort)->check(port);
+    app.add_option("--battle-port", options.BattlePort)->check(port);
+    app.add_option("--voice-port", options.VoicePort)->check(port);
+
+    app.add_flag("--maintenance", options.Maintenance, "Report maintenance and refuse logins");
+    app.add_option("--obsolete", options.ObsoleteVersions, "App versions that have to update");
+    app.add_option("--outdated", options.OutdatedVersions, "App versions that are offered an update");
+    app.add_option("--store-url", options.StoreUrl, "The page on which the app is updated");
+    app.add_option("--queue", options.QueueSeconds, "Seconds that each login waits")->check(CLI::NonNegativeNumber);
+    app.add_option("--guides", options.Guides, "The guides that a new player is led through")->expected(0, -1);
+    app.add_option("--guide-mode", options.GuideMode, "Which first battle he gets")->check(CLI::Range(1, 2));
+
+    app.add_option("--mode", options.Mode,
+                   "Pin the mode: 1 stronghold, 2 flag, 3 escort, 4 deathmatch, 5 star, 6 kill race, 7 free-for-all")
+        ->check(CLI::Range(0, static_cast<int>(Server::Mode::FreeForAll)));
+    app.add_option("--map", options.Map, "Pin the map")->check(CLI::NonNegativeNumber);
+    app.add_option("--match-wait", options.MatchWaitSeconds, "Seconds that a room waits for more players");
+    app.add_option("--seed", options.Seed, "Draw the same numbers on every run");
+}
+
+void Serve(Server::ServerOptions options) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { stopping = 1; });
+    }
+    Server::LocalServer server(std::move(options));
+    const Server::ServerOptions& used = server.Options();
+    fmt::print("Listening on {}: update {}, main {}, battle {}, voice {}\n", used.Address, used.UpdatePort,
+               used.MainPort, used.BattlePort, used.VoicePort);
+    std::fflush(stdout);
+    while (stopping == 0) {
+        server.Pump(PumpSeconds);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Server::ServerOptions options{.DataFolder = Server::DefaultDataFolder(),
+                                  .UpdatePort = 20007,
+                                  .MainPort = 21260,
+                                  .BattlePort = 26722,
+                                  .VoicePort = 21262};
+    CLI::App app("Skarnell's update, main and battle servers, for one machine");
+    AddOptions(app, options);
+    bool printKey = false;
+    app.add_flag("--print-script-key", printKey, "Print the public key of this server's scripts, and end");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (printKey) {
+            fmt::print("{}\n", Server::PackShelf(options.DataFolder).PublicKey());
+        } else {
+            Serve(std::move(options));
+        }
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "skarnell-server: {}\n", fault.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/store/Database.h"
+#include "server/store/account.pb.h"
+
+#include <functional>
+
+namespace Server {
+
+using PlayerId = std::int64_t;
+
+/// Every account, in memory and on disk. The only way to change one is Edit, so no change can be left unstored.
+class Accounts {
+public:
+    explicit Accounts(const std::filesystem::path& dataFolder);
+
+    const std::map<PlayerId, Account>& All() const { return accounts; }
+    const Account* Find(PlayerId id) const;
+    const Account* FindByLogin(std::string_view login) const;
+
+    PlayerId NextId() const;
+    const Account& Add(Account account);
+
+    /// Runs `change` on a copy and commits it. If either throws, the account is as it was.
+    void Edit(PlayerId id, const std::function<void(Account&)>& change);
+
+private:
+    Database database;
+    std::map<PlayerId, Account> accounts;
+};
+
+/// The ship or captain with that id in its table, or null.
+template <class Records>
+auto* FindById(Records& records, std::int64_t id) {
+    const auto found = std::find_if(records.begin(), records.end(), [&](auto& record) { return record.cfgid() == id; });
+    return found != records.end() ? &*found : nullptr;
+}
+
+template <class Numbers>
+bool Holds(const Numbers& numbers, std::int64_t number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+} // namespace Server

@@ -1,0 +1,65 @@
+#include "server/update/UpdateServer.h"
+
+#include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
+
+namespace Server {
+namespace {
+
+constexpr size_t MaxCommandSize = 256;
+
+constexpr char Obsolete = 0;
+constexpr char Current = 1;
+constexpr char Outdated = 2;
+constexpr char Closed = 0;
+constexpr char Open = 1;
+
+/// An answer of one byte is no pack.
+const std::string NoPack(1, '\0');
+
+bool Lists(const std::vector<std::string>& versions, std::string_view version) {
+    return std::ranges::any_of(versions, [&](const auto& listed) { return PackShelf::WithoutDots(listed) == version; });
+}
+
+} // namespace
+
+void UpdateServer::OnBody(Link& link, std::string_view body) {
+    if (body.size() > MaxCommandSize) {
+        throw BadInput("an overlong update command");
+    }
+    link.SendBody(Answer(link, Split(body, ':')));
+}
+
+std::string UpdateServer::Answer(const Link& link, const std::vector<std::string>& command) const {
+    const auto is = [&](std::string_view name, size_t arguments) {
+        return command.front() == name && command.size() == arguments + 1;
+    };
+    if (is("ver_host", 2)) {
+        return link.OwnAddress();
+    }
+    if (is("store_url", 1)) {
+        return options.StoreUrl;
+    }
+    if (is("check_obsolete", 1)) {
+        return {StandingOf(command[1])};
+    }
+    if (is("check_version", 3)) {
+        return shelf.DataPackAfter(command[2], Parse<int>(command[3])).value_or(NoPack);
+    }
+    if (is("check_asset", 3)) {
+        return shelf.AssetPackSince(command[3]).value_or(NoPack);
+    }
+    if (is("check_alive", 1)) {
+        return {options.Maintenance ? Closed : Open};
+    }
+    throw BadInput("an unknown update command");
+}
+
+char UpdateServer::StandingOf(std::string_view appVersion) const {
+    if (Lists(options.ObsoleteVersions, appVersion)) {
+        return Obsolete;
+    }
+    return Lists(options.OutdatedVersions, appVersion) ? Outdated : Current;
+}
+
+} // namespace Server
