@@ -16,7 +16,7 @@ layer(engine_script  src/engine/script  engine USES engine_tween LIBS lua)
 layer(engine_runtime src/engine/runtime engine USES engine_ui engine_nav engine_script)
 
 layer(protocol       src/protocol       game   USES engine_core LIBS lzma crypto)
-layer(assets         src/assets         engine USES engine_runtime LIBS lzma crypto)
+layer(assets         src/assets         engine USES engine_runtime protocol)
 layer(config         src/config         game   USES engine_core LIBS crypto)
 layer(rules          src/rules          game   USES config)
 layer(data           src/data           game   USES rules assets protocol)

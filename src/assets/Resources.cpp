@@ -1,6 +1,9 @@
 #include "assets/Resources.h"
 
+#include "assets/BatchModeHelper.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/draw/Sprite.h"
 
 namespace {
 
@@ -23,7 +26,19 @@ Asset LoadWith(std::string_view path, Asset (*findBuiltIn)(std::string_view)) {
 } // namespace
 
 Ref<Node> Resources::Load(std::string_view path) {
-    return LoadWith(path, &FindTemplate);
+    const Ref<Node> loaded = LoadWith(path, &FindTemplate);
+    if (loaded) {
+        BatchModeHelper::HideRenderers(loaded);
+    }
+    return loaded;
+}
+
+Shared<Sprite> Resources::LoadSprite(std::string_view path) {
+    return LoadWith(path, &Sprite::Find);
+}
+
+Shared<Material> Resources::LoadMaterial(std::string_view path) {
+    return LoadWith(path, &Material::Find);
 }
 
 Task<Ref<Node>> Resources::LoadAsync(std::string path) {
