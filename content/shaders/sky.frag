@@ -15,8 +15,8 @@ void main() {
 #ifdef STARS
     vec2 field = direction.xz / (1.0 + direction.y) * 70.0;
     vec2 chance = fract(sin(floor(field) * mat2(127.1, 311.7, 269.5, 183.3)) * 43758.5);
-    float star = max(1.0 - length(fract(field) - 0.2 - chance * 0.6) * 9.0, 0.0);
-    color += star * step(0.7, fract(chance.x * 17.0)) * min(direction.y * 12.0, 2.0);
+    float star = max(1.0 - length(fract(field) - 0.2 - chance * 0.6) * 13.0, 0.0);
+    color += star * max(fract(chance.x * 17.0) * 3.0 - 2.0, 0.0) * min(direction.y * 12.0, 2.4);
 #endif
     Pixel = vec4(color, 1.0);
 }

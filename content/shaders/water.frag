@@ -48,15 +48,17 @@ void main() {
 
 #ifndef SIMPLE
     // Thin lines of light where two sets of ripples cancel, on the crests only.
+    float thinning = min(Away * 0.011, 1.0);
     float seam = abs(ripples.x + ripples.y * 0.8 - ripples.z * 0.6);
-    float lace = Edge(height * 0.42 - 0.05 - seam, softness * 3.0) * fine;
+    float lace = Edge((height * 0.42 - 0.05) * thinning - seam, softness * 3.0) * fine;
     color = mix(color, Foam, lace * 0.5);
 
     vec2 toPlace = (Place - Eye.xz) / Away;
     float sunward = max(dot(toPlace, SunDirection.xz), 0.0);
-    vec4 sparks = Wave(RippleZ * (Place.x * 4.3) + RippleX * (Place.y * 3.7) + fract(RippleSpeed * Clock * 2.0) + ripples * 0.2);
-    float glint = dot(sparks, vec4(0.25)) + height * 0.45 + sunward * sunward * 0.4;
-    color = mix(color, Foam, Edge(glint - 0.98 - 5.0 / Away, 0.03) * fine);
+    vec4 sparks = Wave(RippleZ * (Place.x * 6.3) + RippleX * (Place.y * 5.7) + fract(RippleSpeed * Clock * 2.0) +
+                       ripples * 0.2);
+    float glint = dot(sparks, vec4(0.25)) + height * 0.45 + sunward * sunward * 0.3;
+    color = mix(color, Foam, Edge(glint * (0.72 + 0.28 * thinning) - 1.03, 0.03) * fine);
 #endif
     Pixel = vec4(mix(color, FogColor, FogAt(Away)), 1.0);
 }
