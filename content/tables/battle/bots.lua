@@ -1,0 +1,29 @@
+-- How well the bots fight, for each hundred points of score. They are at their best from Mastery on.
+
+local h = require "helpers"
+local progression = require "progression"
+
+local Band = 100
+local Mastery = 3000
+
+-- Each column runs {at score 0, at Mastery}.
+local function Tuning(more)
+    local columns = h.With({
+        focus = { 40, 100 }, actd = { 70, 100 }, skilld = { 25, 80 }, dmg = { 75, 100 }, zoomk = { 75, 100 },
+    }, more)
+    return h.Series(0, progression.TopScore // Band, function(band)
+        local row = { id = band * Band }
+        for column, range in pairs(columns) do
+            row[column] = h.Round(h.Blend(range[1], range[2], row.id, 0, Mastery))
+        end
+        return row
+    end)
+end
+
+Table("aicfg", Tuning { shd = { 65, 90 } })
+Table("star_aicfg", Tuning { shd = { 65, 90 } })
+Table("husong_aicfg", Tuning { shd = { 65, 90 }, team2_zoom = { 85, 100 } })
+Table("kill_aicfg", Tuning {})
+
+h.Settings("ai_other", { seize_process = 75, seize_process_score = 100, ai_weaken1 = 70, ai_weane2 = 85 })
+h.Settings("husong_ai_other", { seize_process = 80, seize_process_score = 100 })

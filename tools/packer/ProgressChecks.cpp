@@ -1,0 +1,161 @@
+#include "rules/Kinds.h"
+#include "tools/packer/Checker.h"
+#include "tools/packer/Validation.h"
+
+// The numbers given to Where and OneOf are the kind codes of that table; content/tables names them.
+
+namespace {
+
+constexpr int Islands = 10;
+constexpr int Achievements = 7;
+constexpr int TaskAwards = 7;
+constexpr int KillModeScores = 9;
+constexpr int AdvertsInDay = 5;
+constexpr int ContributionKinds = 4;
+constexpr int FirstBattleTask = 12;
+constexpr int PointsInIcon = 5;
+
+void CheckPlayer(Checker& check) {
+    check.Columns("player_init", "ship default_ship").RefersTo("ships");
+    check.Columns("player_init", "defalut_captain").RefersTo("captains");
+    check.KeysRun("player_lv", 2);
+    check.Columns("player_lv", "exp").RisesByRow();
+    check.Columns("unlock_sys", "shop league quest gift rank battle3 daily_parts battle_pass battle5 pve")
+        .UnlessZero()
+        .RefersTo("arena");
+    check.Columns("unlock_sys", "guild crew replaykit").UnlessZero().RefersTo("player_lv");
+
+    check.Columns("other", "battle_chat_cd").Positive();
+    check.Columns("other", "ad_gem_times").OneOf({AdvertsInDay});
+    check.Columns("other", "main_ad_rewards_type main_ad_rewards_num").Length(AdvertsInDay);
+    check.Columns("other", "main_ad_rewards_type").Within(1, 4).OnlyEntry(AdvertsInDay - 1).OneOf({4});
+    check.Columns("other", "main_ad_rewards_num").OnlyEntry(AdvertsInDay - 1).RefersTo("chest");
+
+    check.KeysRun("new_player_score", 2);
+    check.Columns("new_player_score", "need_score").Positive().RisesByRow();
+    check.Columns("new_player_score", "reward_id").Where("type_id", {4, 5}).Within(1, QualityCount);
+    check.Columns("guide", "step").Positive();
+    check.Columns("country", "area").NamesText("area");
+}
+
+void CheckTasks(Checker& check) {
+    check.KeysAre("achievement", Achievements);
+    check.Columns("achievement", "id").NamesText("achievement_content");
+    check.Columns("achievement", "condition gem exp").MinLength(2).EqualLengths().RisesAlongList();
+    check.Columns("achievement", "condition").OnlyEntry(1).Positive();
+
+    check.Columns("new_quest", "id").NamesText("daily_quest_name");
+    check.Columns("new_quest", "count score").Positive();
+    for (const auto& task : check.Data.Get<Config::new_quest>()->records()) {
+        check.Expect(task.score() % PointsInIcon == 0, task, "score", "must be a multiple of 5");
+        if (task.id() < FirstBattleTask) {
+            check.ExpectText("daily_quest_content" + std::to_string(task.id()), task, "id");
+        }
+    }
+    check.KeysAre("quest_award", TaskAwards);
+    check.Columns("quest_award", "need_score").Positive().RisesByRow();
+    check.Columns("quest_award", "award_gold award_gem").Length(ArenaListLength(check));
+    check.Columns("quest_award", "award_chest_id").Where("id", {5, 6, 7}).RefersTo("chest");
+
+    for (const int group : {1, 2}) {
+        check.Columns("active_match", "rewards_ranking").Where("type", {group}).RisesByRow();
+    }
+    check.Columns("active_match_quest", "id").NamesText("active_match_quest");
+    check.Columns("active_match_quest", "condition rewards_gold").EqualLengths();
+    check.KeysRun("kill_mode_rank", KillModeScores);
+}
+
+void CheckSignIn(Checker& check, std::string_view table, int days, int kinds) {
+    const auto rewardsOfKind = [&](std::initializer_list<int> codes) {
+        return check.Columns(table, "reward_id").Where("type_id", codes);
+    };
+    check.KeysAre(table, days);
+    check.Columns(table, "type_id").Within(1, kinds);
+    rewardsOfKind({3}).RefersTo("ship_exp_package");
+    rewardsOfKind({4}).RefersTo("ship_skin");
+    rewardsOfKind({6, 8}).RefersTo("ships");
+    rewardsOfKind({7}).RefersTo("captains");
+    rewardsOfKind({9}).RefersTo("sailor");
+    check.Columns(table, "param").Where("type_id", {8}).Within(1, static_cast<int>(ShipPart::Ram));
+}
+
+void CheckActivities(Checker& check) {
+    CheckSignIn(check, "new_sign", 8, 9);
+    CheckSignIn(check, "time_limit_sign", 7, 10);
+    check.Columns("sign", "num").Length(ArenaListLength(check));
+    check.Columns("checkin", "chest_id").UnlessZero().RefersTo("chest");
+    check.KeysRun("sp_active", 1);
+    check.Columns("sp_active", "type_id").Within(1, 7);
+    check.Columns("sp_active", "reward_id").Where("type_id", {4, 5, 6}).Within(1, QualityCount);
+}
+
+/// Ids have no gaps, so each island's chain is a run of neighbouring rows.
+void CheckQuestChains(Checker& check) {
+    const auto table = check.Data.Get<Config::adventure>();
+    const auto& quests = table->records();
+    const auto islandAt = [&](int place) { return place >= 0 ? quests[place].island_id() : 0; };
+    for (int place = 0; place + 1 < quests.size(); ++place) {
+        const auto& quest = quests[place];
+        const bool opens = islandAt(place - 1) != quest.island_id();
+        const bool closes = islandAt(place + 1) != quest.island_id();
+        check.Expect(!opens || quest.island_id() == islandAt(place - 1) + 1, quest, "island_id", "skips an island");
+        check.Expect(quest.last_id() == (opens ? 0 : quest.id() - 1), quest, "last_id", "breaks the chain");
+        check.Expect(quest.next_id() == (closes ? 0 : quest.id() + 1), quest, "next_id", "breaks the chain");
+        check.Expect(quest.param_size() == 1 || quest.param_size() == 4, quest, "param", "needs one entry or four");
+        check.Expect(quest.ships_moudle_size() == 0 || quest.ships_moudle_size() == 5, quest, "ships_moudle",
+                     "needs a ship and four counts");
+    }
+    const int last = quests.size() - 1;
+    check.Expect(islandAt(last) == Islands + 1 && islandAt(last - 1) == Islands, quests[last], "island_id",
+                 "one row of island 11 must follow the last island's chain");
+}
+
+void CheckAdventure(Checker& check) {
+    check.KeysAre("island", Islands);
+    check.Columns("island", "id").NamesText("island_name");
+    check.Columns("island", "unlock_arena_lv").RefersTo("arena");
+    check.Columns("island", "unlock_player_lv").RefersTo("player_lv");
+
+    const auto quests = [&](std::string_view columns) {
+        return check.Columns("adventure", columns).Except("island_id", Islands + 1);
+    };
+    check.KeysRun("adventure", Islands + 1);
+    check.Columns("adventure", "condition").Positive();
+    quests("island_id").RefersTo("island");
+    quests("quest_type").NamesText("adventure_content");
+    quests("chest_id").UnlessZero().RefersTo("chest");
+    quests("captains").OnlyEntry(0).RefersTo("captains");
+    quests("ships_moudle ships_random").OnlyEntry(0).RefersTo("ships");
+    quests("param").UnlessZero().OnlyEntry(0).RefersTo("ships").OnlyEntry(1).RefersTo("captains");
+    CheckQuestChains(check);
+
+    check.KeysRun("on_hook", 1);
+    check.Columns("on_hook", "event_frequency").Positive();
+    check.Columns("on_hook", "online_gold offline_gold").Length(Islands + 1);
+    check.Columns("on_hook_config", "profit_lvs").MinLength(4).RisesAlongList();
+    check.Columns("on_hook_config", "monsters_life").MinLength(3);
+    check.Columns("on_hook_config", "monsters_interval").Positive();
+}
+
+void CheckClans(Checker& check) {
+    check.Columns("clan", "max_member clan_token_price battle_room_dur").Positive();
+    check.KeysRun("clan_lvup", 1);
+    check.KeysAre("contribution", ContributionKinds);
+    check.KeysRun("clan_gift", 3);
+    check.Columns("clan_shop", "max_num").Length(check.RowCount("clan_lvup") + 1);
+    check
+        .Columns("donate", "donate_ordinary donate_rare donate_epic donate_legend "
+                           "request_ordinary request_rare request_epic request_legend")
+        .Length(ArenaListLength(check));
+    check.Columns("donate", "reward_contribution").Length(QualityCount + 1);
+}
+
+} // namespace
+
+void CheckProgress(Checker& check) {
+    CheckPlayer(check);
+    CheckTasks(check);
+    CheckActivities(check);
+    CheckAdventure(check);
+    CheckClans(check);
+}
