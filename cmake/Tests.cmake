@@ -54,6 +54,7 @@ endforeach()
 foreach(folder IN LISTS test_folders)
   add_test_folder(${folder})
 endforeach()
+add_dependencies(test_server skarnell-server)
 
 # tests/fuzz/<Name>.cpp becomes fuzz_<Name>, linked with the layers that it includes.
 if(SKARNELL_FLAVOUR STREQUAL "fuzz")

@@ -1,0 +1,83 @@
+#include "tests/server/BareClient.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <unistd.h>
+
+BareClient::BareClient(int port, std::function<void()> pump)
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)) {
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        Close();
+        throw std::runtime_error("Cannot connect");
+    }
+}
+
+BareClient::~BareClient() {
+    Close();
+}
+
+void BareClient::SendBytes(std::string_view bytes) {
+    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    pump();
+}
+
+void BareClient::Receive() {
+    std::array<char, 16384> buffer{};
+    while (socket >= 0) {
+        const ssize_t size = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (size < 0 && errno == EAGAIN) {
+            return;
+        }
+        if (size <= 0 || !reader.Feed({buffer.data(), static_cast<size_t>(size)}, inbox)) {
+            Close();
+        }
+    }
+}
+
+void BareClient::Settle() {
+    pump();
+    Receive();
+}
+
+std::string BareClient::Await(const std::function<bool(std::string_view)>& fits) {
+    constexpr int Tries = 1000;
+    constexpr int MillisecondsPerTry = 10;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        Settle();
+        if (const auto found = std::ranges::find_if(inbox, fits); found != inbox.end()) {
+            std::string body = std::move(*found);
+            inbox.erase(found);
+            return body;
+        }
+        if (socket < 0) {
+            throw std::runtime_error("The server closed the link");
+        }
+        pollfd readable{.fd = socket, .events = POLLIN};
+        poll(&readable, 1, MillisecondsPerTry);
+    }
+    throw std::runtime_error("The server did not answer");
+}
+
+std::string BareClient::Await(Msg::MsgType type) {
+    return Await([type](std::string_view body) { return Common::UnpackMsgType(body) == type; });
+}
+
+std::string BareClient::AskText(std::string_view command) {
+    SendBody(command);
+    return Await([](std::string_view) { return true; });
+}
+
+bool BareClient::WasClosed() {
+    Settle();
+    return socket < 0;
+}
+
+void BareClient::Close() {
+    if (socket >= 0) {
+        close(std::exchange(socket, -1));
+    }
+}

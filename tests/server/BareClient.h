@@ -1,0 +1,60 @@
+#pragma once
+
+#include "protocol/Common.h"
+#include "protocol/Framing.h"
+
+#include <functional>
+
+/// A socket that speaks frames and nothing else, with everything that it has received.
+class BareClient {
+public:
+    /// `pump` lets the server run while the client waits.
+    BareClient(int port, std::function<void()> pump);
+    ~BareClient();
+    BareClient(const BareClient&) = delete;
+    BareClient& operator=(const BareClient&) = delete;
+
+    void SendBytes(std::string_view bytes);
+    void SendBody(std::string_view body) { SendBytes(Framing::Wrap(body)); }
+    template <class Message> void Send(const Message& message) { SendBody(Common::PackMsg(message)); }
+
+    /// Takes in what has arrived.
+    void Receive();
+
+    /// Removes and returns the first body that fits, waiting for it if need be. Throws if none comes.
+    std::string Await(const std::function<bool(std::string_view)>& fits);
+    std::string Await(Msg::MsgType type);
+    template <class Message> Message Await() { return Common::UnpackMsg<Message>(Await(MsgTypeOf<Message>)); }
+
+    template <class Request> AnswerOf<Request> Ask(const Request& request = {}) {
+        Send(request);
+        return Await<AnswerOf<Request>>();
+    }
+
+    std::string AskText(std::string_view command);
+
+    /// Removes and returns all messages of a kind that have arrived.
+    template <class Message> std::vector<Message> Take() {
+        Settle();
+        std::vector<Message> taken;
+        std::erase_if(inbox, [&](const std::string& body) {
+            const bool fits = Common::UnpackMsgType(body) == MsgTypeOf<Message>;
+            if (fits) {
+                taken.push_back(Common::UnpackMsg<Message>(body));
+            }
+            return fits;
+        });
+        return taken;
+    }
+
+    bool WasClosed();
+    void Close();
+
+private:
+    void Settle();
+
+    int socket = -1;
+    std::function<void()> pump;
+    FrameReader reader;
+    std::vector<std::string> inbox;
+};

@@ -1,0 +1,195 @@
+#include "config/TableFile.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
+#include "protocol/MessageValues.h"
+#include "tests/server/ServerTest.h"
+
+namespace {
+
+using MainServer = ServerTest;
+
+std::vector<Msg::MsgType> RequestsOfALoggedInPlayer() {
+    // Three belong to other links. Matching answers late and the boss pays, so those two have tests of their own.
+    const std::set<int> others = {Msg::TheAIHR, Msg::TheBattleRecordsR, Msg::TheNewRoomR, Msg::TheJoinMatchR, Msg::TheChallengeBossR};
+    std::vector<Msg::MsgType> requests;
+    for (int code = 0; code <= Msg::MsgType_MAX; ++code) {
+        if (MsgTypes::AnswerTo(code) && !others.contains(code) && !Contains(Msg::MsgType_Name(code), "KORVA")) {
+            requests.push_back(static_cast<Msg::MsgType>(code));
+        }
+    }
+    return requests;
+}
+
+TEST_F(MainServer, AnswersEveryRequestAndItsRefusalsCostNothing) {
+    const Sailor sailor = LogIn("ann");
+    const Msg::Player before = sailor.Record();
+    ASSERT_GT(before.gem(), 0);
+    // These fields are amounts granted, of which a refusal has none.
+    const std::set<std::string> amounts = {"PickChestA",           "PickLeagueChestA",   "PickFreeChestA",
+                                           "PickTaskChestA",       "PickExtraChestA",    "BuyChestA",
+                                           "PickTaskWeeklyChestA", "BuySeasonShopItemA", "BuyClanShopItemA"};
+
+    for (const Msg::MsgType request : RequestsOfALoggedInPlayer()) {
+        const Msg::MsgType type = *MsgTypes::AnswerTo(request);
+        SCOPED_TRACE(Msg::MsgType_Name(type));
+        sailor.Main->SendBody(Common::PackMsg(*MsgTypes::Create(request), request));
+        const auto answer = MsgTypes::Create(type);
+        Common::UnpackMsg(sailor.Main->Await(type), *answer);
+
+        const auto& access = *answer->GetReflection();
+        const auto* kind = answer->GetDescriptor();
+        for (const char* name : {"gem", "curGem", "diamond"}) {
+            if (const auto* field = kind->FindFieldByName(name)) {
+                EXPECT_EQ(access.GetInt32(*answer, field), before.gem());
+            }
+        }
+        for (const char* name : {"gold", "curGold"}) {
+            if (const auto* field = kind->FindFieldByName(name)) {
+                EXPECT_EQ(access.GetInt64(*answer, field), amounts.contains(kind->name()) ? 0 : before.gold());
+            }
+        }
+        for (const char* name : {"nextRefreshSeconds", "nextRefreshTime", "refreshTime", "seasonEndTime"}) {
+            if (const auto* field = kind->FindFieldByName(name)) {
+                EXPECT_TRUE(access.HasField(*answer, field)) << name;
+            }
+        }
+        const auto* result = kind->FindFieldByName("rlt");
+        if (result != nullptr && type != Msg::TheVerConfigA && type != Msg::TheCancelBattleA) {
+            EXPECT_NE(access.GetEnum(*answer, result)->name(), "Success");
+        }
+    }
+    EXPECT_TRUE(MessagesEqual(sailor.Record(), before));
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::UpgradeShipR>("shipCfgId: 1")).ship().lv(), 1);
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::HireCaptainR>("captainCfgId: 3")).captain().cfgid(), 3);
+}
+
+TEST_F(MainServer, ListsTheWholeFleetAndLetsOnlyWhatIsOwnedSail) {
+    const Sailor sailor = LogIn("ann");
+    BareClient& main = *sailor.Main;
+    EXPECT_EQ(main.Ask<Msg::AllShipsR>().ships_size(), Data().Get<Config::ships>()->records_size());
+    EXPECT_EQ(main.Ask<Msg::AllCaptainsR>().captains_size(), Data().Get<Config::captains>()->records_size());
+    EXPECT_EQ(main.Ask<Msg::AllShipSkinsR>().shipskins_size(), Data().Get<Config::ship_skin>()->records_size());
+
+    EXPECT_FALSE(main.Ask(Make<Msg::ChangeShipR>("shipId: 5")).ok());
+    EXPECT_FALSE(main.Ask(Make<Msg::ChangeCaptain4ShipR>("shipId: 1 captainCfgId: 9")).ok());
+    EXPECT_FALSE(main.Ask(Make<Msg::ChangeCrewForm4ShipR>("shipId: 1 crewFormIndex: 99")).ok());
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        Server::FindById(*account.mutable_ships(), 5)->set_builded(true);
+        Server::FindById(*account.mutable_captains(), 9)->set_onwed(true);
+    });
+    EXPECT_TRUE(main.Ask(Make<Msg::ChangeCaptain4ShipR>("shipId: 5 captainCfgId: 9")).ok());
+    EXPECT_TRUE(main.Ask(Make<Msg::ChangeShipR>("shipId: 5")).ok());
+    EXPECT_EQ(sailor.Record().nowship(), 5);
+    EXPECT_EQ(sailor.Record().nowcaptain(), 9);
+}
+
+TEST_F(MainServer, AnAccountOpensOnlyToItsTokenAndToOneClientAtATime) {
+    const Sailor first = LogIn("ann");
+    EXPECT_NE(LogIn("bob").Id, first.Id);
+
+    const auto forged = Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'ann' accessToken: 'guess'");
+    const auto refusal = Connect(Options().MainPort).Ask(forged);
+    EXPECT_FALSE(refusal.success());
+    EXPECT_NE(refusal.failreason(), "");
+    EXPECT_FALSE(first.Main->WasClosed());
+
+    EXPECT_EQ(LogIn("ann").Id, first.Id);
+    EXPECT_EQ(first.Main->Take<Msg::OtherLogin>().size(), 1u);
+    first.Main->Send(Msg::PlayerInfoR());
+    EXPECT_TRUE(first.Main->WasClosed());
+}
+
+TEST_F(MainServer, QueuesAndSendsOnlyNewerTables) {
+    Options().QueueSeconds = 5;
+    BareClient& client = Connect(Options().MainPort);
+    EXPECT_EQ(client.Ask<Msg::QueuingR>().second(), 5);
+    RunFor(5);
+    EXPECT_EQ(client.Ask<Msg::QueuingR>().second(), 0);
+
+    const auto answer = client.Ask(Make<Msg::TableR>("tableNames: ['ships', 'arena', 'nothing'] oldVersions: [{}, {}, 0]",
+                                                     Data().Version("ships"), Data().Version("arena") - 1));
+    EXPECT_EQ(std::vector(answer.rlts().begin(), answer.rlts().end()),
+              (std::vector<int>{Msg::TableA::HasLatest, Msg::TableA::NeedUpdate, Msg::TableA::NoTable}));
+    EXPECT_TRUE(MessagesEqual(*TableFile::Decode("arena", answer.bytedatas(1)), *Data().Get("arena")));
+}
+
+TEST_F(MainServer, AnswersAPingButNotItsEcho) {
+    BareClient& client = Connect(Options().MainPort);
+    client.Send(Make<Msg::Ping>("time1: 7"));
+    const auto answer = client.Await<Msg::Ping>();
+    EXPECT_EQ(answer.time1(), 7);
+    client.Send(answer);
+    EXPECT_TRUE(client.Take<Msg::Ping>().empty());
+}
+
+TEST_F(MainServer, RenamesByTheRulesAndRemembersAcrossARestart) {
+    Options().Guides = {1, 2};
+    const Sailor sailor = LogIn("ann");
+    const auto rename = [&](const std::string& name) {
+        return sailor.Main->Ask(Make<Msg::RenameR>("name: '{}' region: 'CN'", name)).rlt();
+    };
+    EXPECT_EQ(rename("a,b"), Msg::RenameA::Err_Illegal);
+    EXPECT_EQ(rename(LogIn("bob").Record().name()), Msg::RenameA::Err_Repeated);
+    const auto terms = Data().Settings<Config::rename_cost>();
+    const int gems = sailor.Record().gem();
+    for (int free = 0; free <= terms->times(); ++free) {
+        EXPECT_EQ(rename("Ann"), Msg::RenameA::Success);
+    }
+    EXPECT_EQ(rename("海燕"), Msg::RenameA::Success);
+    EXPECT_TRUE(sailor.Main->Ask(Make<Msg::CompleteGuideR>("GuideId: 1")).ok());
+
+    Restart();
+    Options().Guides = {1, 2};
+    const auto info = LogIn("ann").Main->Ask<Msg::PlayerInfoR>();
+    EXPECT_EQ(info.player().id(), sailor.Id);
+    EXPECT_EQ(info.player().name(), "海燕");
+    EXPECT_EQ(info.player().gem(), gems - terms->cost());
+    EXPECT_EQ(info.guidesteps(), "2");
+}
+
+TEST_F(MainServer, BadInputCostsOnlyThatLink) {
+    const Sailor bystander = LogIn("ann");
+    const std::string cases[] = {
+        "not a frame",
+        Framing::Wrap("x"),
+        Framing::Wrap("\xff\xff"),
+        Framing::Wrap(Common::PackMsg(Msg::QueuingR()) + "\xff"),
+        Framing::Wrap(Common::PackMsg(Msg::PlayerInfoR())),
+        Framing::Wrap(Common::PackMsg(Msg::GameOver())),
+        Framing::Wrap(Common::PackMsg(Make<Msg::TableR>("tableNames: 'ships'"))),
+    };
+    for (const std::string& bytes : cases) {
+        BareClient& client = Connect(Options().MainPort);
+        client.SendBytes(bytes);
+        EXPECT_TRUE(client.WasClosed()) << testing::PrintToString(bytes);
+    }
+    EXPECT_EQ(bystander.Record().id(), bystander.Id);
+}
+
+TEST_F(MainServer, RunsWithoutATakenVoicePortButNotWithoutAnother) {
+    const TemporaryFolder other;
+    EXPECT_EQ(Server::LocalServer({.DataFolder = other.Path(), .VoicePort = Options().VoicePort}).Options().VoicePort, 0);
+    EXPECT_THROW(Server::LocalServer({.DataFolder = other.Path(), .MainPort = Options().MainPort}), std::runtime_error);
+    EXPECT_THROW(Server::LocalServer({.DataFolder = folder.Path()}), std::runtime_error);
+}
+
+TEST_F(MainServer, PaysIdleTimeAndAnAnnouncedSeaMonsterOnce) {
+    const Sailor sailor = LogIn("ann");
+    const auto monsterGems = [&] { return sailor.Main->Ask<Msg::GetKillSeaMonsterRewardsR>().reward().num(); };
+    EXPECT_EQ(monsterGems(), 0);
+
+    Clock::Advance(2 * 3600);
+    const Msg::Player before = sailor.Record();
+    EXPECT_EQ(before.limithooktime(), 2 * 3600);
+    const auto idle = sailor.Main->Ask<Msg::GetOnHookRewardsR>();
+    ASSERT_EQ(idle.rewards_size(), 3);
+    EXPECT_GT(idle.rewards(0).num(), 0);
+    EXPECT_EQ(sailor.Record().gold(), before.gold() + idle.rewards(0).num());
+    EXPECT_EQ(sailor.Main->Ask<Msg::GetOnHookRewardsR>().rewards_size(), 0);
+
+    EXPECT_EQ(sailor.Main->Take<Msg::SeaMonster>().size(), 1u);
+    EXPECT_EQ(monsterGems(), Data().Settings<Config::octopus>()->award_gem());
+    EXPECT_EQ(monsterGems(), 0);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "engine/core/Files.h"
+#include "tests/server/ServerTest.h"
+
+#include <csignal>
+#include <sys/wait.h>
+
+namespace {
+
+/// The real program, on free ports unless the arguments say otherwise.
+class ServerProgram {
+public:
+    ServerProgram(const TemporaryFolder& folder, const std::string& arguments = "--main-port 0") {
+        const std::string command = fmt::format(
+            "echo $$; exec '{}' --data-dir '{}' --update-port 0 --battle-port 0 --voice-port 0 {} 2>&1",
+            (Files::ProgramFolder() / "skarnell-server").string(), folder.Path().string(), arguments);
+        output = popen(command.c_str(), "r");
+        process = std::stoi(ReadLine());
+        FirstLine = ReadLine();
+    }
+
+    ~ServerProgram() {
+        if (output != nullptr) {
+            Stop(SIGKILL);
+        }
+    }
+
+    int MainPort() const { return std::stoi(FirstLine.substr(FirstLine.find("main ") + 5)); }
+
+    /// Returns its wait status. The signal 0 only waits.
+    int Stop(int signal) {
+        kill(process, signal);
+        return pclose(std::exchange(output, nullptr));
+    }
+
+    std::string FirstLine;
+
+private:
+    std::string ReadLine() {
+        std::array<char, 256> line{};
+        return fgets(line.data(), line.size(), output) != nullptr ? line.data() : "";
+    }
+
+    FILE* output = nullptr;
+    pid_t process = 0;
+};
+
+TEST(ServerProgram, LosesNothingThatItAnsweredWhenKilledAndEndsCleanlyWhenAsked) {
+    const TemporaryFolder folder;
+    const auto login = Make<Msg::DeviceLoginR>("deviceId: 'phone' uuid: 'phone'");
+    ServerProgram killed(folder);
+    BareClient before(killed.MainPort(), [] {});
+    before.Ask(login);
+    EXPECT_EQ(before.Ask(Make<Msg::RenameR>("name: 'Ann' region: 'CN'")).rlt(), Msg::RenameA::Success);
+    killed.Stop(SIGKILL);
+
+    ServerProgram restarted(folder);
+    BareClient after(restarted.MainPort(), [] {});
+    after.Ask(login);
+    EXPECT_EQ(after.Ask<Msg::PlayerInfoR>().player().name(), "Ann");
+
+    const TemporaryFolder other;
+    ServerProgram latecomer(other, fmt::format("--main-port {}", restarted.MainPort()));
+    EXPECT_TRUE(latecomer.FirstLine.starts_with("skarnell-server: Cannot listen on")) << latecomer.FirstLine;
+    EXPECT_EQ(WEXITSTATUS(latecomer.Stop(0)), 1);
+    EXPECT_EQ(restarted.Stop(SIGTERM), 0);
+}
+
+} // namespace

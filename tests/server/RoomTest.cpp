@@ -1,0 +1,225 @@
+#include "tests/server/ServerTest.h"
+
+using Server::Mode;
+
+namespace {
+
+/// Ann, of team 1, holds the AI. Bob is in team 2.
+class Room : public ServerTest {
+protected:
+    void Start() { StartBattle(Mode::KillRace, {&ann, &bob}); }
+    Server::Fighter& ShipOf(Server::PlayerId id) { return *server->Battles().RoomOf(ann.Id)->Field().Find(id); }
+
+    template <class Message> void BothSend(const Message& message) {
+        ann.Battle->Send(message);
+        bob.Battle->Send(message);
+    }
+
+    Sailor ann = LogIn("ann");
+    Sailor bob = LogIn("bob");
+};
+
+TEST_F(Room, TwoPlayersShareABattleAndSeeEachOthersCommands) {
+    Start();
+    EXPECT_EQ(ann.Begin.roomid(), bob.Begin.roomid());
+    std::set<std::pair<int, int>> berths;
+    for (const Msg::PVPPlayer& entry : ann.Begin.players()) {
+        berths.emplace(entry.teamid(), entry.posidx());
+    }
+    EXPECT_EQ(berths.size(), 10u);
+    EXPECT_EQ(*berths.rbegin(), std::pair(2, 5));
+    EXPECT_EQ(bob.Battle->Take<Msg::AIHolder>().back().holderid(), ann.Id);
+
+    ann.Battle->Take<Msg::SyncTrans>();
+    Place(ann, ann.Id, 3, 4);
+    EXPECT_EQ(bob.Battle->Take<Msg::SyncTrans>().back().posx(), 3);
+    EXPECT_TRUE(ann.Battle->Take<Msg::SyncTrans>().empty());
+
+    bob.Battle->Send(Make<Msg::SyncMainFire>("playerID: {} targetID: {} gunIdx: 1", bob.Id, ann.Id));
+    bob.Battle->Send(Make<Msg::SendBattleQuickMsg>("type: 1 index: 2"));
+    for (const Sailor* sailor : {&ann, &bob}) {
+        const auto salvo = sailor->Battle->Await<Msg::SyncMainFire>();
+        EXPECT_GT(salvo.sendtime(), bob.Begin.servertime());
+        EXPECT_NE(salvo.act(), 0);
+        EXPECT_EQ(sailor->Battle->Await<Msg::BattleQuickMsg>().id(), bob.Id);
+    }
+}
+
+TEST_F(Room, NobodySpeaksForAShipThatHeDoesNotDrive) {
+    Start();
+    bob.Battle->Send(Make<Msg::SyncSpeedUp>("playerID: {}", ann.Id));
+    bob.Battle->Send(Make<Msg::SyncSpeedUp>("playerID: {}", BotOfTeam(bob, 2)));
+    ann.Battle->Send(Make<Msg::SyncSpeedUp>("playerID: {}", bob.Id));
+    EXPECT_TRUE(ann.Battle->Take<Msg::SyncSpeedUp>().empty());
+    bob.Battle->Send(Make<Msg::MainHitVote>("playerID: {} targetID: {}", bob.Id, ann.Id));
+    ann.Battle->Send(Make<Msg::MainHitVote>("playerID: {} targetID: {}", ann.Id, BotOfTeam(ann, 1)));
+    EXPECT_TRUE(ann.Battle->Take<Msg::MainHit>().empty());
+
+    for (const Server::PlayerId id : {LogIn("cat").Id, BotOfTeam(ann, 1)}) {
+        BareClient& stranger = Connect(Options().BattlePort);
+        stranger.Send(Make<Msg::Ready>("playerID: {}", id));
+        EXPECT_FALSE(stranger.Await<Msg::Begin>().ok());
+    }
+    bob.Battle->Send(Make<Msg::SyncTrans>("playerID: {} posX: nan", bob.Id));
+    EXPECT_TRUE(bob.Battle->WasClosed());
+    EXPECT_FALSE(ann.Battle->WasClosed());
+}
+
+TEST_F(Room, ASunkShipRespawnsUntouchableAndAWoundedOneRepairs) {
+    Start();
+    const auto vote = Make<Msg::MainHitVote>("playerID: {} targetID: {}", ann.Id, bob.Id);
+    const auto isHit = [&] {
+        ann.Battle->Send(vote);
+        return !ann.Battle->Take<Msg::MainHit>().empty();
+    };
+    const Msg::MainHit last = Sink(ann, ann.Id, bob.Id);
+    EXPECT_EQ(last.curhp(), 0);
+    EXPECT_FALSE(isHit());
+    RunFor(last.reborth() + 0.2);
+    EXPECT_EQ(bob.Battle->Await<Msg::Reborth>().playerid(), bob.Id);
+    EXPECT_FALSE(isHit());
+    RunFor(Data().Settings<Config::game_config>()->rebirth_invincible_dur());
+    EXPECT_TRUE(isHit());
+
+    RunFor(4);
+    EXPECT_LT(ShipOf(bob.Id).HP, ShipOf(bob.Id).Stats.MaxHP());
+    RunFor(10);
+    EXPECT_EQ(ShipOf(bob.Id).HP, ShipOf(bob.Id).Stats.MaxHP());
+}
+
+TEST_F(Room, WhatEveryClientVotesCountsOnce) {
+    Equip(bob, 1, CaptainSkill::Freeze);
+    Equip(ann, 1, CaptainSkill::Blessing);
+    Start();
+    bob.Battle->Send(Make<Msg::SyncSpeedUp>("playerID: {}", bob.Id));
+    BothSend(Make<Msg::HornsHitVote>("playerID: {} targetID: {}", bob.Id, ann.Id));
+    EXPECT_EQ(ann.Battle->Take<Msg::HornsHit>().size(), 1u);
+
+    const auto freeze = [&] {
+        bob.Battle->Send(Make<Msg::CaptainFire>("playerID: {}", bob.Id));
+        BothSend(Make<Msg::CaptainHitVote>("playerID: {} targetID: {}", bob.Id, ann.Id));
+        const auto hits = ann.Battle->Take<Msg::CaptainHit>();
+        EXPECT_EQ(hits.size(), 1u);
+        return hits.at(0);
+    };
+    EXPECT_GT(freeze().effectdur(), 0);
+
+    ann.Battle->Send(Make<Msg::CaptainFire>("playerID: {}", ann.Id));
+    BothSend(Make<Msg::SyncSkillBlessing>("sender: {0} target: {0}", ann.Id));
+    EXPECT_EQ(bob.Battle->Take<Msg::SyncSkillBlessing>().size(), 1u);
+    EXPECT_TRUE(freeze().activeskill());
+}
+
+TEST_F(Room, MinesGetIdsAndGoOffOnceOrByThemselves) {
+    Equip(bob, 1, CaptainSkill::Mines);
+    Start();
+    bob.Battle->Send(Make<Msg::PutMine>("playerId: {}", bob.Id));
+    bob.Battle->Send(Make<Msg::PutMine>("playerId: {}", bob.Id));
+    const auto mines = ann.Battle->Take<Msg::PutMine>();
+    BothSend(Make<Msg::MineBomb>("mineId: {}", mines.at(0).mineid()));
+    RunFor(mines.at(1).dur() + 0.2);
+    const auto bombs = ann.Battle->Take<Msg::MineBomb>();
+    ASSERT_EQ(bombs.size(), 2u);
+    EXPECT_EQ(bombs[1].mineid(), mines[1].mineid());
+}
+
+TEST_F(Room, AnItemGoesToTheShipThatSailsOverIt) {
+    Start();
+    RunFor(Data().Settings<Config::death_match_config>()->item_birth_interval());
+    const Msg::Item item = ann.Battle->Take<Msg::ItemSync>().back().items().at(0);
+    Place(bob, bob.Id, static_cast<float>(item.x()), static_cast<float>(item.z()));
+    RunFor(0.3);
+    const auto pickUps = ann.Battle->Take<Msg::PickupItem>();
+    ASSERT_EQ(pickUps.size(), 1u);
+    EXPECT_EQ(pickUps[0].playerid(), bob.Id);
+    EXPECT_EQ(pickUps[0].itemid(), item.itemid());
+}
+
+TEST_F(Room, TheAiPassesOnWhenItsHolderIsLostAndHeCanComeBack) {
+    Start();
+    Place(ann, ann.Id, 300, 0);
+    ann.Battle->Close();
+    const Msg::AIHolder handOver = bob.Battle->Take<Msg::AIHolder>().back();
+    EXPECT_EQ(handOver.holderid(), bob.Id);
+    EXPECT_TRUE(Server::Holds(handOver.losted(), ann.Id));
+    Place(bob, ann.Id, 310, 0);
+
+    ann = LogIn("ann");
+    EXPECT_EQ(ann.Main->Ask<Msg::InBattleR>().roomid(), bob.Begin.roomid());
+    Enter(ann);
+    EXPECT_EQ(ann.Begin.alltrans(0).posx(), 310);
+    EXPECT_EQ(bob.Battle->Await<Msg::BackPlayer>().playerid(), ann.Id);
+
+    // A client that hangs is lost as well.
+    std::erase(pinging, bob.Battle);
+    RunFor(20);
+    EXPECT_EQ(ann.Battle->Take<Msg::AIHolder>().back().holderid(), ann.Id);
+}
+
+TEST_F(Room, AHeadlessHostWaitsForARoomAndTakesTheAi) {
+    Sailor host{.Battle = &Connect(Options().BattlePort)};
+    pinging.push_back(host.Battle);
+    host.Battle->Send(Msg::AIHR());
+    Start();
+    host.Id = host.Battle->Await<Msg::AIHA>().player().id();
+    host.Battle->Send(Make<Msg::Ready>("playerID: {}", host.Id));
+    EXPECT_TRUE(host.Battle->Await<Msg::Begin>().ok());
+    Place(host, host.Id, 0, 0);
+    EXPECT_EQ(ann.Battle->Take<Msg::AIHolder>().back().holderid(), host.Id);
+    EXPECT_TRUE(Sink(host, ann.Id, bob.Id).killed());
+
+    host.Battle->Close();
+    EXPECT_EQ(ann.Battle->Take<Msg::AIHolder>().back().holderid(), ann.Id);
+}
+
+TEST_F(Room, TheResultPaysOnceAndIsKeptUntilItHasBeenSeen) {
+    const Msg::Player before = ann.Record();
+    Start();
+    Sink(ann, ann.Id, bob.Id);
+    server->Battles().RoomOf(ann.Id)->Finish(1);
+    const auto result = ann.Main->Await<Msg::GameOver>();
+    const Msg::BattleRecord& record = result.records(0);
+    EXPECT_EQ(result.mvpid(), ann.Id);
+    EXPECT_EQ(record.kills(), 1);
+    EXPECT_GT(std::min({record.cup(), record.rewardgold(), record.exp(), record.shipexp()}), 0);
+    EXPECT_EQ(bob.Main->Await<Msg::GameOver>().records(1).cup(), 0);
+    EXPECT_EQ(ann.Main->Ask<Msg::InBattleR>().roomid(), 0);
+
+    Restart();
+    ann = LogIn("ann");
+    EXPECT_EQ(ann.Record().gold(), before.gold() + record.rewardgold());
+    EXPECT_EQ(ann.Record().score(), record.cup());
+    EXPECT_EQ(ann.Main->Ask<Msg::BattleChestsR>().chests().at(0).quality(), record.chestid());
+    EXPECT_EQ(ann.Main->Ask<Msg::CheckGameOverR>().players_size(), 10);
+    ann.Main->Send(Msg::CheckGameOverN());
+    EXPECT_FALSE(ann.Main->Ask<Msg::CheckGameOverR>().has_mgo());
+}
+
+TEST_F(Room, ASearchCanBeCancelledUntilItHasFoundARoom) {
+    ann.Main->Send(Msg::JoinMatchR());
+    bob.Main->Send(Msg::JoinMatchR());
+    EXPECT_EQ(ann.Main->Ask<Msg::CancelBattleR>().rlt(), Msg::CancelBattleA::Success);
+    RunFor(10);
+    EXPECT_TRUE(ann.Main->Take<Msg::JoinMatchA>().empty());
+    EXPECT_EQ(bob.Main->Ask<Msg::CancelBattleR>().rlt(), Msg::CancelBattleA::Err_Has_Matched);
+
+    // A room that nobody enters is given up.
+    RunFor(60);
+    EXPECT_EQ(bob.Main->Ask<Msg::InBattleR>().roomid(), 0);
+}
+
+TEST_F(Room, APracticeLendsAnyShipAndATrainingCounts) {
+    ann.Main->Ask(Make<Msg::BeginTrainingR>("shipId: 14 captainId: 16"));
+    Enter(ann);
+    EXPECT_EQ(ann.Begin.players(0).shipcfgid(), 14);
+    ann.Battle->Send(Msg::ExitTraining());
+    EXPECT_EQ(server->Battles().RoomOf(ann.Id), nullptr);
+
+    ann.Main->Ask<Msg::JoinNewFightMatchR>();
+    Enter(ann);
+    server->Battles().RoomOf(ann.Id)->Finish(2);
+    EXPECT_EQ(ann.Record().newfightcnt(), 1);
+    EXPECT_EQ(ann.Record().fighttimes(), 1);
+}
+
+} // namespace

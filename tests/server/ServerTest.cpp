@@ -1,0 +1,94 @@
+#include "tests/server/ServerTest.h"
+
+#include "engine/core/Clock.h"
+
+ServerTest::ServerTest() {
+    constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;
+    Clock::MakeVirtual(WednesdayNoon);
+    Restart();
+}
+
+void ServerTest::Restart() {
+    server.reset();
+    server.emplace(Server::ServerOptions{.DataFolder = folder.Path(), .Seed = 1});
+}
+
+BareClient& ServerTest::Connect(int port) {
+    return clients.emplace_back(port, [this] { server->Pump(); });
+}
+
+ServerTest::Sailor ServerTest::LogIn(const std::string& name) {
+    Sailor sailor{.Main = &Connect(Options().MainPort)};
+    const auto request = Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: '{0}' accessToken: '{0}!'", name);
+    EXPECT_TRUE(sailor.Main->Ask(request).success());
+    sailor.Id = sailor.Record().id();
+    return sailor;
+}
+
+void ServerTest::RunFor(double seconds) {
+    constexpr double LongestStride = 1;
+    for (; seconds > 0; seconds -= LongestStride) {
+        Clock::Advance(std::min(seconds, LongestStride));
+        for (BareClient* client : pinging) {
+            client->Send(Msg::Ping());
+            client->Receive();
+        }
+        server->Pump();
+    }
+}
+
+void ServerTest::StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors) {
+    Options().Mode = static_cast<int>(mode);
+    for (const Sailor* sailor : sailors) {
+        sailor->Main->Send(Msg::JoinMatchR());
+    }
+    RunFor(sailors.front()->Main->Ask<Msg::SettingR>().matchsec() + 0.1);
+    for (Sailor* sailor : sailors) {
+        const auto match = sailor->Main->Await<Msg::JoinMatchA>();
+        EXPECT_EQ(match.mode(), Options().Mode);
+        EXPECT_EQ(match.pvpport(), Options().BattlePort);
+        Enter(*sailor);
+        EXPECT_EQ(sailor->Begin.roomid(), match.roomid());
+    }
+    RunFor(sailors.front()->Begin.beginremainsecond() + 0.05);
+}
+
+void ServerTest::Enter(Sailor& sailor) {
+    constexpr float FarFromEverything = 500;
+    sailor.Battle = &Connect(Options().BattlePort);
+    pinging.push_back(sailor.Battle);
+    sailor.Battle->Send(Make<Msg::Ready>("playerID: {}", sailor.Id));
+    sailor.Begin = sailor.Battle->Await<Msg::Begin>();
+    EXPECT_TRUE(sailor.Begin.ok());
+    Place(sailor, sailor.Id, FarFromEverything, FarFromEverything);
+}
+
+void ServerTest::Place(const Sailor& driver, Server::PlayerId ship, float x, float z) {
+    driver.Battle->Send(Make<Msg::SyncTrans>("playerID: {} posX: {} posZ: {}", ship, x, z));
+}
+
+Msg::MainHit ServerTest::Sink(const Sailor& holder, Server::PlayerId attacker, Server::PlayerId target) {
+    Msg::MainHit hit;
+    holder.Battle->Take<Msg::MainHit>();
+    while (!hit.killed()) {
+        holder.Battle->Send(Make<Msg::MainHitVote>("playerID: {} targetID: {}", attacker, target));
+        hit = holder.Battle->Await<Msg::MainHit>();
+    }
+    return hit;
+}
+
+Server::PlayerId ServerTest::BotOfTeam(const Sailor& sailor, int team, int skip) {
+    for (const Msg::PVPPlayer& entry : sailor.Begin.players()) {
+        if (entry.isai() && entry.teamid() == team && skip-- == 0) {
+            return entry.id();
+        }
+    }
+    throw std::out_of_range("No such bot");
+}
+
+void ServerTest::Equip(const Sailor& sailor, int ship, CaptainSkill captain) {
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+        account.mutable_player()->set_nowship(ship);
+        account.mutable_player()->set_nowcaptain(static_cast<int>(captain));
+    });
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "server/LocalServer.h"
+#include "tests/server/BareClient.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+/// A message from protobuf's text form: `Make<Msg::Ready>("playerID: {}", id)`.
+template <class Message, class... Values> Message Make(fmt::format_string<Values...> text, Values&&... values) {
+    Message message;
+    if (!google::protobuf::TextFormat::ParseFromString(fmt::format(text, std::forward<Values>(values)...), &message)) {
+        throw std::invalid_argument("Not the text of a " + message.GetTypeName());
+    }
+    return message;
+}
+
+/// A local server on the virtual clock, at noon on a Wednesday, and bare clients for it.
+class ServerTest : public testing::Test {
+protected:
+    /// A logged-in player. `Battle` is set once he has entered one.
+    struct Sailor {
+        Msg::Player Record() const { return Main->Ask<Msg::PlayerInfoR>().player(); }
+
+        Server::PlayerId Id = 0;
+        BareClient* Main = nullptr;
+        BareClient* Battle = nullptr;
+        Msg::Begin Begin;
+    };
+
+    ServerTest();
+
+    void Restart();
+    BareClient& Connect(int port);
+    Sailor LogIn(const std::string& name);
+
+    /// Battle links keep pinging meanwhile, as the game's do.
+    void RunFor(double seconds);
+
+    /// Matches the players together, enters the battle and sits out the countdown. The first becomes the AI holder.
+    void StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors);
+    void Enter(Sailor& sailor);
+
+    /// Reports a ship as lying at a point.
+    static void Place(const Sailor& driver, Server::PlayerId ship, float x, float z);
+
+    /// Votes shell hits until the target has sunk, and returns the last result.
+    static Msg::MainHit Sink(const Sailor& holder, Server::PlayerId attacker, Server::PlayerId target);
+
+    static Server::PlayerId BotOfTeam(const Sailor& sailor, int team, int skip = 0);
+
+    /// Gives a player another ship and captain.
+    void Equip(const Sailor& sailor, int ship, CaptainSkill captain);
+
+    const Tables& Data() { return server->ServedTables(); }
+    Server::ServerOptions& Options() { return server->Options(); }
+
+    TemporaryFolder folder;
+    std::optional<Server::LocalServer> server;
+    std::list<BareClient> clients;
+    std::vector<BareClient*> pinging;
+};

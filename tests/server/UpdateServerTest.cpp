@@ -1,0 +1,69 @@
+#include "engine/core/Files.h"
+#include "protocol/Pack.h"
+#include "protocol/ScriptSignature.h"
+#include "tests/server/ServerTest.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+using UpdateServer = ServerTest;
+
+std::map<std::string, std::string> Unpack(const std::string& bytes) {
+    const Pack pack(bytes);
+    std::map<std::string, std::string> files;
+    for (const Pack::Entry& entry : pack.Entries()) {
+        std::ostringstream content;
+        pack.Decode(entry, content);
+        files[std::string(entry.Name)] = content.str();
+    }
+    return files;
+}
+
+TEST_F(UpdateServer, AnswersByItsSwitches) {
+    BareClient& client = Connect(Options().UpdatePort);
+    Options().StoreUrl = "https://store.example/";
+    Options().ObsoleteVersions = {"1.0.0"};
+    Options().OutdatedVersions = {"110"};
+    const std::pair<const char*, std::string> cases[] = {
+        {"ver_host:Android:120", "127.0.0.1"},  {"store_url:Android", "https://store.example/"},
+        {"check_obsolete:100", "\0"s},          {"check_obsolete:110", "\2"},
+        {"check_obsolete:120", "\1"},           {"check_alive:126", "\1"},
+        {"check_version:Android:120:0", "\0"s}, {"check_asset:Android:126:2018", "\0"s},
+    };
+    for (const auto& [command, answer] : cases) {
+        EXPECT_EQ(client.AskText(command), answer) << command;
+    }
+    Options().Maintenance = true;
+    EXPECT_EQ(client.AskText("check_alive:126"), "\0"s);
+}
+
+TEST_F(UpdateServer, HandsOutSignedDataPacksInTurnAndAssetsOnce) {
+    const Server::PackShelf shelf(folder.Path());
+    Files::Write(folder / "source/lua/menu1.lua", "print(1)");
+    shelf.AddDataPack(folder / "source", "1.2.0");
+    Files::Write(folder / "source/lua/menu1.lua", "print(2)");
+    shelf.AddDataPack(folder / "source", "1.2.0");
+    shelf.SetAssetPack(folder / "source");
+
+    BareClient& client = Connect(Options().UpdatePort);
+    EXPECT_EQ(Unpack(client.AskText("check_version:Android:120:0")).at("ver"), "1.2.0:1");
+    const auto second = Unpack(client.AskText("check_version:Android:120:1"));
+    EXPECT_EQ(second.at("ver"), "1.2.0:2");
+    EXPECT_TRUE(ScriptSignature::Verify(shelf.PublicKey(), "lua/menu1.lua", "print(2)", second.at("lua/menu1.lua.sig")));
+    EXPECT_EQ(client.AskText("check_version:Android:120:2").size(), 1u);
+    EXPECT_EQ(client.AskText("check_version:Android:130:0").size(), 1u);
+
+    EXPECT_EQ(Unpack(client.AskText("check_asset:Android:126:2018")).size(), 1u);
+    EXPECT_EQ(client.AskText("check_asset:Android:126:29990101000000").size(), 1u);
+}
+
+TEST_F(UpdateServer, DropsALinkThatTalksNonsense) {
+    for (const char* command : {"", "hello", "check_version:Android:120", "check_version:Android:120:x"}) {
+        BareClient& client = Connect(Options().UpdatePort);
+        client.SendBody(command);
+        EXPECT_TRUE(client.WasClosed()) << command;
+    }
+}
+
+} // namespace
