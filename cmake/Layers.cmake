@@ -27,6 +27,7 @@ layer(battle         src/battle         game   USES app)
 layer(ui             src/ui             game   USES battle)
 
 layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
+layer(packer         tools/packer       game   USES rules LIBS lua EXCEPT main.cpp)
 
 layer(test_support   tests/support      engine_test USES engine_core LIBS gtest)
 layer(rig            tests/rig          engine_test USES engine_runtime test_support EXCEPT game/)

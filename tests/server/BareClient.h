@@ -16,7 +16,10 @@ public:
 
     void SendBytes(std::string_view bytes);
     void SendBody(std::string_view body) { SendBytes(Framing::Wrap(body)); }
-    template <class Message> void Send(const Message& message) { SendBody(Common::PackMsg(message)); }
+    template <class Message>
+    void Send(const Message& message) {
+        SendBody(Common::PackMsg(message));
+    }
 
     /// Takes in what has arrived.
     void Receive();
@@ -24,9 +27,13 @@ public:
     /// Removes and returns the first body that fits, waiting for it if need be. Throws if none comes.
     std::string Await(const std::function<bool(std::string_view)>& fits);
     std::string Await(Msg::MsgType type);
-    template <class Message> Message Await() { return Common::UnpackMsg<Message>(Await(MsgTypeOf<Message>)); }
+    template <class Message>
+    Message Await() {
+        return Common::UnpackMsg<Message>(Await(MsgTypeOf<Message>));
+    }
 
-    template <class Request> AnswerOf<Request> Ask(const Request& request = {}) {
+    template <class Request>
+    AnswerOf<Request> Ask(const Request& request = {}) {
         Send(request);
         return Await<AnswerOf<Request>>();
     }
@@ -34,7 +41,8 @@ public:
     std::string AskText(std::string_view command);
 
     /// Removes and returns all messages of a kind that have arrived.
-    template <class Message> std::vector<Message> Take() {
+    template <class Message>
+    std::vector<Message> Take() {
         Settle();
         std::vector<Message> taken;
         std::erase_if(inbox, [&](const std::string& body) {

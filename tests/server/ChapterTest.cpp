@@ -12,7 +12,8 @@ protected:
     bool Choose(int buff) { return main.Ask(Make<Msg::ChoosePveBuffR>("buffId: {}", buff)).issuccess(); }
 
     Msg::FinishPveBattleA Win(int level) {
-        return main.Ask(Make<Msg::FinishPveBattleR>("isWin: true shipCfgId: 1 curHp: 77 remainingTime: 90 curIndex: {}", level));
+        return main.Ask(
+            Make<Msg::FinishPveBattleR>("isWin: true shipCfgId: 1 curHp: 77 remainingTime: 90 curIndex: {}", level));
     }
 
     Sailor sailor = LogIn("ann");
@@ -64,7 +65,8 @@ TEST_F(Chapters, TheLastLevelOpensTheNextChapterAndEachRewardPaysOnce) {
 }
 
 TEST_F(Chapters, TheFinalModeRanksRationsAndPaysWeekly) {
-    server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_chapters()->set_chapters_cleared(10); });
+    server->Players().Edit(sailor.Id,
+                           [](Server::Account& account) { account.mutable_chapters()->set_chapters_cleared(10); });
     for (int run = 0; run < Data().Settings<Config::pve_config>()->f_mode_times(); ++run) {
         EXPECT_TRUE(Start().isok());
         Win(1);

@@ -10,7 +10,8 @@ using MainServer = ServerTest;
 
 std::vector<Msg::MsgType> RequestsOfALoggedInPlayer() {
     // Three belong to other links. Matching answers late and the boss pays, so those two have tests of their own.
-    const std::set<int> others = {Msg::TheAIHR, Msg::TheBattleRecordsR, Msg::TheNewRoomR, Msg::TheJoinMatchR, Msg::TheChallengeBossR};
+    const std::set<int> others = {Msg::TheAIHR, Msg::TheBattleRecordsR, Msg::TheNewRoomR, Msg::TheJoinMatchR,
+                                  Msg::TheChallengeBossR};
     std::vector<Msg::MsgType> requests;
     for (int code = 0; code <= Msg::MsgType_MAX; ++code) {
         if (MsgTypes::AnswerTo(code) && !others.contains(code) && !Contains(Msg::MsgType_Name(code), "KORVA")) {
@@ -106,8 +107,9 @@ TEST_F(MainServer, QueuesAndSendsOnlyNewerTables) {
     RunFor(5);
     EXPECT_EQ(client.Ask<Msg::QueuingR>().second(), 0);
 
-    const auto answer = client.Ask(Make<Msg::TableR>("tableNames: ['ships', 'arena', 'nothing'] oldVersions: [{}, {}, 0]",
-                                                     Data().Version("ships"), Data().Version("arena") - 1));
+    const auto answer =
+        client.Ask(Make<Msg::TableR>("tableNames: ['ships', 'arena', 'nothing'] oldVersions: [{}, {}, 0]",
+                                     Data().Version("ships"), Data().Version("arena") - 1));
     EXPECT_EQ(std::vector(answer.rlts().begin(), answer.rlts().end()),
               (std::vector<int>{Msg::TableA::HasLatest, Msg::TableA::NeedUpdate, Msg::TableA::NoTable}));
     EXPECT_TRUE(MessagesEqual(*TableFile::Decode("arena", answer.bytedatas(1)), *Data().Get("arena")));
@@ -168,7 +170,8 @@ TEST_F(MainServer, BadInputCostsOnlyThatLink) {
 
 TEST_F(MainServer, RunsWithoutATakenVoicePortButNotWithoutAnother) {
     const TemporaryFolder other;
-    EXPECT_EQ(Server::LocalServer({.DataFolder = other.Path(), .VoicePort = Options().VoicePort}).Options().VoicePort, 0);
+    EXPECT_EQ(Server::LocalServer({.DataFolder = other.Path(), .VoicePort = Options().VoicePort}).Options().VoicePort,
+              0);
     EXPECT_THROW(Server::LocalServer({.DataFolder = other.Path(), .MainPort = Options().MainPort}), std::runtime_error);
     EXPECT_THROW(Server::LocalServer({.DataFolder = folder.Path()}), std::runtime_error);
 }

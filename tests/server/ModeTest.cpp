@@ -73,8 +73,10 @@ TEST_F(Modes, TheEscortWinsByArriving) {
     ann.Battle->Send(Make<Msg::HuSongGo>("strongholdZ: 300"));
     Place(ann, ann.Id, 0, 400);
     EXPECT_EQ(PlayOut().winteam(), 1);
-    EXPECT_NEAR(Elapsed(), ann.Begin.unlockremainsecond() - ann.Begin.beginremainsecond() +
-                               Data().At<Config::mode3_config>(1)->full_path_time(), 1.5);
+    EXPECT_NEAR(Elapsed(),
+                ann.Begin.unlockremainsecond() - ann.Begin.beginremainsecond() +
+                    Data().At<Config::mode3_config>(1)->full_path_time(),
+                1.5);
 }
 
 TEST_F(Modes, TheEscortDriftsBackToTheMiddleAndLosesOnTime) {

@@ -10,7 +10,8 @@ protected:
     void Start() { StartBattle(Mode::KillRace, {&ann, &bob}); }
     Server::Fighter& ShipOf(Server::PlayerId id) { return *server->Battles().RoomOf(ann.Id)->Field().Find(id); }
 
-    template <class Message> void BothSend(const Message& message) {
+    template <class Message>
+    void BothSend(const Message& message) {
         ann.Battle->Send(message);
         bob.Battle->Send(message);
     }

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 /// A message from protobuf's text form: `Make<Msg::Ready>("playerID: {}", id)`.
-template <class Message, class... Values> Message Make(fmt::format_string<Values...> text, Values&&... values) {
+template <class Message, class... Values>
+Message Make(fmt::format_string<Values...> text, Values&&... values) {
     Message message;
     if (!google::protobuf::TextFormat::ParseFromString(fmt::format(text, std::forward<Values>(values)...), &message)) {
         throw std::invalid_argument("Not the text of a " + message.GetTypeName());

@@ -50,7 +50,8 @@ TEST_F(UpdateServer, HandsOutSignedDataPacksInTurnAndAssetsOnce) {
     EXPECT_EQ(Unpack(client.AskText("check_version:Android:120:0")).at("ver"), "1.2.0:1");
     const auto second = Unpack(client.AskText("check_version:Android:120:1"));
     EXPECT_EQ(second.at("ver"), "1.2.0:2");
-    EXPECT_TRUE(ScriptSignature::Verify(shelf.PublicKey(), "lua/menu1.lua", "print(2)", second.at("lua/menu1.lua.sig")));
+    EXPECT_TRUE(
+        ScriptSignature::Verify(shelf.PublicKey(), "lua/menu1.lua", "print(2)", second.at("lua/menu1.lua.sig")));
     EXPECT_EQ(client.AskText("check_version:Android:120:2").size(), 1u);
     EXPECT_EQ(client.AskText("check_version:Android:130:0").size(), 1u);
 
