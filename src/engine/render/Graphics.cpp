@@ -32,16 +32,10 @@ struct State {
     Pipeline Pipe{statistics};
     SmoothSurface Smooth;
     Shared<Texture> ScreenCopy;
-    bool IsSoftware = false;
 };
 
 std::unique_ptr<State> state;
 std::vector<Submission> submissions;
-
-bool IsSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return Contains(name, "llvmpipe") || Contains(name, "softpipe");
-}
 
 /// A texture with the picture of `surface`, which stays the one that is drawn to.
 const Shared<Texture>& CopyOf(const Surface& surface) {
@@ -135,7 +129,6 @@ void DrawFrame(const Surface& screen, bool isSmooth) {
 void Graphics::Start() {
     GpuObject::BeginContext();
     state = std::make_unique<State>();
-    state->IsSoftware = IsSoftwareRasteriser();
 }
 
 void Graphics::Stop() {
@@ -163,7 +156,8 @@ void Graphics::SubmitToWorld(const TriangleList& list, Layer layer, int order, b
 
 void Graphics::Draw() {
     if (IsStarted()) {
-        DrawFrame({.Size = glm::max(Window::Size(), 1)}, Quality::Level() >= Quality::High && !state->IsSoftware);
+        DrawFrame({.Size = glm::max(Window::Size(), 1)},
+                  Quality::Level() >= Quality::High && !state->Pipe.IsSoftware());
     }
 }
 

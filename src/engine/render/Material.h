@@ -15,7 +15,7 @@ struct XmlElement;
 /// A found material is shared by all who use it. Change a `Clone`, or `Renderer::OwnMaterial`.
 class Material {
 public:
-    /// Lower queues are drawn first, and the sky after the solids.
+    /// Lower queues are drawn first: the sea, the solids, the sky, what lies on the sea, and what is blended.
     enum Queues { SolidQueue = 2000, SkyQueue = 2500, BlendedQueue = 3000 };
 
     static constexpr std::string_view MainTexture = "_MainTex";

@@ -60,10 +60,17 @@ void CameraPass::Draw(Pipeline& pipeline, const Surface& surface) const {
     }
     pipeline.Begin(surface, view);
 
-    // The sky comes after the solids, so that no pixel is paid for twice.
-    const auto isSolid = [](const Item& item) { return item.Look->Queue < Material::SkyQueue; };
-    const auto firstBlended = std::ranges::partition_point(items, isSolid);
-    DrawItems(pipeline, {items.begin(), firstBlended});
+    const auto firstIn = [this](int queue) {
+        return std::ranges::partition_point(items, [queue](const Item& item) { return item.Look->Queue < queue; });
+    };
+    const auto firstSolid = firstIn(Material::SolidQueue);
+    const auto firstBlended = firstIn(Material::SkyQueue);
+    // The sea has few corners and many pixels, which are shaded while the corners of the solids are worked out.
+    if (firstSolid != items.begin()) {
+        DrawItems(pipeline, {items.begin(), firstSolid});
+        pipeline.HandOver();
+    }
+    DrawItems(pipeline, {firstSolid, firstBlended});
     if (showsSky && environment.Sky) {
         pipeline.DrawBare(*environment.Sky, SkyTriangles);
     }

@@ -12,6 +12,7 @@ namespace {
 
 /// The shaders' clock starts over after this many seconds, before it loses precision.
 constexpr float ClockPeriod = 3600;
+constexpr int TrianglesPerHandOver = 12000;
 
 /// The uniform block `View` of content/shaders/common.glsl.
 struct ViewBlock {
@@ -31,6 +32,11 @@ Vec4 FogShapeOf(const Environment& environment) {
     const float rise = SafeDivide(1, environment.FogEnd - environment.FogStart);
     return {environment.FogStart, environment.Fog == FogKind::Linear ? rise : 0,
             environment.Fog == FogKind::Exponential ? environment.FogDensity : 0, 0};
+}
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Contains(name, "llvmpipe") || Contains(name, "softpipe");
 }
 
 void Switch(GLenum feature, bool on) {
@@ -55,6 +61,15 @@ void DrawTo(const Surface& surface) {
 } // namespace
 
 Pipeline::Placement::Placement(const Mat4& toWorld, const Color& tint) : Rows(glm::transpose(toWorld)), Tint(tint) {}
+
+Pipeline::Pipeline(DrawStatistics& statistics) : statistics(statistics), isSoftware(IsSoftwareRasteriser()) {}
+
+void Pipeline::HandOver() {
+    trianglesSinceHandOver = 0;
+    if (isSoftware) {
+        glFlush();
+    }
+}
 
 void Pipeline::Clear(const Surface& surface, std::optional<Color> color) {
     DrawTo(surface);
@@ -168,4 +183,8 @@ void Pipeline::Upload(const TriangleList& list) {
 void Pipeline::Count(int triangles) {
     ++statistics.DrawCalls;
     statistics.Triangles += triangles;
+    trianglesSinceHandOver += triangles;
+    if (trianglesSinceHandOver > TrianglesPerHandOver) {
+        HandOver();
+    }
 }

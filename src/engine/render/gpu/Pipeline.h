@@ -19,7 +19,12 @@ public:
         Color Tint;
     };
 
-    explicit Pipeline(DrawStatistics& statistics) : statistics(statistics) {}
+    explicit Pipeline(DrawStatistics& statistics);
+
+    bool IsSoftware() const { return isSoftware; }
+    /// A software rasteriser shades corners on this thread and pixels on its others, but begins on the pixels only when
+    /// it is told to. This lets both go on at once.
+    void HandOver();
 
     /// Without a colour, only the depths are cleared.
     static void Clear(const Surface& surface, std::optional<Color> color);
@@ -40,6 +45,8 @@ private:
     void Count(int triangles);
 
     DrawStatistics& statistics;
+    bool isSoftware;
+    int trianglesSinceHandOver = 0;
     GpuObject viewBlock{GpuObject::Kind::Buffer};
     GpuObject placements{GpuObject::Kind::Buffer};
     GpuObject listLayout{GpuObject::Kind::VertexArray};
