@@ -99,6 +99,14 @@ TEST_F(Drawing, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
     EXPECT_EQ(At(picture, -5, 0), "r");
 }
 
+TEST_F(Drawing, ALineFollowsItsNodeAndChangesColourAlongItsLength) {
+    Show(R"(<LineRenderer points="-8 0 0, 0 0 0, 0 8 0" position="0 -4 0" widths="3" colors="#FF0000, #0000FF"/>)");
+    const Bitmap picture = Graphics::Capture();
+    EXPECT_EQ(At(picture, -7, -4), "r");
+    EXPECT_EQ(At(picture, 0, 3), "b");
+    EXPECT_EQ(At(picture, -5, 0), "");
+}
+
 TEST_F(Drawing, AnOverlayShowsLaterWritesToItsTexture) {
     const Shared<Texture> texture = Texture::Blank({8, 8});
     TriangleList list;
