@@ -1,0 +1,205 @@
+#include "net/MainClient.h"
+
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "data/Rewards.h"
+#include "data/ServerValues.h"
+#include "data/account/AttributionMgr.h"
+#include "data/account/PaymentSession.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
+#include "net/Hotfix.h"
+#include "net/requests/Merging.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The server lists the packs that have been bought in a text of its own format; each run of digits is one id.
+bool IsListed(int id, std::string listed) {
+    std::ranges::replace_if(listed, [](char character) { return character < '0' || character > '9'; }, ' ');
+    return std::ranges::any_of(Words(listed), [id](const std::string& digits) { return TryParse<int>(digits) == id; });
+}
+
+/// A negative time keeps the one that is held.
+void MergePromotions(const Msg::RefreshShopA& answer) {
+    GameData::ShopPromotionList.clear();
+    for (const Msg::ShopPromotion& promotion : answer.promotion()) {
+        GameData::ShopPromotionList[promotion.index()] = Share(promotion);
+        if (promotion.refreshseconds() >= 0) {
+            GameData::ShopPromotionRefreshTimes[promotion.index()] = SecondsFromNow(promotion.refreshseconds());
+        }
+    }
+    for (const Msg::HolidayPromotion& promotion : answer.holidaypromotion()) {
+        GameData::HolidayPromotionList[promotion.id()] = Share(promotion);
+        if (promotion.refreshseconds() >= 0) {
+            GameData::HolidayPromotionRefreshTimes[promotion.id()] = SecondsFromNow(promotion.refreshseconds());
+        }
+    }
+}
+
+void MergeOffers(const Msg::RefreshShopA& answer) {
+    Refill(GameData::ShopChestList, answer.chests());
+    Refill(GameData::ShopPiceList, answer.pices());
+    MergePromotions(answer);
+    for (const Msg::DailyPice& offer : answer.dailypices()) {
+        GameData::DailyShopPiceList[offer.shipid()] = Share(offer);
+    }
+    GameData::ShopFree = answer.has_freeawards() ? Share(answer.freeawards()) : nullptr;
+    GameData::HasDoubleToken.clear();
+    const auto packs = CfgMgr::GetTable<Config::token_shop>();
+    for (const auto& pack : packs->records()) {
+        if (!IsListed(pack.id(), answer.hasbuytoken())) {
+            GameData::HasDoubleToken.push_back(pack.id());
+        }
+    }
+    GameData::VipEndTime = SecondsFromNow(answer.vipremainingtime());
+}
+
+/// What was won, where the answer holds only the new balance.
+int64_t Gain(int64_t before, int64_t after) {
+    return after > before ? static_cast<int64_t>(static_cast<uint64_t>(after) - static_cast<uint64_t>(before)) : 0;
+}
+
+void AddShipPice(const Msg::Pice& pice) {
+    Rewards::AddShipPices(pice.shipcfgid(), pice.picetype(), pice.picecnt());
+}
+
+} // namespace
+
+Task<> MainClient::RefreshShop() {
+    PATCH_POINT(MainClient::RefreshShop);
+    const auto answer = co_await DoRequestEasy(Msg::RefreshShopR());
+    if (!answer.chests().empty()) {
+        MergeOffers(answer);
+    }
+    if (GameData::MyPlayerInfo) {
+        Me().giftProcess = answer.freeprocess();
+    }
+    GameData::ShopRefreshTime = SecondsFromNow(answer.nextrefreshseconds());
+    co_await GetSubscribeEndTime(false);
+}
+
+Task<Msg::ExchangeA::Rlt> MainClient::Exchange(int idx) {
+    PATCH_POINT(MainClient::Exchange, idx);
+    Msg::ExchangeR request;
+    request.set_idx(idx);
+    const auto merge = [idx](const Msg::ExchangeA& answer) {
+        if (answer.rlt() == Msg::ExchangeA::Success) {
+            Me().gold = answer.gold();
+            Me().gem = answer.gem();
+            AttributionMgr::SendEvent(AttributionMgr::DiamondToGoldEvent, int64_t{idx} - 1);
+        }
+    };
+    const auto answer = co_await DoRequest(request, merge);
+    co_return answer.rlt();
+}
+
+Task<Msg::BuyPromotionA> MainClient::BuyPrmotion(int index, Msg::ModuleType type) {
+    PATCH_POINT(MainClient::BuyPrmotion, index, type);
+    Msg::BuyPromotionR request;
+    request.set_index(index);
+    request.set_moduletype(type);
+    PaymentSession::PubIapInfo.Sign(request);
+    const auto offer = GameData::ShopPromotionList.ValueOr(index);
+    auto answer = co_await DoRequestEasy(request);
+    if (answer.rlt() == Msg::BuyPromotionA::Success) {
+        if (offer && offer->promotiontype() == Msg::PT_Chest) {
+            Rewards::AddPicesWithCards(answer.pices(), Gain(Me().gold, answer.gold()));
+        }
+        Me().gold = answer.gold();
+        Me().gem = answer.gem();
+        Me().rmbToken = answer.rmbtoken();
+    }
+    co_return answer;
+}
+
+Task<Msg::BuyDailyPiceA::Rlt> MainClient::BuyDailyPice(int shipId, Msg::ModuleType type) {
+    PATCH_POINT(MainClient::BuyDailyPice, shipId, type);
+    Msg::BuyDailyPiceR request;
+    request.set_shipid(shipId);
+    request.set_moduletype(type);
+    const auto answer = co_await DoRequestEasy(request);
+    if (answer.rlt() == Msg::BuyDailyPiceA::Success) {
+        Me().gem = answer.gem();
+        AddShipPice(answer.pice());
+    }
+    co_return answer.rlt();
+}
+
+Task<Msg::BuyModuleA::Rlt> MainClient::BuyPice(int64_t index) {
+    PATCH_POINT(MainClient::BuyPice, index);
+    Msg::BuyModuleR request;
+    request.set_idx(index);
+    const auto answer = co_await DoRequestEasy(request);
+    if (answer.rlt() == Msg::BuyModuleA::Success) {
+        Me().gold = answer.gold();
+        AddShipPice(answer.pice());
+        const auto offer = std::ranges::find(GameData::ShopPiceList, index, &Msg::ShopPice::id);
+        if (offer != GameData::ShopPiceList.end()) {
+            (*offer)->set_leftnum(0);
+        }
+    }
+    co_return answer.rlt();
+}
+
+Task<Msg::BuyHolidayPromotionA> MainClient::BuyHolidayPrmotion(int id, bool isChest) {
+    PATCH_POINT(MainClient::BuyHolidayPrmotion, id, isChest);
+    Msg::BuyHolidayPromotionR request;
+    request.set_id(id);
+    PaymentSession::PubIapInfo.Sign(request);
+    auto answer = co_await DoRequestEasy(request);
+    if (answer.rlt() == Msg::BuyHolidayPromotionA::Success) {
+        Rewards::AddPices(answer.pices(), isChest, answer.chestgold());
+        Me().gold = answer.gold();
+        Me().gem = answer.gem();
+        Me().rmbToken = answer.token();
+    }
+    co_return answer;
+}
+
+Task<Msg::ReceiveShopFreeAwardsA::Rlt> MainClient::ReceiveShopFreeAwards(bool isBox) {
+    PATCH_POINT(MainClient::ReceiveShopFreeAwards, isBox);
+    const auto answer = co_await DoRequestEasy(Msg::ReceiveShopFreeAwardsR());
+    if (answer.rlt() == Msg::ReceiveShopFreeAwardsA::Success) {
+        if (isBox) {
+            Rewards::AddPicesWithCards(answer.pices(), Gain(Me().gold, answer.gold()), Gain(Me().gem, answer.gem()));
+        }
+        Me().gold = answer.gold();
+        Me().gem = answer.gem();
+        if (GameData::ShopFree) {
+            GameData::ShopFree->set_isreceived(true);
+        }
+    }
+    co_return answer.rlt();
+}
+
+Task<> MainClient::GetSeasonChangeInfo() {
+    PATCH_POINT(MainClient::GetSeasonChangeInfo);
+    const auto answer = co_await DoRequestEasy(Msg::SeasonChangeInfoR());
+    if (answer.addseascontoken() > 0) {
+        GameData::SeasonChangeInfo = Share(answer);
+        Increase(Me().seasonToken, answer.addseascontoken());
+        Me().score = answer.curscore();
+    }
+    Me().seasonEndTime = SecondsFromNow(answer.seasonendtime());
+}
+
+Task<Msg::BuySeasonShopItemA> MainClient::BuySeasonShopItem(int idx) {
+    PATCH_POINT(MainClient::BuySeasonShopItem, idx);
+    Msg::BuySeasonShopItemR request;
+    request.set_idx(idx);
+    auto answer = co_await DoRequestEasy(request);
+    Me().seasonToken = answer.seasontoken();
+    co_return answer;
+}
+
+Task<> MainClient::GetCurToken() {
+    PATCH_POINT(MainClient::GetCurToken);
+    Msg::GetCurTokenR request;
+    request.set_id(GameData::CurRmbTokenId);
+    PaymentSession::PubIapInfo.Sign(request);
+    const auto answer = co_await DoRequestEasy(request);
+    Me().rmbToken = answer.currmbtoken();
+    GameData::TopUpHasChargeToken = answer.haschargetoken();
+}
