@@ -4,6 +4,8 @@
 #include "data/Presence.h"
 #include "data/ServerValues.h"
 
+#include <algorithm>
+
 std::vector<MyCard> Rewards::Cards;
 
 namespace {
@@ -53,9 +55,11 @@ void Rewards::AddPice(const Msg::Pice& pice) {
     }
 }
 
-void Rewards::AddPices(const Pices& pices) {
-    for (const Msg::Pice& pice : pices) {
-        AddPice(pice);
+void Rewards::AddPices(const Pices& pices, bool isChest, int64_t goldCard) {
+    if (isChest) {
+        AddPicesWithCards(pices, goldCard);
+    } else {
+        std::ranges::for_each(pices, AddPice);
     }
 }
 

@@ -16,12 +16,14 @@ public:
     static std::vector<MyCard> Cards;
 
     static void AddPice(const Msg::Pice& pice);
-    static void AddPices(const Pices& pices);
     static void AddShipPices(int shipId, int module, int count);
     static void AddCaptainPices(int captainId, int count);
 
     /// Adds the parts, and lays out cards for the gems, the gold and each part. The balances are the caller's matter.
     static void AddPicesWithCards(const Pices& pices, int64_t goldCard = 0, int64_t gemCard = 0);
+
+    /// Adds the parts, with the cards for them and for the gold only if they come in a chest.
+    static void AddPices(const Pices& pices, bool isChest = false, int64_t goldCard = 0);
 
     /// As AddPicesWithCards, and adds the gold and the gems to the balances too.
     static void AddChestContent(const Pices& pices, int64_t gold, int gems);

@@ -41,3 +41,11 @@ std::vector<int> ParseNumbersOrZero(std::string_view record) {
     }
     return numbers;
 }
+
+std::vector<bool> ParseFlags(std::string_view record, std::string_view yes) {
+    std::vector<bool> flags;
+    for (const std::string& piece : Pieces(record)) {
+        flags.push_back(piece == yes);
+    }
+    return flags;
+}

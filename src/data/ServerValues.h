@@ -19,6 +19,9 @@ std::vector<int> ParseNumbers(std::string_view record);
 /// For a record in which each position has a meaning: a piece that is no number is logged and counts as 0.
 std::vector<int> ParseNumbersOrZero(std::string_view record);
 
+/// For each piece of a comma record, whether it is exactly `yes`.
+std::vector<bool> ParseFlags(std::string_view record, std::string_view yes);
+
 /// Adds an amount that came from outside, and wraps round where plain addition would be undefined.
 template <class Number>
 void Increase(Number& total, int64_t amount) {

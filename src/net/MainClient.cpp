@@ -52,7 +52,8 @@ void MainClient::OnMsgReceiveDo(std::string_view payload) {
     const bool isAnswer = OpFuncs.IsExpected(type);
     try {
         if (!OpFuncs.Dispatch(type, payload)) {
-            Log::Info("无法处理操作码  {}", Msg::MsgType_IsValid(type) ? Msg::MsgType_Name(type) : std::to_string(type));
+            Log::Info("无法处理操作码  {}",
+                      Msg::MsgType_IsValid(type) ? Msg::MsgType_Name(type) : std::to_string(type));
         }
     } catch (const std::exception&) {
         // The task that waited has ended. A login has no button to try again with, so it takes the road of a lost link.

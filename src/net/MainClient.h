@@ -220,14 +220,16 @@ public:
 
     Task<> GetCurToken();
 
-    // Purchases, the battle pass and adverts (requests/PurchaseRequests.cpp). The Receive requests leave their rewards to the caller.
+    // Purchases, the battle pass and adverts (requests/PurchaseRequests.cpp). The Receive requests leave their rewards
+    // to the caller.
 
     /// Gems for tokens, by the row of `Config::exchange_diamond`.
     Task<> BuyGem(int id);
 
     Task<Msg::BoughtGoodsA::Rlt> BuyGem(int payChannel, std::string orderCode, std::string sign);
     Task<Msg::BuyIapPromotionA> BuyIapPrmotion(int payChannel, std::string orderCode, std::string sign);
-    Task<Msg::BuyIapHolidayPromotionA> BuyIapHolidayPrmotion(int payChannel, std::string orderCode, std::string sign, bool isChest);
+    Task<Msg::BuyIapHolidayPromotionA> BuyIapHolidayPrmotion(int payChannel, std::string orderCode, std::string sign,
+                                                             bool isChest);
 
     /// Places the order that `PaymentSession::IapInfoMap` holds for the product; `Err_Repeated` if it holds none.
     Task<Msg::BuyGoods4MorvaneA::Rlt> BuyGoods4Morvane(std::string productId);
@@ -371,7 +373,8 @@ public:
 
     Task<> GetClanApplyList(std::string clanTag);
     Task<> GetClanInviteList();
-    Task<Msg::CreateClanA::Rlt> CreateClan(std::string name, std::string region, std::string description, int condition, int requireScore, int icon);
+    Task<Msg::CreateClanA::Rlt> CreateClan(std::string name, std::string region, std::string description, int condition,
+                                           int requireScore, int icon);
 
     /// On `Success`, which is 0, the caller applies the join with `ClanUpdates::Joined`.
     Task<Msg::ApplyJoinClanA::Rlt> ApplyJoinClan(std::string tag);
@@ -387,7 +390,8 @@ public:
     Task<> LeaveClanDo();
     Task<> NewClanData();
 
-    Task<Msg::EditClanA::Rlt> EidtClan(std::string name, std::string region, int condition, int requireScore, std::string description, int icon);
+    Task<Msg::EditClanA::Rlt> EidtClan(std::string name, std::string region, int condition, int requireScore,
+                                       std::string description, int icon);
     Task<Msg::RenameGuildA::Rlt> GuildRename(std::string name, std::string tag);
     Task<Msg::ClanInviteA::Rlt> ClanInvite(int64_t playerId);
     Task<Msg::DealClanApplyA::Rlt> DealClanApply(int64_t id, bool agree);

@@ -11,6 +11,12 @@
 
 REGISTER(PVPClient);
 
+/// The one request whose answer does not follow from its name.
+template <>
+struct MsgTypes::Answer<Msg::Ready> {
+    using Type = Msg::Begin;
+};
+
 namespace {
 
 /// A ping that is outstanding for longer than this starts to show in the battle's network bars.
@@ -53,7 +59,7 @@ void PVPClient::OnCreate() {
 Task<bool> PVPClient::Ready() {
     Msg::Ready request;
     request.set_playerid(GameData::MyPlayerInfo->id);
-    const auto begin = co_await DoRequest<Msg::Ready, decltype(&MergeBegin), Msg::Begin>(request, MergeBegin);
+    const auto begin = co_await DoRequest(request, MergeBegin);
     co_return begin.ok();
 }
 

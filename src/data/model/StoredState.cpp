@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 
 #include "assets/SoundMgr.h"
+#include "data/LanguagesTool.h"
 #include "data/account/Account.h"
 #include "engine/core/Parse.h"
 #include "engine/core/StoredSettings.h"
@@ -70,6 +71,7 @@ void GameData::Init() {
     FpsLevel = StoredSettings::GetInt("fps", 2);
     Window::SetSwapInterval(FpsLevel);
     Language = "Chinese";
+    LanguagesTool::ResetLanguage(Language);
 }
 
 void GameData::SaveData() {

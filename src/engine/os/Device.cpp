@@ -97,6 +97,17 @@ float Device::DotsPerInch() {
     return isKnown ? dots : UsualDotsPerInch;
 }
 
+bool Device::UsesMobileData() {
+    std::ifstream routes("/proc/net/route");
+    for (std::string line; std::getline(routes, line);) {
+        const std::vector<std::string> columns = Words(line);
+        if (columns.size() > 1 && columns[1] == "00000000") {
+            return columns[0].starts_with("ww"); // The system's prefix for wide-area wireless interfaces.
+        }
+    }
+    return false;
+}
+
 std::string Device::Language() {
     return Locale().first;
 }

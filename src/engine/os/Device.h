@@ -17,6 +17,9 @@ public:
     static int MemoryMegabytes();
     static float DotsPerInch();
 
+    /// Whether the way to the internet leads through a mobile modem.
+    static bool UsesMobileData();
+
     /// From the locale: "zh" and "CN". Either is empty if the locale does not say.
     static std::string Language();
     static std::string Country();

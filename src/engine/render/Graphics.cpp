@@ -137,6 +137,14 @@ void Graphics::Stop() {
     GpuObject::EndContext();
 }
 
+std::string Graphics::DeviceName() {
+    return IsStarted() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+std::string Graphics::DeviceVersion() {
+    return IsStarted() ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : "";
+}
+
 bool Graphics::IsStarted() {
     return state != nullptr;
 }

@@ -25,6 +25,10 @@ public:
     static void Stop();
     static bool IsStarted();
 
+    /// As the driver names itself; empty while not started.
+    static std::string DeviceName();
+    static std::string DeviceVersion();
+
     /// Raised at the start of each drawn frame: the moment to call the `Submit` functions.
     /// A list is not copied, and must stay as it is until the frame has been drawn.
     static inline Signal<> Collecting;

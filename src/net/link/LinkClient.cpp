@@ -61,7 +61,7 @@ Task<> LinkClient::Connect() {
     connecting = true;
     lrt = Clock::Monotonic();
     client->BeginConnect(*address, server.Port);
-    co_await Until([this, self = Ref(this), attempt = std::weak_ptr(client)] {
+    co_await Until([this, self = Ref<LinkClient>(this), attempt = std::weak_ptr(client)] {
         return !self || !connecting || attempt.lock() != client;
     });
 }

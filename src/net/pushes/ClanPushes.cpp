@@ -41,7 +41,8 @@ void MarkUnseen(const Msg::ClanChat& entry) {
 void RemoveMember(int64_t id) {
     if (const Shared<Msg::ClanData> clan = GameData::OwnClanData()) {
         auto& members = *clan->mutable_members();
-        const auto member = std::ranges::find(members.pointer_begin(), members.pointer_end(), id, &Msg::Player4Clan::id);
+        const auto member =
+            std::ranges::find(members.pointer_begin(), members.pointer_end(), id, &Msg::Player4Clan::id);
         if (member != members.pointer_end()) {
             // RemoveLast keeps the entry's memory, which a row of a member list may still point at.
             std::rotate(member, member + 1, members.pointer_end());

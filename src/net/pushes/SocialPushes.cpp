@@ -68,7 +68,8 @@ void MainClient::OnNewFriendDo(const Msg::Friend& newFriend) {
     OnFriendChatDo(GreetingOf(newFriend));
 
     auto& requests = GameData::ApplyMakeFriendsList;
-    const auto last = std::ranges::find(requests.rbegin(), requests.rend(), newFriend.id(), &Msg::ApplyMakeFriendPlayer::id);
+    const auto last =
+        std::ranges::find(requests.rbegin(), requests.rend(), newFriend.id(), &Msg::ApplyMakeFriendPlayer::id);
     if (last != requests.rend()) {
         requests.erase(std::next(last).base());
         Presence::Friends.CheckBtnDot.Raise();

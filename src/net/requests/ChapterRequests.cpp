@@ -30,7 +30,8 @@ Task<Msg::BackToPveBattleA> MainClient::ContinuePveBattle() {
     co_return co_await DoRequestEasy(Msg::BackToPveBattleR());
 }
 
-Task<Msg::FinishPveBattleA> MainClient::FinishPveBattle(bool win, int curHp, int shipCfgId, int curIndex, int remainingTime) {
+Task<Msg::FinishPveBattleA> MainClient::FinishPveBattle(bool win, int curHp, int shipCfgId, int curIndex,
+                                                        int remainingTime) {
     PATCH_POINT(MainClient::FinishPveBattle, win, curHp, shipCfgId, curIndex, remainingTime);
     Msg::FinishPveBattleR request;
     request.set_iswin(win);

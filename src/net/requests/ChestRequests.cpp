@@ -26,7 +26,8 @@ void RefreshSlots(const google::protobuf::RepeatedPtrField<Msg::BattleChest>& ch
 
 void ReportPick(int slot, int openType) {
     if (const auto chest = GameData::BattleChests.ValueOr(slot)) {
-        const auto& events = openType == OpenedWithGems ? AttributionMgr::OpenBoxByDiamondEvent : AttributionMgr::OpenBoxEvent;
+        const auto& events =
+            openType == OpenedWithGems ? AttributionMgr::OpenBoxByDiamondEvent : AttributionMgr::OpenBoxEvent;
         AttributionMgr::SendEvent(events, int64_t{chest->BoxId} - FirstReportedChest);
     }
 }

@@ -24,9 +24,7 @@ void GivePart(int64_t chatId) {
 
 Task<> MainClient::ClanChatRecords() {
     PATCH_POINT(MainClient::ClanChatRecords);
-    const auto merge = [](const Msg::ClanChatRecordsA& answer) {
-        RefillById(GameData::ClanChats, answer.chats());
-    };
+    const auto merge = [](const Msg::ClanChatRecordsA& answer) { RefillById(GameData::ClanChats, answer.chats()); };
     co_await DoRequest(Msg::ClanChatRecordsR(), merge);
 }
 

@@ -74,9 +74,7 @@ Task<> MainClient::SearchClan(std::string name, int minMemberNum, int maxMemberN
 
 Task<> MainClient::TopClan() {
     PATCH_POINT(MainClient::TopClan);
-    const auto merge = [](const Msg::TopClanListA&) {
-        GameData::Clans.clear();
-    };
+    const auto merge = [](const Msg::TopClanListA&) { GameData::Clans.clear(); };
     co_await DoRequest(Msg::TopClanListR(), merge);
 }
 
@@ -111,7 +109,8 @@ Task<> MainClient::GetClanInviteList() {
     Refill(GameData::InvitePlayers, answer.applyplayers());
 }
 
-Task<Msg::CreateClanA::Rlt> MainClient::CreateClan(std::string name, std::string region, std::string description, int condition, int requireScore, int icon) {
+Task<Msg::CreateClanA::Rlt> MainClient::CreateClan(std::string name, std::string region, std::string description,
+                                                   int condition, int requireScore, int icon) {
     PATCH_POINT(MainClient::CreateClan, name, region, description, condition, requireScore, icon);
     Msg::CreateClanR request;
     request.set_name(name);
@@ -191,7 +190,8 @@ Task<> MainClient::NewClanData() {
     ShowClanTab();
 }
 
-Task<Msg::EditClanA::Rlt> MainClient::EidtClan(std::string name, std::string region, int condition, int requireScore, std::string description, int icon) {
+Task<Msg::EditClanA::Rlt> MainClient::EidtClan(std::string name, std::string region, int condition, int requireScore,
+                                               std::string description, int icon) {
     PATCH_POINT(MainClient::EidtClan, name, region, condition, requireScore, description, icon);
     Msg::EditClanR request;
     request.set_name(name);

@@ -222,7 +222,8 @@ Task<Msg::OpenCrewPosByGemA::Rlt> MainClient::OpenCrewPosByGem(int index) {
     Msg::OpenCrewPosByGemR request;
     request.set_index(index);
     const auto answer = co_await DoRequestEasy(request);
-    const bool open = answer.rlt() == Msg::OpenCrewPosByGemA::Success || answer.rlt() == Msg::OpenCrewPosByGemA::Err_HasOpen;
+    const bool open =
+        answer.rlt() == Msg::OpenCrewPosByGemA::Success || answer.rlt() == Msg::OpenCrewPosByGemA::Err_HasOpen;
     const int64_t group = (int64_t{index} - 1) / PositionsPerGroup;
     if (open && HasEntry(Me().crewOpenState, group + 1)) {
         Increase(Me().crewOpenState[group], 1);

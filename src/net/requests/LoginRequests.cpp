@@ -64,7 +64,8 @@ void AddDevice(Msg::ChannelLoginR& request) {
     request.set_screenwidth(Window::Size().x);
     request.set_screenhight(Window::Size().y);
     request.set_density(Device::DotsPerInch());
-    request.set_cpuhardware(fmt::format("{} {} {}", Device::Processor(), Device::ProcessorMegahertz(), Device::ProcessorCount()));
+    request.set_cpuhardware(
+        fmt::format("{} {} {}", Device::Processor(), Device::ProcessorMegahertz(), Device::ProcessorCount()));
     request.set_memory(GameData::GetTotalMemory());
     request.set_glrender(Graphics::DeviceName());
     request.set_glversion(Graphics::DeviceVersion());
@@ -73,12 +74,13 @@ void AddDevice(Msg::ChannelLoginR& request) {
 
 /// Names its fields one by one: the request as a whole holds secrets.
 void LogDevice(const Msg::ChannelLoginR& request) {
-    Log::Info("Ossler info:客户端版本:{},操作系统:{},机型：{}运营商：{},网络类型：{},屏幕宽度：{},屏幕高度:{},屏幕密度:{}"
-              ",注册渠道：{},cpu信息：{},内存大小：{},gl信息：{},gl版本：{},设备号:{},登录渠道：{}",
-              request.clientversion(), request.systemsoftware(), request.systemhardware(), request.telecomoper(),
-              request.network(), request.screenwidth(), request.screenhight(), request.density(), request.regchannel(),
-              request.cpuhardware(), request.memory(), request.glrender(), request.glversion(), request.deviceid(),
-              request.loginchannel());
+    Log::Info(
+        "Ossler info:客户端版本:{},操作系统:{},机型：{}运营商：{},网络类型：{},屏幕宽度：{},屏幕高度:{},屏幕密度:{}"
+        ",注册渠道：{},cpu信息：{},内存大小：{},gl信息：{},gl版本：{},设备号:{},登录渠道：{}",
+        request.clientversion(), request.systemsoftware(), request.systemhardware(), request.telecomoper(),
+        request.network(), request.screenwidth(), request.screenhight(), request.density(), request.regchannel(),
+        request.cpuhardware(), request.memory(), request.glrender(), request.glversion(), request.deviceid(),
+        request.loginchannel());
 }
 
 void MergePlayer(const Msg::PlayerInfoA& answer) {
@@ -131,9 +133,7 @@ Task<> MainClient::UpdateTable() {
 
 Task<> MainClient::GetSetting() {
     PATCH_POINT(MainClient::GetSetting);
-    const auto merge = [](const Msg::SettingA& answer) {
-        GameData::MatchSec = answer.matchsec();
-    };
+    const auto merge = [](const Msg::SettingA& answer) { GameData::MatchSec = answer.matchsec(); };
     co_await DoRequest(Msg::SettingR(), merge);
 }
 

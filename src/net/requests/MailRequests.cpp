@@ -56,17 +56,13 @@ void ClaimAllFriendMail() {
 
 Task<> MainClient::MailRecords() {
     PATCH_POINT(MainClient::MailRecords);
-    const auto merge = [](const Msg::MailRecordsA& answer) {
-        RefillById(GameData::Mails, answer.mails());
-    };
+    const auto merge = [](const Msg::MailRecordsA& answer) { RefillById(GameData::Mails, answer.mails()); };
     co_await DoRequest(Msg::MailRecordsR(), merge);
 }
 
 Task<> MainClient::FriendMailRecords() {
     PATCH_POINT(MainClient::FriendMailRecords);
-    const auto merge = [](const Msg::FriendMailRecordsA& answer) {
-        RefillById(GameData::FriendMails, answer.mails());
-    };
+    const auto merge = [](const Msg::FriendMailRecordsA& answer) { RefillById(GameData::FriendMails, answer.mails()); };
     co_await DoRequest(Msg::FriendMailRecordsR(), merge);
 }
 
@@ -92,9 +88,7 @@ Task<> MainClient::DeleteEmail(int64_t id) {
     PATCH_POINT(MainClient::DeleteEmail, id);
     Msg::DeleteEmailR request;
     request.set_id(id);
-    const auto merge = [id](const Msg::DeleteEmailA&) {
-        GameData::Mails.erase(id);
-    };
+    const auto merge = [id](const Msg::DeleteEmailA&) { GameData::Mails.erase(id); };
     co_await DoRequest(request, merge);
 }
 

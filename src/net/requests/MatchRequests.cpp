@@ -113,7 +113,8 @@ Task<> MainClient::ActiveMatchList() {
     const auto answer = co_await DoRequestEasy(Msg::ActiveMatchListR());
     GameData::ActiveMatchList.clear();
     for (const Msg::ActiveMatchInfo& match : answer.matchlist()) {
-        SkipIfDamaged("an event match", [&] { GameData::ActiveMatchList.push_back(MyActiveMatchInfo::ParseFrom(match)); });
+        SkipIfDamaged("an event match",
+                      [&] { GameData::ActiveMatchList.push_back(MyActiveMatchInfo::ParseFrom(match)); });
     }
 }
 

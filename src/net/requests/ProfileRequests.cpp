@@ -13,8 +13,8 @@ namespace {
 
 /// By guide id, from 1. The seventh guide has no event.
 constexpr AttributionMgr::Token GuideEvents[] = {
-    AttributionMgr::NewPlayerGuideBattle, AttributionMgr::NewPlayerGuideEditName,
-    AttributionMgr::NewPlayerGuideBuildShip, AttributionMgr::NewPlayerGuideLvUpShip,
+    AttributionMgr::NewPlayerGuideBattle,     AttributionMgr::NewPlayerGuideEditName,
+    AttributionMgr::NewPlayerGuideBuildShip,  AttributionMgr::NewPlayerGuideLvUpShip,
     AttributionMgr::NewPlayerGuideBuyCaptain, AttributionMgr::NewPlayerGuideLvUpCaptain,
 };
 constexpr int ClanGuide = 8;
@@ -62,9 +62,7 @@ Task<> MainClient::ChangeGuide(int guide) {
     PATCH_POINT(MainClient::ChangeGuide, guide);
     Msg::ChangeGuideR request;
     request.set_guide(guide);
-    const auto merge = [guide](const Msg::ChangeGuideA&) {
-        Me().guide = guide;
-    };
+    const auto merge = [guide](const Msg::ChangeGuideA&) { Me().guide = guide; };
     co_await DoRequest(request, merge);
 }
 

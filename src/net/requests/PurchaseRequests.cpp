@@ -44,14 +44,16 @@ Task<Msg::BuyIapPromotionA> MainClient::BuyIapPrmotion(int payChannel, std::stri
         if (isVipCard) {
             GameData::VipEndTime = SecondsFromNow(answer.vipremainingtime());
         }
-        Rewards::AddPices(answer.pices(), isVipCard || (offer && offer->promotiontype() == Msg::PT_Iap), answer.chestgold());
+        Rewards::AddPices(answer.pices(), isVipCard || (offer && offer->promotiontype() == Msg::PT_Iap),
+                          answer.chestgold());
         Me().gold = answer.gold();
         Me().gem = answer.gem();
     }
     co_return answer;
 }
 
-Task<Msg::BuyIapHolidayPromotionA> MainClient::BuyIapHolidayPrmotion(int payChannel, std::string orderCode, std::string sign, bool isChest) {
+Task<Msg::BuyIapHolidayPromotionA> MainClient::BuyIapHolidayPrmotion(int payChannel, std::string orderCode,
+                                                                     std::string sign, bool isChest) {
     PATCH_POINT(MainClient::BuyIapHolidayPrmotion, payChannel, orderCode, sign, isChest);
     Msg::BuyIapHolidayPromotionR request;
     request.set_receiptdata(orderCode);

@@ -78,7 +78,8 @@ Task<> MainClient::SearchClanMatchRoom() {
     const auto answer = co_await DoRequestEasy(Msg::SearchClanMatchRoomR());
     GameData::ClanMatchRooms.clear();
     for (const Msg::ClanMatchRoom& message : answer.rooms()) {
-        SkipIfDamaged("a clan match room", [&] { GameData::ClanMatchRooms[message.roomid()] = MyClanMatchRoom::ParseFrom(message); });
+        SkipIfDamaged("a clan match room",
+                      [&] { GameData::ClanMatchRooms[message.roomid()] = MyClanMatchRoom::ParseFrom(message); });
     }
     if (Presence::GuildBattle.Active()) {
         Presence::GuildBattle.Init.Raise(true);

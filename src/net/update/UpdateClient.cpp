@@ -107,7 +107,8 @@ int UpdateClient::Percent() const {
 }
 
 Task<int> UpdateClient::IVerHost() {
-    const auto host = co_await Ask("ver_host", fmt::format("ver_host:{}:{}", GameConfig::TestPlatform, VersionDigits()));
+    const auto host =
+        co_await Ask("ver_host", fmt::format("ver_host:{}:{}", GameConfig::TestPlatform, VersionDigits()));
     if (!host || host->size() < 2) {
         co_return 0;
     }
@@ -149,8 +150,9 @@ Task<> UpdateClient::ICheckVersion() {
 }
 
 Task<> UpdateClient::ICheckAsset() {
-    const auto answer = co_await Ask("check_asset", fmt::format("check_asset:{}:{}:{}", GameConfig::TestPlatform,
-                                                                GameConfig::UpdateVersion, LocalFolders::AssetVersion()));
+    const auto answer =
+        co_await Ask("check_asset", fmt::format("check_asset:{}:{}:{}", GameConfig::TestPlatform,
+                                                GameConfig::UpdateVersion, LocalFolders::AssetVersion()));
     const auto apply = [&] {
         LZMA::Decompress(*answer, LocalFolders::AssetDir());
         LocalFolders::MarkAssetsCurrent();
