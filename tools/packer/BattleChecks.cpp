@@ -11,6 +11,7 @@ constexpr int SeatsInTeam = 5;
 constexpr int BotScoreBand = 100;
 constexpr int LeagueBrackets = 6;
 constexpr int BattleItems = 5;
+constexpr int Modes = 7;
 constexpr int Chapters = 10;
 
 void CheckConstants(Checker& check) {
@@ -70,6 +71,7 @@ void CheckModes(Checker& check) {
     check.Columns("death_match_config", "item_point_x item_point_z").MinLength(1).EqualLengths();
     check.Columns("death_match_config", "win_point item_birth_interval").Positive();
     check.KeysRun("battle_item", BattleItems);
+    check.Columns("battle_item", "rate").Length(Modes + 1);
     check.Columns("battle_item", "id").NamesText("battle_item", "_des");
 }
 

@@ -133,7 +133,7 @@ void CheckAdventure(Checker& check) {
     check.Columns("on_hook", "event_frequency").Positive();
     check.Columns("on_hook", "online_gold offline_gold").Length(Islands + 1);
     check.Columns("on_hook_config", "profit_lvs").MinLength(4).RisesAlongList();
-    check.Columns("on_hook_config", "monsters_life").MinLength(3);
+    check.Columns("on_hook_config", "monsters_life gem_drop_rate sailors_drop_rate").MinLength(3);
     check.Columns("on_hook_config", "monsters_interval").Positive();
 }
 

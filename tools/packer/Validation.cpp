@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view SettingsTables =
     "game_config unlock_sys clan pve_config team_battle_config on_hook_config donate ai_other other boss_config "
     "mode5_config husong_ai_other sailor_config attr_config battle_pass_config popup_window rename_cost player_init "
-    "death_match_config octopus promotion_rate";
+    "death_match_config octopus promotion_rate loot_box";
 
 /// Every "[[key]]" in a text column must be in the language table.
 void CheckNamedTexts(Checker& check, const Message& row) {

@@ -99,7 +99,7 @@ local ships = {
     { -- 10: a gilded three-masted ship of the line, slow and crushing
         name = "君王号", quality = 4, arena = 7, size = 3, skill = 14, bond = 5,
         hp = 3650, speed = 24, turn = 34, crit = 10, stars = { 5, 5, 1, 3 },
-        guns = { count = 4, volleys = 3, salvo = 1560, reload = 7, range = 380, near = 200, left = 65 },
+        guns = { count = 4, volleys = 3, salvo = 1480, reload = 7, range = 380, near = 200, left = 65 },
         sub = Torpedoes { launchers = 1, fan = 5, damage = 280, reload = 14, range = 300, speed = 80 },
         dash = { ram = 780, reload = 15, seconds = 3, boost = 55 },
     },
