@@ -5,7 +5,7 @@
 // The forms in which values cross to and from a native library.
 
 /// 1 or 0 going down; anything but 0 is true coming back.
-using NativeBool = std::int32_t;
+using NativeBool = std::uint32_t;
 
 /// UTF-8, valid during the call. Null is an absent text.
 using NativeText = const char*;
