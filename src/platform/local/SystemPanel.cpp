@@ -1,0 +1,107 @@
+#include "platform/local/SystemPanel.h"
+
+#include "data/LanguagesTool.h"
+#include "engine/os/Input.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextInput.h"
+
+REGISTER(SystemPanel);
+
+namespace {
+
+/// The frontmost is last.
+std::vector<Ref<SystemPanel>> openPanels;
+
+/// An empty text hides the node.
+void ShowOrHide(const Ref<Node>& holder, const std::string& text) {
+    holder->SetActive(!text.empty());
+    holder->GetBelow<Text>()->SetText(LanguagesTool::Compose(text));
+}
+
+} // namespace
+
+Ref<SystemPanel> SystemPanel::Show(const PanelRequest& request, Answer onAnswer) {
+    const Ref<Node> root = Templates::Load("Platform/SystemPanel")->Instantiate();
+    root->KeepAlive();
+    const Ref<SystemPanel> panel = root->Get<SystemPanel>();
+    panel->answer = std::move(onAnswer);
+    panel->Fill(request);
+    openPanels.push_back(panel);
+    return panel;
+}
+
+bool SystemPanel::IsAnyOpen() {
+    std::erase(openPanels, Ref<SystemPanel>());
+    return !openPanels.empty();
+}
+
+void SystemPanel::Fill(const PanelRequest& request) {
+    Title->SetText(LanguagesTool::Compose(request.Title));
+    Icon->SetSprite(Sprite::Find(request.Icon));
+    Icon->GetNode()->SetActive(!request.Icon.empty());
+    ShowOrHide(Message->GetNode(), request.Text);
+    Detail->GetNode()->SetActive(!request.Detail.empty());
+    Detail->SetLiteral(request.Detail);
+    PageView->SetActive(!request.Page.empty());
+    Page->SetLiteral(request.Page);
+    EntryView->SetActive(!request.Entries.empty());
+    for (const PanelRequest::Option& entry : request.Entries) {
+        AddEntry(entry);
+    }
+    ShowOrHide(Field->GetNode(), request.InputHint);
+    Field->Limit = request.InputLimit;
+    ShowOrHide(Confirm->GetNode(), request.Confirm);
+    ShowOrHide(Cancel->GetNode(), request.Cancel);
+    RefreshConfirm();
+}
+
+void SystemPanel::AddEntry(const PanelRequest::Option& entry) {
+    const Ref<Node> row = EntryRow->Instantiate(EntryRow->Parent());
+    row->SetActive(true);
+    row->Find<Text>("Label")->SetLiteral(entry.Label);
+    row->Find<Text>("Note")->SetText(LanguagesTool::Compose(entry.Note));
+    row->Get<Button>()->Clicked.Join(this, [this, value = entry.Value] { Choose(value); });
+}
+
+void SystemPanel::HoldConfirm(int seconds) {
+    secondsHeld = seconds;
+    RefreshConfirm();
+    Start(ICountDown());
+}
+
+Task<> SystemPanel::ICountDown() {
+    const Ref<Text> label = Confirm->GetNode()->GetBelow<Text>();
+    const std::string words = label->GetText();
+    for (; secondsHeld > 0; --secondsHeld) {
+        label->SetText(fmt::format("{} ({})", words, secondsHeld));
+        co_await RealSeconds(1);
+    }
+    label->SetText(words);
+    RefreshConfirm();
+}
+
+void SystemPanel::RefreshConfirm() {
+    const bool lacksText = Field->GetNode()->Active() && Trim(Field->GetText()).empty();
+    Confirm->SetInteractable(secondsHeld == 0 && !lacksText);
+}
+
+void SystemPanel::OnConfirm() {
+    if (Confirm->Interactable()) {
+        Choose(PanelRequest::Confirmed);
+    }
+}
+
+void SystemPanel::OnFrame() {
+    if (Input::WasBackPressed() && IsAnyOpen() && openPanels.back() == this) {
+        Close();
+    }
+}
+
+void SystemPanel::Choose(const std::string& value) {
+    GetNode()->Destroy();
+    std::exchange(answer, nullptr)(value, std::string(Trim(Field->GetText())));
+}

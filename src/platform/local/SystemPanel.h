@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
+#include "platform/local/PanelRequest.h"
+
+class Button;
+class Image;
+class Text;
+class TextInput;
+
+/// What a phone would show over the game: a login, a payment page, a question. It appears inside the game's window,
+/// because a second window would take the focus, and it outlives the scenes.
+class SystemPanel : public Component {
+public:
+    /// Gets the value that was chosen, empty if the panel was closed, and what was typed.
+    using Answer = Callback<const std::string&, const std::string&>;
+
+    static Ref<SystemPanel> Show(const PanelRequest& request, Answer onAnswer);
+
+    /// Whether one is open, and so has the back key.
+    static bool IsAnyOpen();
+
+    /// Keeps the confirming button unusable, and counts down on it.
+    void HoldConfirm(int seconds);
+
+    void OnConfirm();
+    void Close() { Choose(""); }
+
+    void OnFrame() override;
+
+private:
+    REFLECT(SystemPanel, Component,
+            Fields(Title, Icon, Message, Detail, PageView, Page, EntryView, EntryRow, Field, Confirm, Cancel),
+            Actions(OnConfirm, Close, RefreshConfirm));
+
+    void Fill(const PanelRequest& request);
+    void AddEntry(const PanelRequest::Option& entry);
+    void RefreshConfirm();
+    void Choose(const std::string& value);
+    Task<> ICountDown();
+
+    Ref<Text> Title;
+    Ref<Image> Icon;
+    Ref<Text> Message;
+    Ref<Text> Detail;
+    Ref<Node> PageView;
+    Ref<Text> Page;
+    Ref<Node> EntryView;
+    Ref<Node> EntryRow;
+    Ref<TextInput> Field;
+    Ref<Button> Confirm;
+    Ref<Button> Cancel;
+
+    Answer answer;
+    int secondsHeld = 0;
+};

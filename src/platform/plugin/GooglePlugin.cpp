@@ -1,0 +1,11 @@
+#include "platform/plugin/GooglePlugin.h"
+
+#include "engine/scene/Register.h"
+
+REGISTER(GooglePlugin);
+
+void GooglePlugin::OnCreate() {
+    if (!instance) {
+        instance = this;
+    }
+}
