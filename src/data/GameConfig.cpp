@@ -30,6 +30,17 @@ std::string GameConfig::ImSessionType = "im";
 std::string GameConfig::MessengerSessionType = "messenger";
 std::string GameConfig::GuestSessionType = "guest";
 std::string GameConfig::GuestOpenKey = "none";
+std::string GameConfig::MessengerAppId = "skarnell-messenger";
+std::string GameConfig::ImAppId = "skarnell-im";
+std::string GameConfig::ImAppCentreUrl = "skarnell://pages/app-centre";
+std::string GameConfig::WriteOffUrl = "skarnell://pages/writeoff.html";
+std::string GameConfig::CrashReportAppId = "0000000000";
+std::string GameConfig::VoiceAppId = "skarnell";
+std::string GameConfig::VoiceAppKey;
+std::string GameConfig::VoiceServerHost;
+std::string GameConfig::AccountsFolder;
+std::string GameConfig::StartAccount;
+std::string GameConfig::ScriptPublicKey;
 
 namespace {
 
@@ -69,6 +80,18 @@ const Setting Settings[] = {
     {"MessengerSessionType", "SKARNELL_MESSENGER_SESSION_TYPE", &GameConfig::MessengerSessionType},
     {"GuestSessionType", "SKARNELL_GUEST_SESSION_TYPE", &GameConfig::GuestSessionType},
     {"GuestOpenKey", "SKARNELL_GUEST_OPEN_KEY", &GameConfig::GuestOpenKey},
+    {"MessengerAppId", "SKARNELL_MESSENGER_APP_ID", &GameConfig::MessengerAppId},
+    {"ImAppId", "SKARNELL_IM_APP_ID", &GameConfig::ImAppId},
+    {"ImAppCentreUrl", "SKARNELL_IM_APP_CENTRE_URL", &GameConfig::ImAppCentreUrl},
+    {"WriteOffUrl", "SKARNELL_WRITE_OFF_URL", &GameConfig::WriteOffUrl},
+    {"CrashReportAppId", "SKARNELL_CRASH_REPORT_APP_ID", &GameConfig::CrashReportAppId},
+    {"VoiceAppId", "SKARNELL_VOICE_APP_ID", &GameConfig::VoiceAppId},
+    {"VoiceAppKey", "SKARNELL_VOICE_APP_KEY", &GameConfig::VoiceAppKey},
+    {"VoiceServerHost", "SKARNELL_VOICE_SERVER_HOST", &GameConfig::VoiceServerHost},
+    {"AccountsFolder", "SKARNELL_ACCOUNTS_FOLDER", &GameConfig::AccountsFolder},
+    {"StartAccount", "SKARNELL_START_ACCOUNT", &GameConfig::StartAccount},
+    {"ScriptPublicKey", "SKARNELL_SCRIPT_PUBLIC_KEY", &GameConfig::ScriptPublicKey},
+    {"VoiceServerPort", "SKARNELL_VOICE_SERVER_PORT", &GameConfig::VoiceServerPort},
 };
 
 void SetOrWarn(std::string_view name, std::string_view value) {

@@ -77,6 +77,20 @@ public:
     static std::string GuestSessionType;
     static std::string GuestOpenKey;
 
+    // The platform's services, and what stands in for them.
+    static std::string MessengerAppId;
+    static std::string ImAppId;
+    static std::string ImAppCentreUrl;
+    static std::string WriteOffUrl;
+    static std::string CrashReportAppId;
+    static std::string VoiceAppId;
+    static std::string VoiceAppKey; ///< The local voice library needs none.
+    static std::string VoiceServerHost; ///< Empty for the main server's host.
+    static std::string AccountsFolder; ///< Of the local accounts; empty for one inside the data folder.
+    static std::string StartAccount; ///< A local account to start with, as a returning player.
+    static std::string ScriptPublicKey; ///< Without one, no downloaded script or patch runs.
+    static inline int VoiceServerPort = 21262;
+
     static constexpr float SpeederDur = 1;
     static constexpr float SyncDelta = 0.1f;  ///< Seconds between two reports of the own ship's position.
     static constexpr float MinLockAngle = 30; ///< Degrees.

@@ -9,6 +9,7 @@
 #include <string>
 
 class Component;
+class Node;
 struct MyClanMatchRoom;
 struct MyNotice;
 
@@ -39,6 +40,7 @@ public:
         Signal<bool> ShowLoading;
         Signal<Shared<MyNotice>> AddNotice;     ///< Append it to `Notices`, then `ShowNewNotice`.
         Signal<std::string, Callback<>> Prompt; ///< A prompt with that text and one button, which calls back.
+        Signal<std::string, Callback<>> Confirm; ///< The same with two buttons, of which the first calls back.
         Signal<> ChangeAvtar;
         Signal<> CheckAchiDot;
         Signal<> CheckFriendDot;
@@ -131,4 +133,7 @@ public:
     static TeamBattleFriendListRecord TeamBattleFriendList;
     static ScreenPresence BattleGuide; ///< Whichever of GuideMgr, GuideMgr2 and GuideMgr3 runs.
     static BattleRecord Battle;
+
+    /// A floating tip under that node, which `TextTipsMgr` shows.
+    static inline Signal<const Ref<Node>&, const std::string&> ShowTips;
 };

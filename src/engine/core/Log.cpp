@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ErrorWatch.h"
+
 #include <array>
 #include <mutex>
 #include <spdlog/logger.h>
@@ -16,6 +18,7 @@ struct Output {
     std::recursive_mutex mutex;
     spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
     std::function<void(LogLevel, std::string_view)> observer;
+    void (*errorWatcher)(std::string_view) = nullptr;
 };
 
 // Never destroyed, so that the destructors of other statics can still log.
@@ -38,6 +41,14 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (output.observer) {
         output.observer(level, line);
     }
+    if (level == LogLevel::Error && output.errorWatcher != nullptr) {
+        output.errorWatcher(line);
+    }
+}
+
+void ErrorWatch::Set(void (*watcher)(std::string_view)) {
+    const std::scoped_lock lock(TheOutput().mutex);
+    TheOutput().errorWatcher = watcher;
 }
 
 void Log::SetLevel(LogLevel level) {

@@ -1,6 +1,7 @@
 #include "ui/common/TextTipsMgr.h"
 
 #include "assets/Resources.h"
+#include "data/Presence.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr float UsualWait = 1.2F;
 constexpr float FadeSeconds = 0.8F;
 constexpr float Rise = 100;
+
+[[maybe_unused]] const bool ServesLowerLayers = [] {
+    Presence::ShowTips.Join(Object::Forever(), [](const Ref<Node>& parent, const std::string& tips) { TextTipsMgr::Create(parent, tips); });
+    return true;
+}();
 
 } // namespace
 

@@ -1,0 +1,6 @@
+#include "app/scripts/LuaMono.h"
+
+#include "engine/scene/Register.h"
+#include "engine/script/FunctionField.h"
+
+REGISTER(LuaMono);
