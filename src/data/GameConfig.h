@@ -84,10 +84,10 @@ public:
     static std::string WriteOffUrl;
     static std::string CrashReportAppId;
     static std::string VoiceAppId;
-    static std::string VoiceAppKey; ///< The local voice library needs none.
+    static std::string VoiceAppKey;     ///< The local voice library needs none.
     static std::string VoiceServerHost; ///< Empty for the main server's host.
-    static std::string AccountsFolder; ///< Of the local accounts; empty for one inside the data folder.
-    static std::string StartAccount; ///< A local account to start with, as a returning player.
+    static std::string AccountsFolder;  ///< Of the local accounts; empty for one inside the data folder.
+    static std::string StartAccount;    ///< A local account to start with, as a returning player.
     static std::string ScriptPublicKey; ///< Without one, no downloaded script or patch runs.
     static inline int VoiceServerPort = 21262;
 

@@ -38,8 +38,8 @@ class Presence {
 public:
     struct MenuRecord : ScreenPresence {
         Signal<bool> ShowLoading;
-        Signal<Shared<MyNotice>> AddNotice;     ///< Append it to `Notices`, then `ShowNewNotice`.
-        Signal<std::string, Callback<>> Prompt; ///< A prompt with that text and one button, which calls back.
+        Signal<Shared<MyNotice>> AddNotice;      ///< Append it to `Notices`, then `ShowNewNotice`.
+        Signal<std::string, Callback<>> Prompt;  ///< A prompt with that text and one button, which calls back.
         Signal<std::string, Callback<>> Confirm; ///< The same with two buttons, of which the first calls back.
         Signal<> ChangeAvtar;
         Signal<> CheckAchiDot;

@@ -124,7 +124,6 @@ TEST_F(AppTest, RemindsAnAbsentPlayerOnceThePromptHasBeenShown) {
         const Shared<MyChest> chest = GameData::BattleChests[1] = MakeShared<MyChest>();
         chest->State = MyChest::Unlocking;
         chest->OpenTime = DateTime::Now() + Duration::FromHours(3);
-        // The shop is still locked to this player.
         GameData::ShopRefreshTime = chest->OpenTime;
         Window::SetFocus(false);
         rig.MoveDate(4 * 3600);
@@ -135,7 +134,8 @@ TEST_F(AppTest, RemindsAnAbsentPlayerOnceThePromptHasBeenShown) {
     App::PromptNotify();
     EXPECT_TRUE(shown.empty());
     stayAwayWhileAChestUnlocks();
-    EXPECT_THAT(shown, ElementsAre(LanguagesTool::ConvertKey("notify_content6")));
+    EXPECT_THAT(
+        shown, ElementsAre(LanguagesTool::ConvertKey("notify_content3"), LanguagesTool::ConvertKey("notify_content6")));
 }
 
 TEST_F(AppTest, EscapesEveryValueOfTheFeedbackAddress) {
@@ -150,7 +150,8 @@ TEST_F(AppTest, EscapesEveryValueOfTheFeedbackAddress) {
 
 TEST_F(AppTest, AControlledNodeStaysOnlyInItsScenes) {
     const auto make = [](const char* scenes) {
-        return Templates::Parse(fmt::format(R"(<ActiveController activeScenes="{}"/>)", scenes), "PVPBase.xml")->Instantiate();
+        return Templates::Parse(fmt::format(R"(<ActiveController activeScenes="{}"/>)", scenes), "PVPBase.xml")
+            ->Instantiate();
     };
     const Ref<Node> everywhere = make("battle, ");
     const Ref<Node> inBattle = make("battle");

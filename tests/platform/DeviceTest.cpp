@@ -1,9 +1,9 @@
+#include "engine/os/Device.h"
 #include "assets/SoundMgr.h"
 #include "data/Presence.h"
-#include "engine/os/Desktop.h"
-#include "engine/os/Device.h"
-#include "engine/os/ImageFormats.h"
 #include "engine/core/Files.h"
+#include "engine/os/Desktop.h"
+#include "engine/os/ImageFormats.h"
 #include "engine/scene/Templates.h"
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
@@ -30,7 +30,9 @@ TEST(ShareMediator, SharesTheScreenWithoutWhatWasHiddenAndOnlyOnceConfirmed) {
     Node::Create("Network")->Add<MainClient>();
     const Ref<Node> screen = Templates::Parse(R"(<Canvas>
         <Box style="backdrop"><Image sprite="icons/trophy" size="480" at="-560 0"/></Box>
-        <Image name="Buttons" sprite="kit/white" size="200"/></Canvas>)", "Screen.xml")->Instantiate();
+        <Image name="Buttons" sprite="kit/white" size="200"/></Canvas>)",
+                                              "Screen.xml")
+                                 ->Instantiate();
     ShareMediator& mediator = *ShareMediator::Instance();
     mediator.OnShareBegin.Join(&rig, [&] { screen->Find("Buttons")->SetActive(false); });
     std::vector<std::string> tips;
@@ -91,7 +93,8 @@ TEST(ADMorvane, ExplainsAPermissionThatThePlayerTookAwayAndThenLoads) {
     rig.Tap("SystemPanel/Confirm");
 
     Callback<> onClosed;
-    ADMorvane::ExplainPermissions.Join(&rig, [&](const std::string&, const Ref<Node>&, Callback<> then) { onClosed = then; });
+    ADMorvane::ExplainPermissions.Join(&rig,
+                                       [&](const std::string&, const Ref<Node>&, Callback<> then) { onClosed = then; });
     ADMorvane::Instance()->LoadAd("app", "revive", Node::Create());
     EXPECT_FALSE(MainActivity::IsLoadAdOk());
     onClosed();

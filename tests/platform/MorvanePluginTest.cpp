@@ -102,8 +102,9 @@ TEST_P(EitherService, AClanGroupIsCreatedJoinedAndUnbound) {
     PlatformRig rig;
     MorvanePlugin& plugin = *rig.Plugin;
     std::string outcome;
-    plugin.YiriQueryGroupResult = plugin.YiriCreateGroupResult = plugin.YiriJoinGroupResult = plugin.YiriUnBindGroupResult = {
-        &rig, [&](bool ok, const std::string& text) { outcome = (ok ? "yes" : "no") + text; }};
+    plugin.YiriQueryGroupResult = plugin.YiriCreateGroupResult = plugin.YiriJoinGroupResult =
+        plugin.YiriUnBindGroupResult = {
+            &rig, [&](bool ok, const std::string& text) { outcome = (ok ? "yes" : "no") + text; }};
     const auto answer = [&](auto request, const auto&... arguments) {
         (plugin.*request)(arguments...);
         rig.Step();
@@ -175,11 +176,14 @@ TEST(MorvanePlugin, OpensWebPagesInTheBrowserAndItsOwnInAPanel) {
     rig.Plugin->OpenUrl("http://example.org/?a", true, true, true, true);
     rig.Plugin->OpenUrl("file:///etc/passwd");
     rig.Plugin->ShowYiriValid(R"({"url": "https://example.org/check"})");
-    EXPECT_THAT(opened, ElementsAre("http://example.org/?a&channel=1&system=1&roleid=42&nickname=A%26b&gamename=Anne%2C+the+Bold",
-                                    "https://example.org/check"));
+    EXPECT_THAT(
+        opened,
+        ElementsAre("http://example.org/?a&channel=1&system=1&roleid=42&nickname=A%26b&gamename=Anne%2C+the+Bold",
+                    "https://example.org/check"));
 
-    for (const std::string& page : {GameConfig::YiriContractURlEn, GameConfig::YiriPrivacytURl, GameConfig::YiriPrivacytURlEn,
-                                    GameConfig::YiriChildrenPrivacytURl, GameConfig::YiriContractURl}) {
+    for (const std::string& page :
+         {GameConfig::YiriContractURlEn, GameConfig::YiriPrivacytURl, GameConfig::YiriPrivacytURlEn,
+          GameConfig::YiriChildrenPrivacytURl, GameConfig::YiriContractURl}) {
         rig.Plugin->OpenUrl(page);
         rig.WaitFor("SystemPanel/Page");
         rig.Shoot("platform-page");

@@ -46,10 +46,11 @@ TEST(NerioBridge, DispatchesOneTextAFrameAndSurvivesBadOnes) {
     NerioEvent::Instance().OnWebProgressChangedEvent.Join(
         &rig, [&](const std::string& url, float progress) { heard.push_back(fmt::format("{} {}", url, progress)); });
     std::jthread([] {
-        for (const char* text : {R"({"url": "http://a", "progress": 50.0, "NerioMethod": "OnWebProgressChanged"})", "",
-                                 R"({"flag": 0})", R"({"NerioMethod": "onwebclose"})", R"({"NerioMethod": "OnWebClose", })",
-                                 R"({"NerioMethod": "OnWebProgressChanged", "url": "b", "progress": 50})",
-                                 R"({"NerioMethod": "OnWebProgressChanged", "url": "c", "progress": 1e2})"}) {
+        for (const char* text :
+             {R"({"url": "http://a", "progress": 50.0, "NerioMethod": "OnWebProgressChanged"})", "", R"({"flag": 0})",
+              R"({"NerioMethod": "onwebclose"})", R"({"NerioMethod": "OnWebClose", })",
+              R"({"NerioMethod": "OnWebProgressChanged", "url": "b", "progress": 50})",
+              R"({"NerioMethod": "OnWebProgressChanged", "url": "c", "progress": 1e2})"}) {
             std::free(MessageCenter::NativeConsumer(text));
         }
     }).join();
@@ -97,8 +98,10 @@ TEST(NerioConnector, FindsEveryEntryPointAndNamesWhatIsMissing) {
     EXPECT_EQ(HeskPlatform::Instance().HeskOpenEmbeddedWebView("http://a"), -1);
 
     NativeLibrary missing("Nowhere");
-    EXPECT_THAT([&] { missing.Require("Login"); }, testing::ThrowsMessage<NativeError>(HasSubstr("load DLL 'Nowhere'")));
-    EXPECT_THAT([] { AndroidConnector::Library.Require("Fly"); }, testing::ThrowsMessage<NativeError>(HasSubstr("named 'Fly' in 'NerioAdapter'")));
+    EXPECT_THAT([&] { missing.Require("Login"); },
+                testing::ThrowsMessage<NativeError>(HasSubstr("load DLL 'Nowhere'")));
+    EXPECT_THAT([] { AndroidConnector::Library.Require("Fly"); },
+                testing::ThrowsMessage<NativeError>(HasSubstr("named 'Fly' in 'NerioAdapter'")));
 }
 
 } // namespace

@@ -34,7 +34,8 @@ constexpr const char* BattleRoom = "5123";
 size_t RecordTone(std::span<int16_t> samples) {
     constexpr size_t Count = SpeechRate / FramesPerSecond;
     for (size_t i = 0; i < Count; ++i) {
-        samples[i] = ToInt<int16_t>(32767 * ToneLevel * std::sin(2 * Pi * TonePitch * static_cast<float>(i) / SpeechRate));
+        samples[i] =
+            ToInt<int16_t>(32767 * ToneLevel * std::sin(2 * Pi * TonePitch * static_cast<float>(i) / SpeechRate));
     }
     return Count;
 }
@@ -118,7 +119,8 @@ TEST_F(VoiceTest, ATeamRoomReachesTheTeamMateAndTheBattleRoomEveryone) {
 TEST_F(VoiceTest, ARoomCountsAsJoinedOnlyOnSuccessAndUntilItIsLeft) {
     std::vector<CompleteCode> completions;
     INimbrelVoiceEngine& engine = NimbrelVoice::GetEngine();
-    engine.OnJoinRoomCompleteEvent.Join(&rig, [&](CompleteCode code, const std::string&, int) { completions.push_back(code); });
+    engine.OnJoinRoomCompleteEvent.Join(
+        &rig, [&](CompleteCode code, const std::string&, int) { completions.push_back(code); });
 
     voice.JoinRoom("open", false, true);
     rig.RunUntil([&] { return voice.IsJoined("open"); });
@@ -149,7 +151,9 @@ TEST(VoiceEngine, KeepsToItsOrderOfUseAndHasEveryEntryPoint) {
         const bool refuses = engine.OpenMic() == ErrorNo::NeedInit && engine.Init() == ErrorNo::NeedSetAppInfo;
         engine.SetAppInfo("id", "key", "player");
         std::exit(refuses && engine.Init() == ErrorNo::Succ && engine.QuitRoom_Scenes("", 1) == ErrorNo::ParamNULL &&
-                          engine.StartBGMPlay() == ErrorNo::FunctionNotSupport ? 0 : 1);
+                          engine.StartBGMPlay() == ErrorNo::FunctionNotSupport
+                      ? 0
+                      : 1);
     };
     EXPECT_EXIT(beforeInit(), testing::ExitedWithCode(0), "");
 }
@@ -170,9 +174,9 @@ TEST(VoiceEngine, DecodesNotificationsAndRejectsThoseThatOverreach) {
         raised.push_back(fmt::format("{} {} {}", room, member, status));
     });
     engine.OnMemberVoiceEvent.Join(&listener, [&](std::span<const int>, int) { raised.emplace_back("members"); });
-    engine.OnSpeechTranslate.Join(&listener, [&](CompleteCode, const std::string& from, const std::string& to, const std::string& file, int length) {
-        raised.push_back(fmt::format("{}>{} {} {}", from, to, file, length));
-    });
+    engine.OnSpeechTranslate.Join(
+        &listener, [&](CompleteCode, const std::string& from, const std::string& to, const std::string& file,
+                       int length) { raised.push_back(fmt::format("{}>{} {} {}", from, to, file, length)); });
     const auto raise = [&](const std::string& record) { NoticeMessage::ParseFrom(record).RaiseOn(engine); };
 
     raise(Numbers({5, 0, 3}) + Counted("a$2$none$0$b$1$odd") + Counted(Numbers({1, 10, 2, 20, 3, 30})));

@@ -44,7 +44,8 @@ ScriptValue FromResource(const Resources::Supplied& resource) {
     return std::holds_alternative<std::monostate>(resource) ? ScriptValue() : ScriptHeld{resource};
 }
 
-template <class Asset> Script::Native Loader(Asset (*load)(std::string_view)) {
+template <class Asset>
+Script::Native Loader(Asset (*load)(std::string_view)) {
     return [load](ScriptArguments arguments) {
         const Asset loaded = load(arguments.Text(0));
         return loaded ? FromResource(loaded) : ScriptValue();
@@ -66,10 +67,12 @@ void ScriptHooks::ExposeResources() {
     lua.Define("Resources", "Load", Loader(&Resources::Load));
     lua.Define("Resources", "LoadSprite", Loader(&Resources::LoadSprite));
     lua.Define("Resources", "LoadMaterial", Loader(&Resources::LoadMaterial));
-    lua.DefineSlot("Resources", "Obj", {[] { return FromResource(Resources::Obj); },
-                                        [](const ScriptValue& value) { Resources::Obj = AsResource(value); }});
-    lua.DefineSlot("Resources", "LastRR", {[] { return FromResource(Resources::LastRR); },
-                                           [](const ScriptValue& value) { Resources::LastRR = AsNode(value); }});
+    lua.DefineSlot("Resources", "Obj",
+                   {[] { return FromResource(Resources::Obj); },
+                    [](const ScriptValue& value) { Resources::Obj = AsResource(value); }});
+    lua.DefineSlot("Resources", "LastRR",
+                   {[] { return FromResource(Resources::LastRR); },
+                    [](const ScriptValue& value) { Resources::LastRR = AsNode(value); }});
 }
 
 void ScriptHooks::Run(std::string_view name) {

@@ -9,7 +9,8 @@ struct FunctionCarrier : Object {
 };
 
 /// Lets a `ScriptFunction` be a reflected field. Only a script can fill it, and reading it tells whether it is filled.
-template <> struct FieldForm<ScriptFunction> {
+template <>
+struct FieldForm<ScriptFunction> {
     static constexpr bool IsReference = false;
 
     static ScriptFunction Read(std::string_view text, Node&) { return FromValue(std::string(text)); }

@@ -14,7 +14,8 @@ WeakState*& OwnerOf(lua_State* lua) {
     return *static_cast<WeakState**>(lua_getextraspace(lua));
 }
 
-template <class T> void DeclareKind(lua_State* lua, const char* kind) {
+template <class T>
+void DeclareKind(lua_State* lua, const char* kind) {
     luaL_newmetatable(lua, kind);
     lua_pushcfunction(lua, [](lua_State* collecting) {
         // Emptied rather than destroyed: another finaliser may still reach it.
@@ -27,7 +28,8 @@ template <class T> void DeclareKind(lua_State* lua, const char* kind) {
     lua_pop(lua, 1);
 }
 
-template <class T> void PushBoxed(lua_State* lua, T value, const char* kind) {
+template <class T>
+void PushBoxed(lua_State* lua, T value, const char* kind) {
     new (lua_newuserdata(lua, sizeof(T))) T(std::move(value));
     luaL_setmetatable(lua, kind);
 }
@@ -148,7 +150,8 @@ ScriptValue LuaStack::Read(lua_State* lua, int index, bool withTables) {
     case LUA_TBOOLEAN:
         return Value(lua_toboolean(lua, index) != 0);
     case LUA_TNUMBER:
-        return lua_isinteger(lua, index) != 0 ? Value(std::int64_t{lua_tointeger(lua, index)}) : Value(lua_tonumber(lua, index));
+        return lua_isinteger(lua, index) != 0 ? Value(std::int64_t{lua_tointeger(lua, index)})
+                                              : Value(lua_tonumber(lua, index));
     case LUA_TSTRING:
         return Value(std::string(lua_tostring(lua, index), lua_rawlen(lua, index)));
     case LUA_TFUNCTION:

@@ -18,7 +18,8 @@ struct NodeProperty {
     std::function<void(Node&, const Value&)> Set;
 };
 
-template <class T> NodeProperty Property(auto getter, auto setter) {
+template <class T>
+NodeProperty Property(auto getter, auto setter) {
     return {[getter](const Node& node) { return FieldForm<T>::ToValue((node.*getter)()); },
             [setter](Node& node, const Value& value) { (node.*setter)(FieldForm<T>::FromValue(value)); }};
 }
@@ -159,7 +160,8 @@ void BindScene(Script& script, lua_State* lua) {
     script.Define("Scene", "Name", [](ScriptArguments) { return Value(Scenes::Current()); });
     script.Define("Scene", "Find", [](ScriptArguments call) { return Value(Scenes::Find(call.Text(0))); });
     script.Define("Scene", "FindComponent", &FindComponent);
-    script.Define("Scene", "Create", [](ScriptArguments call) { return Value(Node::Create(call.Text(0), call.NodeAt(1))); });
+    script.Define("Scene", "Create",
+                  [](ScriptArguments call) { return Value(Node::Create(call.Text(0), call.NodeAt(1))); });
     script.Define("Scene", "Template", [](ScriptArguments call) {
         return Value(Templates::Parse(call.Text(1), fmt::format("script/{}.xml", call.Text(0))));
     });

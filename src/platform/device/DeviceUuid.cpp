@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextForm.h"
 #include "engine/core/Xml.h"
 #include "engine/os/Device.h"
 

@@ -48,9 +48,15 @@ public:
         KPermissionType_推送,
     };
 
-    static constexpr std::array<std::string_view, 9> KAndroidPermission{
-        "", "", "", Permissions::RecordAudio, Permissions::Location, Permissions::PhoneState, Permissions::Storage,
-        "android.permission.READ_SMS", ""};
+    static constexpr std::array<std::string_view, 9> KAndroidPermission{"",
+                                                                        "",
+                                                                        "",
+                                                                        Permissions::RecordAudio,
+                                                                        Permissions::Location,
+                                                                        Permissions::PhoneState,
+                                                                        Permissions::Storage,
+                                                                        "android.permission.READ_SMS",
+                                                                        ""};
 
     static bool IsPermissionAccept(int KPermissionType);
     /// Does not wait for the answer.

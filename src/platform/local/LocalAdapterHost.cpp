@@ -61,8 +61,9 @@ void LocalAdapterHost::OnCreate() {
     }
     const std::filesystem::path device = Device::DataFolder() / "device";
     const std::filesystem::path pages = Content::Root() / "pages";
-    const std::filesystem::path shared =
-        GameConfig::AccountsFolder.empty() ? Device::DataFolder() / "platform" : std::filesystem::path(GameConfig::AccountsFolder);
+    const std::filesystem::path shared = GameConfig::AccountsFolder.empty()
+                                             ? Device::DataFolder() / "platform"
+                                             : std::filesystem::path(GameConfig::AccountsFolder);
     const AdapterHost host{.SharedFolder = shared.c_str(),
                            .DeviceFolder = device.c_str(),
                            .PagesFolder = pages.c_str(),

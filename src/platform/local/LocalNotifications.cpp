@@ -33,7 +33,8 @@ const FrameSystem delivery(FramePhase::Input, [] {
 
 void LocalNotifications::Schedule(int id, std::int64_t delayMilliseconds, const std::string& title,
                                   const std::string& message) {
-    scheduled[id] = {DateTime::Now() + Duration::FromMilliseconds(static_cast<double>(delayMilliseconds)), title, message};
+    scheduled[id] = {DateTime::Now() + Duration::FromMilliseconds(static_cast<double>(delayMilliseconds)), title,
+                     message};
 }
 
 void LocalNotifications::Clear() {

@@ -57,13 +57,15 @@ void Permissions::Request(std::string_view name) {
                              .Detail = LanguagesTool::ConvertKey(permission->LabelKey),
                              .Confirm = "[[local_permission_allow]]",
                              .Cancel = "[[local_permission_deny]]"};
-    question = SystemPanel::Show(panel, {Object::Forever(), [permission](const std::string& choice, const std::string&) {
-                                             Set(permission->Name, choice == PanelRequest::Confirmed);
-                                         }});
+    question =
+        SystemPanel::Show(panel, {Object::Forever(), [permission](const std::string& choice, const std::string&) {
+                                      Set(permission->Name, choice == PanelRequest::Confirmed);
+                                  }});
 }
 
 void Permissions::ShowSettings() {
-    PanelRequest panel{.Title = "[[local_permission_title]]", .Text = "[[local_permission_text]]", .Confirm = "[[local_ok]]"};
+    PanelRequest panel{
+        .Title = "[[local_permission_title]]", .Text = "[[local_permission_text]]", .Confirm = "[[local_ok]]"};
     for (const Permission& permission : All) {
         panel.Entries.push_back({LanguagesTool::ConvertKey(permission.LabelKey), std::string(permission.Name),
                                  IsGranted(permission.Name) ? "[[local_permission_on]]" : "[[local_permission_off]]"});

@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 
-template <class Signature> class EntryPoint;
+template <class Signature>
+class EntryPoint;
 
 /// A function of a native library, looked up when it is first called. A failed lookup throws NativeError, and is tried
 /// again at the next call. A `std::string` goes down as a text, and an `OwnedText` comes back as an optional string.
-template <class Result, class... Parameters> class EntryPoint<Result(Parameters...)> {
+template <class Result, class... Parameters>
+class EntryPoint<Result(Parameters...)> {
 public:
     constexpr EntryPoint(NativeLibrary& library, const char* name) : library(library), name(name) {}
 

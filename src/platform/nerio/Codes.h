@@ -318,5 +318,7 @@ using SendToGame = char* (*)(const char* text);
 } // namespace Nerio
 
 /// The fields of a `GameGuild`, as an entry point takes them.
-#define NERIO_GUILD_TEXTS \
-    NativeText guildId, NativeText guildName, NativeText leaderOpenId, NativeText leaderRoleId, NativeText leaderZoneId, NativeText zoneId, NativeText partition, NativeText roleId, NativeText roleName, NativeText userZoneId, NativeText userLabel, NativeText nickName, NativeText guildType, NativeText areaId
+#define NERIO_GUILD_TEXTS                                                                                              \
+    NativeText guildId, NativeText guildName, NativeText leaderOpenId, NativeText leaderRoleId,                        \
+        NativeText leaderZoneId, NativeText zoneId, NativeText partition, NativeText roleId, NativeText roleName,      \
+        NativeText userZoneId, NativeText userLabel, NativeText nickName, NativeText guildType, NativeText areaId

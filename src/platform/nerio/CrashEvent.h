@@ -10,7 +10,8 @@ namespace Nerio {
 
 /// An event that asks its subscribers for something to attach to a crash report. Unlike a Signal it is raised on the
 /// SDK's own thread, so any thread may use it.
-template <class Result> class CrashEvent {
+template <class Result>
+class CrashEvent {
 public:
     /// Returns the ticket for `Unsubscribe`.
     int Subscribe(std::function<Result()> subscriber) {

@@ -54,7 +54,8 @@ void WithGuild(auto& entryPoint, const GameGuild& guild, const auto&... more) {
                guild.type, guild.areaId, more...);
 }
 
-template <class Result> Result OnlyOnIos() {
+template <class Result>
+Result OnlyOnIos() {
     NerioUtil::Log("Error : This interface is only use in iOS!");
     throw std::logic_error("this operation of the platform SDK is not implemented on Android");
 }
@@ -82,7 +83,7 @@ public:
         ReportGameData("NerioWrapperVersion", ToJson({{"wrapperVersion", HeskPlatform::Version}}));
     }
 
-#define NERIO_OPERATION(Result, name, parameters, onAndroid) \
+#define NERIO_OPERATION(Result, name, parameters, onAndroid)                                                           \
     Result name parameters override { return onAndroid; }
 #include "platform/nerio/Operations.inc"
 #undef NERIO_OPERATION

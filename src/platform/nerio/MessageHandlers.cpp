@@ -11,7 +11,8 @@ namespace {
 using Handler = std::function<void(const std::string& text)>;
 
 /// A handler whose text is one record. A record that cannot be read is raised in its default state.
-template <class Result> Handler Reading(void (*raise)(const Result&)) {
+template <class Result>
+Handler Reading(void (*raise)(const Result&)) {
     return [raise](const std::string& text) { raise(Result::ParseJson(text)); };
 }
 
@@ -54,7 +55,9 @@ void OnFeedbackNotify(const Json& message) {
 }
 
 void OnCheckNeedUpdateInfo(const Json& message) {
-    NerioEvent::HandleCheckNeedUpdateInfo(Long(message, "newApkSize"), Text(message, "newFeature"), Long(message, "patchSize"), Int(message, "status"), Text(message, "updateDownloadUrl"), Int(message, "updateMethod"));
+    NerioEvent::HandleCheckNeedUpdateInfo(Long(message, "newApkSize"), Text(message, "newFeature"),
+                                          Long(message, "patchSize"), Int(message, "status"),
+                                          Text(message, "updateDownloadUrl"), Int(message, "updateMethod"));
 }
 
 void OnDownloadAppProgressChanged(const Json& message) {
@@ -62,15 +65,18 @@ void OnDownloadAppProgressChanged(const Json& message) {
 }
 
 void OnDownloadAppStateChanged(const Json& message) {
-    NerioEvent::HandleDownloadAppStateChanged(Int(message, "state"), Int(message, "errorCode"), Text(message, "errorMsg"));
+    NerioEvent::HandleDownloadAppStateChanged(Int(message, "state"), Int(message, "errorCode"),
+                                              Text(message, "errorMsg"));
 }
 
 void OnDownloadUlvoProgressChanged(const Json& message) {
-    NerioEvent::HandleDownloadUlvoProgressChanged(Text(message, "url"), Long(message, "receiveDataLen"), Long(message, "totalDataLen"));
+    NerioEvent::HandleDownloadUlvoProgressChanged(Text(message, "url"), Long(message, "receiveDataLen"),
+                                                  Long(message, "totalDataLen"));
 }
 
 void OnDownloadUlvoStateChanged(const Json& message) {
-    NerioEvent::HandleDownloadUlvoStateChanged(Text(message, "url"), Int(message, "state"), Int(message, "errorCode"), Text(message, "errorMsg"));
+    NerioEvent::HandleDownloadUlvoStateChanged(Text(message, "url"), Int(message, "state"), Int(message, "errorCode"),
+                                               Text(message, "errorMsg"));
 }
 
 void OnJsCallback(const Json& message) {

@@ -7,8 +7,10 @@
 namespace Nerio {
 
 /// The Signal, and the Callback, that go with a parameter list.
-template <class Function> struct EventTypes;
-template <class... Args> struct EventTypes<void(Args...)> {
+template <class Function>
+struct EventTypes;
+template <class... Args>
+struct EventTypes<void(Args...)> {
     using Event = Signal<Args...>;
     using Delegate = Callback<Args...>;
 };
@@ -27,8 +29,8 @@ public:
         return instance;
     }
 
-#define NERIO_EVENT(event, delegate, raise, ...) \
-    EventTypes<void(__VA_ARGS__)>::Event event; \
+#define NERIO_EVENT(event, delegate, raise, ...)                                                                       \
+    EventTypes<void(__VA_ARGS__)>::Event event;                                                                        \
     static void raise(const auto&... arguments) { Instance().event.Raise(arguments...); }
 #include "platform/nerio/Events.inc"
 #undef NERIO_EVENT

@@ -25,7 +25,8 @@ struct GameGuild : Record {
     std::string type = "0";
     std::string areaId = "1";
 
-    NERIO_RECORD(GameGuild, Record, guildId, guildName, leaderOpenId, leaderRoleId, leaderZoneId, zoneId, partition, roleId, roleName, userZoneId, userLabel, nickName, type, areaId)
+    NERIO_RECORD(GameGuild, Record, guildId, guildName, leaderOpenId, leaderRoleId, leaderZoneId, zoneId, partition,
+                 roleId, roleName, userZoneId, userLabel, nickName, type, areaId)
 };
 
 struct RealNameAuthInfo : Record {
@@ -147,7 +148,9 @@ struct LocalMessageAndroid : Record {
     std::string ring_raw;
     std::string small_icon;
 
-    NERIO_RECORD(LocalMessageAndroid, Record, type, action_type, title, content, custom_content, icon_type, lights, ring, vibrate, style_id, builderId, activity, packageDownloadUrl, packageName, icon_res, date, hour, min, intent, url, ring_raw, small_icon)
+    NERIO_RECORD(LocalMessageAndroid, Record, type, action_type, title, content, custom_content, icon_type, lights,
+                 ring, vibrate, style_id, builderId, activity, packageDownloadUrl, packageName, icon_res, date, hour,
+                 min, intent, url, ring_raw, small_icon)
 };
 
 struct LocalMessageIOS : Record {

@@ -9,7 +9,8 @@ namespace Nerio {
 namespace {
 
 /// Keys that the SDK spells in its own way.
-constexpr std::pair<std::string_view, std::string_view> OddKeys[] = {{"_provice", "province"}, {"_notice_list", "list"}};
+constexpr std::pair<std::string_view, std::string_view> OddKeys[] = {{"_provice", "province"},
+                                                                     {"_notice_list", "list"}};
 
 std::string_view FieldName(std::string_view key) {
     for (const auto& [odd, name] : OddKeys) {

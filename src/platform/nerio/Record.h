@@ -43,16 +43,19 @@ public:
 protected:
     /// A key is a field's name, with or without an underscore in front. A text that does not fit is logged, and gives
     /// a record in its default state.
-    template <class Type> static Type Parse(std::string_view text) {
+    template <class Type>
+    static Type Parse(std::string_view text) {
         Type record;
         return static_cast<Record&>(record).Read(text) ? record : Type();
     }
 
-    template <class Type> static decltype(Field::Place) PlaceOf(Type& value) {
+    template <class Type>
+    static decltype(Field::Place) PlaceOf(Type& value) {
         return &value;
     }
 
-    template <class Item> static List PlaceOf(std::vector<Item>& items) {
+    template <class Item>
+    static List PlaceOf(std::vector<Item>& items) {
         return {[&items](size_t index) -> Record* { return index < items.size() ? &items[index] : nullptr; },
                 [&items](size_t count) { items.assign(count, Item()); }};
     }
@@ -66,9 +69,11 @@ protected:
 #define NERIO_FIELD(name) fields.push_back({#name, PlaceOf(name)});
 
 /// Gives a record its `ParseJson`, and names the fields that it adds to those of its base.
-#define NERIO_RECORD(Type, Base, ...) \
-    static Type ParseJson(std::string_view text) { return Parse<Type>(text); } \
-    void ListFields(std::vector<Field>& fields) override { \
-        Base::ListFields(fields); \
-        FOR_EACH(NERIO_FIELD, __VA_ARGS__) \
+#define NERIO_RECORD(Type, Base, ...)                                                                                  \
+    static Type ParseJson(std::string_view text) {                                                                     \
+        return Parse<Type>(text);                                                                                      \
+    }                                                                                                                  \
+    void ListFields(std::vector<Field>& fields) override {                                                             \
+        Base::ListFields(fields);                                                                                      \
+        FOR_EACH(NERIO_FIELD, __VA_ARGS__)                                                                             \
     }

@@ -105,7 +105,9 @@ struct PersonInfo : Record {
     std::string apple_givenName;
     std::string apple_nickname;
 
-    NERIO_RECORD(PersonInfo, Record, nickName, openId, gender, pictureSmall, pictureMiddle, pictureLarge, province, city, unionID, gpsCity, distance, isFriend, timestamp, lang, country, apple_email, apple_namePrefix, apple_nameSuffix, apple_familyName, apple_middleName, apple_givenName, apple_nickname)
+    NERIO_RECORD(PersonInfo, Record, nickName, openId, gender, pictureSmall, pictureMiddle, pictureLarge, province,
+                 city, unionID, gpsCity, distance, isFriend, timestamp, lang, country, apple_email, apple_namePrefix,
+                 apple_nameSuffix, apple_familyName, apple_middleName, apple_givenName, apple_nickname)
 };
 
 struct RelationRet : CallbackRet {
@@ -163,7 +165,8 @@ struct TaviGroupInfo : Record {
     std::string groupKey;
     std::string relation;
 
-    NERIO_RECORD(TaviGroupInfo, Record, groupName, fingerMemo, memberNum, maxNum, ownerOpenid, unionid, zoneid, adminOpenids, groupOpenid, groupKey, relation)
+    NERIO_RECORD(TaviGroupInfo, Record, groupName, fingerMemo, memberNum, maxNum, ownerOpenid, unionid, zoneid,
+                 adminOpenids, groupOpenid, groupKey, relation)
 };
 
 struct VexuGroupInfo : Record {
@@ -202,7 +205,7 @@ struct GroupRet : CallbackRet {
 
 struct PicInfo : Record {
     std::string picPath; ///< A file on this device.
-    int screenDir = 0; ///< An `eNerio_SCREENDIR`.
+    int screenDir = 0;   ///< An `eNerio_SCREENDIR`.
     std::string hashValue;
 
     NERIO_RECORD(PicInfo, Record, picPath, screenDir, hashValue)
@@ -225,14 +228,15 @@ struct NoticeInfo : Record {
     std::string msg_custom; ///< Holds marks such as "{dr}".
     std::vector<PicInfo> picArray;
 
-    NERIO_RECORD(NoticeInfo, Record, msg_id, open_id, msg_url, msg_type, msg_scene, start_time, end_time, update_time, content_type, msg_order, msg_title, msg_content, content_url, msg_custom, picArray)
+    NERIO_RECORD(NoticeInfo, Record, msg_id, open_id, msg_url, msg_type, msg_scene, start_time, end_time, update_time,
+                 content_type, msg_order, msg_title, msg_content, content_url, msg_custom, picArray)
 };
 
 struct NoticeInfoList : Record {
     /// The notices under "_notice_list"; none if the text cannot be read.
     static std::vector<NoticeInfo> ParseJson(std::string_view text);
 
-    void ListFields(std::vector<Field>& fields) override { NERIO_FIELD(list) }
+    void ListFields(std::vector<Field>& fields) override{NERIO_FIELD(list)}
 
     std::vector<NoticeInfo> list;
 };

@@ -10,7 +10,8 @@ void AnalyticsMediator::SetUserId(Text userId, Text userName) {
     Log::Debug("analytics: user {} ({})", userId, userName);
 }
 
-void AnalyticsMediator::BuyIapEvent(Text currency, double price, Text itemType, Text itemId, Text, Text, Text cartType) {
+void AnalyticsMediator::BuyIapEvent(Text currency, double price, Text itemType, Text itemId, Text, Text,
+                                    Text cartType) {
     Log::Debug("analytics: {} {} bought in {} for {} {}", itemType, itemId, cartType, price, currency);
 }
 

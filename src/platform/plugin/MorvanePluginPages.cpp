@@ -110,9 +110,9 @@ void MorvanePlugin::OnWebview(const WebviewRet& result) {
 Task<> MorvanePlugin::IConfirmWriteOff() {
     co_await NextFrame();
     Presence::Menu.Confirm.Raise("[[unregist_ok_tips]]", {this, [this] {
-                                                             Audio::Play(SoundMgr::ButtonOn);
-                                                             Start(ILogOut());
-                                                         }});
+                                                              Audio::Play(SoundMgr::ButtonOn);
+                                                              Start(ILogOut());
+                                                          }});
 }
 
 Task<> MorvanePlugin::ILogOut() {

@@ -95,9 +95,9 @@ void MorvanePlugin::Share(const Bitmap& picture, int shareType) {
     if (type == Im) {
         HeskPlatform::Instance().HeskSendToTaviWithPhoto(toChat ? TaviScene_Session : TaviScene_Lirrow, file.string());
     } else {
-        HeskPlatform::Instance().HeskSendToParloWithPhoto(toChat ? ParloScene_Session : ParloScene_Timeline,
-                                                          LanguagesTool::ConvertKey("share"), png.data(),
-                                                          static_cast<int>(png.size()), "messageExt", "PARLO_SNS_JUMP_URL");
+        HeskPlatform::Instance().HeskSendToParloWithPhoto(
+            toChat ? ParloScene_Session : ParloScene_Timeline, LanguagesTool::ConvertKey("share"), png.data(),
+            static_cast<int>(png.size()), "messageExt", "PARLO_SNS_JUMP_URL");
     }
 }
 

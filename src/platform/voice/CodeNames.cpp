@@ -2,8 +2,8 @@
 
 namespace Nimbrel::Murrel {
 
-#define MURREL_CODE(name, value) \
-    case value: \
+#define MURREL_CODE(name, value)                                                                                       \
+    case value:                                                                                                        \
         return #name;
 
 std::string NameOf(ErrorNo code) {

@@ -54,15 +54,21 @@ public:
     Signal<CompleteCode /*nCode*/, Text /*strInfo*/> OnReportPlayer;
     Signal<CompleteCode /*code*/, Text /*fileid*/, int /*fileindex*/> OnSaveRecFileIndexEvent;
     Signal<CompleteCode /*code*/, Text /*roomName*/, int /*memid*/, Text /*openID*/> OnRoomMemberInfo;
-    Signal<CompleteCode /*nCode*/, Text /*srcText*/, Text /*targetText*/, Text /*targetFileID*/, int /*srcFileDuration*/> OnSpeechTranslate;
-    Signal<CompleteCode /*nCode*/, SpeechLanguageType /*srcLang*/, SpeechLanguageType /*targetLang*/, Text /*srcText*/, Text /*targetText*/, Text /*targetFileID*/, int /*srcFileDuration*/> OnRSTS;
+    Signal<CompleteCode /*nCode*/, Text /*srcText*/, Text /*targetText*/, Text /*targetFileID*/,
+           int /*srcFileDuration*/>
+        OnSpeechTranslate;
+    Signal<CompleteCode /*nCode*/, SpeechLanguageType /*srcLang*/, SpeechLanguageType /*targetLang*/, Text /*srcText*/,
+           Text /*targetText*/, Text /*targetFileID*/, int /*srcFileDuration*/>
+        OnRSTS;
     Signal<CompleteCode /*code*/, Text /*roomName*/, RealTimeTranslateType /*transType*/> OnEnableTranslate;
     Signal<Text /*roomName*/, int /*memberID*/, Text /*sessionID*/, int /*seq*/, Text /*text*/> OnRealTimeTranslateText;
     Signal<CompleteCode /*nCode*/, Text /*text*/, SpeechLanguageType /*lang*/, Text /*fileID*/> OnTextToSpeech;
     Signal<CompleteCode /*code*/, Text /*roomName*/, Text /*magicType*/, bool /*enable*/> OnEnableMagicVoice;
     Signal<CompleteCode /*code*/, Text /*roomName*/, bool /*enable*/> OnEnableRecvMagicVoice;
     Signal<CompleteCode /*nCode*/, Text /*text*/, int /*err*/> OnTextToStreamSpeech;
-    Signal<CompleteCode /*nCode*/, SpeechLanguageType /*srcLang*/, Text /*srcText*/, SpeechLanguageType /*targetLang*/, Text /*targetText*/> OnTextTranslate;
+    Signal<CompleteCode /*nCode*/, SpeechLanguageType /*srcLang*/, Text /*srcText*/, SpeechLanguageType /*targetLang*/,
+           Text /*targetText*/>
+        OnTextTranslate;
     Signal<CompleteCode /*nCode*/, Text /*transText*/, Text /*openID*/, Text /*fileID*/> OnSTTReport;
 };
 

@@ -36,7 +36,8 @@ void MurrelMgr::OnCreate() {
         Log::Warning("获取 murrel 实例失败: {}", error.what());
         return;
     }
-    Report("设置游戏信息", voiceEngine->SetAppInfo(GameConfig::VoiceAppId, GameConfig::VoiceAppKey, Device::UniqueId()));
+    Report("设置游戏信息",
+           voiceEngine->SetAppInfo(GameConfig::VoiceAppId, GameConfig::VoiceAppKey, Device::UniqueId()));
     const ErrorNo started = voiceEngine->Init();
     IsInited = started == ErrorNo::Succ;
     Report("初始化", started);

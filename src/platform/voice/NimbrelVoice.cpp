@@ -87,17 +87,21 @@ public:
         }
         std::array<char, 3072> membersBuf{};
         const int count = Murrel_GetRoomMembers(roomName, membersBuf.data(), static_cast<int>(membersBuf.size()));
-        ReadMembers({membersBuf.data(), membersBuf.size()}, members.first(std::clamp<int>(count, 0, std::ssize(members))));
+        ReadMembers({membersBuf.data(), membersBuf.size()},
+                    members.first(std::clamp<int>(count, 0, std::ssize(members))));
         return count;
     }
 
-#define MURREL_OPERATION(Result, name, parameters, beforeInit, call) \
-    Result name parameters override { return Run<Result>(#name, beforeInit, [&] { return call; }); }
+#define MURREL_OPERATION(Result, name, parameters, beforeInit, call)                                                   \
+    Result name parameters override {                                                                                  \
+        return Run<Result>(#name, beforeInit, [&] { return call; });                                                   \
+    }
 #include "platform/voice/Operations.inc"
 #undef MURREL_OPERATION
 
 private:
-    template <class Result, class Refusal> Result Run(const char* operation, Refusal beforeInit, const auto& call) {
+    template <class Result, class Refusal>
+    Result Run(const char* operation, Refusal beforeInit, const auto& call) {
         PrintLog(operation);
         if constexpr (!std::is_null_pointer_v<Refusal>) {
             if (!bInit) {

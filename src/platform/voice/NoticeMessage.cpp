@@ -16,7 +16,8 @@ enum { OneRoom = 1, SeveralRooms = 3 };
 /// A payload of fields between bars. With fewer than its kind needs, all of them read as empty, or 0.
 class FieldList {
 public:
-    FieldList(std::string_view payload, size_t needed) : fields(Split(payload, '|')), isWhole(fields.size() >= needed) {}
+    FieldList(std::string_view payload, size_t needed)
+        : fields(Split(payload, '|')), isWhole(fields.size() >= needed) {}
 
     std::string Text(size_t index) const { return isWhole ? fields.at(index) : ""; }
     int Number(size_t index) const { return isWhole ? Parse<int>(fields.at(index)) : 0; }
@@ -66,7 +67,8 @@ void RaiseFieldList(const NoticeMessage& notice, const INimbrelVoiceEngine& engi
     }
     case MSG_ON_RSTS: {
         const FieldList list(notice.custom, 5);
-        return engine.OnRSTS.Raise(code, list.Spoken(0), list.Spoken(1), text, list.Text(4), list.Text(3), list.Number(2));
+        return engine.OnRSTS.Raise(code, list.Spoken(0), list.Spoken(1), text, list.Text(4), list.Text(3),
+                                   list.Number(2));
     }
     case MSG_ON_TTS: {
         const FieldList list(notice.custom, 2);

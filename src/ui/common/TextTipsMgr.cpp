@@ -17,7 +17,8 @@ constexpr float FadeSeconds = 0.8F;
 constexpr float Rise = 100;
 
 [[maybe_unused]] const bool ServesLowerLayers = [] {
-    Presence::ShowTips.Join(Object::Forever(), [](const Ref<Node>& parent, const std::string& tips) { TextTipsMgr::Create(parent, tips); });
+    Presence::ShowTips.Join(
+        Object::Forever(), [](const Ref<Node>& parent, const std::string& tips) { TextTipsMgr::Create(parent, tips); });
     return true;
 }();
 

@@ -28,7 +28,9 @@ protected:
     void TearDown() override { Scenes::Clear(); }
 
     std::string Evaluate(std::string_view text) { return ToText(AsPlain(script->Run(text, "test").value())); }
-    ScriptFunction Function(std::string_view text) { return std::get<ScriptFunction>(script->Run(text, "test").value()); }
+    ScriptFunction Function(std::string_view text) {
+        return std::get<ScriptFunction>(script->Run(text, "test").value());
+    }
 
     std::optional<Script> script{std::in_place};
 };
@@ -80,7 +82,9 @@ TEST_F(ScriptTest, AnErrorIsLoggedAndEndsOnlyItsRun) {
 }
 
 TEST_F(ScriptTest, LoadsAModuleOnce) {
-    script->FindModule = [](std::string_view name) { return fmt::format("loads = (loads or 0) + 1; return '{}'", name); };
+    script->FindModule = [](std::string_view name) {
+        return fmt::format("loads = (loads or 0) + 1; return '{}'", name);
+    };
     EXPECT_EQ(Evaluate("return require('ui.shop') .. require('ui.shop') .. loads"), "ui.shopui.shop1");
 }
 

@@ -66,7 +66,8 @@ std::vector<VoiceFrame> RelayLink::Exchange() {
     std::array<char, 16384> bytes{};
     if (!isBroken) {
         const ssize_t count = recv(descriptor, bytes.data(), bytes.size(), 0);
-        isBroken = count > 0 ? !reader.Feed({bytes.data(), static_cast<size_t>(count)}, bodies) : count == 0 || !MustWait();
+        isBroken =
+            count > 0 ? !reader.Feed({bytes.data(), static_cast<size_t>(count)}, bodies) : count == 0 || !MustWait();
     }
     std::vector<VoiceFrame> frames;
     for (const std::string& body : bodies) {

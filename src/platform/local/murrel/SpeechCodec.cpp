@@ -16,7 +16,8 @@ constexpr size_t MaxSpeakers = 64;
 
 std::vector<std::string> SpeechCodec::Encode(std::span<const std::int16_t> samples) {
     if (!encoder) {
-        encoder = {opus_encoder_create(MurrelHost::SampleRate, 1, OPUS_APPLICATION_VOIP, nullptr), &opus_encoder_destroy};
+        encoder = {opus_encoder_create(MurrelHost::SampleRate, 1, OPUS_APPLICATION_VOIP, nullptr),
+                   &opus_encoder_destroy};
         opus_encoder_ctl(encoder.get(), OPUS_SET_BITRATE(BitsPerSecond));
     }
     unsent.insert(unsent.end(), samples.begin(), samples.end());

@@ -5,14 +5,18 @@
 
 using namespace Nimbrel::Murrel;
 
-template <> ErrorNo FailureValue() {
+template <>
+ErrorNo FailureValue() {
     return ErrorNo::FunctionNotSupport;
 }
 
-template <> DeviceState FailureValue() {
+template <>
+DeviceState FailureValue() {
     return DeviceState::Unconnected;
 }
 
-#define MURREL_ENTRY_POINT(Result, name, parameters) \
-    NATIVE_EXPORT [[gnu::weak]] Result name parameters { return FailureValue<Result>(); }
+#define MURREL_ENTRY_POINT(Result, name, parameters)                                                                   \
+    NATIVE_EXPORT [[gnu::weak]] Result name parameters {                                                               \
+        return FailureValue<Result>();                                                                                 \
+    }
 #include "platform/voice/EntryPoints.inc"

@@ -8,8 +8,10 @@ namespace {
 class Group {
 public:
     Group(ePlatform platform, NativeText guildId)
-        : isAllowed(Adapter::Instance().IsLoggedInOn(platform)), id(Given(guildId)),
-          file(Adapter::Instance().SharedFolder / "groups" / (std::to_string(platform) + "-" + Store::NameFor(id) + ".json")),
+        : isAllowed(Adapter::Instance().IsLoggedInOn(platform)),
+          id(Given(guildId)),
+          file(Adapter::Instance().SharedFolder / "groups" /
+               (std::to_string(platform) + "-" + Store::NameFor(id) + ".json")),
           stored(Store::ReadJson(file)) {}
 
     int Query() const {

@@ -13,7 +13,8 @@ Path FolderOf(ePlatform platform) {
 }
 
 Path FileOf(const LocalAccount& account) {
-    return FolderOf(account.Platform) / (std::to_string(account.Platform) + "-" + Store::NameFor(account.Name) + ".json");
+    return FolderOf(account.Platform) /
+           (std::to_string(account.Platform) + "-" + Store::NameFor(account.Name) + ".json");
 }
 
 } // namespace

@@ -17,7 +17,10 @@ struct LoginKind {
 
 const LoginKind LoginKinds[] = {
     {ePlatform_Parlo, "[[local_login_messenger]]", eFlag::eFlag_Vexu_UserCancel, {eTokenType::eToken_Vexu_Access}},
-    {ePlatform_Tavi, "[[local_login_im]]", eFlag::eFlag_Tavi_UserCancel, {eTokenType::eToken_Tavi_Access, eTokenType::eToken_Tavi_Pay}},
+    {ePlatform_Tavi,
+     "[[local_login_im]]",
+     eFlag::eFlag_Tavi_UserCancel,
+     {eTokenType::eToken_Tavi_Access, eTokenType::eToken_Tavi_Pay}},
     {ePlatform_Apple, "[[local_login_store]]", eFlag::eFlag_Apple_UserCancel, {eTokenType::eToken_Apple_Access}},
     {ePlatform_Guest, "", eFlag::eFlag_Guest_LoginFailed, {eTokenType::eToken_Guest_Access}},
 };
@@ -46,8 +49,12 @@ Json LoginRecord(const LocalAccount& account) {
     for (const int type : KindOf(account.Platform)->Tokens) {
         tokens.push_back({{"type", type}, {"value", account.Token}});
     }
-    return {{"flag", eFlag::eFlag_Succ}, {"platform", account.Platform}, {"open_id", account.OpenId},
-            {"pf", Pf}, {"pf_key", Pf}, {"token", tokens}};
+    return {{"flag", eFlag::eFlag_Succ},
+            {"platform", account.Platform},
+            {"open_id", account.OpenId},
+            {"pf", Pf},
+            {"pf_key", Pf},
+            {"token", tokens}};
 }
 
 void Finish(const std::optional<LocalAccount>& account, ePlatform platform, int failure) {

@@ -24,7 +24,10 @@ void ShowPage(const PanelRequest& panel, const std::function<void(const std::str
 
 void ShowFailure(const char* text, const std::string& detail) {
     Report(eFlag::eFlag_Error);
-    Adapter::Instance().Ask({.Title = "[[local_page_title]]", .Icon = "icons/warning", .Text = text, .Detail = detail,
+    Adapter::Instance().Ask({.Title = "[[local_page_title]]",
+                             .Icon = "icons/warning",
+                             .Text = text,
+                             .Detail = detail,
                              .Confirm = "[[local_ok]]"},
                             [](const std::string&, const std::string&) {});
 }

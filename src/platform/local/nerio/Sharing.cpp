@@ -24,7 +24,8 @@ void Share(ePlatform platform, std::optional<std::string> picture, int cancelFla
     adapter.Ask(panel, [=, picture = std::move(*picture)](const std::string& choice, const std::string&) {
         int flag = cancelFlag;
         if (choice == PanelRequest::Confirmed) {
-            flag = Store::Write(folder / (Store::FreshName() + ".png"), picture) ? eFlag::eFlag_Succ : eFlag::eFlag_Error;
+            flag =
+                Store::Write(folder / (Store::FreshName() + ".png"), picture) ? eFlag::eFlag_Succ : eFlag::eFlag_Error;
         }
         Adapter::Instance().Notify("OnShareNotify", flag);
     });
@@ -64,7 +65,8 @@ NativeBool SendToVexuGameFriend(NativeText fOpenId, NativeText, NativeText desc,
 
 void CheckInbox() {
     Adapter& adapter = Adapter::Instance();
-    const std::vector<Path> waiting = adapter.Player ? Store::List(InboxOf(adapter.Player->OpenId)) : std::vector<Path>();
+    const std::vector<Path> waiting =
+        adapter.Player ? Store::List(InboxOf(adapter.Player->OpenId)) : std::vector<Path>();
     if (waiting.empty()) {
         return;
     }

@@ -5,6 +5,8 @@
 
 using namespace Nerio;
 
-#define NERIO_ENTRY_POINT(Result, name, parameters) \
-    NATIVE_EXPORT [[gnu::weak]] Result name parameters { return FailureValue<Result>(); }
+#define NERIO_ENTRY_POINT(Result, name, parameters)                                                                    \
+    NATIVE_EXPORT [[gnu::weak]] Result name parameters {                                                               \
+        return FailureValue<Result>();                                                                                 \
+    }
 #include "platform/nerio/EntryPoints.inc"
