@@ -1,12 +1,10 @@
+#include "engine/core/Content.h"
 #include "engine/os/Input.h"
 #include "engine/scene/Register.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/DropDown.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextInput.h"
-#include "engine/ui/controls/ToggleGroup.h"
+#include "engine/ui/draw/Sprite.h"
 #include "tests/engine/ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +117,28 @@ TEST(RecycledList, KeepsOnlyTheRowsInViewOnEitherAxis) {
         EXPECT_FALSE(stage.IsShown("Row9999"));
         EXPECT_TRUE(stage.IsShown("Empty"));
     }
+}
+
+TEST(Kit, EverySpriteCanBeDrawn) {
+    for (const std::string& name : Content::List("sprites", ".svg")) {
+        const Shared<Sprite> sprite = Sprite::Get(name);
+        EXPECT_TRUE(sprite->CellAt(16 / sprite->WholeSize().x).Page) << name;
+    }
+}
+
+TEST(Kit, AFieldKeepsItsCaretInViewAndAListOpensWhereItFits) {
+    Stage stage(R"(<Screen><Row size="fill" gap="32">
+        <List name="Cards" style="inset" lanes="3"><Box style="card" size="fill 200"><NumberedRow/></Box></List>
+        <Panel>
+          <TextArea name="Letter"/><TextInput name="Line"/><DropDown name="Choice" options="一, 二, 三, 四"/>
+        </Panel></Row></Screen>)");
+    stage.The<RecycledList>("Cards")->Show(40);
+    for (const char* name : {"Letter", "Line"}) {
+        stage.TypeInto(name, ReplaceAll("****************", "*", "扬帆起航，乘风破浪。"));
+        const Ref<Rect> field = stage.The<Rect>(name);
+        EXPECT_TRUE(field->ContainsScreenPoint(field->GetNode()->Find<Rect>("Shown/Caret")->ScreenCenter())) << name;
+    }
+    stage.Tap("Choice");
+    stage.Shoot("engine/kit");
+    EXPECT_TRUE(stage.CanReach("Option0") && stage.CanReach("Option3"));
 }
