@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/plugin/ShareMediator.h"
+#include "platform/device/ShareMediator.h"
 
 REGISTER(TopInfoMgr);
 
