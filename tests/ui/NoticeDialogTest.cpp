@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/ui/Image.h"
+#include "platform/nerio/Codes.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "tests/engine/ui/Stage.h"
 #include "ui/common/notice/NotifyDialogMgr.h"
@@ -20,7 +21,7 @@ Nerio::NoticeInfo TextNotice(const std::string& id) {
 Nerio::NoticeInfo PictureNotice(const std::string& id, const std::string& file, const std::string& link) {
     Nerio::NoticeInfo notice;
     notice.msg_id = id;
-    notice.content_type = Nerio::eMSG_CONTENTTYPE_IMAGE;
+    notice.content_type = Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_IMAGE;
     notice.msg_url = link;
     notice.picArray.emplace_back().picPath = file;
     return notice;

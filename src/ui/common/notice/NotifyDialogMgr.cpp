@@ -5,6 +5,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "platform/nerio/Codes.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/notice/NotifyItemUI.h"
 #include "ui/widgets/PageView.h"
@@ -55,8 +56,8 @@ void NotifyDialogMgr::TakeGameNotices() {
     NoticeDatas.resize(std::min(NoticeDatas.size(), MaxNum));
     for (const Nerio::NoticeInfo& notice : NoticeDatas) {
         // A picture with a link counts as seen only once the link is opened.
-        const bool isPlainPicture = notice.content_type == Nerio::eMSG_CONTENTTYPE_IMAGE && notice.msg_url.empty();
-        if (notice.content_type == Nerio::eMSG_CONTENTTYPE_TEXT || isPlainPicture) {
+        const bool isPlainPicture = notice.content_type == Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_IMAGE && notice.msg_url.empty();
+        if (notice.content_type == Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_TEXT || isPlainPicture) {
             NotifyItemUI::MarkSeen(notice.content_type, notice.msg_id);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "platform/nerio/Results.h"
+#include "platform/nerio/Codes.h"
 #include "platform/plugin/MorvanePlugin.h"
 
 REGISTER(NotifyItemUI);
@@ -33,10 +34,10 @@ void NotifyItemUI::MarkSeen(int contentType, const std::string& msgId) {
 void NotifyItemUI::Init(const Nerio::NoticeInfo& notice) {
     MsgId = notice.msg_id;
     Extra = notice.msg_custom;
-    if (notice.content_type == Nerio::eMSG_CONTENTTYPE_TEXT) {
+    if (notice.content_type == Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_TEXT) {
         Title->SetText(Unescaped(notice.msg_title));
         Content->SetText(Unescaped(notice.msg_content));
-    } else if (notice.content_type == Nerio::eMSG_CONTENTTYPE_IMAGE) {
+    } else if (notice.content_type == Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_IMAGE) {
         if (!notice.picArray.empty()) {
             GetImage(notice.picArray.back().picPath, *TextBg);
         }
@@ -49,7 +50,7 @@ void NotifyItemUI::Init(const Nerio::NoticeInfo& notice) {
 
 void NotifyItemUI::OpenUrl() {
     Audio::Play(SoundMgr::ButtonOn);
-    MarkSeen(Nerio::eMSG_CONTENTTYPE_IMAGE, MsgId);
+    MarkSeen(Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_IMAGE, MsgId);
     MorvanePlugin::Instance()->OpenUrl(Url, true, Contains(Extra, "{nn}"), Contains(Extra, "{ap}"),
                                        Contains(Extra, "{ngn}"));
 }
