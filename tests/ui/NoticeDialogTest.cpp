@@ -36,6 +36,7 @@ TEST(NoticeDialog, ShowsThreePagesAndMarksWhatWasSeen) {
     const std::string file = folder.Path() / "notice.png";
     SavePng(Bitmap(200, 100, Color::FromRgb(0x2EC4C6)), file);
     Stage stage(R"(<Box style="backdrop"/>)");
+    Templates::Load("Platform/Plugins")->Instantiate();
     MorvanePlugin::Instance()->GameNotices = {TextNotice("1"), PictureNotice("2", file, "https://example.com"),
                                               PictureNotice("3", "missing.png", ""), TextNotice("4")};
     NotifyDialogMgr::Create(stage.Root, NotifyDialogMgr::GameNotices);
@@ -57,6 +58,7 @@ TEST(NoticeDialog, ShowsThreePagesAndMarksWhatWasSeen) {
 
 TEST(NoticeDialog, WithNothingToShowSaysSoAndCallsBackWhenItHasGone) {
     Stage stage("");
+    Templates::Load("Platform/Plugins")->Instantiate();
     bool closed = false;
     NotifyDialogMgr::Create(stage.Root, NotifyDialogMgr::LoginNotices, {stage.Root, [&] { closed = true; }});
     EXPECT_TRUE(stage.IsShown("EmptyText") && !stage.IsShown("PageIcon"));

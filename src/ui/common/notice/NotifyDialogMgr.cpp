@@ -14,7 +14,9 @@ REGISTER(NotifyDialogMgr);
 
 void NotifyDialogMgr::Create(const Ref<Node>& parent, int type, Callback<> closeCallback) {
     if (!Ins) {
-        Resources::Load("Scenes/NotifyDialog")->Instantiate<NotifyDialogMgr>(parent)->Init(type, std::move(closeCallback));
+        Resources::Load("Scenes/NotifyDialog")
+            ->Instantiate<NotifyDialogMgr>(parent)
+            ->Init(type, std::move(closeCallback));
     }
 }
 
@@ -56,7 +58,8 @@ void NotifyDialogMgr::TakeGameNotices() {
     NoticeDatas.resize(std::min(NoticeDatas.size(), MaxNum));
     for (const Nerio::NoticeInfo& notice : NoticeDatas) {
         // A picture with a link counts as seen only once the link is opened.
-        const bool isPlainPicture = notice.content_type == Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_IMAGE && notice.msg_url.empty();
+        const bool isPlainPicture =
+            notice.content_type == Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_IMAGE && notice.msg_url.empty();
         if (notice.content_type == Nerio::eMSG_CONTENTTYPE::eMSG_CONTENTTYPE_TEXT || isPlainPicture) {
             NotifyItemUI::MarkSeen(notice.content_type, notice.msg_id);
         }

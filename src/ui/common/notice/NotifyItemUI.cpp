@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "platform/nerio/Results.h"
 #include "platform/nerio/Codes.h"
+#include "platform/nerio/Results.h"
 #include "platform/plugin/MorvanePlugin.h"
 
 REGISTER(NotifyItemUI);
