@@ -1,0 +1,52 @@
+#include "battle/flow/Battle.h"
+
+#include "data/BattleInfo.h"
+#include "data/GameData.h"
+#include "engine/core/Random.h"
+#include "net/PVPClient.h"
+
+bool Battle::IsOver() {
+    return !BattleInfo::Ins || BattleInfo::Ins->GameOver;
+}
+
+bool Battle::IsNormal() {
+    return GameData::BattleMode == GameConfig::BM_Normal;
+}
+
+bool Battle::IsBoss() {
+    return GameData::BattleMode == GameConfig::BM_Boss;
+}
+
+bool Battle::IsChapter() {
+    return GameData::BattleMode == GameConfig::BM_Pve;
+}
+
+bool Battle::IsTutorial() {
+    return GameData::IsGuide;
+}
+
+bool Battle::VotesHits() {
+    return BattleInfo::Ins && BattleInfo::Ins->IsAIHolder;
+}
+
+int64_t Battle::MyId() {
+    return BattleInfo::Ins && BattleInfo::Ins->MyInfo ? BattleInfo::Ins->MyInfo->Id : 0;
+}
+
+int Battle::MyTeam() {
+    return BattleInfo::Ins && BattleInfo::Ins->MyInfo ? BattleInfo::Ins->MyInfo->TeamID : 0;
+}
+
+bool Battle::IsLinkUp() {
+    return PVPClient::Ins && PVPClient::Ins->Connected();
+}
+
+int Battle::Dice(int bound) {
+    return Random::Range(0, bound);
+}
+
+void Battle::SendPacked(const std::string& payload) {
+    if (PVPClient::Ins) {
+        PVPClient::Ins->Send(payload);
+    }
+}

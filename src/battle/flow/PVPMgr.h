@@ -1,0 +1,163 @@
+#pragma once
+
+#include "battle/ship/ShipControl.h"
+#include "net/PVPClient.h"
+
+class ShotBullet;
+
+/// The manager of a battle scene, and the base of the managers of the modes. It spawns the fleet, replays what the
+/// battle server relays, applies the hits that the server decides, mends a lost link and ends the battle.
+/// Boss, chapter and tutorial battles have no server, and it handles no message in them.
+///
+/// A mode overrides the hooks that it needs, calls the base's, and adds its own messages with `Handle`.
+class PVPMgr : public Component {
+public:
+    static inline Ref<PVPMgr> Ins;
+
+    /// Null if no ship of the battle has that id.
+    Ref<ShipControl> FindShip(int64_t playerId) const { return Ships.ValueOr(playerId); }
+
+    /// Spawns a ship and lists it. The local player's becomes `MyShipControl`.
+    Ref<ShipControl> AddShip(const Shared<PVPPlayer>& player, Vec3 position = Vec3(0), Quat rotation = FromYaw(0));
+    void DestoryShips();
+    void Reborth(int64_t playerId);
+
+    void ResetQuality(int quality);
+
+    /// Removes the fleet, shows the result and the podium, and tells the main server that the result has arrived.
+    void DoGameOver(const Msg::GameOver& result);
+    void ToMenu();
+
+    /// Every ship by its player's id, in the order of the roster.
+    OrderedMap<int64_t, Ref<ShipControl>> Ships;
+    Ref<ShipControl> MyShipControl;
+    /// The battle items in the water, by their ids.
+    OrderedMap<int64_t, Ref<Node>> Items;
+    /// The relayed shotgun shells in flight, by their numbers.
+    std::map<int, Ref<ShotBullet>> ShotBullets;
+
+    /// Hidden when the battle ends.
+    std::vector<Ref<Node>> NeedHideTransforms;
+    /// The podium: a child "Pos" with the places "1", "2" ..., and a camera. The game-over screens show it.
+    Ref<Node> GameOverShips;
+
+    /// From a ship up to the height at which the player listens.
+    Vec3 ALToShipDistance{0};
+
+    /// Poses may be sent: the ships stand where the server last knew them.
+    bool CanSyncTrans = false;
+    bool WaitReconnectResult = false;
+
+    /// The frame rate was too low, and the graphics have been lowered.
+    bool NeedTips = false;
+    /// The player has asked for the high graphics all the same.
+    bool HasChanged = false;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnStep() override;
+    void OnFrame() override;
+
+protected:
+    /// Has a message of the battle server handled until the battle is over or this manager is gone.
+    template <class Manager, class Message>
+    void Handle(void (Manager::*handler)(const Message&)) {
+        Listen(MsgTypeOf<Message>, [this, handler](std::string_view body) {
+            (static_cast<Manager*>(this)->*handler)(Common::UnpackMsg<Message>(body));
+        });
+    }
+
+    /// The ship that a message names. An unknown one is logged and gives null.
+    Ref<ShipControl> NamedShip(int64_t playerId) const;
+
+    /// Whether the numbers of a message can be positions, speeds or times. If not, that is logged.
+    static bool AreSane(std::initializer_list<float> numbers);
+
+    /// A roster entry for the local player, with his name and standing and that ship of his fleet.
+    static Shared<PVPPlayer> OwnEntry(int shipId);
+    /// Adds the armour, skins and coating that the ship has in the fleet, and the player's present captain.
+    static void Equip(PVPPlayer& entry);
+
+    /// The main server reports the result.
+    virtual void OnMsgGameOver(const Msg::GameOver& result);
+
+private:
+    REFLECT(PVPMgr, Component, Fields(NeedHideTransforms), Optional(GameOverShips, NormalWater, SimpleWater));
+
+    struct ServerHit;
+
+    void Listen(Msg::MsgType type, std::function<void(std::string_view)> handler);
+    void HandleBattleMessages();
+    void WatchFrameRate();
+    Task<> SyncGame();
+
+    // PVPMgrSpawn.cpp
+    void SpawnFleet();
+    void SpawnRoster();
+    void SpawnForBoss();
+    void SpawnAlone(int shipId, int captainId);
+
+    // PVPMgrReplay.cpp
+    void OnSyncTrans(const Msg::SyncTrans& message);
+    void OnSyncLock(const Msg::SyncLock& message);
+    void OnSyncMainFire(const Msg::SyncMainFire& message);
+    void OnSyncSubFire(const Msg::SyncSubFire& message);
+    void OnSyncTorpedoFire(const Msg::SyncTorpedoFire& message);
+    void OnMsgSyncTorpedoCollide(const Msg::SyncTorpedoCollide& message);
+    void OnMsgSyncTorpedoDestroy(const Msg::SyncTorpedoDestroy& message);
+    void OnMsgSyncShotFire(const Msg::SyncShotFire& message);
+    void OnMsgShotBomb(const Msg::SyncShotBomb& message);
+    void OnMsgSyncSpeedUp(const Msg::SyncSpeedUp& message);
+    void OnMsgSyncUnFrozen(const Msg::SyncUnFrozen& message);
+    void OnMsgSyncNovaTreatment(const Msg::SyncNovaTreatment& message);
+    void OnMsgSyncSkillBlessing(const Msg::SyncSkillBlessing& message);
+    void OnMsgBattleQuickMsg(const Msg::BattleQuickMsg& message);
+
+    // PVPMgrHits.cpp
+    void OnMsgMainHit(const Msg::MainHit& message);
+    void OnMsgHornsHit(const Msg::HornsHit& message);
+    void OnMsgSubHit(const Msg::SubHit& message);
+    void OnMsgShotHit(const Msg::SyncShotHit& message);
+    void OnMsgTorpedoHit(const Msg::TorpedoHit& message);
+    void OnMsgCaptainHit(const Msg::CaptainHit& message);
+    void OnMsgFinalHit(const Msg::FinalHit& message);
+    void OnMsgPlayerHPs(const Msg::PlayerHPs& message);
+    void OnMsgReborth(const Msg::Reborth& message);
+
+    // PVPMgrItems.cpp
+    void OnMsgItemSync(const Msg::ItemSync& message);
+    void OnMsgPickupItem(const Msg::PickupItem& message);
+
+    // PVPMgrHolder.cpp
+    void OnMsgAIHolder(const Msg::AIHolder& message);
+    void OnMsgLostPlayer(const Msg::LostPlayer& message);
+    void OnMsgBackPlayer(const Msg::BackPlayer& message);
+    void StartDriver(int64_t playerId);
+    void StopDriver(int64_t playerId);
+    void RemoveDrivers();
+
+    // PVPMgrReconnect.cpp
+    void OnDisconnectDo();
+    Task<> IReconnect();
+    Task<> IDealReconnect();
+
+    // PVPMgrEnd.cpp
+    void ShowBadBattle();
+    void FillPodium(const Msg::GameOver& result);
+    void PutOnPodium(const Shared<PVPPlayer>& player, int place);
+
+    Ref<Node> NormalWater;
+    Ref<Node> SimpleWater;
+
+    /// The bot drivers that this client has put on ships, by player.
+    std::map<int64_t, Ref<Component>> drivers;
+    /// The holder named by the last announcement that was acted on.
+    int64_t mCurAiHodlerID = 0;
+
+    TaskHandle iToMenu;
+    /// The server has refused to take the player back.
+    bool isShowingTips = false;
+
+    /// When the frame rate was last good.
+    float last20 = 0;
+};
