@@ -4,7 +4,7 @@
 #include "assets/SceneObjectPool.h"
 #include "assets/SoundMgr.h"
 #include "battle/flow/PVPMgr.h"
-#include "data/BattleInfo.h"
+#include "data/battle/BattleInfo.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
@@ -25,7 +25,7 @@ bool BattleFx::IsNear(Vec3 position, float reach) {
 }
 
 bool BattleFx::IsInDetail(Vec3 position, float reach) {
-    return Quality::Level() == FullQuality && IsNear(position, reach);
+    return Quality::Level() == Quality::High && IsNear(position, reach);
 }
 
 Sound BattleFx::Play(std::string_view id, Vec3 position) {

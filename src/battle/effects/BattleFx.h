@@ -12,9 +12,6 @@ constexpr float SplashReach = 200;
 constexpr float ImpactSoundReach = 300;
 constexpr float ExplosionReach = 600;
 
-constexpr int PlainQuality = 3;
-constexpr int FullQuality = 4;
-
 /// Whether the camera is nearer than `reach`. The AI host sees nothing.
 bool IsNear(Vec3 position, float reach);
 

@@ -1,6 +1,6 @@
 #include "battle/flow/Battle.h"
 
-#include "data/BattleInfo.h"
+#include "data/battle/BattleInfo.h"
 #include "data/GameData.h"
 #include "engine/core/Random.h"
 #include "net/PVPClient.h"

@@ -17,7 +17,7 @@ std::optional<int> MaxHPOf(const ShipControl& ship) {
     if (!Battle::IsTutorial() || ship.Id() == GameData::MyPlayerInfo->id) {
         return std::nullopt;
     }
-    if (GameData::GuideBattleMode == ClassTraining::Flame) {
+    if (GameData::GuideBattleMode == TrainingKind::Flame) {
         return FlameBurstsToSink * PVPMgr::Ins->MyShipControl->Stats().Base(ShipPart::Sub);
     }
     const bool isTarget = GameData::GuideBattleMode > 0 || ship.Id() == FirstBattleTargetId;
@@ -112,7 +112,7 @@ void GuideRules::Override(const ShipControl& ship, BattleModifiers& modifiers) {
 }
 
 float GuideRules::SpeedUpCd(float usual) {
-    const bool isLesson = BattleGuide::Runs(BattleGuide::Kind::ClassTraining) || BattleGuide::Runs(NewPlayer);
+    const bool isLesson = BattleGuide::Runs(ClassTraining) || BattleGuide::Runs(NewPlayer);
     return Battle::IsTutorial() && isLesson ? 5 : usual;
 }
 

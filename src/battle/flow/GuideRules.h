@@ -4,11 +4,11 @@ class ShipControl;
 struct BattleModifiers;
 
 /// The values of `GameData::GuideBattleMode` above 0: the trainings of the ship classes.
-namespace ClassTraining {
+namespace TrainingKind {
 constexpr int Crossbow = 1;
 constexpr int Ram = 2;
 constexpr int Flame = 3;
-} // namespace ClassTraining
+} // namespace TrainingKind
 
 /// How tutorials bend the battle. No server takes part in them, so hits deal their damage here, as the lesson needs it.
 namespace GuideRules {

@@ -7,7 +7,7 @@
 #include "battle/ship/ICenter.h"
 #include "battle/ship/LocalCombat.h"
 #include "battle/ship/ShipState.h"
-#include "data/PVPPlayer.h"
+#include "data/battle/PVPPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Signal.h"
 #include "engine/physics/ContactListener.h"
@@ -167,6 +167,8 @@ public:
 
     /// As the counters and the kill feed name it.
     Weapon SubWeapon() const;
+    /// One torpedo, bolt or flame burst of a boss or chapter battle.
+    LocalHit RollSubHit();
 
     bool CanFireTorpedo() const { return Torpedoes.LoadedBatch() >= 0; }
     void FireTorpedo(const Msg::SyncTorpedoFire& order, float delay);
@@ -291,18 +293,15 @@ private:
     /// Every shot ends invisibility and the peace that repairs need.
     void BreakCover();
     void PlayRecoil(int gunIdx);
-    void FireLocalSalvo();
     Task<> IFire(Msg::SyncMainFire order, float delay);
     Task<> IFireLocal();
     Salvo PlanSalvo(std::vector<Ref<MainGun>> guns, const ICenter& target, float focus);
 
     int SpendTorpedoBatch(float delay);
-    void FireLocalTorpedoes(Vec3 towards);
-    LocalHit RollSubHit();
     void HeatCrossbow(float delay);
     void ShootBolt(const Ref<ICenter>& target, float delay, const std::optional<LocalHit>& hit);
     void FireShotAt(std::vector<Vec3> points, std::optional<int> firstNumber, float delay);
-    Task<> IFireShot(std::vector<Vec3> points, std::optional<int> firstNumber, float delay);
+    Task<> IFireShot(std::vector<Vec3> points, std::optional<int> number, float delay);
 
     void MountHorns();
     Task<> ISpeed();

@@ -52,6 +52,9 @@ struct ShipStatus {
     float KuangBaoDur = 0;
     Ref<Node> KuangBaoBullet;
 
+    bool InShieldCircle = false;
+    bool InShieldFace = false;
+
     /// Whole seconds without a fight. Repairs begin at `QuietBeforeRepair`.
     int QuietDur = 0;
     static constexpr int QuietBeforeRepair = 5;

@@ -1,0 +1,5 @@
+#include "battle/weapons/ShotGun.h"
+
+#include "engine/scene/Register.h"
+
+REGISTER(ShotGun);
