@@ -17,7 +17,7 @@ public:
     /// Null if no ship of the battle has that id.
     Ref<ShipControl> FindShip(int64_t playerId) const { return Ships.ValueOr(playerId); }
 
-    /// Spawns a ship and lists it. The local player's becomes `MyShipControl`.
+    /// Spawns a ship and lists it. That of `BattleInfo::MyInfo` becomes `MyShipControl`.
     Ref<ShipControl> AddShip(const Shared<PVPPlayer>& player, Vec3 position = Vec3(0), Quat rotation = FromYaw(0));
     void DestoryShips();
     void Reborth(int64_t playerId);
@@ -84,8 +84,6 @@ protected:
 private:
     REFLECT(PVPMgr, Component, Fields(NeedHideTransforms), Optional(GameOverShips, NormalWater, SimpleWater));
 
-    struct ServerHit;
-
     void Listen(Msg::MsgType type, std::function<void(std::string_view)> handler);
     void HandleBattleMessages();
     void WatchFrameRate();
@@ -95,7 +93,7 @@ private:
     void SpawnFleet();
     void SpawnRoster();
     void SpawnForBoss();
-    void SpawnAlone(int shipId, int captainId);
+    void SpawnAlone(int shipId, CaptainSkill captain);
 
     // PVPMgrReplay.cpp
     void OnSyncTrans(const Msg::SyncTrans& message);
@@ -114,6 +112,10 @@ private:
     void OnMsgBattleQuickMsg(const Msg::BattleQuickMsg& message);
 
     // PVPMgrHits.cpp
+    struct ServerHit;
+    template <class Message>
+    std::optional<ServerHit> ReadHit(const Message& message) const;
+
     void OnMsgMainHit(const Msg::MainHit& message);
     void OnMsgHornsHit(const Msg::HornsHit& message);
     void OnMsgSubHit(const Msg::SubHit& message);
@@ -139,6 +141,7 @@ private:
     // PVPMgrReconnect.cpp
     void OnDisconnectDo();
     Task<> IReconnect();
+    Task<> IAskForResult();
     Task<> IDealReconnect();
 
     // PVPMgrEnd.cpp

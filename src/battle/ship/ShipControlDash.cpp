@@ -1,5 +1,5 @@
 #include "assets/SoundMgr.h"
-#include "battle/assets/ShipResources.h"
+#include "battle/assets/BattleResources.h"
 #include "battle/flow/GuideRules.h"
 #include "battle/ship/ShipControl.h"
 #include "battle/weapons/Horns.h"
@@ -37,7 +37,7 @@ void ShipControl::MountHorns() {
     } else if (Battle::IsBoss()) {
         hit = {{Rules::PlainRamDamage(Stats())}, this, HitKind::Ram};
     }
-    ShipResources::GetHornsIns(info->ShipHornsSkin)->Get<Horns>()->Init(this, Dash.SpeedUpRemainingTime, hit);
+    BattleResources::HornsIns(info->ShipHornsSkin)->Get<Horns>()->Init(this, Dash.SpeedUpRemainingTime, hit);
 }
 
 Task<> ShipControl::ISpeed() {

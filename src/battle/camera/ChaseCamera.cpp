@@ -1,0 +1,67 @@
+#include "battle/camera/ChaseCamera.h"
+
+#include "battle/flow/Battle.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/CameraGray.h"
+#include "engine/scene/Register.h"
+
+REGISTER(ChaseCamera);
+
+namespace {
+
+constexpr float HeightPerMast = 1.8f;
+constexpr float DistancePerHeight = 1.2f;
+constexpr float NearestDistance = 0.5f;
+
+/// The share of the rail that it is drawn in or let out in a frame, which is also the room that it needs round it.
+constexpr float RailStep = 0.25f;
+
+/// The share of the remaining way that it moves in a second.
+constexpr float EaseRate = 5;
+
+} // namespace
+
+void ChaseCamera::HideCamGray() {
+    camGray->SetEnabled(false);
+}
+
+void ChaseCamera::OnCreate() {
+    cam = GetNode()->Find<Camera>("Camera");
+    camGray = cam->Get<CameraGray>();
+}
+
+void ChaseCamera::Mount(const Node& ship) {
+    const Vec3 top = ship.Find("ShipTopPoint")->Position();
+    const float height = HeightPerMast * top.y;
+    GetNode()->SetPosition({top.x, height, top.z});
+    GetNode()->SetRotation(ship.Rotation());
+
+    farEnd = {0, 0, -DistancePerHeight * height};
+    lookAt = {0, top.y - height, 0};
+    nearEnd = lookAt + Normalized(farEnd - lookAt) * NearestDistance;
+    moveK = 0;
+}
+
+void ChaseCamera::Follow(const Node& ship) {
+    GetNode()->SetPosition(Flat(ship.Position()) + Axis::Up * GetNode()->Position().y);
+}
+
+void ChaseCamera::AvoidObstacles(Vec3 shift) {
+    Vec3 goal = OnRail();
+    if (moveK != 1 && IsBlocked(goal)) {
+        moveK = std::min(moveK + RailStep, 1.0f);
+        goal = OnRail();
+    } else if (moveK != 0) {
+        moveK = std::max(moveK - RailStep, 0.0f);
+        goal = IsBlocked(OnRail()) ? goal : OnRail();
+    }
+    Node& camera = *cam->GetNode();
+    camera.SetLocalPosition(Lerp(camera.LocalPosition(), goal + shift, EaseRate * Time::Delta()));
+    camera.LookAt(GetNode()->ToWorld(lookAt));
+}
+
+bool ChaseCamera::IsBlocked(Vec3 place) const {
+    return Physics::AnyInSphere(GetNode()->ToWorld(place), Distance(farEnd, nearEnd) * RailStep, SeaLayer::Obstacle);
+}

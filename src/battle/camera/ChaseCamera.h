@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Camera;
+class CameraGray;
+
+/// The base of the camera rigs: a node above a ship, whose child "Camera" looks down at the mast from behind and draws
+/// in when land is in the way. The rig does not turn with the ship; whoever turns its node turns the view.
+class ChaseCamera : public Component {
+public:
+    void HideCamGray();
+
+    Ref<Camera> cam;
+
+    void OnCreate() override;
+
+protected:
+    /// Takes its height and distance from the ship's mast, and its heading from the ship.
+    void Mount(const Node& ship);
+    void Follow(const Node& ship);
+
+    /// Eases the camera to the farthest free place on its rail, plus `shift`.
+    void AvoidObstacles(Vec3 shift = Vec3(0));
+
+    Ref<CameraGray> camGray;
+
+private:
+    REFLECT(ChaseCamera, Component);
+
+    Vec3 OnRail() const { return Lerp(farEnd, nearEnd, moveK); }
+    bool IsBlocked(Vec3 place) const;
+
+    // In the rig's frame.
+    Vec3 farEnd{0};
+    Vec3 nearEnd{0};
+    Vec3 lookAt{0};
+
+    /// How far it is drawn in, from 0 to 1.
+    float moveK = 0;
+};

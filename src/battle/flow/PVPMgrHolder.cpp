@@ -1,0 +1,84 @@
+#include "battle/flow/PVPMgr.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace {
+
+std::string_view DriverOf(int mode) {
+    switch (mode) {
+    case ModeNumber::Escort:
+        return "HuSongAIController";
+    case ModeNumber::DeathMatch:
+        return "DeathMatchAIController";
+    case ModeNumber::Star:
+        return "StarAIController";
+    case ModeNumber::KillRace:
+    case ModeNumber::FreeForAll:
+        return "KillAIController";
+    default:
+        return "AIController";
+    }
+}
+
+} // namespace
+
+void PVPMgr::OnMsgAIHolder(const Msg::AIHolder& message) {
+    if (std::exchange(mCurAiHodlerID, message.holderid()) == message.holderid()) {
+        return;
+    }
+    for (const auto& [id, ship] : Ships) {
+        StopDriver(id);
+    }
+    BattleInfo::Ins->IsAIHolder = message.holderid() == Battle::MyId();
+    if (!Battle::VotesHits()) {
+        return;
+    }
+    for (const auto& [id, ship] : Ships) {
+        if (ship->Info()->IsAI || std::ranges::count(message.losted(), id) > 0) {
+            StartDriver(id);
+        }
+    }
+}
+
+void PVPMgr::OnMsgLostPlayer(const Msg::LostPlayer& message) {
+    if (Battle::VotesHits()) {
+        StartDriver(message.playerid());
+    }
+}
+
+void PVPMgr::OnMsgBackPlayer(const Msg::BackPlayer& message) {
+    if (Battle::VotesHits()) {
+        StopDriver(message.playerid());
+    }
+}
+
+void PVPMgr::StartDriver(int64_t playerId) {
+    const Ref<ShipControl> ship = NamedShip(playerId);
+    const TypeInfo* type = TypeInfo::Find(DriverOf(GameData::Mode));
+    if (!ship || type == nullptr) {
+        return;
+    }
+    Ref<Component>& driver = drivers[playerId];
+    if (driver) {
+        driver->SetEnabled(true);
+    } else {
+        driver = ship->GetNode()->Add(*type);
+    }
+}
+
+void PVPMgr::StopDriver(int64_t playerId) {
+    const auto found = drivers.find(playerId);
+    if (found != drivers.end() && found->second) {
+        found->second->SetEnabled(false);
+    }
+}
+
+void PVPMgr::RemoveDrivers() {
+    for (const auto& [id, driver] : std::exchange(drivers, {})) {
+        if (driver) {
+            driver->SetEnabled(false);
+            driver->RemoveFromNode();
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "battle/modes/PVPMgrDeathMatch.h"
+
+#include "engine/scene/Register.h"
+
+REGISTER(PVPMgrDeathMatch);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class ShipControl;
+
+/// The base of what lies on the sea until the server gives it to a ship. The battle's end freezes it where it is.
+class Pickup : public Component {
+protected:
+    /// The height of a throw that goes from one height to another in `length` seconds.
+    static float ThrowHeight(float from, float to, float gravity, float length, float elapsed);
+
+    /// Arcs over to the ship in a second, to arrive at that height.
+    Task<> IFlyTo(Ref<ShipControl> ship, float height);
+
+    /// Goes with the ship for a while, and then destroys its node.
+    Task<> IRideWith(Ref<ShipControl> ship, float seconds);
+
+private:
+    REFLECT(Pickup, Component);
+};
