@@ -125,6 +125,10 @@ Task<> ShipControl::IWreck() {
         BattleFx::ListForChapter(WreckBomb::SetOff(this, Position(), SkillRd->param2(), false));
         co_await NextFrame();
     } else {
+        const Ref<Node> froth = BattleResources::GetIns("Particles/Sinking");
+        froth->SetPosition(Position());
+        froth->SetRotation(GetNode()->Rotation());
+        BattleFx::ListForChapter(froth);
         Sinking sinking(*GetNode(), Nodes.FireFx);
         while (Die && !sinking.IsOver()) {
             sinking.Advance(Time::Delta());

@@ -96,6 +96,10 @@ const Atlas::Cell& Sprite::CellAt(float scale) {
 
 // The rasteriser keeps the drawing's shape, which whole pixels rarely have. Stretching the drawing itself to them
 // leaves no half-covered last row.
+Shared<Texture> Sprite::AsTexture(int pixels) const {
+    return svg.empty() ? own.Page : Texture::FromBitmap(Rasterize({pixels, pixels}));
+}
+
 Bitmap Sprite::Rasterize(glm::ivec2 pixels) const {
     const Vec2 stretch = Vec2(pixels) / Vec2(viewBox.z, viewBox.w);
     const size_t first = svg.find('>', svg.find("<svg")) + 1;

@@ -33,6 +33,9 @@ public:
     /// Its pixels, at least `scale` of them to one of its units.
     const Atlas::Cell& CellAt(float scale);
 
+    /// A square picture of its own, for a material. One that is no SVG gives the texture that it has.
+    Shared<Texture> AsTexture(int pixels) const;
+
 private:
     Bitmap Rasterize(glm::ivec2 pixels) const;
 
