@@ -171,6 +171,8 @@ public:
     LocalHit RollSubHit();
 
     bool CanFireTorpedo() const { return Torpedoes.LoadedBatch() >= 0; }
+    /// The order for a launch from where the ship is.
+    Msg::SyncTorpedoFire GetSyncTorpedoFire(Vec3 towards) const;
     void FireTorpedo(const Msg::SyncTorpedoFire& order, float delay);
     void FireTorpedo2(Vec3 towards);
     void FireTorpedo3(Vec3 towards);

@@ -57,6 +57,17 @@ int ShipControl::SpendTorpedoBatch(float delay) {
     return batch;
 }
 
+Msg::SyncTorpedoFire ShipControl::GetSyncTorpedoFire(Vec3 towards) const {
+    Msg::SyncTorpedoFire order;
+    order.set_playerid(Id());
+    order.set_ox(Position().x);
+    order.set_oz(Position().z);
+    order.set_tox(towards.x);
+    order.set_toz(towards.z);
+    order.set_torpedoidb(Torpedoes.TorpedoIdBegin);
+    return order;
+}
+
 void ShipControl::FireTorpedo(const Msg::SyncTorpedoFire& order, float delay) {
     const int batch = SpendTorpedoBatch(delay);
     const Ref<Node> prototype = BattleResources::Torpedo(Team() == Battle::MyTeam(), Rd->sub_batch());
