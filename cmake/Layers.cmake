@@ -30,6 +30,8 @@ layer(server         server             game   USES rules protocol LIBS sqlite c
 layer(packer         tools/packer       game   USES rules LIBS lua EXCEPT main.cpp)
 
 layer(test_support   tests/support      engine_test USES engine_core LIBS gtest)
-layer(rig            tests/rig          engine_test USES engine_runtime test_support EXCEPT game/)
-layer(game_rig       tests/rig/game     game_test   USES rig ui server)
+layer(rig            tests/rig          engine_test USES engine_runtime test_support EXCEPT [a-z]+/)
+layer(server_rig     tests/rig/server   game_test   USES rig net server)
+layer(battle_rig     tests/rig/battle   game_test   USES server_rig battle)
+layer(game_rig       tests/rig/game     game_test   USES server_rig ui)
 layer(bench_harness  bench/harness      engine      USES engine_core LIBS gles)

@@ -12,7 +12,7 @@ set(EXTRA_FOR_data rig)
 set(EXTRA_FOR_net rig server)
 set(EXTRA_FOR_platform rig server)
 set(EXTRA_FOR_app rig server)
-set(EXTRA_FOR_battle rig server)
+set(EXTRA_FOR_battle battle_rig)
 
 # The programs whose code starts threads: all that the tsan preset builds.
 set(THREADED_TESTS engine_os engine_audio net)

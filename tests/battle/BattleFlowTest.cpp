@@ -49,9 +49,9 @@ TEST(BattleFlow, ASunkShipWaitsAndIsRebornWhole) {
 }
 
 TEST(BattleFlow, AWreckThatExplodesHurtsItsNeighbourOnce) {
-    constexpr int FireShip = 14;
+    constexpr int ExplodingShip = 8;
     BattleRig rig;
-    rig.EnterBattle({.ShipId = FireShip});
+    rig.EnterBattle({.ShipId = ExplodingShip});
     ShipControl& own = rig.Own();
     ASSERT_EQ(own.Stats().Skill(), PassiveSkill::FinalBlast);
     rig.Place(own, Vec3(0));
@@ -189,7 +189,8 @@ TEST(BattleFlow, TheFreeForAllRanksByKillsThenDamageThenId) {
     rig.Step();
 
     Msg::AloneSync sync;
-    for (const auto& [kills, damage, id] : {std::tuple{3, 100, own + 9}, {3, 150, own + 4}, {5, 0, own + 7}, {3, 100, own}}) {
+    for (const auto& [kills, damage, id] :
+         {std::tuple{3, 100, own + 9}, {3, 150, own + 4}, {5, 0, own + 7}, {3, 100, own}}) {
         Msg::AloneItem& item = *sync.add_items();
         item.set_kills(kills);
         item.set_damage(damage);

@@ -76,7 +76,8 @@ TEST(LocalBattle, ChapterWeaponsCarryTheirDamageAndAQuietShipRepairsItself) {
     const Ref<Logbook> ours = own.GetNode()->Add<Logbook>();
     const Ref<Logbook> theirs = burner.GetNode()->Add<Logbook>();
     const auto count = [](const std::vector<LocalHit>& hits, HitKind kind) {
-        return std::ranges::count_if(hits, [=](const LocalHit& hit) { return hit.Kind == kind && hit.Shot.Damage > 0; });
+        return std::ranges::count_if(hits,
+                                     [=](const LocalHit& hit) { return hit.Kind == kind && hit.Shot.Damage > 0; });
     };
 
     own.FireMain3();

@@ -3,6 +3,7 @@
 #include "battle/weapons/MainGun.h"
 #include "battle/weapons/NuJian.h"
 #include "battle/weapons/TorpedoFan.h"
+#include "data/GameConfig.h"
 #include "engine/scene/Scenes.h"
 #include "tests/rig/battle/BattleRig.h"
 

@@ -1,7 +1,7 @@
 #include "battle/flow/Battle.h"
 
-#include "data/battle/BattleInfo.h"
 #include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
 #include "engine/core/Random.h"
 #include "net/PVPClient.h"
 

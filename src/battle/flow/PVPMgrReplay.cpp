@@ -29,7 +29,8 @@ bool IsArmedAs(const ShipControl& ship, ShipType type) {
 
 void PVPMgr::OnSyncTrans(const Msg::SyncTrans& message) {
     const Ref<ShipControl> ship = NamedShip(message.playerid());
-    if (!ship || !AreSane({message.posx(), message.posz(), message.rotatey(), message.movespeed(), message.rotatespeed()})) {
+    if (!ship ||
+        !AreSane({message.posx(), message.posz(), message.rotatey(), message.movespeed(), message.rotatespeed()})) {
         return;
     }
     if (message.toback()) {

@@ -142,7 +142,8 @@ Task<> ShipControl::IFireLocal() {
                            : Rules::PlainShellDamage(Stats());
     };
     salvo.Launch = [&](const MainGun& gun, Vec3 offset) {
-        const Rules::Shot shot = isChapter ? Rules::RollShell(Stats(), curHP, damage, Battle::Dice) : Rules::Shot{damage};
+        const Rules::Shot shot =
+            isChapter ? Rules::RollShell(Stats(), curHP, damage, Battle::Dice) : Rules::Shot{damage};
         armory->LaunchShell(gun.FirePosition->Position(), target, offset, {shot, this, HitKind::Shell, number});
     };
     co_await salvo.IRun();

@@ -124,7 +124,8 @@ void ShipControl::FireSub2(const Ref<ICenter>& target) {
 void ShipControl::SetCurNJCD(float value) {
     if (!stats || value == 0) {
         Crossbow.NJTooHot = false;
-    } else if (const float capacity = stats->HeatCapacity(); !Crossbow.NJTooHot && njcd < capacity && value == capacity) {
+    } else if (const float capacity = stats->HeatCapacity();
+               !Crossbow.NJTooHot && njcd < capacity && value == capacity) {
         Crossbow.NJTooHot = true;
         value = SubGunCD();
     }
