@@ -3,6 +3,7 @@
 #include "assets/Asset.h"
 #include "assets/BatchModeHelper.h"
 #include "assets/quality/LODObjSC.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -90,6 +91,23 @@ TEST(Resources, WaterAndMeshesFollowTheQualityLevel) {
         EXPECT_EQ(water->Find("GIReflex")->Active(), hasExtras);
         EXPECT_EQ(Drawn(water->Find("Spray")), hasExtras ? "Mist" : "");
     }
+}
+
+TEST(Resources, TheSmallHelpersActWhenTheirNodeAppears) {
+    Rig rig;
+    const Ref<Node> screen = Templates::Parse(R"(<Canvas>
+        <PlaySoundOnStart audioID="Fight"/>
+        <Image name="Mute" size="96"><AudioBtn onImg="icons/play" offImg="icons/pause"/><With.Button click="OnClick"/></Image>
+        <MeshRenderer name="Glow"><BatchModeRender/><SetSortingLayer sortingLayer="foreground"/></MeshRenderer>
+    </Canvas>)",
+                                              "Screen.xml")
+                                 ->Instantiate();
+    rig.Tap("Mute");
+    EXPECT_TRUE(Audio::IsPlaying("Fight"));
+    EXPECT_EQ(Audio::GlobalVolume(), 0);
+    EXPECT_EQ(screen->Find<Image>("Mute")->GetSprite()->Name(), "icons/pause");
+    EXPECT_GT(screen->Find<Renderer>("Glow")->SortOrder, 0);
+    EXPECT_EQ(Drawn(screen), "Glow");
 }
 
 TEST(Resources, ABundleIsLoadedOnceAndOnlyFromItsFolder) {

@@ -46,7 +46,7 @@ TEST(ShareMediator, SharesTheScreenWithoutWhatWasHiddenAndOnlyOnceConfirmed) {
         rig.LogIn(platform, "Anne");
         mediator.ShareWithNative("", screen, 0);
         rig.Tap("SharePanel/ToChat");
-        rig.Tap("SystemPanel/Cancel");
+        rig.PressBack();
         rig.RunFor(0.3f);
         EXPECT_FALSE(exists(shares));
         rig.Shoot(fmt::format("platform-share-{}", static_cast<int>(platform)));
@@ -152,6 +152,14 @@ TEST(AlertDialog, NamesAMissingStepAndOtherwiseRunsThePressedButton) {
     EXPECT_FALSE(rig.IsShown("Cancel"));
     rig.Tap("Confirm");
     EXPECT_TRUE(isConfirmed);
+}
+
+TEST(AlertDialog, TheTestButtonLeadsToThePermissions) {
+    PlatformRig rig;
+    Templates::Parse(R"(<Canvas><DialogTest/><Button bind="button" text="Try"/></Canvas>)", "Trial.xml")->Instantiate();
+    rig.Tap("button");
+    rig.Tap("Confirm");
+    EXPECT_TRUE(rig.IsShown("SystemPanel/Entry"));
 }
 
 TEST(DeviceUuid, IsTheNamesDigestAndComesBackWhenItsFileIsLost) {

@@ -13,6 +13,7 @@ struct Release {};
 std::vector<std::variant<InputEvent, Release>> queued;
 std::vector<InputEvent> events;
 std::vector<Touch> touches;
+bool isBackTaken = false;
 std::set<std::string, std::less<>> heldKeys;
 Vec2 pointerPosition{0};
 WheelPinch pinch;
@@ -94,7 +95,13 @@ bool Input::WasKeyPressed(std::string_view key) {
 }
 
 bool Input::WasBackPressed() {
-    return WasKeyPressed("Escape");
+    return !isBackTaken && WasKeyPressed("Escape");
+}
+
+bool Input::TakeBackPress() {
+    const bool wasPressed = WasBackPressed();
+    isBackTaken = true;
+    return wasPressed;
 }
 
 void Input::Pinch(const WheelEvent& wheel) {
@@ -110,6 +117,7 @@ void Input::ReleaseAll() {
 }
 
 void Input::BeginFrame() {
+    isBackTaken = false;
     events.clear();
     std::erase_if(touches, [](const Touch& touch) { return touch.Ended; });
     for (Touch& touch : touches) {

@@ -38,6 +38,8 @@ public:
 
     /// The phone's back key, for which Escape stands in.
     static bool WasBackPressed();
+    /// The same, but for the rest of the frame nobody else sees the press.
+    static bool TakeBackPress();
 
     /// Turns a wheel event that nothing scrolled by into two fingers that spread or close over the next frames.
     static void Pinch(const WheelEvent& wheel);

@@ -7,7 +7,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "net/MainClient.h"
-#include "platform/local/SystemPanel.h"
 #include "platform/plugin/MorvanePlugin.h"
 
 REGISTER(ShareUIMgr);
@@ -42,7 +41,7 @@ void ShareUIMgr::Init(Bitmap tex, int type) {
 }
 
 void ShareUIMgr::OnFrame() {
-    if (Input::WasBackPressed() && !SystemPanel::IsAnyOpen()) {
+    if (Input::WasBackPressed()) {
         Close();
     }
 }

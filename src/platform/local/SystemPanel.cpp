@@ -2,6 +2,7 @@
 
 #include "data/LanguagesTool.h"
 #include "engine/os/Input.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,12 @@ namespace {
 
 /// The frontmost is last.
 std::vector<Ref<SystemPanel>> openPanels;
+
+const FrameSystem backKey(FramePhase::Input, [] {
+    if (SystemPanel::IsAnyOpen() && Input::TakeBackPress()) {
+        openPanels.back()->Close();
+    }
+});
 
 /// An empty text hides the node.
 void ShowOrHide(const Ref<Node>& holder, const std::string& text) {
@@ -92,12 +99,6 @@ void SystemPanel::RefreshConfirm() {
 void SystemPanel::OnConfirm() {
     if (Confirm->Interactable()) {
         Choose(PanelRequest::Confirmed);
-    }
-}
-
-void SystemPanel::OnFrame() {
-    if (Input::WasBackPressed() && IsAnyOpen() && openPanels.back() == this) {
-        Close();
     }
 }
 

@@ -10,7 +10,7 @@ class Text;
 class TextInput;
 
 /// What a phone would show over the game: a login, a payment page, a question. It appears inside the game's window,
-/// because a second window would take the focus, and it outlives the scenes.
+/// because a second window would take the focus, and it outlives the scenes. The frontmost has the back key to itself.
 class SystemPanel : public Component {
 public:
     /// Gets the value that was chosen, empty if the panel was closed, and what was typed.
@@ -18,7 +18,6 @@ public:
 
     static Ref<SystemPanel> Show(const PanelRequest& request, Answer onAnswer);
 
-    /// Whether one is open, and so has the back key.
     static bool IsAnyOpen();
 
     /// Keeps the confirming button unusable, and counts down on it.
@@ -26,8 +25,6 @@ public:
 
     void OnConfirm();
     void Close() { Choose(""); }
-
-    void OnFrame() override;
 
 private:
     REFLECT(SystemPanel, Component,

@@ -1,0 +1,61 @@
+#include "server/voice/VoiceRelay.h"
+
+#include "protocol/VoiceFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace Server {
+namespace {
+
+using Kind = VoiceFrame::Kind;
+
+class RecordingLink : public Link {
+public:
+    void SendBody(std::string_view body) override { Received.push_back(VoiceFrame::Decode(body).value()); }
+    void Close() override {}
+    const std::string& PeerAddress() const override { return address; }
+    const std::string& OwnAddress() const override { return address; }
+
+    std::vector<VoiceFrame> Received;
+
+private:
+    std::string address;
+};
+
+TEST(VoiceRelay, PassesOnOnlyAMembersSpeechAndUnderTheirOwnNumber) {
+    VoiceRelay relay;
+    RecordingLink listener;
+    RecordingLink speaker;
+    const std::string join = VoiceFrame{.What = Kind::Join, .Room = "team"}.Encode();
+    const std::string speech = VoiceFrame{.Room = "team", .Member = 99, .Packet = "ahoy"}.Encode();
+    relay.OnBody(listener, join);
+    relay.OnBody(speaker, speech);
+    relay.OnBody(speaker, join);
+    relay.OnBody(speaker, speech);
+    relay.OnClosed(listener);
+    relay.OnBody(speaker, speech);
+
+    ASSERT_EQ(listener.Received.size(), 2u);
+    ASSERT_EQ(speaker.Received.size(), 1u);
+    EXPECT_EQ(listener.Received[1].Member, speaker.Received[0].Member);
+}
+
+TEST(VoiceRelay, RefusesTooManyRoomsAndMalformedFrames) {
+    VoiceRelay relay;
+    RecordingLink greedy;
+    for (size_t room = 0; room <= VoiceRelay::MaxRoomsPerMember; ++room) {
+        relay.OnBody(greedy, VoiceFrame{.What = Kind::Join, .Room = std::to_string(room)}.Encode());
+    }
+    EXPECT_EQ(greedy.Received.at(VoiceRelay::MaxRoomsPerMember - 1).What, Kind::Joined);
+    EXPECT_EQ(greedy.Received.back().What, Kind::Refused);
+
+    for (const std::string& body :
+         {std::string(), VoiceFrame().Encode(), VoiceFrame{.Room = "team"}.Encode().substr(0, 12),
+          VoiceFrame{.Room = "0", .Packet = std::string(401, 'x')}.Encode(),
+          VoiceFrame{.What = Kind::Joined, .Room = "0"}.Encode()}) {
+        EXPECT_THROW(relay.OnBody(greedy, body), BadInput);
+    }
+}
+
+} // namespace
+} // namespace Server
