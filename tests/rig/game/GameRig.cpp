@@ -1,0 +1,164 @@
+#include "tests/rig/game/GameRig.h"
+
+#include "data/GameData.h"
+#include "data/LanguagesTool.h"
+#include "engine/core/StoredSettings.h"
+#include "engine/os/Device.h"
+#include "engine/scene/Scenes.h"
+#include "net/MainClient.h"
+#include "tests/support/ExpectedError.h"
+#include "ui/startup/BootUpMgr.h"
+#include "ui/startup/Launch.h"
+
+namespace {
+
+// What a child asks its parent.
+constexpr const char* LinksQuestion = "links";
+constexpr const char* KeyQuestion = "key";
+
+constexpr int GuideCount = 100;
+constexpr int ModeCount = 7;
+constexpr float LongestLogin = 30;
+
+Task<> IFlag(Task<> task, bool* hasEnded) {
+    co_await task;
+    *hasEnded = true;
+}
+
+} // namespace
+
+GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOptions) : Rig(settings) {
+    if (!ChildRole::IsPlaying()) {
+        server.emplace(std::move(serverOptions));
+    }
+    SettleWith([this] { return PumpServer().IsBusy(); });
+    LanguagesTool::KeyMissing.Join(&subscriptions, [](std::string_view key) {
+        ExpectedError::Report(fmt::format("there is no text for the key \"{}\"", key));
+    });
+}
+
+void GameRig::Launch(const std::string& account) {
+    const ServerView view = PumpServer();
+    GameConfig::VoiceServerPort = view.VoicePort;
+    GameConfig::ScriptPublicKey = server ? server->ScriptKey() : ChildRole::Ask(KeyQuestion);
+    Launch::Begin(
+        {.UpdateServer = fmt::format("127.0.0.1:{}", view.UpdatePort), .MainPort = view.MainPort, .Account = account});
+    isLaunched = true;
+}
+
+void GameRig::LogIn(const std::string& account, Caller caller) {
+    Launch(account);
+    WaitForScene("boot", 1, caller);
+    Scenes::FindAll<BootUpMgr>().at(0)->VideoClose(VideoEvent::Finished);
+    const auto isOver = [] { return Scenes::Current() != "boot" && !Scenes::Current().starts_with("login"); };
+    if (!TryUntil(isOver, LongestLogin)) {
+        Fail(caller, "the login is stuck in the scene " + Scenes::Current());
+    }
+    Step();
+}
+
+void GameRig::EnterMenu(const AccountChange& change, Caller caller) {
+    AccountChange& prepare = TheServer().Options().PrepareAccount;
+    // It stays in place, so that further clients are seasoned too.
+    const AccountChange seasoned = [given = prepare](Server::Account& account) {
+        MakeVeteran(account);
+        if (given) {
+            given(account);
+        }
+    };
+    prepare = [seasoned, change](Server::Account& account) {
+        seasoned(account);
+        if (change) {
+            change(account);
+        }
+    };
+    LogIn(UsualAccount, caller);
+    prepare = seasoned;
+    WaitForScene("menu1", 1, caller);
+}
+
+void GameRig::EnterBattle(int mode, Caller caller) {
+    if (server) {
+        TheServer().Options().Mode = mode;
+    }
+    if (!isLaunched) {
+        EnterMenu({}, caller);
+    }
+    Await(MainClient::Ins->JoinMatch(1), caller);
+    Scenes::Load("loading");
+    WaitForScene(fmt::format("battle{}_{}", mode, GameData::MapID), LongestLogin, caller);
+}
+
+void GameRig::WaitForScene(std::string_view name, float withinSeconds, Caller caller) {
+    if (!TryUntil([name] { return Scenes::Current() == name; }, withinSeconds)) {
+        Fail(caller, fmt::format("the scene is still {}, and not {}", Scenes::Current(), name));
+    }
+    Step();
+}
+
+const Server::Account& GameRig::StoredAccount() {
+    return TheServer().Players().All().at(GameData::MyPlayerInfo->id);
+}
+
+void GameRig::EditAccount(const AccountChange& change) {
+    TheServer().Players().Edit(GameData::MyPlayerInfo->id, change);
+    Await(MainClient::Ins->GetPlayerInfo());
+    Await(MainClient::Ins->IMainRegetInfo3());
+    Await(MainClient::Ins->GetCrewInfo());
+    Await(MainClient::Ins->GetPveInfo());
+}
+
+void GameRig::MakeVeteran(Server::Account& account) {
+    Msg::Player& player = *account.mutable_player();
+    player.set_lv(10);
+    player.set_exp(950);
+    player.set_score(VETERAN);
+    player.set_bestscore(player.score());
+    player.set_fighttimes(30);
+    player.set_newfightcnt(4);
+    player.set_gold(12'500);
+    player.set_gem(480);
+    for (int guide = 1; guide <= GuideCount; ++guide) {
+        account.add_guides_done(guide);
+    }
+    for (int mode = 1; mode <= ModeCount; ++mode) {
+        account.add_modes_played(mode);
+    }
+}
+
+std::unique_ptr<ChildProcess> GameRig::StartClient(const ChildRole& role, const std::string& argument) {
+    auto child = std::make_unique<ChildProcess>(*this, role, argument);
+    child->Answer = [this](const std::string& question) {
+        return question == KeyQuestion ? OwnServer().ScriptKey() : PumpServer().Write();
+    };
+    return child;
+}
+
+void GameRig::Restart(const ChildRole& role) {
+    Engine::Stopping.Raise();
+    Scenes::Clear();
+    StoredSettings::Save();
+    StartClient(role, Device::DataFolder())->Finish();
+}
+
+void GameRig::RunTask(Task<> task, Caller caller) {
+    constexpr float LongestTask = 60;
+    bool hasEnded = false;
+    TaskGroup tasks(&subscriptions);
+    const TaskHandle running = tasks.Start(IFlag(std::move(task), &hasEnded));
+    RunUntil([&] { return !running; }, LongestTask, caller);
+    if (!hasEnded) {
+        Fail(caller, "the task was cut short");
+    }
+}
+
+ServerRig& GameRig::OwnServer() {
+    if (!server) {
+        throw std::runtime_error("The server is in the parent process");
+    }
+    return *server;
+}
+
+ServerView GameRig::PumpServer() {
+    return server ? server->Pump() : ServerView::Read(ChildRole::Ask(LinksQuestion));
+}
