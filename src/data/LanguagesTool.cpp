@@ -96,6 +96,7 @@ std::string LanguagesTool::GetString(std::string_view key) {
     std::string text = TextIn(languageName, key);
     if (text == CfgMgr::MissingKey) {
         Log::Warning("there is no text for the key \"{}\"", key);
+        KeyMissing.Raise(key);
     }
     return text;
 }

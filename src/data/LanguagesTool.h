@@ -44,6 +44,8 @@ public:
     static const std::string& CurrentLanguage() { return languageName; }
 
     static inline Signal<> OnLanguageChange;
+    /// With each key that is asked for and has no text.
+    static inline Signal<std::string_view> KeyMissing;
     /// Nothing until the first change of language.
     static inline std::optional<std::string> GameFont;
     static inline bool NeedChangeLineSpacing = false;

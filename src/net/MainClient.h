@@ -37,6 +37,14 @@ public:
 
     void GoToLogin();
 
+    // The groups of requests that fetch the player's data, at a login as after a lost link.
+    Task<> IMainRegetInfo1(); ///< The clan.
+    Task<> IMainRegetInfo2(); ///< Mail, chats and invitations.
+    Task<> IMainRegetInfo3(); ///< The fleet and the chests.
+    Task<> IMainRegetInfo4(); ///< Friends.
+    Task<> IMainRegetInfo5(); ///< The tables.
+    Task<> IMainRegetInfo6(); ///< Shop, tasks, crew, activities and chapters.
+
     /// Attempts of the reconnection under way.
     int ReconnectCout = 0;
 
@@ -507,12 +515,6 @@ private:
     /// Starts the six groups of requests side by side.
     void MainRegetInfo();
     Task<> IRefetch(size_t group, Task<> requests);
-    Task<> IMainRegetInfo1();
-    Task<> IMainRegetInfo2();
-    Task<> IMainRegetInfo3();
-    Task<> IMainRegetInfo4();
-    Task<> IMainRegetInfo5();
-    Task<> IMainRegetInfo6();
 
     /// In a battle the link only has to carry the result, so this just connects and logs in.
     Task<> Reconnect();

@@ -17,8 +17,8 @@ void Account::Use(Ref<Account> account) {
     current = std::move(account);
 }
 
-std::string Account::ChannelType() const {
-    switch (LoginType()) {
+std::string Account::ChannelTypeOf(int loginType) {
+    switch (loginType) {
     case Messenger:
         return "Vexu";
     case Im:

@@ -58,5 +58,6 @@ public:
     virtual void LoginOut() {}
 
     /// The main server's word for the kind of login.
-    std::string ChannelType() const;
+    std::string ChannelType() const { return ChannelTypeOf(LoginType()); }
+    static std::string ChannelTypeOf(int loginType);
 };

@@ -3,7 +3,8 @@
 /// The game's time in seconds. It moves once a frame; Clock has the time of the world outside.
 class Time {
 public:
-    static constexpr float StepLength = 0.02f;
+    /// Only the AI host, which needs fewer steps, changes it.
+    static inline float StepLength = 0.02f;
 
     /// The scaled length of this frame; inside a fixed step, StepLength.
     static float Delta() { return inStep ? StepLength : delta; }

@@ -32,8 +32,7 @@ void Launch::Begin(const LaunchOptions& options) {
     CfgMgr::Open(Device::DataFolder(), GameConfig::AppVersion);
     GameData::Init();
     if (!options.Account.empty()) {
-        STORE_LOGIN(options.Account);
-        GameData::SaveUserAgree();
+        GameConfig::StartAccount = options.Account;
     }
     Scenes::Load(Engine::IsHeadless() ? "loading2" : "boot");
 }

@@ -112,7 +112,7 @@ void GameRig::MakeVeteran(Server::Account& account) {
     Msg::Player& player = *account.mutable_player();
     player.set_lv(10);
     player.set_exp(950);
-    player.set_score(VETERAN);
+    player.set_score(700);
     player.set_bestscore(player.score());
     player.set_fighttimes(30);
     player.set_newfightcnt(4);

@@ -16,28 +16,29 @@
 #include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/common/notice/NotifyDialogMgr.h"
 
 REGISTER(Login2Mgr);
 
 namespace {
 
-constexpr int StoredLogin = 0;
+constexpr Nerio::ePlatform StoredLogin = Nerio::ePlatform_None;
 constexpr float AgreementTipSeconds = 2.5f;
 constexpr float BounceSeconds = 0.15f;
 
 /// How long the platform has to answer once the player is back from its app.
 constexpr float AnswerGrace = 2;
 
-int PlatformOf(int loginType) {
+Nerio::ePlatform PlatformOf(int loginType) {
     switch (loginType) {
     case Account::Messenger:
-        return MorvaneInfo::Messenger;
+        return Nerio::ePlatform_Parlo;
     case Account::Im:
-        return MorvaneInfo::Im;
+        return Nerio::ePlatform_Tavi;
     case Account::Apple:
-        return MorvaneInfo::Apple;
+        return Nerio::ePlatform_Apple;
     default:
-        return MorvaneInfo::Guest;
+        return Nerio::ePlatform_Guest;
     }
 }
 
@@ -59,14 +60,14 @@ void Login2Mgr::OnCreate() {
     platform.YiriLoginResult = {this, &Login2Mgr::LoginCallback};
 
     HasUserAgree = GameData::LoadUserAgree();
-    CheckBox->SetOn(HasUserAgree && platform.ValidLoginIn());
+    CheckBox->SetIsOn(HasUserAgree && platform.ValidLoginIn());
     ContentText->UpdateValue("[[age_tips_content]]");
 
     platform.GetNoticeData();
     if (platform.LoginNotices.empty()) {
         BeginYiriLogin();
     } else {
-        NotifyDialogMgr::Create(GetNode(), 0, {this, &Login2Mgr::BeginYiriLogin});
+        NotifyDialogMgr::Create(GetNode(), NotifyDialogMgr::LoginNotices, {this, &Login2Mgr::BeginYiriLogin});
     }
 }
 
@@ -102,7 +103,7 @@ void Login2Mgr::Btn3Onclick() {
 void Login2Mgr::GotoFeedBack() {
     PATCH_POINT_CALL(Login2Mgr::GotoFeedBack);
     Audio::Play(SoundMgr::ButtonOn);
-    App::Ins->GoToFeedBack();
+    App::GoToFeedBack();
 }
 
 void Login2Mgr::ShowAgeTips(bool isShow) {

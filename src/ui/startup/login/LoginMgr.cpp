@@ -67,12 +67,12 @@ void LoginMgr::Cancel() {
 
 void LoginMgr::OnGoToShop() {
     Audio::Play(SoundMgr::ButtonOn);
-    App::Ins->GoToOther();
+    App::GoToOther();
 }
 
 void LoginMgr::GotoFeedBack() {
     Audio::Play(SoundMgr::ButtonOn);
-    App::Ins->GoToFeedBack();
+    App::GoToFeedBack();
 }
 
 void LoginMgr::Err() {
@@ -141,7 +141,7 @@ Task<> LoginMgr::IUpdate() {
     sp = 0.4f;
     co_await IWaitWhileObsolete();
     co_await UpdateClient::Ins->ICheckAsset();
-    App::Ins->LoadHotfix();
+    App::Ins->LoadPatch();
 }
 
 Task<> LoginMgr::IWaitWhileObsolete() {
