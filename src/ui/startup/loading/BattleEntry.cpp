@@ -31,14 +31,14 @@ float CrewShare(const MyShip& ship) {
 
 BattleInfo& RunWithoutBuffs() {
     BattleInfo& run = *BattleInfo::Ins;
-    run.CurPveBuffs.Clear();
+    run.CurPveBuffs.clear();
     run.WaitChooseBuffs.clear();
     run.CurPveBuffList.clear();
     return run;
 }
 
 Task<bool> IStartChapter(int shipId) {
-    const int hp = BattleEntry::StartingHp(*GameData::AllShips.At(shipId));
+    const int hp = BattleEntry::StartingHp(*GameData::AllShips.at(shipId));
     const Msg::StartPveBattleA answer = co_await MainClient::Ins->StartPveBattle(shipId, hp);
     if (!answer.isok()) {
         co_return false;
@@ -69,7 +69,8 @@ Task<> IContinueChapter() {
 } // namespace
 
 bool BattleEntry::NeedsBattleServer() {
-    return !GameData::GameOverDataTmp && GameData::GuideBattleMode == 0 && GameData::BattleMode == GameConfig::BM_Normal;
+    return !GameData::GameOverDataTmp && GameData::GuideBattleMode == 0 &&
+           GameData::BattleMode == GameConfig::BM_Normal;
 }
 
 std::string BattleEntry::SceneName() {
