@@ -67,3 +67,9 @@ TEST(Login, TheRigEntersTheMenuAsASeasonedPlayer) {
     rig.EditAccount([](Server::Account& account) { account.mutable_player()->set_gem(9); });
     EXPECT_EQ(GameData::MyPlayerInfo->gem, 9);
 }
+
+TEST(Login, TheRigEntersABattle) {
+    GameRig rig;
+    rig.EnterBattle(1);
+    rig.RunFor(5);
+}

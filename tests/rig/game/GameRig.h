@@ -3,7 +3,7 @@
 #include "engine/core/TaskGroup.h"
 #include "tests/rig/ChildProcess.h"
 #include "tests/rig/Rig.h"
-#include "tests/rig/game/ServerRig.h"
+#include "tests/rig/server/ServerRig.h"
 
 /// The real client against the real local server, in one process. A text key without a text fails the test.
 /// docs/testing.md has examples. In a CHILD_ROLE it has no server of its own, and plays on its parent's.
