@@ -1,11 +1,11 @@
 #include "battle/camera/CameraCenter.h"
-#include "battle/flow/BattleGuide.h"
 #include "battle/modes/PVPMgrAlone.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/CameraGray.h"
 #include "engine/scene/Scenes.h"
+#include "net/MainClient.h"
 #include "tests/rig/battle/BattleRig.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +87,36 @@ TEST(BattleFlow, ARefusedReconnectEndsInAPrompt) {
     rig.RunFor(5);
     EXPECT_EQ(rig.Display().Texts, std::vector<std::string>{"[[bad_battle_tips]]"});
     EXPECT_FALSE(Battle::IsOver());
+}
+
+TEST(BattleFlow, AResultThatWasMissedIsFetchedAfterTheRefusal) {
+    BattleRig rig;
+    rig.EnterBattle();
+    CutBattleLink(rig);
+    MainClient::Ins->OpFuncs.Remove(Msg::TheGameOver, PVPMgr::Ins);
+    rig.Room().Finish(2);
+    rig.RunUntil(Battle::IsOver, 20);
+    EXPECT_EQ(rig.Display().Result.value().winteam(), 2);
+}
+
+TEST(BattleFlow, ARejoiningClientFindsTheShipsAsTheyWere) {
+    BattleRig rig;
+    rig.EnterBattle();
+    const int64_t id = rig.Enemy().Id();
+    rig.Place(rig.Enemy(), {30, 0, 60}, 90);
+    Server::Fighter::Effects& until = rig.FighterOf(rig.Enemy()).Until;
+    until.Frozen = rig.Room().Field().Now + 20;
+    until.Items[Server::ItemKind::Speed] = until.Frozen;
+    CutBattleLink(rig);
+    rig.RunUntil(Battle::VotesHits, 5);
+
+    Scenes::Load(Scenes::Current());
+    rig.Step(3);
+    const ShipControl& enemy = *PVPMgr::Ins->Ships.at(id);
+    EXPECT_LT(Distance(enemy.Position(), Vec3(30, 0, 60)), 1);
+    EXPECT_NEAR(enemy.FrozenDur(), 19, 1.5);
+    EXPECT_GT(enemy.GetItemCd(BattleItem::Speed), 0);
+    EXPECT_EQ(rig.Own().FrozenDur(), 0);
 }
 
 TEST(BattleFlow, HoldingTheStrongholdWinsAndASecondBattleFollows) {

@@ -1,4 +1,5 @@
 #include "battle/assets/BattleResources.h"
+#include "battle/camera/CameraCenter1.h"
 #include "battle/effects/StatusEffects.h"
 #include "battle/shields/ShipCounterShield.h"
 #include "data/GameData.h"
@@ -137,6 +138,17 @@ TEST_F(Ship, AHitShowsAnInvisibleShipAndRebirthGivesItsLooksBack) {
     PVPMgr::Ins->Reborth(enemy.Id());
     EXPECT_TRUE(enemy.CanBeFire());
     EXPECT_EQ(HullMaterial(enemy), paint);
+}
+
+TEST(SailingTrial, TheKeysSailTheShipAndTheCameraFollows) {
+    Rig rig;
+    Scenes::Load("sailing_trial");
+    rig.Step(2);
+    rig.PressKey("S");
+    rig.RunFor(1);
+    rig.PressKey("W");
+    rig.RunFor(1);
+    EXPECT_NEAR(CameraCenter1::Ins->GetNode()->Position().z, 30 + 60, 6);
 }
 
 } // namespace

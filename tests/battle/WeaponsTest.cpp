@@ -5,6 +5,7 @@
 #include "battle/weapons/TorpedoFan.h"
 #include "data/GameConfig.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "tests/rig/battle/BattleRig.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,25 @@ TEST(Weapons, GunsBearOnEitherBeamButNotDeadAhead) {
         rig.Place(enemy, position);
         EXPECT_EQ(rig.Own().CanFireMain(enemy.GetNode()), bears) << position.x;
     }
+}
+
+TEST(Weapons, ATurretWithSeveralBarrelsFiresThemInTurn) {
+    Rig rig;
+    const Ref<MainGun> gun = Templates::Parse(R"(
+        <Node>
+          <MainGun bullet="@Cannons/Shot01" firePosition="A" fireFx="A"/>
+          <MainGunSwitch fireFxs="A, B, C"/>
+          <Node name="A"/><Node name="B"/><Node name="C"/>
+        </Node>)",
+                                              "turret")
+                                 ->Instantiate<MainGun>();
+    rig.Step();
+    std::string barrels;
+    for (int shot = 0; shot < 5; ++shot) {
+        barrels += gun->FirePosition->Name();
+        gun->Fire();
+    }
+    EXPECT_EQ(barrels, "ABCAB");
 }
 
 TEST(Weapons, AnIslandStopsShellsTorpedoesAndTheHull) {

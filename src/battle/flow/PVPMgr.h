@@ -141,6 +141,7 @@ private:
     // PVPMgrReconnect.cpp
     void OnDisconnectDo();
     Task<> IReconnect();
+    Task<> IAwaitResult();
     Task<> IAskForResult();
     Task<> IDealReconnect();
 
@@ -160,6 +161,8 @@ private:
     TaskHandle iToMenu;
     /// The server has refused to take the player back.
     bool isShowingTips = false;
+    /// The main server has since said whether the battle is over.
+    bool hasResultAnswer = false;
 
     /// When the frame rate was last good.
     float last20 = 0;

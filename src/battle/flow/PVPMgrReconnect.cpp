@@ -63,14 +63,22 @@ Task<> PVPMgr::IReconnect() {
     }
     isShowingTips = true;
     // Not as a part of this pass: the server drops a link that it has refused, and that would stop it.
-    Start(IAskForResult());
+    Start(IAwaitResult());
+}
+
+// The main link is often down at the same time, and a request on a link that is down ends the task that makes it.
+Task<> PVPMgr::IAwaitResult() {
+    while (MainClient::Ins && !hasResultAnswer) {
+        if (MainClient::Ins->Connected() && MainClient::Ins->ReconnectCout == 0) {
+            co_await Start(IAskForResult());
+        }
+        co_await Seconds(RetryPause);
+    }
 }
 
 Task<> PVPMgr::IAskForResult() {
-    if (!MainClient::Ins) {
-        co_return;
-    }
     const auto answer = co_await MainClient::Ins->CheckGameOver();
+    hasResultAnswer = true;
     if (Battle::IsOver()) {
         co_return;
     }

@@ -8,9 +8,17 @@
 
 REGISTER(Stronghold);
 
+namespace {
+
+/// Clear of the water, with which it would flicker.
+constexpr float WaveHeight = 0.3f;
+
+} // namespace
+
 void Stronghold::OnStart() {
     const Ref<Node> wave = BattleResources::ParticleAuraWave();
     wave->SetParent(GetNode());
+    wave->SetLocalPosition(Axis::Up * WaveHeight);
     wave->SetLocalScale(R);
     TintFor(nowState);
     BatchModeHelper::HideSceneObject(GetNode());

@@ -2,13 +2,11 @@
 
 #include "engine/render/MeshRenderer.h"
 
-void Cloak::Outline(const Node& ship, const Shared<Material>& outline) {
+void Cloak::Outline(const Node& body, const Shared<Material>& outline) {
     Lift();
     isOn = true;
-    for (const Ref<MeshRenderer>& renderer : ship.GetAllBelow<MeshRenderer>()) {
-        if (renderer->GetNode()->Name() != "shadow") {
-            Cover(renderer, outline);
-        }
+    for (const Ref<MeshRenderer>& renderer : body.GetAllBelow<MeshRenderer>()) {
+        Cover(renderer, outline);
     }
 }
 

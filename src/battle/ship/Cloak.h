@@ -9,8 +9,8 @@ class Renderer;
 /// Swaps the materials of an invisible ship, and gives them back.
 class Cloak {
 public:
-    /// Draws the models below `ship`, except its shadow, in the outline by which its team still sees it.
-    void Outline(const Node& ship, const Shared<Material>& outline);
+    /// Draws the models below `body` in the outline by which its team still sees it.
+    void Outline(const Node& body, const Shared<Material>& outline);
 
     /// Draws everything below `ship` in `hidden`.
     void Conceal(const Node& ship, const Shared<Material>& hidden);

@@ -140,12 +140,15 @@ void ShipControl::FitOutForBattle() {
 }
 
 void ShipControl::ShowClanFlag() {
+    const Ref<Renderer> flag = Nodes.Flag->Get<Renderer>();
+    flag->Materials = {Material::Get(Team() == Battle::MyTeam() ? "Battle/FriendFlag" : "Battle/FoeFlag")};
+
     Shared<Sprite> emblem = ShipResources::GuildIconIns(info->ClanIcon);
     if (!emblem) {
         emblem = ShipResources::GuildIconIns(0);
     }
     if (emblem && !BatchModeHelper::IsBatchMode()) {
-        Nodes.Flag->GetBelow<Renderer>()->OwnMaterial()->SetTexture("_OverUV2Tex", emblem->AsTexture(EmblemPixels));
+        flag->OwnMaterial()->SetTexture("_OverUV2Tex", emblem->AsTexture(EmblemPixels));
     }
 }
 

@@ -243,7 +243,7 @@ Task<> ShipControl::IHide(Shared<Material> outline) {
 void ShipControl::Hide(const Shared<Material>& outline) {
     BattleResources::InvisibleFx()->SetPosition(Center);
     if (Team() == Battle::MyTeam()) {
-        cloak.Outline(*GetNode(), outline);
+        cloak.Outline(*Nodes.Bodys, outline);
     } else {
         cloak.Conceal(*GetNode(), BattleResources::Ins->HideMaterial);
     }
