@@ -1,0 +1,5 @@
+#include "ui/startup/trials/testship.h"
+
+#include "engine/scene/Register.h"
+
+REGISTER(testship);
