@@ -1,23 +1,24 @@
+#include "battle/ai/modes/AIController.h"
+#include "battle/ai/modes/DeathMatchAIController.h"
+#include "battle/ai/modes/HuSongAIController.h"
+#include "battle/ai/modes/KillAIController.h"
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/scene/TypeInfo.h"
 
 namespace {
 
-std::string_view DriverOf(int mode) {
+const TypeInfo& DriverOf(int mode) {
     switch (mode) {
     case ModeNumber::Escort:
-        return "HuSongAIController";
+        return HuSongAIController::StaticType();
     case ModeNumber::DeathMatch:
-        return "DeathMatchAIController";
-    case ModeNumber::Star:
-        return "StarAIController";
+        return DeathMatchAIController::StaticType();
     case ModeNumber::KillRace:
     case ModeNumber::FreeForAll:
-        return "KillAIController";
+        return KillAIController::StaticType();
     default:
-        return "AIController";
+        return AIController::StaticType();
     }
 }
 
@@ -55,15 +56,14 @@ void PVPMgr::OnMsgBackPlayer(const Msg::BackPlayer& message) {
 
 void PVPMgr::StartDriver(int64_t playerId) {
     const Ref<ShipControl> ship = NamedShip(playerId);
-    const TypeInfo* type = TypeInfo::Find(DriverOf(GameData::Mode));
-    if (!ship || type == nullptr) {
+    if (!ship) {
         return;
     }
     Ref<Component>& driver = drivers[playerId];
     if (driver) {
         driver->SetEnabled(true);
     } else {
-        driver = ship->GetNode()->Add(*type);
+        driver = ship->GetNode()->Add(DriverOf(GameData::Mode));
     }
 }
 
