@@ -9,13 +9,13 @@ set(EXTRA_FOR_engine_ui rig)
 set(EXTRA_FOR_engine_runtime rig)
 set(EXTRA_FOR_assets rig)
 set(EXTRA_FOR_data rig)
-set(EXTRA_FOR_net rig server)
+set(EXTRA_FOR_net rig)
 set(EXTRA_FOR_platform rig server)
 set(EXTRA_FOR_app rig server)
 set(EXTRA_FOR_battle battle_rig)
 
 # The programs whose code starts threads: all that the tsan preset builds.
-set(THREADED_TESTS engine_os engine_audio net)
+set(THREADED_TESTS engine_os engine_audio transport)
 
 add_custom_target(tests)
 add_custom_target(threaded_tests)
