@@ -15,6 +15,7 @@ run: build
 test: lint build/check/build.ninja
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
+	$(MAKE) tsan fuzz
 
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target benchmarks

@@ -25,6 +25,7 @@ TEST_F(PlayerRequests, Login) {
 
 TEST_F(PlayerRequests, TablesAreTakenOneByOne) {
     Config::donate donate;
+    donate.add_records()->set_id(1);
     donate.set_version(9'000'000'000'000);
     Msg::TableA answer;
     for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"no_such_table", "x"},

@@ -137,6 +137,9 @@ void TCPClientEx::ReceiveLoop() {
         }
         msgs.AddRange(std::move(events));
         bytesRead += count;
+        if (!intact) {
+            Log::Debug("socket err: msg length err");
+        }
         if (count == 0 || !intact) {
             return;
         }
