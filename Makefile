@@ -46,7 +46,7 @@ tsan: build/tsan/build.ninja
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz -j $(JOBS)
 	@for source in tests/fuzz/*.cpp; do \
-	    build/fuzz/bin/fuzz_$$(basename $$source .cpp) -max_total_time=$(FUZZ_SECONDS) -verbosity=0 \
+	    build/fuzz/bin/fuzz_$$(basename $$source .cpp) -max_total_time=$(FUZZ_SECONDS) -verbosity=0 -print_funcs=0 \
 	        -artifact_prefix=build/fuzz/ || exit 1; \
 	done
 

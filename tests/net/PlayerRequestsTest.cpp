@@ -109,7 +109,8 @@ TEST_F(PlayerRequests, Chapters) {
 TEST_F(PlayerRequests, Ships) {
     Check({
         {CALL(GetAllShips()), "AllShipsR", "AllShipsA ships{cfgId:1 lv:3 armorPices:5 HornsPices:4 NowCaptain:2}", "Lv=3; RamPices=4"},
-        {CALL(BuildShip(1)), "BuildShipR shipCfgId:1", "BuildShipA rlt:Err_NotEnoughGold ship{cfgId:1 NowCaptain:2} gold:1 playerLv:2 playerExp:3",
+        {CALL(UpgradeShip(1)), "UpgradeShipR shipCfgId:1", "UpgradeShipA rlt:Success ship{cfgId:9}", "->1; gold=0"},
+{CALL(BuildShip(1)), "BuildShipR shipCfgId:1", "BuildShipA rlt:Err_NotEnoughGold ship{cfgId:1 NowCaptain:2} gold:1 playerLv:2 playerExp:3",
          "->5; ArmorPices=0; gold=1; lv=2; exp=3"},
         {CALL(UpgradeModule(1, Msg::MT_Horns)), "UpgradeModuleR shipCfgId:1 module:MT_Horns", "UpgradeModuleA gold:1", "->0; gold=1"},
         {CALL(UseThisShip(2)), "UseThisShipR shipCfgId:2", "UseThisShipA rlt:Err_NotBuilded", "->3"},
@@ -138,7 +139,8 @@ TEST_F(PlayerRequests, CaptainsAndCrew) {
         {CALL(RecruitCrewByToken(4)), "RecruitCrewByTokenR crewId:4", "RecruitCrewByTokenA rlt:Err_NotEnough crewToken:3", "->2; crewToken=3"},
         {CALL(ChangeCrewFormName(1, "n")), "ChangeCrewFormNameR crewFormIndex:1 name:'n'", "ChangeCrewFormNameA rlt:Success", "->1; CrewFormList=[{name:'n'}]"},
         {CALL(ChangeCrewForm4Ship(1, 2)), "ChangeCrewForm4ShipR shipId:1 crewFormIndex:2", "ChangeCrewForm4ShipA ok:true", "->1; CrewFromIndex=2"},
-        {CALL(DismissOneCrew(4, 0, 0)), "DismissOneCrewR crewId:4",
+        {CALL(DismissAllCrew({Common::UnpackMsg<Msg::Crew>(MessageServer::Payload("Crew id:4 ownNum:1"))})), "DismissAllCrewR crews{id:4 ownNum:1}", "DismissAllCrewA rlt:Success crewToken:2", "->rlt:Success crewToken:2; CrewList=[]; crewToken=2"},
+{CALL(DismissOneCrew(4, 0, 0)), "DismissOneCrewR crewId:4",
          "DismissOneCrewA rlt:Success crewToken:2 changedForms{Index:1 formStr:'0'} changedForms{Index:9}",
          "->rlt:Success crewToken:2 changedForms{Index:1 formStr:'0'} changedForms{Index:9}; CrewList=[]; crewToken=2; "
          "CrewFormList=[{formStr:'0'}]"},
