@@ -41,11 +41,11 @@ public:
     /// Frames a second, from the first send to the last byte read.
     double Rate(const std::string& body, const std::function<void()>& sendOne) {
         return Frames / Bench::SecondsPer([&] {
-            const std::jthread reader([&] { Read(Frames * (Framing::HeaderSize + body.size())); });
-            for (int frame = 0; frame < Frames; ++frame) {
-                sendOne();
-            }
-        });
+                   const std::jthread reader([&] { Read(Frames * (Framing::HeaderSize + body.size())); });
+                   for (int frame = 0; frame < Frames; ++frame) {
+                       sendOne();
+                   }
+               });
     }
 
     sockaddr_in Address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};

@@ -42,7 +42,8 @@ protected:
 
 TEST_F(Model, SettingsComeFromAFileAndThenTheEnvironment) {
     const std::filesystem::path file = Device::DataFolder() / "game.conf";
-    Files::Write(file, "# ports\nMainServerPort = 1\nUpdateServerPort=x\nnonsense\nUpdateServerHost = far\nShowVip = true\n");
+    Files::Write(file,
+                 "# ports\nMainServerPort = 1\nUpdateServerPort=x\nnonsense\nUpdateServerHost = far\nShowVip = true\n");
     setenv("SKARNELL_MAIN_SERVER_PORT", "2", 1);
     GameConfig::Load(file);
     EXPECT_EQ(GameConfig::MainServerPort, 2);
@@ -155,8 +156,9 @@ TEST_F(Model, WritesTimesGradesAndCrewValues) {
         EXPECT_EQ(std::pair(GameData::GetShipGradeLv(grade), GameData::GetShipGradeStar(grade)), std::pair(band, star));
     }
     const std::tuple<int, const char*, const char*> values[] = {
-        {1, "2", "+2%"},     {4, "1.23456", "+1.235米"}, {6, "0.5", "-0.5秒"},  {15, "1", "+1秒"}, {16, "0.1", "+147"},
-        {16, "0.01", "+119"}, {16, "0", "+0"},           {22, "3", "+3米/秒"}, {23, "1", ""}};
+        {1, "2", "+2%"},   {4, "1.23456", "+1.235米"}, {6, "0.5", "-0.5秒"},
+        {15, "1", "+1秒"}, {16, "0.1", "+147"},        {16, "0.01", "+119"},
+        {16, "0", "+0"},   {22, "3", "+3米/秒"},       {23, "1", ""}};
     for (const auto& [index, value, text] : values) {
         EXPECT_EQ(GameData::GetCrewAttrStr(index, value), text);
     }
@@ -165,7 +167,8 @@ TEST_F(Model, WritesTimesGradesAndCrewValues) {
 }
 
 TEST_F(Model, ShowsTheRunningEventMatchElseTheNearest) {
-    for (const char* times : {"nextBeginTime:60 settlementTime:99", "nextBeginTime:30 settlementTime:99", "settlementTime:-1"}) {
+    for (const char* times :
+         {"nextBeginTime:60 settlementTime:99", "nextBeginTime:30 settlementTime:99", "settlementTime:-1"}) {
         GameData::ActiveMatchList.push_back(MyActiveMatchInfo::ParseFrom(Read<Msg::ActiveMatchInfo>(times)));
     }
     EXPECT_EQ(GameData::GetNeerActiveMatch(), GameData::ActiveMatchList[1]);
@@ -184,11 +187,14 @@ TEST_F(Model, ShowsTheRunningEventMatchElseTheNearest) {
 TEST_F(Model, KnowsWhichChapterRewardsWait) {
     UseTable<Config::pve_reward>("records{id:1 level:[2,5]} records{id:2 level:[3]}");
     UseTable<Config::pve_config>("records{id:1 f_mode_reward_level:4}");
-    const std::tuple<const char*, std::vector<int>, bool> cases[] = {
-        {"pveIndex:1 bestSubIndex:1", {0, 0, 0}, false}, {"pveIndex:1 bestSubIndex:2", {0, 0, 0}, true},
-        {"pveIndex:2", {1, 0, 0}, true},                 {"pveIndex:2", {2, 0, 0}, false},
-        {"pveIndex:3 bestSubIndex:7", {2, 1, 1}, false}, {"pveIndex:3 bestSubIndex:8", {2, 1, 1}, true},
-        {"pveIndex:2000000000", {2}, false},             {"hasFmRankReward:true", {}, true}};
+    const std::tuple<const char*, std::vector<int>, bool> cases[] = {{"pveIndex:1 bestSubIndex:1", {0, 0, 0}, false},
+                                                                     {"pveIndex:1 bestSubIndex:2", {0, 0, 0}, true},
+                                                                     {"pveIndex:2", {1, 0, 0}, true},
+                                                                     {"pveIndex:2", {2, 0, 0}, false},
+                                                                     {"pveIndex:3 bestSubIndex:7", {2, 1, 1}, false},
+                                                                     {"pveIndex:3 bestSubIndex:8", {2, 1, 1}, true},
+                                                                     {"pveIndex:2000000000", {2}, false},
+                                                                     {"hasFmRankReward:true", {}, true}};
     for (const auto& [progress, received, waits] : cases) {
         GameData::PveInfo = MakeShared<Msg::GetPveInfoA>(Read<Msg::GetPveInfoA>(progress));
         GameData::PveRewardReceiveIndex = received;

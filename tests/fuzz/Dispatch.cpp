@@ -28,12 +28,30 @@ struct Exchange {
 
 /// All pushes, and the answers that are merged with more than a copy.
 const Exchange Exchanges[] = {
-    {Msg::ThePing}, {Msg::TheOtherLogin}, {Msg::TheMaintenanceSoon}, {Msg::TheNotifyEditClan},
-    {Msg::TheNotifyApplyJoinClan}, {Msg::TheNotifyClanMemberOnOff}, {Msg::TheNotice}, {Msg::TheClanChat},
-    {Msg::TheClanMatchRoom}, {Msg::TheClanMatchRoomPlayerIn}, {Msg::TheClanMatchRoomPlayerOut}, {Msg::TheMail},
-    {Msg::TheInviteInfo}, {Msg::TheWorldChat}, {Msg::TheClanBattleChat}, {Msg::TheFriendChat}, {Msg::TheFriend},
-    {Msg::TheApplyMakeFriendPlayer}, {Msg::TheNotifyFriendStateChange}, {Msg::TheFriendMail},
-    {Msg::TheTeamBattleChat}, {Msg::TheRemind4KORVA}, {Msg::TheForbid4KORVA}, {Msg::TheValidation4KORVA},
+    {Msg::ThePing},
+    {Msg::TheOtherLogin},
+    {Msg::TheMaintenanceSoon},
+    {Msg::TheNotifyEditClan},
+    {Msg::TheNotifyApplyJoinClan},
+    {Msg::TheNotifyClanMemberOnOff},
+    {Msg::TheNotice},
+    {Msg::TheClanChat},
+    {Msg::TheClanMatchRoom},
+    {Msg::TheClanMatchRoomPlayerIn},
+    {Msg::TheClanMatchRoomPlayerOut},
+    {Msg::TheMail},
+    {Msg::TheInviteInfo},
+    {Msg::TheWorldChat},
+    {Msg::TheClanBattleChat},
+    {Msg::TheFriendChat},
+    {Msg::TheFriend},
+    {Msg::TheApplyMakeFriendPlayer},
+    {Msg::TheNotifyFriendStateChange},
+    {Msg::TheFriendMail},
+    {Msg::TheTeamBattleChat},
+    {Msg::TheRemind4KORVA},
+    {Msg::TheForbid4KORVA},
+    {Msg::TheValidation4KORVA},
     {Msg::TheBegin, [] { PVPClient::Ins->Start(PVPClient::Ins->Ready()); }},
     ANSWER(TableA, UpdateTable()),
     ANSWER(PlayerInfoA, GetPlayerInfo()),
@@ -109,7 +127,8 @@ void Fill(Message& message, FuzzedDataProvider& input);
 
 void AddValue(Message& message, const FieldDescriptor* field, FuzzedDataProvider& input) {
     const google::protobuf::Reflection& fields = *message.GetReflection();
-#define PUT(Kind, value) (field->is_repeated() ? fields.Add##Kind(&message, field, value) : fields.Set##Kind(&message, field, value))
+#define PUT(Kind, value)                                                                                               \
+    (field->is_repeated() ? fields.Add##Kind(&message, field, value) : fields.Set##Kind(&message, field, value))
     switch (field->cpp_type()) {
     case FieldDescriptor::CPPTYPE_INT32:
         return PUT(Int32, NumberFrom<int32_t>(input));
@@ -122,7 +141,9 @@ void AddValue(Message& message, const FieldDescriptor* field, FuzzedDataProvider
     case FieldDescriptor::CPPTYPE_STRING:
         return PUT(String, RecordFrom(input));
     case FieldDescriptor::CPPTYPE_MESSAGE:
-        return Fill(field->is_repeated() ? *fields.AddMessage(&message, field) : *fields.MutableMessage(&message, field), input);
+        return Fill(field->is_repeated() ? *fields.AddMessage(&message, field)
+                                         : *fields.MutableMessage(&message, field),
+                    input);
     default:
         return;
     }
@@ -193,7 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StartAsClanMember();
     for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;) {
         const Exchange& exchange = Exchanges[input.ConsumeIntegralInRange<size_t>(0, std::size(Exchanges) - 1)];
-        LinkClient& link = exchange.Type == Msg::TheBegin ? static_cast<LinkClient&>(*PVPClient::Ins) : *MainClient::Ins;
+        LinkClient& link =
+            exchange.Type == Msg::TheBegin ? static_cast<LinkClient&>(*PVPClient::Ins) : *MainClient::Ins;
         Connect(link);
         if (exchange.Request != nullptr) {
             exchange.Request();

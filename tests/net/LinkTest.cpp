@@ -201,10 +201,11 @@ TEST_F(BattleLink, BeginFillsTheBattleAndSetsItsClock) {
     EXPECT_EQ(Run(Battle().Ready()), false);
     EXPECT_EQ(info->RoomID, 0);
 
-    battleServer.Answer("Begin ok:true roomID:5 serverTime:90000 beginRemainSecond:3 team2Kill:4"
-                        " players{id:2 isAI:true} players{id:1 name:'me' TorpedoBuilded:true} players{id:1 name:'twin'}"
-                        " allTrans{playerID:2 posX:1} allTrans{playerID:2 posX:9} allTorpedoIds{playerID:2 TorpedoIdB:6}"
-                        " allReconInfo{playerId:2 frozenDurs:7 item3Durs:8}");
+    battleServer.Answer(
+        "Begin ok:true roomID:5 serverTime:90000 beginRemainSecond:3 team2Kill:4"
+        " players{id:2 isAI:true} players{id:1 name:'me' TorpedoBuilded:true} players{id:1 name:'twin'}"
+        " allTrans{playerID:2 posX:1} allTrans{playerID:2 posX:9} allTorpedoIds{playerID:2 TorpedoIdB:6}"
+        " allReconInfo{playerId:2 frozenDurs:7 item3Durs:8}");
     EXPECT_EQ(Run(Battle().Ready()), true);
     info->ProcessingData();
     EXPECT_EQ(battleServer.Requests.back(), "Ready playerID:1");

@@ -37,13 +37,15 @@ TEST_F(Pushes, Notices) {
     const std::string shown = "; !Notice; !OnNotice";
     Check({
         Push("Notice msgType:NT_ClanInvite msg:'N,name,3'",
-             "clanTag=N; clanName=name; clanIcon=3; clanJob=1; joinClanTimes=1; clanActiveTime=+86400s; ClanMatchRooms=[]; "
+             "clanTag=N; clanName=name; clanIcon=3; clanJob=1; joinClanTimes=1; clanActiveTime=+86400s; "
+             "ClanMatchRooms=[]; "
              "ClanChats=[]; NewGuidMessageNum=1; NewGuidMessageTypes=[1 0 0]; !OnNotice; !Rooms; !ChatTab",
              "SearchClanMatchRoomR | ClanChatRecordsR"),
         Push("Notice msgType:NT_ClanInvite msg:'N,name'", ""),
         Push("Notice msgType:NT_ChangeJob msg:'3'", "clanJob=3; members=[{id:1 clanJob:DeputyLeader} {id:2}]" + shown),
         Push("Notice msgType:NT_ChangeJob msg:'77'", "!Notice"),
-        Push("Notice msgType:NT_ClanExpel", "clanTag=; MyClan=null; ClanChats=[]; !Badges; !ChatTab" + shown, "InvitedListR"),
+        Push("Notice msgType:NT_ClanExpel", "clanTag=; MyClan=null; ClanChats=[]; !Badges; !ChatTab" + shown,
+             "InvitedListR"),
         Push("Notice msgType:NT_BeDonated msg:'1,2'", "CannonPices=1; CurAdventure={id:1 progress:1}" + shown),
         Push("Notice msgType:NT_BeDonated msg:'99,2'", "!Notice"),
         Push("Notice msgType:NT_Wage msg:'2'", "canReceiveWage=50; wageTimes=2" + shown),
@@ -60,11 +62,14 @@ TEST_F(Pushes, Notices) {
 
 TEST_F(Pushes, ClanChatCountsWhatIsUnseen) {
     Check({
-        Push("ClanChat id:5 msgType:CCT_Talk senderID:2 msg:'hi'", "ClanChats=[5:hi]; NewGuidMessageNum=1; NewGuidMessageTypes=[1 0 0]"),
-        Push("ClanChat id:5 msgType:CCT_Request senderID:2 msg:'B,1,1,5,0'", "ClanChats=[5:B,1,1,5,0]; NewGuidMessageNum=1; NewGuidMessageTypes=[0 1 0]"),
+        Push("ClanChat id:5 msgType:CCT_Talk senderID:2 msg:'hi'",
+             "ClanChats=[5:hi]; NewGuidMessageNum=1; NewGuidMessageTypes=[1 0 0]"),
+        Push("ClanChat id:5 msgType:CCT_Request senderID:2 msg:'B,1,1,5,0'",
+             "ClanChats=[5:B,1,1,5,0]; NewGuidMessageNum=1; NewGuidMessageTypes=[0 1 0]"),
         Push("ClanChat id:5 msgType:CCT_Request senderID:2 msg:'B,1,1,5,3'", "ClanChats=[5:B,1,1,5,3]"),
         Push("ClanChat id:5 msgType:CCT_Request senderID:2 msg:'B,1'", ""),
-        Push("ClanChat id:5 msgType:CCT_BattleResult senderID:1 msg:'won'", "ClanChats=[5:won]; NewGuidMessageTypes=[0 0 1]"),
+        Push("ClanChat id:5 msgType:CCT_BattleResult senderID:1 msg:'won'",
+             "ClanChats=[5:won]; NewGuidMessageTypes=[0 0 1]"),
     });
     Check({Push("ClanChat id:6 senderID:2", "")}, [] { GameData::MyClan = nullptr; });
 }
@@ -74,9 +79,11 @@ TEST_F(Pushes, ClanMembersAndRooms) {
     const std::string entry = "; !Badges; !OnClanChat";
     const std::string unseen = "; ClanChats=[5:]; NewGuidMessageTypes=[1 0 0]" + entry;
     Check({
-        Push("ClanChat id:5 msgType:CCT_Join senderID:3", "MyClan={memberNum:3}; !Members" + unseen, "GetPlayer4ClanR playerId:3"),
+        Push("ClanChat id:5 msgType:CCT_Join senderID:3", "MyClan={memberNum:3}; !Members" + unseen,
+             "GetPlayer4ClanR playerId:3"),
         Push("ClanChat id:5 msgType:CCT_Expel senderID:2", "MyClan={memberNum:1}; members=[{id:1}]; !Members" + unseen),
-        Push("ClanChat id:5 msgType:CCT_ChangeJob senderID:1 msg:',,,2'", "ClanChats=[5:,,,2]; clanJob=2; members=[{id:1 clanJob:Elders} {id:2}]; !Info" + entry),
+        Push("ClanChat id:5 msgType:CCT_ChangeJob senderID:1 msg:',,,2'",
+             "ClanChats=[5:,,,2]; clanJob=2; members=[{id:1 clanJob:Elders} {id:2}]; !Info" + entry),
         Push("NotifyClanMemberOnOff playerId:2 state:1", "members=[{id:1} {id:2 state:1}]; !Members"),
         Push("NotifyClanMemberOnOff playerId:9 state:1", ""),
         Push("NotifyEditClan name:'n' icon:2", "clanName=n; clanIcon=2; MyClan={name:'n' icon:2 memberNum:2}; !Info"),
@@ -84,7 +91,8 @@ TEST_F(Pushes, ClanMembersAndRooms) {
         Push("InviteInfo clanTag:'U'", "InviteList=[{clanTag:'U'}]"),
         Push("ClanMatchRoom roomId:6 players{id:3} playersStatus:'2,x'", "ClanMatchRooms=[6:[{id:3}][3:2]]; !Badges"),
         Push("ClanMatchRoom roomId:6 players{id:3}", ""),
-        Push("ClanMatchRoomPlayerIn roomId:6 player{id:3}", "ClanMatchRooms=[6:[{id:2} {id:1} {id:3}][2:1 1:2 3:1]]; !Room"),
+        Push("ClanMatchRoomPlayerIn roomId:6 player{id:3}",
+             "ClanMatchRooms=[6:[{id:2} {id:1} {id:3}][2:1 1:2 3:1]]; !Room"),
         Push("ClanMatchRoomPlayerOut roomId:6 playerId:1", "ClanMatchRooms=[6:[{id:2}][2:1]]; !Room; !CurRoom"),
         Push("ClanMatchRoomPlayerOut roomId:6 playerId:2", "ClanMatchRooms=[]; !CloseReady; !Rooms; !Badges"),
         Push("ClanMatchRoomPlayerOut roomId:7 playerId:2", ""),

@@ -20,9 +20,8 @@ protected:
     }
 
     void ListenForTheEnd() {
-        Main().ReconnectEndCallback.Join(screen, [this](bool success, const std::string& error) {
-            outcome = success ? "done" : error;
-        });
+        Main().ReconnectEndCallback.Join(
+            screen, [this](bool success, const std::string& error) { outcome = success ? "done" : error; });
     }
 
     void LoseLink() { server.Peer.Connections.back().Close(); }

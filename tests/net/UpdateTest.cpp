@@ -17,7 +17,9 @@ class Update : public NetTest {
 protected:
     static UpdateClient& Client() { return *UpdateClient::Ins; }
     static std::string Read(const std::string& name) { return Files::Read(Device::DataFolder() / name).value_or("-"); }
-    static void Write(const std::string& name, const std::string& text) { Files::Write(Device::DataFolder() / name, text); }
+    static void Write(const std::string& name, const std::string& text) {
+        Files::Write(Device::DataFolder() / name, text);
+    }
 };
 
 TEST_F(Update, ReadsTheShortAnswers) {
@@ -82,12 +84,10 @@ TEST_F(Update, ADamagedPackLeavesFilesAndVersionsAsTheyWere) {
     Write("update/lua/x.lua", "");
     const std::string good = Pack::Build({{"ver", "1.2.6:4"}, {"file", "replaced"}, {"last", "some more text"}});
     const auto withLastSize = [&](const std::string& size) { return good.substr(0, good.size() - 6) + size + "\0\0"s; };
-    const std::string damaged[] = {good.substr(0, good.size() - 2),
-                                   good.substr(0, good.size() - 12),
-                                   withLastSize("\xFF\xFF\xFF\xFF"),
-                                   withLastSize("\x00\x10\0\0"s),
-                                   "\xFF" + good.substr(1),
-                                   Pack::Build({{"file", "replaced"}, {"a", ""}, {"a/b", ""}})};
+    const std::string damaged[] = {
+        good.substr(0, good.size() - 2),  good.substr(0, good.size() - 12),
+        withLastSize("\xFF\xFF\xFF\xFF"), withLastSize("\x00\x10\0\0"s),
+        "\xFF" + good.substr(1),          Pack::Build({{"file", "replaced"}, {"a", ""}, {"a/b", ""}})};
     for (const std::string& pack : damaged) {
         update.Answer("check_version", pack);
         update.Answer("check_asset", pack);

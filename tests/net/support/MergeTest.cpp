@@ -20,18 +20,26 @@ private:
     std::string Text(DateTime time) const { return fmt::format("{:+}s", RoundToInt((time - now).TotalSeconds())); }
     std::string Text(const std::string& text) const { return text; }
     std::string Text(int64_t number) const { return std::to_string(number); }
-    std::string Text(const google::protobuf::Message& message) const { return "{" + MessageServer::Fields(message) + "}"; }
+    std::string Text(const google::protobuf::Message& message) const {
+        return "{" + MessageServer::Fields(message) + "}";
+    }
     std::string Text(const MyCard& card) const { return fmt::format("{}/{}x{}", card.Type, card.Id, card.Num); }
-    std::string Text(const MyChest& chest) const { return fmt::format("{}/{}/{}", chest.State, Text(chest.OpenTime), chest.AdOpenTimes); }
+    std::string Text(const MyChest& chest) const {
+        return fmt::format("{}/{}/{}", chest.State, Text(chest.OpenTime), chest.AdOpenTimes);
+    }
     std::string Text(const MyCaptain& captain) const { return fmt::format("lv{}/{}", captain.Lv, captain.Pices); }
     std::string Text(const MyMail& mail) const { return fmt::format("{:d}{:d}", mail.isRead, mail.isReceived); }
     std::string Text(const MyFriendMail& mail) const { return Text(mail.isRead); }
     std::string Text(const MyWorldChat& line) const { return line.msg; }
     std::string Text(const MyClanChat& line) const { return line.msg; }
     std::string Text(const MyFriendChat& line) const { return Text(line.id); }
-    std::string Text(const MyFriend& pal) const { return fmt::format("{}/{:d}/{}", pal.state, pal.isSendedGold, Text(pal.chatList)); }
+    std::string Text(const MyFriend& pal) const {
+        return fmt::format("{}/{:d}/{}", pal.state, pal.isSendedGold, Text(pal.chatList));
+    }
     std::string Text(const MyClanMatchRoom& room) const { return Text(room.players) + Text(room.playerStates); }
-    std::string Text(const MyActiveMatchInfo& match) const { return fmt::format("{}/{}/{}", match.matchId, match.selfRank, match.selfPoint); }
+    std::string Text(const MyActiveMatchInfo& match) const {
+        return fmt::format("{}/{}/{}", match.matchId, match.selfRank, match.selfPoint);
+    }
 
     template <class T>
     std::string Text(const Shared<T>& record) const {
@@ -69,12 +77,12 @@ Snapshot::Snapshot(DateTime now) : now(now) {
     using G = GameData;
     const MyPlayer& p = *G::MyPlayerInfo;
     NOTE(p.name, p.region, p.lv, p.exp, p.score, p.renameTimes, p.guide, p.nowShip, p.nowCaptain, p.tranningProgress,
-         p.nextRateWinCnt, p.gold, p.gem, p.rmbToken, p.crewToken, p.seasonToken, p.shipPartsToken,
-         p.captainPartsToken, p.skinToken, p.clanTag, p.clanName, p.clanIcon, p.clanJob, p.clanToken, p.clanLv,
-         p.joinClanTimes, p.CanDonate, p.clanActiveTime, p.canReceiveWage, p.clanBossNextRefreshTime,
-         p.clanBossRemainingTime, p.crewOpenState, p.crewFreeTime4Gem, p.crewFreeTime4Gold, p.crewGoldRecruitTimes,
-         p.crewGemRecruitTimes, p.lastDaily, p.lastTask, p.giftProcess, p.giftRefreshTime, p.leagueState, p.leagueEnd,
-         p.seasonEndTime, p.signRemainingTimes, p.signIndex, p.nextFreeSignTime, p.adGemRemainingTimes);
+         p.nextRateWinCnt, p.gold, p.gem, p.rmbToken, p.crewToken, p.seasonToken, p.shipPartsToken, p.captainPartsToken,
+         p.skinToken, p.clanTag, p.clanName, p.clanIcon, p.clanJob, p.clanToken, p.clanLv, p.joinClanTimes, p.CanDonate,
+         p.clanActiveTime, p.canReceiveWage, p.clanBossNextRefreshTime, p.clanBossRemainingTime, p.crewOpenState,
+         p.crewFreeTime4Gem, p.crewFreeTime4Gold, p.crewGoldRecruitTimes, p.crewGemRecruitTimes, p.lastDaily,
+         p.lastTask, p.giftProcess, p.giftRefreshTime, p.leagueState, p.leagueEnd, p.seasonEndTime,
+         p.signRemainingTimes, p.signIndex, p.nextFreeSignTime, p.adGemRemainingTimes);
     const MyShip& s = *G::AllShips.at(1);
     NOTE(s.Lv, s.Exp, s.CaptainId, s.CrewFromIndex, s.ArmorPices, s.CannonPices, s.TorpedoPices, s.RamPices,
          s.CoatingId, s.CoatingOverTime, Rewards::Cards);
@@ -129,14 +137,15 @@ void SetUpPeople() {
     GameData::MyClan = Make<Msg::ShortClanData>("memberNum:2");
     GameData::TempClan = Make<Msg::ClanData>("tag:'T' members{id:1} members{id:2}");
     GameData::ClanChats[5] = MyClanChat::ParseFrom(*Make<Msg::ClanChat>("msg:'Bob,1,1'"));
-    GameData::ClanMatchRooms[6] =
-        MyClanMatchRoom::ParseFrom(*Make<Msg::ClanMatchRoom>("roomId:6 players{id:2} players{id:1} playersStatus:'1,2'"));
+    GameData::ClanMatchRooms[6] = MyClanMatchRoom::ParseFrom(
+        *Make<Msg::ClanMatchRoom>("roomId:6 players{id:2} players{id:1} playersStatus:'1,2'"));
     GameData::ClanPackList = {Make<Msg::ClanPack>("packId:1")};
     GameData::MyFriends[2] = MyFriend::ParseFrom(*Make<Msg::Friend>("id:2"));
     GameData::ApplyMakeFriendsList = {Make<Msg::ApplyMakeFriendPlayer>("id:3")};
     GameData::Mails[1] = MyMail::ParseFrom(*Make<Msg::Mail>("id:1 rewards{rewardType:Gold num:7}"));
     GameData::Mails[2] = MyMail::ParseFrom(*Make<Msg::Mail>("id:2 isReceived:true rewards{rewardType:Gem num:7}"));
-    GameData::FriendMails[1] = MyFriendMail::ParseFrom(*Make<Msg::FriendMail>("id:1 sendId:2 rewards{rewardType:Gold num:3}"));
+    GameData::FriendMails[1] =
+        MyFriendMail::ParseFrom(*Make<Msg::FriendMail>("id:1 sendId:2 rewards{rewardType:Gold num:3}"));
     GameData::FriendMails[2] = MyFriendMail::ParseFrom(*Make<Msg::FriendMail>("id:2"));
 }
 
@@ -157,16 +166,16 @@ void SetUpOffers() {
 /// What a new login leaves standing.
 void ResetTheRest() {
     using G = GameData;
-    for (DateTime* time : {&G::SysMaintainTime, &G::NextClanBattleActiveTime, &G::ClanBattleActiveOverTime,
-                           &G::ShopRefreshTime, &G::VipEndTime, &G::SubscribeEndTime, &G::TaskRefreshTime,
-                           &G::WeeklyRankRefreshTime, &G::NewSignNextTime, &G::TimeLimitSignNextTime, &G::BPEndTime,
-                           &G::PveNextCanPlayFinalTime}) {
+    for (DateTime* time :
+         {&G::SysMaintainTime, &G::NextClanBattleActiveTime, &G::ClanBattleActiveOverTime, &G::ShopRefreshTime,
+          &G::VipEndTime, &G::SubscribeEndTime, &G::TaskRefreshTime, &G::WeeklyRankRefreshTime, &G::NewSignNextTime,
+          &G::TimeLimitSignNextTime, &G::BPEndTime, &G::PveNextCanPlayFinalTime}) {
         *time = DateTime::Now();
     }
-    for (int* number : {&G::MatchSec, &G::NewGuidMessageNum, &G::TopUpHasChargeToken, &G::CurTaskScore,
-                        &G::CurWeeklyTaskScore, &G::NewSignIndex, &G::TimeLimitSignIndex,
-                        &G::NewPlayerScoreReceiveIndex, &G::PVPServerPort, &G::Mode, &G::MapID, &G::BossCurHP,
-                        &G::BossMaxHP, &G::BossCannonDamage, &G::BossTorpedoDamage}) {
+    for (int* number :
+         {&G::MatchSec, &G::NewGuidMessageNum, &G::TopUpHasChargeToken, &G::CurTaskScore, &G::CurWeeklyTaskScore,
+          &G::NewSignIndex, &G::TimeLimitSignIndex, &G::NewPlayerScoreReceiveIndex, &G::PVPServerPort, &G::Mode,
+          &G::MapID, &G::BossCurHP, &G::BossMaxHP, &G::BossCannonDamage, &G::BossTorpedoDamage}) {
         *number = 0;
     }
     G::RoomID = 0;
@@ -229,9 +238,9 @@ void MergeTest::Check(std::initializer_list<MergeCase> cases, const std::functio
 
 void MergeTest::OpenScreens() {
     using P = Presence;
-    for (ScreenPresence* presence : std::initializer_list<ScreenPresence*>{
-             &P::Menu, &P::MainScene, &P::Friends, &P::FriendChat, &P::GuildChat, &P::GuildInfo, &P::GuildMain,
-             &P::GuildBattle, &P::ApplyJoinGuild}) {
+    for (ScreenPresence* presence :
+         std::initializer_list<ScreenPresence*>{&P::Menu, &P::MainScene, &P::Friends, &P::FriendChat, &P::GuildChat,
+                                                &P::GuildInfo, &P::GuildMain, &P::GuildBattle, &P::ApplyJoinGuild}) {
         presence->Enter(screen.Get());
     }
     P::GuildInfo.Tag = "T";

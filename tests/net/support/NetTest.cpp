@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "net/PVPClient.h"
+#include "net/transport/TCPClientEx.h"
 #include "net/update/UpdateClient.h"
 #include "tests/support/ExpectedError.h"
 
@@ -54,6 +55,7 @@ NetTest::NetTest() {
     for (FramedServer* scripted : std::initializer_list<FramedServer*>{&update, &server, &battleServer}) {
         rig.SettleWith([scripted] { return scripted->Pump(); });
     }
+    rig.SettleWith(TCPClientEx::AnyBusy); // Also a link to a port that nobody serves.
     for (const char* command : {"ver_host", "store_url", "check_version", "check_asset"}) {
         update.Answer(command, "");
     }
@@ -92,5 +94,6 @@ void NetTest::UseTable(google::protobuf::Message&& table, const std::string& row
 }
 
 int NetTest::TimesLogged(std::string_view fragment) const {
-    return static_cast<int>(std::ranges::count_if(log, [&](const std::string& line) { return Contains(line, fragment); }));
+    return static_cast<int>(
+        std::ranges::count_if(log, [&](const std::string& line) { return Contains(line, fragment); }));
 }

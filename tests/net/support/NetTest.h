@@ -12,7 +12,9 @@
 class TestAccount : public Account, public Object {
 public:
     int LoginType() const override { return Kind; }
-    MorvaneInfo Info() const override { return {"uid", "SECRET1", "Ann", "pic", Platform, "SECRET2", "SECRET3", "SECRET4"}; }
+    MorvaneInfo Info() const override {
+        return {"uid", "SECRET1", "Ann", "pic", Platform, "SECRET2", "SECRET3", "SECRET4"};
+    }
     std::string GetFriendsIds() const override { return "a,b,"; }
     StoreLogin Store() const override { return {"store", "Store Ann"}; }
     void ReportSelvan(const std::string& serial) override { Reported = serial; }
