@@ -1,9 +1,10 @@
+#include "assets/Resources.h"
 #include "data/GameData.h"
 #include "engine/os/Desktop.h"
-#include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
+#include "engine/os/Window.h"
+#include "engine/ui/Canvas.h"
 #include "tests/rig/game/GameRig.h"
-#include "ui/startup/BootUpMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,71 @@ TEST(Login, TheRigEntersTheMenuAsASeasonedPlayer) {
     EXPECT_EQ(GameData::MyPlayerInfo->gem, 9);
 }
 
-TEST(Login, TheRigEntersABattle) {
+TEST(Login, OnATabletTheLinksOpenAndAMessengerAccountLogsIn) {
+    GameRig rig({.Size = {1024, 768}});
+    std::vector<std::string> pages;
+    const Object listener;
+    Desktop::PageOpened.Join(&listener, [&](const std::string& address) { pages.push_back(address); });
+    rig.Launch();
+    rig.WaitForScene("login2");
+    EXPECT_TRUE(GameData::IsPad);
+
+    rig.WaitFor("Shell");
+    rig.RunFor(0.9f);
+    rig.Shoot("startup/login2_tablet");
+    rig.Tap("Contract");
+    rig.Tap("Children");
+    EXPECT_EQ(pages, (std::vector{GameConfig::YiriContractURl, GameConfig::YiriChildrenPrivacytURl}));
+    rig.Tap("Age");
+    rig.Shoot("startup/age_rating");
+    rig.Tap("AgeTips/Close");
+
+    // Coming back to the game without an answer of the platform frees the buttons.
+    rig.Tap("CheckBox");
+    rig.Tap("Vexu");
+    rig.WaitFor("SystemPanel");
+    Window::SetFocus(false);
+    Window::SetFocus(true);
+    rig.RunFor(2.1f);
+    EXPECT_FALSE(rig.IsShown("Loading"));
+    EXPECT_TRUE(rig.ShowsText("登录失败"));
+
+    rig.TypeInto("SystemPanel/Field", "Ishmael");
+    rig.Tap("SystemPanel/Confirm");
+    rig.WaitForScene("menu1");
+    EXPECT_TRUE(rig.StoredAccount().login().starts_with("Vexu"));
+}
+
+TEST(Login, TheAgreementPagesAndTheTermsStoreTheirAcceptance) {
     GameRig rig;
-    rig.EnterBattle(1);
-    rig.RunFor(5);
+    rig.Launch();
+    rig.WaitFor("Logo1")->Root()->Find("Protocol1")->SetActive(true);
+    rig.Step();
+    rig.Shoot("startup/agreement");
+    rig.Tap("Protocol1/Agree");
+    EXPECT_FALSE(GameData::HasAgreeProtocol());
+    rig.Tap("Protocol2/Agree");
+    EXPECT_TRUE(GameData::HasAgreeProtocol());
+    EXPECT_FALSE(rig.IsShown("Protocol2"));
+
+    rig.Tap(rig.WaitFor("CheckBox"));
+    rig.Tap("Guest");
+    rig.WaitForScene("menu1");
+    Resources::Load("Scenes/ProtocolDialog")->Instantiate(Node::Create()->Add<Canvas>()->GetNode());
+    rig.RunFor(0.5f);
+    rig.Shoot("startup/terms");
+    rig.Tap("Continue");
+    EXPECT_EQ(GameData::LoadUserProtocolState(), 1);
+}
+
+TEST(Login, AFirstGuideThatWasPlayedHereIsReportedInsteadOfRepeated) {
+    GameRig rig({}, {.Guides = {1}});
+    rig.EnterMenu();
+    GameData::SaveGuideBattle(0);
+    rig.TheServer().Players().Edit(GameData::MyPlayerInfo->id, &Server::Account::clear_guides_done);
+
+    Scenes::Load("login");
+    rig.WaitForScene("login2");
+    rig.WaitForScene("menu1");
+    EXPECT_TRUE(Server::Holds(rig.StoredAccount().guides_done(), 1));
 }

@@ -1,0 +1,79 @@
+#include "battle/flow/PVPMgr.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/core/Files.h"
+#include "engine/os/Device.h"
+#include "engine/scene/Scenes.h"
+#include "tests/rig/game/GameRig.h"
+#include "tests/support/ExpectedError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void LaunchHost(GameRig& rig, const std::string& hostFile) {
+    std::filesystem::current_path(Device::DataFolder());
+    ASSERT_TRUE(Files::Write(Device::DataFolder() / "host", hostFile));
+    rig.Launch();
+}
+
+std::string AddressOf(GameRig& rig) {
+    return fmt::format("127.0.0.1:{}\n", rig.TheServer().Options().BattlePort);
+}
+
+} // namespace
+
+CHILD_ROLE(Host) {
+    GameRig rig({.Headless = true});
+    LaunchHost(rig, argument);
+    rig.WaitForScene("battle1_1");
+    rig.RunUntil([] { return BattleInfo::Ins->IsAIHolder; });
+
+    const ExpectedError farewell("程序退出");
+    rig.RunUntil(Engine::IsQuitting, 30);
+}
+
+CHILD_ROLE(HostWithoutAServer) {
+    GameRig rig({.Headless = true});
+    LaunchHost(rig, "127.0.0.1:1");
+    rig.RunUntil(Engine::IsQuitting, 1);
+}
+
+CHILD_ROLE(HostThatIsRefused) {
+    GameRig rig({.Headless = true});
+    LaunchHost(rig, argument);
+    const ExpectedError farewell("程序退出");
+    rig.RunUntil(Engine::IsQuitting, 30);
+    EXPECT_EQ(Scenes::Current(), "loading2");
+}
+
+TEST(Host, TakesTheBotsOverAndQuitsWithItsLink) {
+    GameRig rig;
+    rig.StartClient(HostWithoutAServer)->Finish();
+
+    rig.EnterBattle(1);
+    rig.RunUntil([] { return BattleInfo::Ins->IsAIHolder; });
+    const auto host = rig.StartClient(Host, AddressOf(rig));
+    rig.RunUntil([] { return !BattleInfo::Ins->IsAIHolder; });
+    rig.RunFor(10);
+    EXPECT_FALSE(host->HasEnded());
+    rig.CutBattleLink();
+    host->Finish(1);
+}
+
+TEST(Host, QuitsWhenItsBattleEndsBeforeItIsLetIn) {
+    GameRig rig;
+    rig.EnterBattle(1);
+    const auto host = rig.StartClient(HostThatIsRefused, AddressOf(rig));
+    Server::Room& room = *rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id);
+    rig.RunUntil([&] {
+        // A room has one place for a host, and this one has taken it.
+        const bool isFree = room.ReserveForHost() != nullptr;
+        if (isFree) {
+            room.ReleaseHost();
+        }
+        return !isFree;
+    });
+    room.Abandon();
+    host->Finish(1);
+}
