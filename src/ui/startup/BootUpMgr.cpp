@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/core/Clock.h"
-#include "engine/os/Desktop.h"
+#include "platform/plugin/MorvanePlugin.h"
 #include "engine/os/Window.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Register.h"
@@ -40,15 +40,15 @@ void BootUpMgr::Exit() {
 }
 
 void BootUpMgr::Btn1Onclick() {
-    Desktop::OpenPage(GameConfig::YiriContractURl);
+    MorvanePlugin::Instance()->OpenUrl(GameConfig::YiriContractURl);
 }
 
 void BootUpMgr::Btn2Onclick() {
-    Desktop::OpenPage(GameConfig::YiriPrivacytURl);
+    MorvanePlugin::Instance()->OpenUrl(GameConfig::YiriPrivacytURl);
 }
 
 void BootUpMgr::Btn3Onclick() {
-    Desktop::OpenPage(GameConfig::YiriChildrenPrivacytURl);
+    MorvanePlugin::Instance()->OpenUrl(GameConfig::YiriChildrenPrivacytURl);
 }
 
 void BootUpMgr::VideoClose(VideoEvent event) {

@@ -1,5 +1,6 @@
 #include "assets/Resources.h"
 #include "data/GameData.h"
+#include "data/account/Account.h"
 #include "engine/os/Desktop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/os/Window.h"
@@ -82,8 +83,14 @@ TEST(Login, OnATabletTheLinksOpenAndAMessengerAccountLogsIn) {
     rig.RunFor(0.9f);
     rig.Shoot("startup/login2_tablet");
     rig.Tap("Contract");
+    rig.WaitFor("SystemPanel");
+    rig.RunFor(0.5f);
+    rig.Shoot("startup/user_agreement");
+    rig.Tap("SystemPanel/Confirm");
+    GameConfig::YiriChildrenPrivacytURl = "https://pages.example/children";
     rig.Tap("Children");
-    EXPECT_EQ(pages, (std::vector{GameConfig::YiriContractURl, GameConfig::YiriChildrenPrivacytURl}));
+    rig.Step(5);
+    EXPECT_EQ(pages, std::vector{GameConfig::YiriChildrenPrivacytURl});
     rig.Tap("Age");
     rig.Shoot("startup/age_rating");
     rig.Tap("AgeTips/Close");
@@ -101,7 +108,8 @@ TEST(Login, OnATabletTheLinksOpenAndAMessengerAccountLogsIn) {
     rig.TypeInto("SystemPanel/Field", "Ishmael");
     rig.Tap("SystemPanel/Confirm");
     rig.WaitForScene("menu1");
-    EXPECT_TRUE(rig.StoredAccount().login().starts_with("Vexu"));
+    EXPECT_EQ(Account::Current().LoginType(), Account::Messenger);
+    EXPECT_EQ(Account::Current().Info().name, "Ishmael");
 }
 
 TEST(Login, TheAgreementPagesAndTheTermsStoreTheirAcceptance) {

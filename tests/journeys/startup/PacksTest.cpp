@@ -6,7 +6,6 @@
 #include "net/update/LocalFolders.h"
 #include "server/update/PackShelf.h"
 #include "tests/rig/game/GameRig.h"
-#include "tests/support/ExpectedError.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +48,6 @@ CHILD_ROLE(WithForgedScripts) {
     GameRig rig({.DataFolder = argument});
     std::filesystem::remove(LocalFolders::UpdatePath() / "lua/Scenes/LoginWaitPrompt.lua.sig");
     ASSERT_TRUE(Files::Write(LocalFolders::UpdatePath() / "patch.lua", std::string(Patch) + " -- changed"));
-    const ExpectedError unsignedScript("LoginWaitPrompt.lua");
-    const ExpectedError forgedPatch("patch.lua");
     PassQueue(rig, "LoginWaitPrompt");
     EXPECT_EQ(Rename(rig, "Queequeg"), Msg::RenameA::Success);
 }

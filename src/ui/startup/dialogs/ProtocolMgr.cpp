@@ -1,7 +1,7 @@
 #include "ui/startup/dialogs/ProtocolMgr.h"
 
 #include "data/GameData.h"
-#include "engine/os/Desktop.h"
+#include "platform/plugin/MorvanePlugin.h"
 #include "engine/scene/Register.h"
 #include "ui/common/language/LanguageLabel.h"
 
@@ -13,7 +13,7 @@ void ProtocolMgr::Init(const Ref<LoginMgr>& mgr) {
 
 void ProtocolMgr::ToWeb(int type) {
     Audio::Play(SoundMgr::ButtonOn);
-    Desktop::OpenPage(type == 1 ? GameConfig::YiriContractURl : GameConfig::YiriPrivacytURl);
+    MorvanePlugin::Instance()->OpenUrl(type == 1 ? GameConfig::YiriContractURl : GameConfig::YiriPrivacytURl);
 }
 
 void ProtocolMgr::Continue() {

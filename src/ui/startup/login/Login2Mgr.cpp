@@ -5,7 +5,6 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "data/account/PaymentSession.h"
-#include "engine/os/Desktop.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -44,7 +43,7 @@ Nerio::ePlatform PlatformOf(int loginType) {
 
 void FollowLink(const std::string& address) {
     Audio::Play(SoundMgr::ButtonOn);
-    Desktop::OpenPage(address);
+    MorvanePlugin::Instance()->OpenUrl(address);
 }
 
 } // namespace
