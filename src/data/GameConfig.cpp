@@ -30,6 +30,7 @@ std::string GameConfig::ImSessionType = "im";
 std::string GameConfig::MessengerSessionType = "messenger";
 std::string GameConfig::GuestSessionType = "guest";
 std::string GameConfig::GuestOpenKey = "none";
+std::string GameConfig::PayOfferId = "skarnell";
 std::string GameConfig::MessengerAppId = "skarnell-messenger";
 std::string GameConfig::ImAppId = "skarnell-im";
 std::string GameConfig::ImAppCentreUrl = "skarnell://pages/app-centre";
@@ -80,6 +81,7 @@ const Setting Settings[] = {
     {"MessengerSessionType", "SKARNELL_MESSENGER_SESSION_TYPE", &GameConfig::MessengerSessionType},
     {"GuestSessionType", "SKARNELL_GUEST_SESSION_TYPE", &GameConfig::GuestSessionType},
     {"GuestOpenKey", "SKARNELL_GUEST_OPEN_KEY", &GameConfig::GuestOpenKey},
+    {"PayOfferId", "SKARNELL_PAY_OFFER_ID", &GameConfig::PayOfferId},
     {"MessengerAppId", "SKARNELL_MESSENGER_APP_ID", &GameConfig::MessengerAppId},
     {"ImAppId", "SKARNELL_IM_APP_ID", &GameConfig::ImAppId},
     {"ImAppCentreUrl", "SKARNELL_IM_APP_CENTRE_URL", &GameConfig::ImAppCentreUrl},

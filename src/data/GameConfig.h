@@ -76,6 +76,7 @@ public:
     static std::string MessengerSessionType;
     static std::string GuestSessionType;
     static std::string GuestOpenKey;
+    static std::string PayOfferId; ///< Under which the game is registered there.
 
     // The platform's services, and what stands in for them.
     static std::string MessengerAppId;

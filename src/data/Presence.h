@@ -41,6 +41,8 @@ public:
         Signal<Shared<MyNotice>> AddNotice;      ///< Append it to `Notices`, then `ShowNewNotice`.
         Signal<std::string, Callback<>> Prompt;  ///< A prompt with that text and one button, which calls back.
         Signal<std::string, Callback<>> Confirm; ///< The same with two buttons, of which the first calls back.
+        Signal<std::string> ShowTips;
+        Signal<> ShowNewNotice;
         Signal<> ChangeAvtar;
         Signal<> CheckAchiDot;
         Signal<> CheckFriendDot;

@@ -1,0 +1,86 @@
+#include "data/GameData.h"
+#include "data/account/Account.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/controls/TextInput.h"
+#include "tests/journeys/startup/MenuStage.h"
+#include "ui/activities/prompts/NoticeMgr.h"
+#include "ui/activities/prompts/YiriPromptMgr.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+TEST(AccountDialogs, ANewPlayerNamesHimself) {
+    GameRig rig;
+    MenuStage menu(rig);
+    rig.EditAccount([](Server::Account& account) { account.clear_guides_done(); });
+    const auto field = menu.Open("RenameDialog")->GetBelow<TextInput>();
+    EXPECT_EQ(field->GetText(), GameRig::UsualAccount);
+    rig.RunFor(0.5f);
+    rig.PressBack();
+    rig.RunFor(0.5f);
+    rig.Shoot("startup/new_name");
+
+    const auto enter = [&](const std::string& name) {
+        field->SetText("");
+        rig.TypeInto(field, name);
+        rig.PressKey("Return");
+    };
+    enter("");
+    EXPECT_THAT(menu.Told(), ElementsAre("[[name_empty_prompt]]"));
+    enter("a,b");
+    rig.Tap("RenameDialog/Save");
+    EXPECT_THAT(menu.Told(), ElementsAre("[[name_illegal_prompt]]"));
+
+    enter("黑胡子");
+    rig.Tap("RenameDialog/Save");
+    rig.RunUntil([&] { return !field; });
+    EXPECT_EQ(GameData::MyPlayerInfo->name, "黑胡子");
+    EXPECT_THAT(rig.StoredAccount().guides_done(), ElementsAre(2));
+}
+
+TEST(AccountDialogs, OtherProgressIsOfferedOnceAndSwitchingStartsTheLoginOver) {
+    GameRig rig;
+    MenuStage menu(rig);
+    GameData::SetOtherAccout(true, "<size=90>Flint", 1000);
+    menu.Open("OtherAccountPanel");
+    EXPECT_FALSE(GameData::IsOtherAccount);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.ShowsText("<size=90>Flint（黄金海域）"));
+    rig.Shoot("startup/other_account");
+    rig.Tap("OtherAccountPanel/Switch");
+    rig.WaitForScene("login", 1);
+    rig.WaitForScene("menu1");
+}
+
+TEST(AccountDialogs, TheSeasonsChangeAndABannerAreShownAndABanLogsOut) {
+    GameRig rig;
+    MenuStage menu(rig);
+    GameData::SeasonChangeInfo = MakeShared<Msg::SeasonChangeInfoA>();
+    GameData::SeasonChangeInfo->set_presocre(3700);
+    GameData::SeasonChangeInfo->set_curscore(2200);
+    GameData::SeasonChangeInfo->set_addseascontoken(150);
+    const Ref<Node> season = menu.Open("NewSeasonDialog");
+    EXPECT_FALSE(GameData::SeasonChangeInfo);
+    EXPECT_EQ(season->FindDeep("CurIcon")->Get<Image>()->GetSprite()->Name(), "leagues/league7");
+
+    int bannersGone = 0;
+    Presence::Menu.ShowNewNotice.Join(&menu, [&] { ++bannersGone; });
+    const auto banner = menu.Open("Scenes/Notice")->Get<Rect>();
+    NoticeMgr::Ins->Init("[[login_tips3]]", {"42"});
+    rig.RunFor(2);
+    EXPECT_FLOAT_EQ(banner->AnchoredPosition().y, -banner->Size().y);
+    rig.Shoot("startup/new_season");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(NoticeMgr::Ins);
+    EXPECT_EQ(bannersGone, 1);
+    rig.Tap("NewSeasonDialog/Close");
+
+    menu.Open("Scenes/YiriPrompt")->Get<YiriPromptMgr>()->Init("封禁", "你的账号已被封禁。", true);
+    rig.RunFor(0.5f);
+    rig.Tap("YiriPrompt/Ok");
+    rig.WaitForScene("login", 1);
+    EXPECT_EQ(Account::Current().LoginType(), Account::NotLoggedIn);
+}
