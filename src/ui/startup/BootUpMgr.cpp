@@ -4,7 +4,6 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/core/Clock.h"
-#include "platform/plugin/MorvanePlugin.h"
 #include "engine/os/Window.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Register.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "platform/plugin/MorvanePlugin.h"
 #include "ui/startup/Backgrounds.h"
 
 REGISTER(BootUpMgr);

@@ -1,3 +1,4 @@
+#include "ui/startup/loading/BattleEntry.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
@@ -5,7 +6,6 @@
 #include "net/MainClient.h"
 #include "net/PVPClient.h"
 #include "tests/rig/game/GameRig.h"
-#include "ui/startup/loading/BattleEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 #include "assets/Resources.h"
 #include "data/GameData.h"
 #include "data/account/Account.h"
+#include "engine/core/Files.h"
 #include "engine/os/Desktop.h"
-#include "engine/scene/Scenes.h"
+#include "engine/os/Device.h"
 #include "engine/os/Window.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "tests/rig/game/GameRig.h"
 
@@ -144,4 +146,18 @@ TEST(Login, AFirstGuideThatWasPlayedHereIsReportedInsteadOfRepeated) {
     rig.WaitForScene("login2");
     rig.WaitForScene("menu1");
     EXPECT_TRUE(Server::Holds(rig.StoredAccount().guides_done(), 1));
+}
+
+TEST(Login, NoticesHoldTheAutomaticLoginBackUntilTheyAreClosed) {
+    GameRig rig({.Size = {1680, 720}});
+    ASSERT_TRUE(Files::Write(Device::DataFolder() / "platform/notices/storm.json",
+                             R"({"msg_scene": "1", "msg_title": "风暴将至", "msg_content": "今晚十点维护。"})"));
+    rig.Launch(GameRig::UsualAccount);
+    rig.WaitForScene("login2");
+    rig.RunFor(3);
+    EXPECT_TRUE(rig.ShowsText("今晚十点维护"));
+    EXPECT_FALSE(GameData::HasChannelLogin);
+    rig.Shoot("startup/notices_wide");
+    rig.PressBack();
+    rig.WaitForScene("menu1", 3);
 }

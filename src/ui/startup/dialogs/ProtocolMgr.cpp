@@ -1,8 +1,8 @@
 #include "ui/startup/dialogs/ProtocolMgr.h"
 
 #include "data/GameData.h"
-#include "platform/plugin/MorvanePlugin.h"
 #include "engine/scene/Register.h"
+#include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/language/LanguageLabel.h"
 
 REGISTER(ProtocolMgr);
