@@ -33,7 +33,7 @@ Table("mode3_config", { escort })
 h.Settings("mode5_config", {
     birth_count = 2, star_interval = 6, drop_percent = 60, team_full = 15, last_second = 15,
     -- By map; stars land between near and far from their source.
-    star_birth_pos_x = { 0, 0 }, star_birth_pos_z = { 0, 0 }, star_birth_near = { 0, 40 }, star_birth_far = { 0, 130 },
+    star_birth_pos_x = { 0, 0 }, star_birth_pos_z = { 0, 0 }, star_birth_near = { 0, 55 }, star_birth_far = { 0, 130 },
 })
 
 -- Every mode places its items at these points.

@@ -21,6 +21,19 @@ constexpr int KillRace = 6;
 constexpr int FreeForAll = 7;
 } // namespace ModeNumber
 
+/// Who has ships in a mode's zone. A team that is there alone is given by its number.
+namespace InZone {
+constexpr int Nobody = 0;
+constexpr int BothTeams = 3;
+} // namespace InZone
+
+/// Whom the microphone reaches, or the speaker plays.
+namespace VoiceChoice {
+constexpr int Off = 0;
+constexpr int Team = 1;
+constexpr int Everyone = 2;
+} // namespace VoiceChoice
+
 /// The contact layers of the sea. content/contacts.xml says which touch.
 namespace SeaLayer {
 inline const Layer Ship{"Ship"};

@@ -44,5 +44,8 @@ public:
     /// A prompt with one button, which the back key cannot close.
     virtual void ShowFinalPrompt(const std::string& /*text*/, const Callback<>& /*onConfirmed*/) {}
 
+    /// Says why the game is about to ask for a permission.
+    virtual void ExplainPermission(const std::string& /*text*/, const Callback<>& /*onClosed*/) {}
+
     virtual void ShowGameOver(const Msg::GameOver&) {}
 };

@@ -83,6 +83,10 @@ void PVPMgr::OnFrame() {
     }
 }
 
+void PVPMgr::OnDestroy() {
+    LeaveVoiceRooms();
+}
+
 Ref<ShipControl> PVPMgr::NamedShip(int64_t playerId) const {
     const Ref<ShipControl> ship = FindShip(playerId);
     if (!ship) {

@@ -28,6 +28,11 @@ public:
     void DoGameOver(const Msg::GameOver& result);
     void ToMenu();
 
+    /// Each takes a `VoiceChoice`. Without the right to record, `SetMic` first explains why it is needed.
+    void SetSpeaker(int speakerState);
+    void SetMic(int micState);
+    void RealSetMic(int micState);
+
     /// Every ship by its player's id, in the order of the roster.
     OrderedMap<int64_t, Ref<ShipControl>> Ships;
     Ref<ShipControl> MyShipControl;
@@ -57,6 +62,7 @@ public:
     void OnStart() override;
     void OnStep() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 protected:
     /// Has a message of the battle server handled until the battle is over or this manager is gone.
@@ -145,6 +151,11 @@ private:
     Task<> IAskForResult();
     Task<> IDealReconnect();
 
+    // PVPMgrVoice.cpp
+    Task<> IJoinMurrelRoom();
+    bool IsInVoiceRooms() const;
+    void LeaveVoiceRooms();
+
     // PVPMgrEnd.cpp
     void ShowBadBattle();
     void FillPodium(const Msg::GameOver& result);
@@ -163,6 +174,10 @@ private:
     bool isShowingTips = false;
     /// The main server has since said whether the battle is over.
     bool hasResultAnswer = false;
+
+    /// The voice rooms of the whole battle and of the own team; empty until they are joined.
+    std::string RoomID;
+    std::string teamRoomID;
 
     /// When the frame rate was last good.
     float last20 = 0;

@@ -4,14 +4,7 @@
 #include "engine/core/Log.h"
 
 void PVPMgr::OnMsgItemSync(const Msg::ItemSync& message) {
-    for (auto entry = Items.begin(); entry != Items.end();) {
-        if (std::ranges::count(message.items(), entry->first, &Msg::Item::itemid) == 0) {
-            entry->second->Destroy();
-            entry = Items.erase(entry);
-        } else {
-            ++entry;
-        }
-    }
+    Pickup::RemoveUnlisted(Items, message.items(), &Msg::Item::itemid);
     for (const Msg::Item& listed : message.items()) {
         if (Items.contains(listed.itemid())) {
             continue;

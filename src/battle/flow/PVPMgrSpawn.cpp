@@ -95,6 +95,7 @@ void PVPMgr::SpawnFleet() {
         SpawnForBoss();
     } else if (Battle::IsNormal()) {
         SpawnRoster();
+        Start(IJoinMurrelRoom());
         Start(IDealReconnect());
     }
 }

@@ -10,6 +10,9 @@ protected:
     /// Nodes with the tag "OwnColor" are spared.
     void TintFor(int team) const;
 
+    /// Adds rings that run out to the edge of a zone.
+    void AddAuraWave(float radius) const;
+
 private:
     REFLECT(TeamTinted, Component, Fields(IdleColor, OurColor, TheirColor));
 
