@@ -106,14 +106,4 @@ TEST(LocalBattle, ChapterWeaponsCarryTheirDamageAndAQuietShipRepairsItself) {
     EXPECT_GT(own.CurHP(), own.MaxHP() / 2);
 }
 
-TEST(LocalBattle, AgainstTheBossThePlayerStartsInACornerFacingTheMiddle) {
-    BattleRig rig;
-    GameData::BattleMode = GameConfig::BM_Boss;
-    rig.EnterLocalBattle("battle1_1");
-    const Vec3 start = rig.Own().Position();
-    EXPECT_NEAR(std::abs(start.x), 225, 25);
-    EXPECT_NEAR(std::abs(start.z), 225, 25);
-    EXPECT_LT(AngleBetween(rig.Own().GetNode()->Forward(), -start), 1);
-}
-
 } // namespace

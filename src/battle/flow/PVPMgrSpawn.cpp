@@ -1,5 +1,7 @@
 #include "battle/flow/GuideRules.h"
 #include "battle/flow/PVPMgr.h"
+#include "battle/pve/boss/BossShip.h"
+#include "battle/pve/boss/ShipBoss.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/Log.h"
@@ -126,6 +128,8 @@ void PVPMgr::SpawnForBoss() {
     if (MyShipControl->CaptainFigure) {
         MyShipControl->CaptainFigure->SetActive(false);
     }
+    MyShipControl->GetNode()->Add<BossShip>();
+    ShipBoss::Spawn(MyShipControl);
 }
 
 void PVPMgr::SpawnAlone(int shipId, CaptainSkill captain) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "rules/Damage.h"
 
+class Collider;
 class ShipControl;
 
 struct LocalHit {
@@ -14,6 +15,9 @@ struct LocalHit {
 
     /// The same, and shows the damage on the own ship's counter and over the boss.
     void DeliverToBoss(Node& boss, Weapon weapon) const;
+
+    /// Whichever of the two fits what a shot has touched. Land, and a ship of the attacker's team, get nothing.
+    void DeliverOnContact(const Collider& other, Weapon weapon) const;
 
     Rules::Shot Shot;
     /// Null for a hit of the boss.

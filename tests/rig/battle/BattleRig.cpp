@@ -67,9 +67,10 @@ void BattleRig::EnterBattle(const BattleSetup& setup) {
     }
 }
 
-void BattleRig::EnterLocalBattle(std::string_view scene) {
+void BattleRig::EnterLocalBattle(std::string_view scene, const std::function<void()>& prepare) {
     LeaveBattle();
     OpenBattle();
+    prepare();
     Scenes::Load(scene);
     Step(2);
 }

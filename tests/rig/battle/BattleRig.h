@@ -53,7 +53,8 @@ public:
     void EnterBattle(const BattleSetup& setup = {});
 
     /// Loads a scene for which no battle server is needed. Set `GameData::BattleMode` or `IsGuide` before.
-    void EnterLocalBattle(std::string_view scene);
+    /// `prepare` may fill the new `BattleInfo`, as the loading scene does.
+    void EnterLocalBattle(std::string_view scene, const std::function<void()>& prepare = [] {});
 
     static ShipControl& Own() { return *PVPMgr::Ins->MyShipControl; }
     /// Counted from 0 in the roster's order. The own ship is no friend.

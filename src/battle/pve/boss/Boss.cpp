@@ -1,0 +1,5 @@
+#include "battle/pve/boss/Boss.h"
+
+#include "engine/scene/Register.h"
+
+REGISTER(Boss);
