@@ -49,6 +49,6 @@ void BossTorpedo::OnContact(Collider& other) {
 
 bool BossTorpedo::Passes(const Collider& other) const {
     const Ref<BossTorpedo> torpedo = other.Get<BossTorpedo>();
-    return sender == other.GetNode() || (torpedo && torpedo->sender == sender) ||
-           other.IsOn(SeaLayer::CaptainBullet) || other.IsOn(SeaLayer::Mine);
+    return sender == other.GetNode() || (torpedo && torpedo->sender == sender) || other.IsOn(SeaLayer::CaptainBullet) ||
+           other.IsOn(SeaLayer::Mine);
 }

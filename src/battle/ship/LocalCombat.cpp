@@ -21,7 +21,8 @@ void LocalHit::DeliverToBoss(Node& boss, Weapon weapon) const {
 void LocalHit::DeliverOnContact(const Collider& other, Weapon weapon) const {
     if (other.IsOn(SeaLayer::Boss)) {
         DeliverToBoss(*other.GetNode(), weapon);
-    } else if (const Ref<ShipControl> ship = other.Get<ShipControl>(); ship && (!Attacker || ship->IsEnemyOf(*Attacker))) {
+    } else if (const Ref<ShipControl> ship = other.Get<ShipControl>();
+               ship && (!Attacker || ship->IsEnemyOf(*Attacker))) {
         DeliverTo(*other.GetNode());
     }
 }

@@ -11,7 +11,6 @@
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
 #include "tests/rig/battle/BattleRig.h"
-#include "tests/support/TableEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -197,29 +196,30 @@ TEST_F(Chapter, EveryMapLeavesItsStartsAndWayPointsInOpenWater) {
 }
 
 TEST_F(Chapter, EndlessLevelsShareOutTheirPool) {
-    EditRow<Config::pve_config>(CfgMgr::All(), 1, [](auto& row) {
-        row.set_f_mode_enemy_start_lv(10);
-        row.set_f_mode_enemy_add_lv(2);
-    });
+    const auto settings = CfgMgr::Settings<Config::pve_config>();
+    const auto poolOf = [&](int level) {
+        return settings->f_mode_enemy_start_lv() + level * settings->f_mode_enemy_add_lv() + (level % 5 == 0 ? 10 : 0);
+    };
+    const int legendaryStart = CfgMgr::GetRecordByQuality<Config::ship_cost>(4)->start_lv();
     const EndlessLevels levels({10, 4, 1});
     for (int draw = 0; draw < 100; ++draw) {
         const LevelPlan early = levels.Generate(5);
-        const int largeShare = 30 / (static_cast<int>(early.Enemies.size()) - 1);
+        const int largeShare = poolOf(5) / (static_cast<int>(early.Enemies.size()) - 1);
         EXPECT_TRUE(early.Enemies.size() == 3 || early.Enemies.size() == 4);
         EXPECT_TRUE(early.Enemies[0].IsMarked);
         EXPECT_TRUE(early.Enemies[0].Level >= largeShare && early.Enemies[0].Level < largeShare + 20);
         EXPECT_NE(LanguagesTool::ConvertKey(early.Enemies[0].NameKey), early.Enemies[0].NameKey);
-        EXPECT_NE(early.Enemies.back().ShipId, 10) << "a legendary ship starts at a higher level";
+        EXPECT_TRUE(early.Enemies.back().ShipId != 10 || early.Enemies.back().Level >= legendaryStart);
 
         std::set<int> slots;
         int pool = 0;
-        for (const LevelPlan::Enemy& enemy : levels.Generate(571).Enemies) {
+        for (const LevelPlan::Enemy& enemy : levels.Generate(71).Enemies) {
             slots.insert(enemy.Slot);
             pool += enemy.Level + enemy.ExtraLevels;
             EXPECT_LE(enemy.Level, 200);
         }
         EXPECT_EQ(slots.size(), 5U);
-        EXPECT_EQ(pool, 10 + 571 * 2);
+        EXPECT_EQ(pool, poolOf(71));
     }
 }
 

@@ -41,6 +41,8 @@ struct BattleSetup {
     int CaptainId = 2;
     /// Otherwise the bots lie still, and wait to be placed.
     bool BotsFight = false;
+    /// Copies of the bots fill the roster up to this many ships, which share the birth points.
+    int FleetSize = 0;
 };
 
 /// A seasoned player, logged in to the real local server, in battles without any screen. docs/battle.md has examples.
@@ -97,6 +99,7 @@ private:
     void LogIn();
     void LeaveBattle();
     void OpenBattle();
+    void EnlargeFleet(int size);
 
     ServerRig server;
     Ref<Node> battleBase;

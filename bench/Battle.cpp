@@ -1,0 +1,152 @@
+#include "battle/ai/modes/AIController.h"
+#include "bench/harness/Bench.h"
+#include "bench/harness/ReferenceFrame.h"
+#include "engine/render/Graphics.h"
+#include "tests/rig/battle/BattleRig.h"
+
+#include <chrono>
+#include <malloc.h>
+#include <numeric>
+
+namespace {
+
+constexpr int UsualFleet = 10;
+constexpr double MeanFrameBudget = 0.5e-3;
+constexpr double WorstFrameBudget = 2e-3;
+constexpr int DrawCallBudget = 150;
+/// In reference frames.
+constexpr double DrawingBudget = 8;
+constexpr double MemoryGrowthBudget = 5;
+
+constexpr int BattlesInARow = 20;
+constexpr float FightSeconds = 40;
+constexpr int Pictures = 20;
+
+/// Every ship under a bot, the own one too, and all within gun range of the stronghold from the first frame on.
+void StartMelee(BattleRig& rig, int ships) {
+    rig.EnterBattle({.BotsFight = true, .FleetSize = ships});
+    rig.Own().GetNode()->Add<AIController>();
+    int index = 0;
+    for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
+        const float bearing = 360.0f * static_cast<float>(index) / static_cast<float>(ships);
+        const float radius = index++ % 2 == 0 ? 110 : 150;
+        rig.Place(*ship, FromYaw(bearing) * Axis::Forward * radius, bearing + 90);
+    }
+    rig.RunFor(2);
+}
+
+/// Times the client's frames, and leaves out the server's work between them.
+class FrameTimer : public Object {
+public:
+    explicit FrameTimer(BattleRig& rig) : rig(rig) {
+        rig.SettleWith([this] {
+            start = Stopwatch::now();
+            return false;
+        });
+        rig.AfterFrame.Join(
+            this, [this] { times.push_back(std::chrono::duration<double>(Stopwatch::now() - start).count()); });
+    }
+
+    /// Shortest first.
+    std::vector<double> Run(float seconds) {
+        times.clear();
+        rig.RunFor(seconds);
+        std::ranges::sort(times);
+        return std::exchange(times, {});
+    }
+
+private:
+    using Stopwatch = std::chrono::steady_clock;
+
+    BattleRig& rig;
+    Stopwatch::time_point start;
+    std::vector<double> times;
+};
+
+double Mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+}
+
+void MeasureSimulation() {
+    BattleRig rig;
+    FrameTimer timer(rig);
+    rig.EnterBattle();
+    const double idle = Mean(timer.Run(FightSeconds / 4));
+
+    for (const int ships : {UsualFleet, 2 * UsualFleet, 4 * UsualFleet}) {
+        StartMelee(rig, ships);
+        const std::vector<double> times = timer.Run(FightSeconds);
+        const auto report = [&](std::string_view what, double value, double budget) {
+            Bench::Report({.Name = fmt::format("Battle of {} ships, {} frame", ships, what),
+                           .Value = value,
+                           .AtMost = ships == UsualFleet ? std::optional(budget) : std::nullopt,
+                           .BaselineName = "ten ships at anchor",
+                           .Baseline = idle});
+        };
+        report("mean", Mean(times), MeanFrameBudget);
+        report("99th percentile", times.at(times.size() * 99 / 100), WorstFrameBudget);
+    }
+}
+
+void DrawOnce() {
+    Graphics::Draw();
+    Graphics::Finish();
+}
+
+void MeasureDrawing() {
+    BattleRig rig;
+    const double reference = ReferenceFrame::Seconds();
+    StartMelee(rig, UsualFleet);
+    std::vector<double> times;
+    int mostCalls = 0;
+    for (int picture = 0; picture < Pictures; ++picture) {
+        rig.RunFor(FightSeconds / Pictures);
+        // The first drawing of a thing uploads it.
+        DrawOnce();
+        times.push_back(Bench::SecondsOnce(DrawOnce));
+        mostCalls = std::max(mostCalls, Graphics::Statistics().DrawCalls);
+    }
+    Bench::Report({.Name = "Battle drawn, mean frame",
+                   .Value = Mean(times),
+                   .AtMost = DrawingBudget * reference,
+                   .BaselineName = "reference frame",
+                   .Baseline = reference});
+    Bench::Report({.Name = "Battle drawn, most draw calls",
+                   .Value = static_cast<double>(mostCalls),
+                   .Unit = "calls",
+                   .AtMost = DrawCallBudget});
+}
+
+double MegabytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+void MeasureMemory() {
+    BattleRig rig;
+    std::vector<double> after;
+    for (int battle = 0; battle < BattlesInARow; ++battle) {
+        StartMelee(rig, UsualFleet);
+        rig.RunFor(FightSeconds);
+        DrawOnce();
+        rig.Room().Finish(1);
+        rig.RunUntil(Battle::IsOver);
+        rig.RunFor(1);
+        after.push_back(MegabytesInUse());
+    }
+    Bench::Report({.Name = "Memory after twenty battles",
+                   .Value = after.back(),
+                   .Unit = "MB",
+                   .AtMost = after.at(1) * (1 + MemoryGrowthBudget / 100),
+                   .BaselineName = "after the second",
+                   .Baseline = after.at(1)});
+}
+
+} // namespace
+
+int main() {
+    MeasureMemory();
+    MeasureSimulation();
+    MeasureDrawing();
+    return Bench::Result();
+}
