@@ -30,7 +30,7 @@ layer(ui             src/ui             game   USES battle)
 layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
 layer(packer         tools/packer       game   USES rules LIBS lua EXCEPT main.cpp)
 
-layer(test_support   tests/support      engine_test USES engine_core LIBS gtest)
+layer(test_support   tests/support      engine_test USES engine_core LIBS gtest EXCEPT TestMain.cpp)
 layer(rig            tests/rig          engine_test USES engine_runtime test_support EXCEPT [a-z]+/)
 layer(server_rig     tests/rig/server   game_test   USES rig net server)
 layer(battle_rig     tests/rig/battle   game_test   USES server_rig battle)

@@ -32,7 +32,7 @@ function(add_test_folder folder)
   else()
     set(uses game_rig)
   endif()
-  program(test_${name} TEST SOURCES ${sources} USES ${uses} test_support)
+  program(test_${name} TEST SOURCES ${sources} ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp USES ${uses} test_support)
   add_dependencies(tests test_${name})
 
   set(label ${name})
