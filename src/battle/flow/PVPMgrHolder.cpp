@@ -2,6 +2,7 @@
 #include "battle/ai/modes/DeathMatchAIController.h"
 #include "battle/ai/modes/HuSongAIController.h"
 #include "battle/ai/modes/KillAIController.h"
+#include "battle/ai/modes/StarAIController.h"
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
@@ -14,6 +15,8 @@ const TypeInfo& DriverOf(int mode) {
         return HuSongAIController::StaticType();
     case ModeNumber::DeathMatch:
         return DeathMatchAIController::StaticType();
+    case ModeNumber::Star:
+        return StarAIController::StaticType();
     case ModeNumber::KillRace:
     case ModeNumber::FreeForAll:
         return KillAIController::StaticType();
