@@ -32,7 +32,12 @@ TEST_P(BotBattle, IsFoughtToItsEnd) {
     EXPECT_GT(watch.ShareAtObjective(), 0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BotBattle, testing::Values(ModeCase{"Stronghold", ModeNumber::Stronghold}, ModeCase{"Flag", ModeNumber::Flag}, ModeCase{"Escort", ModeNumber::Escort}, ModeCase{"DeathMatch", ModeNumber::DeathMatch}, ModeCase{"Star", ModeNumber::Star}, ModeCase{"KillRace", ModeNumber::KillRace}, ModeCase{"FreeForAll", ModeNumber::FreeForAll}),
+INSTANTIATE_TEST_SUITE_P(, BotBattle,
+                         testing::Values(ModeCase{"Stronghold", ModeNumber::Stronghold},
+                                         ModeCase{"Flag", ModeNumber::Flag}, ModeCase{"Escort", ModeNumber::Escort},
+                                         ModeCase{"DeathMatch", ModeNumber::DeathMatch},
+                                         ModeCase{"Star", ModeNumber::Star}, ModeCase{"KillRace", ModeNumber::KillRace},
+                                         ModeCase{"FreeForAll", ModeNumber::FreeForAll}),
                          [](const auto& info) { return info.param.Name; });
 
 } // namespace

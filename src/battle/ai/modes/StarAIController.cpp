@@ -13,7 +13,7 @@ namespace {
 constexpr float StarSight = 1000;
 
 const PVPMgrStar& StarBattle() {
-    return *PVPMgr::Ins->Get<PVPMgrStar>();
+    return *PVPMgrStar::Current();
 }
 
 } // namespace
