@@ -1,6 +1,6 @@
+#include "engine/core/Content.h"
 #include "config/CfgMgr.h"
 #include "engine/audio/synth/RecipeReader.h"
-#include "engine/core/Content.h"
 #include "engine/core/Files.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Templates.h"

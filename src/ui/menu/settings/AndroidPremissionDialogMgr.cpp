@@ -9,7 +9,8 @@ REGISTER(AndroidPremissionDialogMgr);
 
 Ref<AndroidPremissionDialogMgr> AndroidPremissionDialogMgr::Create(const Ref<Node>& parent, std::string_view content,
                                                                    Callback<> callback) {
-    const auto dialog = Resources::Load("Scenes/AndroidPremissionDialog")->Instantiate<AndroidPremissionDialogMgr>(parent);
+    const auto dialog =
+        Resources::Load("Scenes/AndroidPremissionDialog")->Instantiate<AndroidPremissionDialogMgr>(parent);
     dialog->Init(content, std::move(callback));
     return dialog;
 }

@@ -7,7 +7,8 @@ class LanguageLabel;
 /// Says why a permission is about to be asked for, and lets its caller go on when it has closed.
 class AndroidPremissionDialogMgr : public BaseDialog {
 public:
-    static Ref<AndroidPremissionDialogMgr> Create(const Ref<Node>& parent, std::string_view content, Callback<> callback);
+    static Ref<AndroidPremissionDialogMgr> Create(const Ref<Node>& parent, std::string_view content,
+                                                  Callback<> callback);
     void Init(std::string_view content, Callback<> callback);
 
 private:
