@@ -1,5 +1,6 @@
 #include "engine/ui/input/KeyFinger.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/input/HitTest.h"
@@ -36,12 +37,23 @@ void KeyFinger::OnKey(const KeyEvent& event) {
     if (pointerId == 0 && event.IsDown) {
         Press();
     }
-    if (pointerId != 0) {
-        const Vec2 direction(AnyHeld(Right) - AnyHeld(Left), AnyHeld(Up) - AnyHeld(Down));
+    if (pointerId != 0 && !Sweeps) {
         const Rect& rect = *Get<Rect>();
-        position = rect.ToScreen(rect.LocalBounds().Center() + Normalized(direction) * Reach);
+        position = rect.ToScreen(rect.LocalBounds().Center() + HeldDirection() * Reach);
         Pointers::Feed({pointerId, PointerPhase::Move, position});
     }
+}
+
+void KeyFinger::OnFrame() {
+    if (pointerId != 0 && Sweeps) {
+        const Rect& rect = *Get<Rect>();
+        position = rect.ToScreen(rect.FromScreen(position) + HeldDirection() * Reach * Time::UnscaledDelta());
+        Pointers::Feed({pointerId, PointerPhase::Move, position});
+    }
+}
+
+Vec2 KeyFinger::HeldDirection() const {
+    return Normalized(Vec2(AnyHeld(Right) - AnyHeld(Left), AnyHeld(Up) - AnyHeld(Down)));
 }
 
 bool KeyFinger::AnyHeld(const std::vector<std::string>& keys) const {

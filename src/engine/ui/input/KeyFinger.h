@@ -19,15 +19,19 @@ public:
     std::vector<std::string> Down;
     /// How far they drag, in canvas units.
     float Reach = 120;
+    /// The finger goes on that far every second, as in a long swipe.
+    bool Sweeps = false;
 
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
 
 private:
-    REFLECT(KeyFinger, Component, Fields(Keys, Left, Right, Up, Down, Reach), Requires(Rect));
+    REFLECT(KeyFinger, Component, Fields(Keys, Left, Right, Up, Down, Reach, Sweeps), Requires(Rect));
 
     void OnKey(const KeyEvent& event);
     bool AnyHeld(const std::vector<std::string>& keys) const;
+    Vec2 HeldDirection() const;
     void Press();
     void Lift(PointerPhase phase);
 

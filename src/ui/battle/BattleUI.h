@@ -1,0 +1,86 @@
+#pragma once
+
+#include "battle/flow/BattleDisplay.h"
+#include "engine/scene/Node.h"
+
+class ControlLayer;
+class LanguageLabel;
+class ShipControl;
+class ShipMarkers;
+
+/// The root of the battle's screen, and the battle's one way to it. `BattleScreen` puts it up with every battle scene,
+/// before anything in that scene starts; on the AI host there is none. See docs/battle-screen.md.
+class BattleUI : public Component, public BattleDisplay {
+public:
+    static inline Ref<BattleUI> Ins;
+
+    // Panels (BattleUI.cpp)
+
+    void ShowControl() override;
+    void HideControl() override { SetControlUiVisible(false); }
+    void SetControlUiVisible(bool visible);
+    void ShowRebirth(int dur) override;
+    void ShowUnfreez(int dur) override;
+    void HideUnFreez() override;
+    void SetFrozenUIA(float a);
+    void ShowBeShoot();
+    void ShowBattleRecords(const Msg::BattleRecordsA& records);
+    void ShowTip(const std::string& text) override;
+    void ShowFinalPrompt(const std::string& text, const Callback<>& onConfirmed) override;
+
+    // What the battle reports (BattleUIReports.cpp)
+
+    /// Drops the overhead widgets of those players, and makes one for every other ship that has none.
+    void RefreshUI(const std::vector<int64_t>& keys);
+    /// Makes the overhead widget of a ship that has joined the battle.
+    void AddAiUI(const Ref<ShipControl>& ship);
+
+    void AddDamage(Weapon weapon, int damage) override;
+    void AddKill(Weapon weapon, int64_t killer, int64_t victim) override;
+    void SHowShipHitedTips(int64_t playerId, int damage, bool isCrit) override;
+    void ShowBossHitedTips(int damage, bool isCrit) override;
+    void ShowCapBubble(int64_t playerId, int index, float dur) override;
+    void ShowEmoji(int64_t playerId, int eIndex, float dur) override;
+
+    /// Holds the control layer and the mode tips.
+    Ref<Node> ControlUIPanel;
+    /// Holds the mode's widget or the title bar. Its picture is a backdrop that is clear during the battle.
+    Ref<Node> BaseUI;
+    /// The control layer, made from "Scenes/ControlUI".
+    Ref<Node> ControlUI;
+    Ref<Node> RebirthUI;
+    Ref<Node> GameOverUI;
+    Ref<Node> StartUI;
+    Ref<Node> UnfreezUI;
+    Ref<Node> SettingBtn;
+    /// Shown only in a chapter.
+    Ref<Node> PauseBtn;
+    /// The mode tips; null in most battles.
+    Ref<Node> GuildTips;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    REFLECT(BattleUI, Component,
+            Fields(ControlUIPanel, BaseUI, BeHitUI, RebirthUI, GameOverUI, StartUI, UnfreezUI, SettingBtn, PauseBtn,
+                   TrainingTips, Markers));
+
+    void BuildControlLayer();
+    void BuildTitleBar();
+    void ShowTrainingTips();
+    void ShowFirstPanel();
+    void ShowStart();
+    /// Of the four panels, shows that one alone; null hides them all.
+    void ShowOnly(const Ref<Node>& panel);
+    Task<> IPlayBirdSound();
+
+    void ChangeKillInfo(int64_t killerId);
+    void ShowKillCounts();
+
+    Ref<Node> BeHitUI;
+    Ref<LanguageLabel> TrainingTips;
+    Ref<ShipMarkers> Markers;
+
+    Ref<ControlLayer> controls;
+};
