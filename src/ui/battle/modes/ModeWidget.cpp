@@ -1,0 +1,59 @@
+#include "ui/battle/modes/ModeWidget.h"
+
+#include "assets/SoundMgr.h"
+#include "battle/flow/Battle.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
+
+REGISTER(ModeWidget);
+
+namespace {
+
+/// Above the middle of the screen.
+constexpr float ForwardHeight = 150;
+constexpr float ForwardScale = 1.5f;
+constexpr float ForwardTime = 1.2f;
+constexpr float EchoTime = 0.8f;
+
+void Echo(const Text& number) {
+    const Ref<Text> echo = number.GetNode()->Instantiate<Text>(number.GetNode()->Parent());
+    echo->Outline = 0;
+    UiTween::Fade(echo, 0, EchoTime);
+    Tween::Scale(echo->GetNode(), 2, EchoTime);
+}
+
+} // namespace
+
+float ModeWidget::SecondsUntil(float moment) {
+    return moment - static_cast<float>(Clock::Monotonic());
+}
+
+int ModeWidget::OtherTeam() {
+    return Battle::MyTeam() == 1 ? 2 : 1;
+}
+
+void ModeWidget::SoundEndWarning() {
+    if (!Audio::IsPlaying(SoundMgr::AreaEnd)) {
+        Audio::Play(SoundMgr::AreaEnd);
+    }
+}
+
+Tween ModeWidget::ComeForward() {
+    return Tween::Sequence(this)
+        .Then(Tween::Scale(GetNode(), ForwardScale, ForwardTime))
+        .With(Tween::MoveLocalY(GetNode(), ForwardHeight, ForwardTime));
+}
+
+Tween ModeWidget::Celebrate(const Ref<Text>& number, const std::string& finalText) {
+    const Ref<Node> node = number->GetNode();
+    const Tween steps = ComeForward().Then(Tween::Scale(node, 1.5f, 0.5f));
+    if (!finalText.empty()) {
+        steps.Call(this, [number, finalText] { number->SetText(finalText); });
+    }
+    return steps.Then(Tween::Scale(node, 1.6f, 0.6f))
+        .Then(Tween::Scale(node, 1, 0.3f))
+        .Call(this, [number] { Echo(*number); })
+        .Wait(EchoTime);
+}

@@ -1,0 +1,49 @@
+#include "ui/battle/modes/ObjectivePointer.h"
+
+#include "engine/os/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+
+REGISTER(ObjectivePointer);
+
+namespace {
+
+/// The centre of the pointer's ellipse, as a share of the screen: about where the horizon is.
+constexpr Vec2 EllipseCenter{0.5f, 0.75f};
+/// How far the ellipse keeps from the sides and the bottom, on a screen of the design size.
+constexpr Vec2 EllipseMargin{100, 200};
+
+bool IsOnScreen(Vec2 point, Vec2 screen) {
+    return point.x > 0 && point.x < screen.x && point.y > 0 && point.y < screen.y;
+}
+
+} // namespace
+
+void ObjectivePointer::PointAt(Vec3 target, float lift) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const Vec3 seen = camera->WorldToScreen(target);
+    if (!IsFinite(seen)) {
+        return;
+    }
+    const Ref<Rect> rect = Get<Rect>();
+    const Vec2 screen(Window::Size());
+    Vec2 point = seen.z < 0 ? -Vec2(seen) : Vec2(seen);
+    float turn = 0;
+    if (IsOnScreen(point, screen)) {
+        point.y += lift * rect->GetCanvas()->ScaleFactor();
+    } else {
+        const Vec2 center = glm::floor(screen * EllipseCenter);
+        const Vec2 halfAxes = center - EllipseMargin * screen / Rect::DesignSize;
+        const Vec2 direction = Normalized(point - center);
+        point = center + direction / glm::length(direction / halfAxes);
+        turn = std::atan2(direction.x, -direction.y) * RadToDeg;
+    }
+    rect->SetLocalPosition(rect->ParentRect()->FromScreen(point));
+    ArrImage->GetNode()->SetLocalEuler({0, 0, turn});
+}

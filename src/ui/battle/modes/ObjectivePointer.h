@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Image;
+
+/// The base of the markers that float over a mode's objective, and point to it from the screen's edge while it is out
+/// of sight.
+class ObjectivePointer : public Component {
+protected:
+    /// `lift` is in canvas units.
+    void PointAt(Vec3 target, float lift) const;
+
+    /// It points down until it is turned.
+    Ref<Image> ArrImage;
+
+private:
+    REFLECT(ObjectivePointer, Component, Fields(ArrImage));
+};
