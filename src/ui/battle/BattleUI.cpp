@@ -22,6 +22,7 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/menu/settings/AndroidPremissionDialogMgr.h"
 
 REGISTER(BattleUI);
 
@@ -43,6 +44,7 @@ void BattleUI::OnCreate() {
     ShowTrainingTips();
     BuildControlLayer();
     BuildTitleBar();
+    AddModeWidgets();
     if (GameData::IsGuide) {
         ShowControl();
         ScreenGuide::Current().InitControlUI(ControlUI);
@@ -184,6 +186,10 @@ void BattleUI::ShowFinalPrompt(const std::string& text, const Callback<>& onConf
     const auto prompt = PromptDialogMgr::Create(GetNode(), text, 1);
     prompt->DotCanClose();
     prompt->SetBtn1ClickedEvent(onConfirmed);
+}
+
+void BattleUI::ExplainPermission(const std::string& text, const Callback<>& onClosed) {
+    AndroidPremissionDialogMgr::Create(GetNode(), text, onClosed);
 }
 
 Task<> BattleUI::IPlayBirdSound() {

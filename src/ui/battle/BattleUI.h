@@ -27,6 +27,16 @@ public:
     void ShowBattleRecords(const Msg::BattleRecordsA& records);
     void ShowTip(const std::string& text) override;
     void ShowFinalPrompt(const std::string& text, const Callback<>& onConfirmed) override;
+    void ExplainPermission(const std::string& text, const Callback<>& onClosed) override;
+
+    // The mode's widgets (BattleUIModes.cpp)
+
+    /// Clears the controls away, plays the mode's end animation if it has one, and opens the game-over steps.
+    void ShowGameOver(const Msg::GameOver& mgo) override;
+
+    /// The mode's display and the pointer to its objective, if it has them. In a tutorial they start hidden.
+    Ref<Node> ModeUI;
+    Ref<Node> FootholdCue;
 
     // What the battle reports (BattleUIReports.cpp)
 
@@ -74,6 +84,9 @@ private:
     /// Of the four panels, shows that one alone; null hides them all.
     void ShowOnly(const Ref<Node>& panel);
     Task<> IPlayBirdSound();
+
+    void AddModeWidgets();
+    void GameOverAninmEnd(const Msg::GameOver& mgo);
 
     void ChangeKillInfo(int64_t killerId);
     void ShowKillCounts();
