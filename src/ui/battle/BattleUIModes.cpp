@@ -5,6 +5,7 @@
 #include "engine/ui/UiTween.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/modes/ModeWidget.h"
+#include "ui/common/language/LanguageLabel.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Shared.h"
 #include "ui/battle/modes/ModeWidget.h"
 
 class AlphaGroup;

@@ -1,0 +1,222 @@
+#include "assets/SoundMgr.h"
+#include "battle/camera/CameraCenter.h"
+#include "battle/modes/escort/HuSongPath.h"
+#include "battle/modes/star/PVPMgrStar.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/os/Window.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "server/battle/BattleServer.h"
+#include "server/battle/Room.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/battle/BattleUI.h"
+#include "ui/battle/modes/KillModeRankMgr.h"
+#include "ui/battle/modes/StrongholdUI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModeWidgets : public testing::Test {
+protected:
+    /// Runs until the objective is open, and silences the server, so that the test says how the battle stands.
+    BattleInfo& Open() {
+        rig.RunUntil([] { return Clock::Monotonic() > BattleInfo::Ins->UnlockTime + 1; }, 30);
+        rig.StallServer();
+        rig.Step();
+        return *BattleInfo::Ins;
+    }
+
+    void Look(Vec3 from, float yaw) {
+        PVPMgr::Ins->MyShipControl->InitPos(from, FromYaw(yaw));
+        CameraCenter::Ins->GetNode()->SetRotation(FromYaw(yaw));
+        rig.RunFor(0.5f);
+    }
+
+    void Finish(int winner) { rig.TheServer().Battles().RoomOf(Battle::MyId())->Finish(winner); }
+
+    GameRig rig;
+};
+
+TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
+    rig.EnterBattle(ModeNumber::Stronghold);
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.ShowsText("秒后开放"));
+    rig.Shoot("modes/stronghold_locked");
+
+    BattleInfo& battle = Open();
+    const int us = Battle::MyTeam();
+    const int them = 3 - us;
+    (us == 1 ? battle.Team1Process : battle.Team2Process) = 62;
+    (us == 1 ? battle.Team2Process : battle.Team1Process) = 35;
+    const float ourWay = us == 1 ? -1 : 1;
+    const struct {
+        int Holder;
+        int Inside;
+        float Capture;
+        const char* Line;
+    } cases[] = {
+        {0, us, 40, "我方正在占领"},  {us, InZone::BothTeams, 100, "我方已占领"},
+        {us, them, -30, "敌方正在占领"}, {them, InZone::Nobody, -100, "敌方已占领"},
+        {us, InZone::BothTeams, -60, "据点争夺中"},
+    };
+    const Image& bar = *BattleUI::Ins->ModeUI->Get<StrongholdUI>()->FlagProcess;
+    for (const auto& state : cases) {
+        battle.StrongholdState = state.Holder;
+        battle.StrongholdIn = state.Inside;
+        battle.StrongholdProcess = state.Capture * ourWay;
+        rig.RunFor(0.6f);
+        EXPECT_TRUE(rig.ShowsText(state.Line)) << state.Line;
+        EXPECT_NEAR(bar.Fill(), std::abs(state.Capture) / 100, 0.02f);
+        EXPECT_EQ(bar.GetColor(), state.Capture > 0 ? GameConfig::BlueColor : GameConfig::RedColor);
+        EXPECT_EQ(rig.IsShown("SelfFull"), state.Holder == us);
+    }
+    EXPECT_EQ(rig.TextOf("self/Text"), "62%");
+    EXPECT_FALSE(Audio::IsPlaying(SoundMgr::AreaEnd));
+
+    const Vec2 screen(Window::Size());
+    const Rect& cue = *BattleUI::Ins->FootholdCue->Get<Rect>();
+    Look({-60, 0, -100}, 0);
+    EXPECT_GT(cue.ScreenCenter().x, screen.x / 2);
+    rig.Shoot("modes/stronghold_contested");
+
+    (us == 1 ? battle.Team1Process : battle.Team2Process) = 95;
+    Look({-200, 0, -90}, 0);
+    EXPECT_NEAR(cue.ScreenCenter().x, screen.x * 0.94f, 20);
+    EXPECT_TRUE(rig.ShowsText("即可获胜"));
+    EXPECT_TRUE(Audio::IsPlaying(SoundMgr::AreaEnd));
+    rig.Shoot("modes/stronghold_end_phase");
+}
+
+TEST_F(ModeWidgets, TheEscortShowsTheWayAndTheSpeed) {
+    rig.EnterBattle(ModeNumber::Escort);
+    rig.RunFor(1);
+    rig.Shoot("modes/escort_locked");
+
+    BattleInfo& battle = Open();
+    battle.EndTime = 605.7f;
+    Look({-20, 0, -490}, 20);
+    const struct {
+        int Stage;
+        float Progress;
+        int Inside;
+        size_t Arrows;
+        const char* Banner;
+    } cases[] = {
+        {0, 0.3f, InZone::Nobody, 1, "后退"},
+        {0, 0.3f, InZone::BothTeams, 0, "停下"},
+        {0, 0.3f, 1, 3, "前进"},
+        {1, HuSongPath::Ins->CenterPercent, 2, 0, "停下"},
+    };
+    for (int index = 0; const auto& state : cases) {
+        battle.HuSongStep = state.Stage;
+        battle.HuSongProcess = state.Progress;
+        battle.HuSongIn = state.Inside;
+        battle.HuSongInNum = 5;
+        rig.RunFor(0.6f);
+        EXPECT_EQ(rig.FindAll("SpeedArrow/Arrows").size(), state.Arrows);
+        EXPECT_EQ(rig.IsShown("NumBg"), state.Inside == 1);
+        EXPECT_EQ(rig.IsShown("AddTime"), state.Stage == 0);
+        EXPECT_TRUE(rig.ShowsText(state.Banner)) << state.Banner;
+        rig.Shoot(fmt::format("modes/escort_{}", index++));
+    }
+    EXPECT_EQ(rig.TextOf("HuSong/Time"), "10:05");
+}
+
+TEST_F(ModeWidgets, StarsFillTheBarAndALeadCountsDown) {
+    rig.EnterBattle(ModeNumber::Star);
+    Open();
+    PVPMgrStar& manager = *PVPMgrStar::Current();
+    const auto share = [&](int own, int others) {
+        for (const auto& [id, ship] : manager.Ships) {
+            manager.playerStars[id] = ship->Team() == Battle::MyTeam() ? 0 : std::exchange(others, 0);
+        }
+        manager.playerStars[Battle::MyId()] = own;
+        rig.Step();
+    };
+    share(7, 0);
+    const std::vector<Ref<Node>> segments = rig.FindAll("self/HoldPList");
+    ASSERT_EQ(segments.size(), 3U);
+    EXPECT_NEAR(segments[2]->Get<Rect>()->Width(), 40.0f / 3, 0.1f);
+    EXPECT_EQ(rig.TextOf("MyHoldTxt"), "7");
+
+    share(20, 20);
+    EXPECT_FALSE(rig.IsShown("LastSecondTxt"));
+    manager.LastDown = 11.2f;
+    share(17, 8);
+    EXPECT_EQ(rig.TextOf("LastSecondTxt"), "12");
+    EXPECT_TRUE(rig.IsShown("self/Light") && !rig.IsShown("enemy/Light"));
+    Look({-20, 0, -170}, 10);
+    rig.Shoot("modes/stars");
+}
+
+TEST_F(ModeWidgets, TheKillRacesClockWarnsOfTheEnd) {
+    rig.EnterBattle(ModeNumber::KillRace);
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("LockImg"));
+    BattleInfo& battle = Open();
+    EXPECT_TRUE(rig.TextOf("TimeDownText").starts_with("02:"));
+    EXPECT_FALSE(Audio::IsPlaying(SoundMgr::AreaEnd));
+
+    battle.EndTime = 9.5f;
+    battle.Team1KillCout = 12;
+    battle.Team2KillCout = 9;
+    rig.Step(2);
+    EXPECT_EQ(rig.TextOf("TimeDownText"), "00:09");
+    EXPECT_EQ(rig.TextOf("SelfKillsText"), Battle::MyTeam() == 1 ? "12" : "9");
+    EXPECT_TRUE(Audio::IsPlaying(SoundMgr::AreaEnd));
+    rig.Shoot("modes/kill_race");
+}
+
+TEST_F(ModeWidgets, TheFreeForAllsRankingListsEveryoneAndGoesWithTheEnd) {
+    rig.EnterBattle(ModeNumber::FreeForAll);
+    rig.RunFor(45);
+    rig.Shoot("modes/free_for_all");
+    PVPMgr::Ins->MyShipControl->Info()->Name = "<size=90>Ahab";
+    rig.Tap("RankBtn");
+    rig.RunFor(4);
+    EXPECT_EQ(rig.FindAll("Items/Name").size(), BattleInfo::Ins->Players.size());
+    EXPECT_TRUE(rig.ShowsText("<size=90>Ahab"));
+    rig.Shoot("modes/ranking");
+
+    Finish(2);
+    rig.RunFor(1);
+    EXPECT_FALSE(KillModeRankMgr::Ins);
+    EXPECT_FALSE(rig.IsShown("RankBtn"));
+}
+
+struct EndCase {
+    int Mode;
+    float Seconds;
+};
+
+class ModeEnd : public ModeWidgets, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(ModeEnd, LeadsToTheGameOverSteps) {
+    const auto [mode, seconds] = GetParam();
+    rig.EnterBattle(mode);
+    rig.RunFor(mode == ModeNumber::DeathMatch ? 45 : 20);
+    EXPECT_EQ(static_cast<bool>(BattleUI::Ins->ModeUI), mode != ModeNumber::Flag);
+    rig.Shoot(fmt::format("modes/battle_{}", mode));
+
+    Finish(Battle::MyTeam());
+    rig.RunUntil(Battle::IsOver);
+    const float end = Time::Now();
+    if (seconds > 0) {
+        rig.RunFor(2.8f);
+        rig.Shoot(fmt::format("modes/over_{}", mode));
+    }
+    rig.RunUntil([] { return BattleUI::Ins->GameOverUI->Active(); });
+    EXPECT_NEAR(Time::Now() - end, seconds, 0.1f);
+    EXPECT_FALSE(BattleUI::Ins->BaseUI->Active() || BattleUI::Ins->ControlUI->Active());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, ModeEnd,
+                         testing::Values(EndCase{1, 3.4f}, EndCase{2, 0}, EndCase{3, 3.2f}, EndCase{4, 0},
+                                         EndCase{5, 3.4f}, EndCase{6, 3.4f}, EndCase{7, 3.4f}),
+                         [](const auto& info) { return std::to_string(info.param.Mode); });
+
+} // namespace
