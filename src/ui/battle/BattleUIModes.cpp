@@ -64,8 +64,7 @@ void BattleUI::ShowGameOver(const Msg::GameOver& mgo) {
     }
 }
 
-void BattleUI::GameOverAninmEnd(const Msg::GameOver& mgo) {
+void BattleUI::GameOverAninmEnd(const Msg::GameOver&) {
     BaseUI->SetActive(false);
     ShowOnly(GameOverUI);
-    (void)mgo;
 }
