@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/os/Window.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "server/battle/BattleServer.h"
@@ -59,8 +60,10 @@ TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
         float Capture;
         const char* Line;
     } cases[] = {
-        {0, us, 40, "我方正在占领"},  {us, InZone::BothTeams, 100, "我方已占领"},
-        {us, them, -30, "敌方正在占领"}, {them, InZone::Nobody, -100, "敌方已占领"},
+        {0, us, 40, "我方正在占领"},
+        {us, InZone::BothTeams, 100, "我方已占领"},
+        {us, them, -30, "敌方正在占领"},
+        {them, InZone::Nobody, -100, "敌方已占领"},
         {us, InZone::BothTeams, -60, "据点争夺中"},
     };
     const Image& bar = *BattleUI::Ins->ModeUI->Get<StrongholdUI>()->FlagProcess;
@@ -124,6 +127,28 @@ TEST_F(ModeWidgets, TheEscortShowsTheWayAndTheSpeed) {
         rig.Shoot(fmt::format("modes/escort_{}", index++));
     }
     EXPECT_EQ(rig.TextOf("HuSong/Time"), "10:05");
+}
+
+TEST_F(ModeWidgets, ARaiderSeesTheDriftAsGoodNews) {
+    // The server seats a lone player with the escorts.
+    const Object owner;
+    Scenes::Loaded.Join(&owner, [](const std::string&) {
+        if (PVPMgr::Ins) {
+            BattleInfo::Ins->MyInfo->TeamID = 2;
+        }
+    });
+    rig.EnterBattle(ModeNumber::Escort);
+    EXPECT_TRUE(rig.ShowsText("阻止宝船"));
+    EXPECT_LT(rig.WaitFor("LockIcon2")->LocalPosition().x, rig.WaitFor("LockIcon1")->LocalPosition().x);
+    rig.Shoot("modes/raider_locked");
+
+    BattleInfo& battle = Open();
+    battle.HuSongProcess = 0.3f;
+    battle.HuSongIn = InZone::Nobody;
+    Look({60, 0, -250}, 190);
+    EXPECT_EQ(rig.WaitFor("FootholdCue/Bg")->Get<Image>()->GetColor(), GameConfig::BlueColor);
+    EXPECT_EQ(rig.WaitFor("TipsText")->Get<Graphic>()->GetColor(), GameConfig::BlueColor);
+    rig.Shoot("modes/raider_drift");
 }
 
 TEST_F(ModeWidgets, StarsFillTheBarAndALeadCountsDown) {

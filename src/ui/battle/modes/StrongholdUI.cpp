@@ -34,7 +34,9 @@ float StrongholdUI::CaptureShare() {
 
 Tween StrongholdUI::PlayOverAnim(int winTeam) {
     Tips->GetNode()->SetActive(false);
-    return Celebrate(winTeam == Battle::MyTeam() ? SelfProcess : EnemyProcess, "100%");
+    const Ref<Text> score = winTeam == Battle::MyTeam() ? SelfProcess : EnemyProcess;
+    score->SetColor(GameConfig::NormalColor);
+    return Celebrate(score, "100%");
 }
 
 void StrongholdUI::OnStart() {
