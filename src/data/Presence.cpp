@@ -15,6 +15,7 @@ Presence::GuildInfoRecord Presence::GuildInfo;
 Presence::GuildMainRecord Presence::GuildMain;
 Presence::GuildBattleRecord Presence::GuildBattle;
 ScreenPresence Presence::ApplyJoinGuild;
+Presence::TeamBattleRecord Presence::TeamBattle;
 Presence::TeamBattleFriendListRecord Presence::TeamBattleFriendList;
 ScreenPresence Presence::BattleGuide;
 Presence::BattleRecord Presence::Battle;

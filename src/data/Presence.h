@@ -111,6 +111,11 @@ public:
         Signal<int64_t> SetCurRoom; ///< Make that room's row the current item, with its chat; 0 for none.
     };
 
+    struct TeamBattleRecord : ScreenPresence {
+        bool IsHost = false;
+        Signal<> CancelBattle; ///< The wait for a match is over: show the room's buttons again.
+    };
+
     struct TeamBattleFriendListRecord : ScreenPresence {
         Signal<int64_t, int> RefreshPlayerState;
     };
@@ -132,6 +137,7 @@ public:
     static GuildMainRecord GuildMain;
     static GuildBattleRecord GuildBattle;
     static ScreenPresence ApplyJoinGuild;
+    static TeamBattleRecord TeamBattle;
     static TeamBattleFriendListRecord TeamBattleFriendList;
     static ScreenPresence BattleGuide; ///< Whichever of GuideMgr, GuideMgr2 and GuideMgr3 runs.
     static BattleRecord Battle;

@@ -79,6 +79,7 @@ void BattleUI::BuildTitleBar() {
     } else if (Battle::IsChapter()) {
         const auto title = Resources::Load("Battle/PveTitle")->Instantiate<PveTitleUI>(BaseUI);
         PauseBtn->Get<Button>()->Clicked.Join(title.Get(), &PveTitleUI::Pause);
+        Resources::Load("Battle/ChapterScreen")->Instantiate(GetNode());
     }
 }
 
