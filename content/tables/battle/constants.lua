@@ -29,7 +29,7 @@ h.Settings("game_config", {
     ram_unlock_score = progression.Arenas[2].score,
 
     battle_ai_chat_cd = 25, battle_ai_chat_rate = 15,
-    view_rotate_scale = 180, view_inertia_dur = 0.4,
+    view_rotate_scale = 400, view_inertia_dur = 0.15,
     battle_net_state_dur = 2, battle_net_max_delay = 300,
 
     -- The menus.

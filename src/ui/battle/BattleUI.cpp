@@ -100,7 +100,7 @@ void BattleUI::ShowTrainingTips() {
 }
 
 void BattleUI::ShowFirstPanel() {
-    if (!Battle::IsChapter() && BattleInfo::Ins->BeginTime > 0) {
+    if (Battle::IsBoss() || (Battle::IsNormal() && BattleInfo::Ins->BeginTime > Clock::Monotonic())) {
         ShowStart();
         return;
     }
@@ -145,6 +145,7 @@ void BattleUI::ShowOnly(const Ref<Node>& panel) {
     for (const Ref<Node>& each : {RebirthUI, GameOverUI, StartUI, UnfreezUI}) {
         each->SetActive(each == panel);
     }
+    controls->ShowFrost(false);
 }
 
 void BattleUI::SetControlUiVisible(bool visible) {

@@ -22,7 +22,9 @@ void KeyFinger::OnDisable() {
 
 void KeyFinger::OnKey(const KeyEvent& event) {
     const auto hasKey = [&](const auto* keys) { return std::ranges::count(*keys, event.Key) > 0; };
-    if (event.IsRepeat || std::ranges::none_of(std::array{&Keys, &Left, &Right, &Up, &Down}, hasKey)) {
+    // A repeat counts only for a key that was already down when the control appeared.
+    const bool isKnown = event.IsRepeat && held.contains(event.Key);
+    if (isKnown || std::ranges::none_of(std::array{&Keys, &Left, &Right, &Up, &Down}, hasKey)) {
         return;
     }
     if (!event.IsDown) {
