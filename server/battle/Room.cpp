@@ -8,7 +8,7 @@ namespace Server {
 namespace {
 
 /// From the first player's `Ready`: the loading screen, then the countdown.
-constexpr double SecondsToBegin = 7;
+constexpr double SecondsToBegin = 9;
 
 /// A room that nobody has entered, or a practice that its player has left, is given up after this long.
 constexpr double SecondsUnattended = 40;

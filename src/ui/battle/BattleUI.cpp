@@ -105,16 +105,22 @@ void BattleUI::ShowFirstPanel() {
         return;
     }
     ShowControl();
+    if (!Battle::IsChapter()) {
+        Start(IShowRejoinedState());
+    }
+}
+
+Task<> BattleUI::IShowRejoinedState() {
+    // The ship gets its effects back in the next frame, and its hit points with the server's next list.
+    co_await NextFrame();
     const Ref<ShipControl> ship = OwnShip();
-    if (Battle::IsChapter() || !ship) {
-        return;
-    }
-    const int untilRebirth = GameData::GetNowTimeSpanSec(BattleInfo::Ins->ReConnMyRebirthTime);
-    if (untilRebirth > 0 && ship->CurHP() < 1) {
-        ShowRebirth(untilRebirth);
-    }
-    if (ship->IsFreezing()) {
+    if (ship && ship->FrozenDur() > 0) {
         ShowUnfreez(CeilToInt(ship->FrozenDur()));
+    }
+    const auto untilRebirth = [] { return GameData::GetNowTimeSpanSec(BattleInfo::Ins->ReConnMyRebirthTime); };
+    co_await Until([&] { return !ship || untilRebirth() == 0 || ship->CurHP() < 1; });
+    if (ship && untilRebirth() > 0 && !Battle::IsOver()) {
+        ShowRebirth(untilRebirth());
     }
 }
 

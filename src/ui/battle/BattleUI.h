@@ -80,6 +80,7 @@ private:
     void BuildTitleBar();
     void ShowTrainingTips();
     void ShowFirstPanel();
+    Task<> IShowRejoinedState();
     void ShowStart();
     /// Of the four panels, shows that one alone; null hides them all.
     void ShowOnly(const Ref<Node>& panel);

@@ -55,9 +55,10 @@ CHILD_ROLE(BackWhileSunk) {
     GameRig rig({.DataFolder = argument});
     rig.Launch(GameRig::UsualAccount);
     rig.RunUntil([] { return static_cast<bool>(BattleUI::Ins); }, 60);
-    rig.Step(3);
-    EXPECT_FALSE(rig.IsShown("StartUI") || rig.IsShown("cannon"));
-    EXPECT_TRUE(rig.IsShown("RebirthUI"));
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("StartUI"));
+    rig.WaitFor("RebirthUI", 2);
+    EXPECT_FALSE(rig.IsShown("cannon"));
 }
 
 TEST(Display, APlayerWhoRejoinsWhileSunkSeesTheRespawnCount) {
@@ -65,7 +66,7 @@ TEST(Display, APlayerWhoRejoinsWhileSunkSeesTheRespawnCount) {
     rig.Fight(1);
     Server::Fighter& own = rig.FighterOf(rig.Own());
     own.HP = 0;
-    own.RebornAt = 100;
+    own.RespawnAt = 100;
     rig.Restart(BackWhileSunk);
 }
 

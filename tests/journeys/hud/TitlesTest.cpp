@@ -1,0 +1,42 @@
+#include "battle/pve/boss/Boss.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "tests/journeys/hud/HudRig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Titles, TheBossIsLockedAndShotAtUntilTheClockEndsTheBattle) {
+    HudRig rig;
+    rig.EnterMenu();
+    GameData::BattleMode = GameConfig::BM_Boss;
+    GameData::UseShipId = 1;
+    Scenes::Load("loading");
+    rig.WaitForScene("battle_boss");
+    rig.WaitFor("cannon");
+    EXPECT_EQ(rig.TextOf("Title/Hp"), fmt::format("{0}/{0}", Boss::Ins->MaxHP));
+    EXPECT_FALSE(rig.IsShown("Chat") || rig.IsShown("VsPanel") || rig.IsShown("ShipSkill"));
+
+    rig.Own().InitPos(Boss::Ins->GetNode()->Position() - Axis::Forward * 150.0f, FromYaw(90));
+    rig.View().SetRotation(FromYaw(0));
+    rig.RunFor(0.2f);
+    rig.Tap("cannon");
+    rig.WaitFor("HitTips");
+    rig.RunFor(0.2f);
+    rig.Shoot("hud/boss");
+    EXPECT_EQ(rig.TextOf("Title/Hp"), fmt::format("{}k/{}k", Boss::Ins->HP / 1000, Boss::Ins->MaxHP / 1000));
+
+    rig.Own().InitPos({560, 0, 200}, FromYaw(0));
+    const auto limit = static_cast<float>(CfgMgr::Settings<Config::boss_config>()->battle_duration_time());
+    rig.RunUntil(
+        [&] {
+            rig.Own().SetCurHP(rig.Own().MaxHP());
+            return Battle::IsOver();
+        },
+        limit);
+    EXPECT_EQ(rig.TextOf("Title/Time"), "00:00");
+}
+
+} // namespace
