@@ -100,8 +100,8 @@ TEST(Display, ABarIsMarkedByThousandsAndIsEmptyWithoutAMaximum) {
         rig.Step();
         EXPECT_EQ(front->ChildCount() - 1, marks) << maximum;
     }
-    rig.Enemy().SetCurHP(500);
-    rig.RunFor(1.1f);
+    bar->GetNode()->SetActive(false);
+    bar->GetNode()->SetActive(true);
     EXPECT_EQ(front->Get<Image>()->Fill(), 0);
 
     for (const auto& [distance, scale] : {std::pair{0.0f, 0.0f}, {15, 0.01786f}, {60, 0.1f}, {240, 0.2f}}) {
@@ -199,7 +199,8 @@ TEST_P(DisplayShape, EveryControlIsInReachInTheThickOfAFight) {
     rig.Place(rig.Friend(), -22, 90, 20);
     rig.Place(rig.Enemy(1), 20, 210, 250);
     rig.Place(rig.Enemy(), 3, 150);
-    rig.Own().SetCurHP(rig.Own().MaxHP() / 2);
+    rig.FighterOf(rig.Own()).HP /= 2;
+    rig.RunFor(2);
     rig.Own().SkillShieldCircle(10, 500);
     rig.Friend().BeBlessing(10);
     rig.Own().PickItem(2);

@@ -12,11 +12,12 @@ TEST(Titles, TheBossIsLockedAndShotAtUntilTheClockEndsTheBattle) {
     HudRig rig;
     rig.EnterMenu();
     GameData::BattleMode = GameConfig::BM_Boss;
-    GameData::UseShipId = 1;
+    GameData::BossMaxHP = 50'000;
+    GameData::BossCurHP = 40'000;
     Scenes::Load("loading");
     rig.WaitForScene("battle_boss");
     rig.WaitFor("cannon");
-    EXPECT_EQ(rig.TextOf("Title/Hp"), fmt::format("{0}/{0}", Boss::Ins->MaxHP));
+    EXPECT_EQ(rig.TextOf("Title/Hp"), "40000/50000");
     EXPECT_FALSE(rig.IsShown("Chat") || rig.IsShown("VsPanel") || rig.IsShown("ShipSkill"));
 
     rig.Own().InitPos(Boss::Ins->GetNode()->Position() - Axis::Forward * 150.0f, FromYaw(90));
