@@ -1,6 +1,7 @@
 #include "ui/battle/ships/HitTipsUI.h"
 
 #include "engine/core/Time.h"
+#include "engine/os/Window.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// In canvas units.
 const std::array<Vec2, 5> HitTipsUIPositions{{{0, 50}, {56, 27}, {-5, 70}, {45, 60}, {-37, 51}}};
+/// The top of a tall ship close by counts as no higher than this, or its numbers would hide behind the title bar.
+constexpr float TopMargin = 256;
 
 constexpr float PhaseSeconds = 0.1f;
 constexpr float HoldSeconds = 0.2f;
@@ -38,7 +41,9 @@ void HitTipsUI::Show(int damage, Vec2 point, bool isCrit) {
 void HitTipsUI::Follow(Vec2 point) {
     const Ref<Rect> area = Get<Rect>();
     const Vec2 offset = HitTipsUIPositions.at((Num - 1) % HitTipsUIPositions.size());
-    area->SetWorldPosition(Vec3(point + offset * area->GetCanvas()->ScaleFactor(), 0));
+    const float scale = area->GetCanvas()->ScaleFactor();
+    point.y = std::min(point.y, static_cast<float>(Window::Size().y) - TopMargin * scale);
+    area->SetWorldPosition(Vec3(point + offset * scale, 0));
 }
 
 void HitTipsUI::Hide() {
