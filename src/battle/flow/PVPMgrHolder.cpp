@@ -6,6 +6,7 @@
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
+#include "engine/core/Clock.h"
 
 namespace {
 
@@ -22,6 +23,21 @@ const TypeInfo& DriverOf(int mode) {
         return KillAIController::StaticType();
     default:
         return AIController::StaticType();
+    }
+}
+
+bool HasBegun() {
+    return Clock::Monotonic() >= BattleInfo::Ins->BeginTime;
+}
+
+std::string WaitOf(int64_t playerId) {
+    return fmt::format("countdown of {}", playerId);
+}
+
+Task<> IAfterCountdown(std::function<void()> start) {
+    co_await Until(HasBegun);
+    if (Battle::VotesHits() && !Battle::IsOver()) {
+        start();
     }
 }
 
@@ -62,6 +78,11 @@ void PVPMgr::StartDriver(int64_t playerId) {
     if (!ship) {
         return;
     }
+    if (!HasBegun()) {
+        // No bot sails off while the players are still being counted down.
+        Start(IAfterCountdown([this, playerId] { StartDriver(playerId); }), WaitOf(playerId));
+        return;
+    }
     Ref<Component>& driver = drivers[playerId];
     if (driver) {
         driver->SetEnabled(true);
@@ -71,6 +92,7 @@ void PVPMgr::StartDriver(int64_t playerId) {
 }
 
 void PVPMgr::StopDriver(int64_t playerId) {
+    StopTask(WaitOf(playerId));
     const auto found = drivers.find(playerId);
     if (found != drivers.end() && found->second) {
         found->second->SetEnabled(false);

@@ -32,6 +32,7 @@ TEST(Controls, ComeUpAfterTheCountdown) {
     rig.WaitFor("Go");
     rig.RunFor(0.6f);
     rig.Shoot("hud/go");
+    EXPECT_FALSE(rig.Enemy().Moving());
 
     rig.WaitFor("cannon");
     rig.Step();
@@ -39,6 +40,7 @@ TEST(Controls, ComeUpAfterTheCountdown) {
     EXPECT_TRUE(rig.IsShown("torpedo"));
     EXPECT_FALSE(rig.IsShown("subgun") || rig.IsShown("shotgun") || rig.IsShown("helm2"));
     rig.Shoot("hud/start");
+    rig.RunUntil([&] { return rig.Enemy().Moving(); }, 2);
 }
 
 TEST(Controls, OneFingerSteersWhileAnotherFires) {
