@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/os/video/VideoReader.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Register.h"
@@ -42,6 +43,10 @@ void VideoPlayer::Play() {
     isPlaying = true;
 }
 
+void VideoPlayer::OnCreate() {
+    Graphics::Collecting.Join(this, &VideoPlayer::ShowPicture);
+}
+
 void VideoPlayer::OnFrame() {
     if (!isPlaying) {
         return;
@@ -59,11 +64,16 @@ void VideoPlayer::OnFrame() {
 void VideoPlayer::Advance() {
     position += Time::UnscaledDelta();
     try {
-        if (reader->AdvanceTo(position)) {
-            texture->Write({0, 0}, reader->Picture());
-        }
+        hasNewPicture = reader->AdvanceTo(position) || hasNewPicture;
     } catch (const std::exception& problem) {
         GiveUp(problem);
+    }
+}
+
+// Converting a picture costs more than decoding it, so that is left until a frame is drawn.
+void VideoPlayer::ShowPicture() {
+    if (std::exchange(hasNewPicture, false) && reader) {
+        texture->Write({0, 0}, reader->Picture());
     }
 }
 

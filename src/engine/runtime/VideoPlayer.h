@@ -33,8 +33,10 @@ public:
 private:
     REFLECT(VideoPlayer, Component, Requires(Image), Actions(Play, Close), OwnsNode());
 
+    void OnCreate() override;
     void OnFrame() override;
     void Advance();
+    void ShowPicture();
     void GiveUp(const std::exception& problem);
 
     std::string fileName;
@@ -43,4 +45,5 @@ private:
     double position = 0;
     bool isPlaying = false;
     bool hasStarted = false;
+    bool hasNewPicture = false;
 };
