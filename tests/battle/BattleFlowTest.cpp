@@ -1,3 +1,4 @@
+#include "battle/flow/Podium.h"
 #include "battle/camera/CameraCenter.h"
 #include "battle/modes/PVPMgrAlone.h"
 #include "data/GameData.h"
@@ -133,7 +134,7 @@ TEST(BattleFlow, HoldingTheStrongholdWinsAndASecondBattleFollows) {
 
     EXPECT_EQ(rig.Display().Result.value().winteam(), team);
     EXPECT_TRUE(PVPMgr::Ins->Ships.empty());
-    const Ref<Node> podium = PVPMgr::Ins->GameOverShips;
+    const Ref<Node> podium = PVPMgr::Ins->GameOverShips->GetNode();
     EXPECT_EQ(podium->GetAllBelow<ShipControl>().size(), 5U);
     EXPECT_EQ(podium->Find("Pos/1")->GetBelow<ShipControl>()->Id(), rig.Display().Result->mvpid());
     EXPECT_FALSE(rig.TheServer().Players().All().at(GameData::MyPlayerInfo->id).has_unseen_result());

@@ -1,3 +1,4 @@
+#include "battle/flow/Podium.h"
 #include "battle/assets/BattleResources.h"
 #include "battle/camera/CameraCenter.h"
 #include "battle/effects/ShipDirectLine.h"
@@ -51,7 +52,7 @@ TEST(BattlePictures, ABroadsideATorpedoRunASinkingAndThePodium) {
 
     rig.Room().Finish(own.Team());
     rig.RunUntil(Battle::IsOver);
-    PVPMgr::Ins->GameOverShips->SetActive(true);
+    PVPMgr::Ins->GameOverShips->Show();
     rig.RunFor(3);
     Shoot(rig, "podium");
 }

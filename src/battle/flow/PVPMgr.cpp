@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "assets/SoundMgr.h"
+#include "battle/flow/Podium.h"
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "engine/core/Log.h"
@@ -17,9 +18,6 @@ namespace {
 /// The graphics are lowered after this many seconds below this frame rate.
 constexpr float SlowTime = 5;
 constexpr int GoodFrameRate = 20;
-
-/// Degrees a second.
-constexpr float PodiumTurnRate = -1;
 
 /// No honest position, speed or time comes near it.
 constexpr float SaneLimit = 1e6f;
@@ -65,12 +63,6 @@ void PVPMgr::OnStart() {
     // The link may have dropped while the scene was loading, when nobody listened.
     if (!Battle::IsLinkUp()) {
         OnDisconnectDo();
-    }
-}
-
-void PVPMgr::OnStep() {
-    if (GameOverShips && GameOverShips->Active()) {
-        GameOverShips->Turn(Axis::Up, PodiumTurnRate * Time::Delta());
     }
 }
 

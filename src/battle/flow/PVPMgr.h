@@ -3,6 +3,7 @@
 #include "battle/ship/ShipControl.h"
 #include "net/PVPClient.h"
 
+class Podium;
 class ShotBullet;
 
 /// The manager of a battle scene, and the base of the managers of the modes. It spawns the fleet, replays what the
@@ -43,8 +44,8 @@ public:
 
     /// Hidden when the battle ends.
     std::vector<Ref<Node>> NeedHideTransforms;
-    /// The podium: a child "Pos" with the places "1", "2" ..., and a camera. The game-over screens show it.
-    Ref<Node> GameOverShips;
+    /// Filled when the battle ends; the game-over screens show it.
+    Ref<Podium> GameOverShips;
 
     /// From a ship up to the height at which the player listens.
     Vec3 ALToShipDistance{0};
@@ -60,7 +61,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnStep() override;
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -158,8 +158,6 @@ private:
 
     // PVPMgrEnd.cpp
     void ShowBadBattle();
-    void FillPodium(const Msg::GameOver& result);
-    void PutOnPodium(const Shared<PVPPlayer>& player, int place);
 
     Ref<Node> NormalWater;
     Ref<Node> SimpleWater;

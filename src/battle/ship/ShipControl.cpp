@@ -38,7 +38,7 @@ constexpr float SpeedFxDrop = 6;
 constexpr int EmblemPixels = 128;
 
 bool IsBattleScene() {
-    return Contains(Scenes::Current(), "battle") && Scenes::Current() != "battle_gameover_b";
+    return Contains(Scenes::Current(), "battle");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
 #include "ui/battle/BattleUI.h"
+#include "ui/battle/results/GameOverUI.h"
 #include "ui/battle/modes/ModeWidget.h"
 #include "ui/common/language/LanguageLabel.h"
 
@@ -64,7 +65,8 @@ void BattleUI::ShowGameOver(const Msg::GameOver& mgo) {
     }
 }
 
-void BattleUI::GameOverAninmEnd(const Msg::GameOver&) {
+void BattleUI::GameOverAninmEnd(const Msg::GameOver& mgo) {
     BaseUI->SetActive(false);
     ShowOnly(GameOverUI);
+    GameOverUI->Get<::GameOverUI>()->GameOver(mgo);
 }

@@ -1,3 +1,4 @@
+#include "battle/flow/Podium.h"
 #include "battle/modes/flag/Flag.h"
 #include "battle/modes/flag/PVPMgrFlag.h"
 #include "battle/modes/star/PVPMgrStar.h"
@@ -52,7 +53,7 @@ TEST(Flags, HoldingEnoughWinsAndClosesTheLink) {
     ASSERT_TRUE(rig.Display().Result);
     EXPECT_EQ(rig.Display().Result->winteam(), Battle::MyTeam());
     EXPECT_EQ(BattleInfo::Ins->flagProcess->holdstate(), Battle::MyTeam());
-    EXPECT_GT(manager.GameOverShips->Find("Pos/1")->ChildCount(), 0);
+    EXPECT_GT(manager.GameOverShips->GetNode()->Find("Pos/1")->ChildCount(), 0);
     rig.RunFor(3);
     EXPECT_FALSE(Battle::IsLinkUp());
 }
