@@ -1,5 +1,5 @@
-#include "battle/flow/Podium.h"
 #include "battle/camera/CameraCenter.h"
+#include "battle/flow/Podium.h"
 #include "battle/modes/PVPMgrAlone.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"

@@ -1,7 +1,7 @@
-#include "battle/flow/Podium.h"
 #include "battle/assets/BattleResources.h"
 #include "battle/camera/CameraCenter.h"
 #include "battle/effects/ShipDirectLine.h"
+#include "battle/flow/Podium.h"
 #include "battle/pickups/Item.h"
 #include "battle/shields/ShipShieldFace.h"
 #include "engine/render/Graphics.h"

@@ -7,8 +7,8 @@
 class ClipPlayer;
 struct PVPPlayer;
 
-/// Where the winners' ships lie after a battle. It has the places "Pos/1", "Pos/2"... and a camera of its own, and turns
-/// slowly while it is shown.
+/// Where the winners' ships lie after a battle. It has the places "Pos/1", "Pos/2"... and a camera of its own, and
+/// turns slowly while it is shown.
 class Podium : public Component {
 public:
     /// The record of whoever came first in a free-for-all; null if nobody did.

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
 #include "ui/battle/BattleUI.h"
-#include "ui/battle/results/GameOverUI.h"
 #include "ui/battle/modes/ModeWidget.h"
+#include "ui/battle/results/GameOverUI.h"
 #include "ui/common/language/LanguageLabel.h"
 
 namespace {

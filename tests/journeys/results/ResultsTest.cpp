@@ -1,3 +1,4 @@
+#include "ui/battle/results/Results.h"
 #include "assets/Resources.h"
 #include "assets/SoundMgr.h"
 #include "battle/camera/CameraCenter.h"
@@ -17,7 +18,6 @@
 #include "tests/rig/game/GameRig.h"
 #include "ui/battle/results/BossBattleRecordMgr.h"
 #include "ui/battle/results/GameOverBMgr.h"
-#include "ui/battle/results/Results.h"
 #include "ui/battle/results/scoreboard/ScoreboardRow.h"
 
 #include <gtest/gtest.h>

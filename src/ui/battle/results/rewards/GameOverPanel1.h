@@ -28,9 +28,9 @@ public:
 private:
     REFLECT(GameOverPanel1, GameOverStep,
             Fields(Items, Btn, AdBtn, ExtraGold, Cheer, ShipBg, BoxIcon, BoxName, BoxTextBg, RedTextBg, BoxSprs,
-                   TipsText, MVPTag, MVPBack, ScoreText, BpScoreText, BpScoreIcon, BpScoreName, HelpIcon,
-                   MatchPointSpr, ExpText, ClanBattleGemText, CurrencyIcon, TipsText2, ClanTokenSpr, DiamonItem,
-                   AddDiamondNum, MaxTips, Progress),
+                   TipsText, MVPTag, MVPBack, ScoreText, BpScoreText, BpScoreIcon, BpScoreName, HelpIcon, MatchPointSpr,
+                   ExpText, ClanBattleGemText, CurrencyIcon, TipsText2, ClanTokenSpr, DiamonItem, AddDiamondNum,
+                   MaxTips, Progress),
             Actions(ShowBox, ReceiveExtraReward, ShowBpScoreDes, ShowDiamondItemDes));
 
     /// The order of `Items`.

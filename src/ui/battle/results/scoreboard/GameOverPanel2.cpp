@@ -109,7 +109,7 @@ void GameOverPanel2::ShowScores(bool isWin) {
     const bool isFirstTeam = Battle::MyTeam() == 1;
     const std::optional<int> ours = ScoreOf(isFirstTeam ? 1 : 2, isWin);
     const std::optional<int> theirs = ScoreOf(isFirstTeam ? 2 : 1, !isWin);
-    for (const Ref<Node>& part : {Score1->GetNode(), Score2->GetNode(), Symbol}) {
+    for (const Ref<Node>& part : std::array<Ref<Node>, 3>{Score1->GetNode(), Score2->GetNode(), Symbol}) {
         part->SetActive(ours.has_value());
     }
     Score1->SetText(std::to_string(ours.value_or(0)));
