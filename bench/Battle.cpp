@@ -1,12 +1,14 @@
 #include "battle/ai/modes/AIController.h"
 #include "bench/harness/Bench.h"
 #include "bench/harness/ReferenceFrame.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "tests/rig/battle/BattleRig.h"
 
 #include <chrono>
 #include <malloc.h>
 #include <numeric>
+#include <sanitizer/allocator_interface.h>
 
 namespace {
 
@@ -118,8 +120,12 @@ void MeasureDrawing() {
 }
 
 double MegabytesInUse() {
+#if __has_feature(address_sanitizer)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+#endif
 }
 
 void MeasureMemory() {
@@ -145,6 +151,7 @@ void MeasureMemory() {
 } // namespace
 
 int main() {
+    Log::SetLevel(LogLevel::Error);
     MeasureMemory();
     MeasureSimulation();
     MeasureDrawing();

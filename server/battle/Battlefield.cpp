@@ -1,11 +1,40 @@
 #include "server/battle/Battlefield.h"
 
 namespace Server {
+namespace {
+
+constexpr int ScoreBand = 100;
+
+template <class Tuning>
+float DamagePercent(const Tables& tables, int score) {
+    const auto row = tables.Find<Tuning>(score / ScoreBand * ScoreBand);
+    return row ? static_cast<float>(row->dmg()) : 100;
+}
+
+/// Bots all fire at the nearest enemy, so that at full strength they would sink it in a few seconds.
+float BotDamagePercent(const Tables& tables, Mode mode, int score) {
+    switch (mode) {
+    case Mode::Escort:
+        return DamagePercent<Config::husong_aicfg>(tables, score);
+    case Mode::Star:
+        return DamagePercent<Config::star_aicfg>(tables, score);
+    case Mode::KillRace:
+    case Mode::FreeForAll:
+        return DamagePercent<Config::kill_aicfg>(tables, score);
+    default:
+        return DamagePercent<Config::aicfg>(tables, score);
+    }
+}
+
+} // namespace
 
 Battlefield::Battlefield(BattlePlan plan, Tables tables, RandomGenerator& random)
     : Plan(std::move(plan)), Data(std::move(tables)), Random(random) {
     for (const Msg::PVPPlayer& entry : Plan.Roster) {
-        Fighters.emplace_back(Data, entry);
+        Fighter& ship = Fighters.emplace_back(Data, entry);
+        if (entry.isai()) {
+            ship.WeaponPercent = BotDamagePercent(Data, Plan.Mode, entry.score());
+        }
     }
 }
 

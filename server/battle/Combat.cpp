@@ -127,7 +127,7 @@ void Combat::Announce(const Duel& duel, const Blow& blow, Result result) {
 
 Combat::Blow Combat::Strike(const Duel& duel, Rules::Hit hit) {
     Fighter& attacker = duel.Attacker;
-    hit.Damage = Modified(duel, hit.Damage);
+    hit.Damage = Modified(duel, Scaled(hit.Damage, attacker.WeaponPercent));
     const Rules::HitOutcome outcome = Rules::ResolveHit(hit, CombatantOf(attacker), CombatantOf(duel.Target), Dice());
     if (outcome.OpensGuardWindow) {
         duel.Target.Until.GuardWindow = field.Now + Rules::GuardWindowSeconds;

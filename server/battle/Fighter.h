@@ -58,6 +58,8 @@ struct Fighter {
     Msg::PVPPlayer Entry;
     ShipStats Stats;
     int HP = 0;
+    /// Of the damage that its weapons would do in a player's hands.
+    float WeaponPercent = 100;
     std::optional<Msg::SyncTrans> Pose;
     int TorpedoIdBase = 0;
 

@@ -18,7 +18,7 @@ Table("boss_lv", h.Series(1, TopLevel, function(level)
     local function Grown(first, growth) return h.Tidy(first * (1 + growth) ^ (level - 1)) end
     return {
         lv = level,
-        hp = Grown(40000, HpGrowth), main_damage = Grown(45, DamageGrowth), sub_damage = Grown(300, DamageGrowth),
+        hp = Grown(40000, HpGrowth), main_damage = Grown(24, DamageGrowth), sub_damage = Grown(300, DamageGrowth),
         hp_add_rate = HpGrowth, main_add_rate = DamageGrowth, sub_add_rate = DamageGrowth,
         kill_award_all = 8 + 2 * level, kill_award_prestige = 40 + 10 * level, drop_rate = 0.1 + 0.02 * level,
         kill_rank = { 1, 3, 10, 30 },

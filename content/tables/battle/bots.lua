@@ -6,10 +6,11 @@ local progression = require "progression"
 local Band = 100
 local Mastery = 3000
 
--- Each column runs {at score 0, at Mastery}.
+-- Each column runs {at score 0, at Mastery}. The server scales the bots' weapons by `dmg`, which is set so that a ship
+-- lasts 10 to 20 seconds in a melee: tests/battle/ai/BotBattleTest.cpp measures it.
 local function Tuning(more)
     local columns = h.With({
-        focus = { 40, 100 }, actd = { 70, 100 }, skilld = { 25, 80 }, dmg = { 75, 100 }, zoomk = { 75, 100 },
+        focus = { 40, 100 }, actd = { 70, 100 }, skilld = { 25, 80 }, dmg = { 50, 70 }, zoomk = { 75, 100 },
     }, more)
     return h.Series(0, progression.TopScore // Band, function(band)
         local row = { id = band * Band }

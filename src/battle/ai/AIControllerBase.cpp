@@ -36,9 +36,9 @@ int AIControllerBase::PlayerScore() {
 }
 
 bool AIControllerBase::IsLoneBeginner() {
-    const auto isHuman = [](const Shared<PVPPlayer>& player) { return !player->IsAI; };
-    return BattleInfo::Ins && std::ranges::count_if(BattleInfo::Ins->Players, isHuman) == 1 &&
-           GameData::MyPlayerInfo->bestScore < ScoreOfCompany();
+    std::vector<Shared<PVPPlayer>> humans = BattleInfo::Ins->Players;
+    std::erase_if(humans, [](const Shared<PVPPlayer>& player) { return player->IsAI; });
+    return humans.size() == 1 && humans.front()->BestScore < ScoreOfCompany();
 }
 
 void AIControllerBase::OnCreate() {
@@ -148,7 +148,7 @@ Task<> AIControllerBase::IShotGun(Ref<ShipControl> targetSC) {
 
 void AIControllerBase::TryCaptainSkill() {
     const Config::game_config::Record& settings = *sc->GameConfigRd;
-    if (!RollsSkill(skilld) || GameData::MyPlayerInfo->fightTimes < settings.ai_skill_unlock() || IsSkillUntaught()) {
+    if (!RollsSkill(skilld) || HasFoughtFewerThan(settings.ai_skill_unlock()) || IsSkillUntaught()) {
         return;
     }
     NpSkillMinInterval += Time::Delta();

@@ -1,5 +1,6 @@
 #include "battle/ai/ShipDriver.h"
 
+#include "assets/BatchModeHelper.h"
 #include "battle/weapons/ShotGun.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -49,8 +50,11 @@ bool ShipDriver::IsSubWeaponUntaught() {
 }
 
 bool ShipDriver::IsSubWeaponWithheld() {
-    return IsSubWeaponUntaught() ||
-           GameData::MyPlayerInfo->fightTimes < CfgMgr::Settings<Config::game_config>()->ai_subgun_unlock();
+    return IsSubWeaponUntaught() || HasFoughtFewerThan(CfgMgr::Settings<Config::game_config>()->ai_subgun_unlock());
+}
+
+bool ShipDriver::HasFoughtFewerThan(int battles) {
+    return !BatchModeHelper::IsBatchMode() && GameData::MyPlayerInfo->fightTimes < battles;
 }
 
 void ShipDriver::Reseed() {

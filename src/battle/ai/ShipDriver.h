@@ -31,6 +31,8 @@ protected:
     /// True in `percent` cases of a hundred.
     static bool Rolls(int percent);
 
+    /// The player is that new. The AI host has no player of its own, and spares nobody.
+    static bool HasFoughtFewerThan(int battles);
     /// Training has not come to the second weapon yet.
     static bool IsSubWeaponUntaught();
     /// The same, or the player has fought too few battles for bots to use theirs.
