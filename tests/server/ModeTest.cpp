@@ -46,6 +46,18 @@ TEST_F(Modes, TheStrongholdIsWonAt100OnceTheEnemyIsOut) {
     EXPECT_LT(Elapsed(), TimeLimit());
 }
 
+TEST_F(Modes, AMajorityTakesAContestedStronghold) {
+    Start(Mode::Stronghold);
+    ann.Battle->Send(Make<Msg::GameConfig>("strongholdR: 110"));
+    Place(ann, BotOfTeam(ann, 1), 0, 50);
+    Place(ann, BotOfTeam(ann, 2), 50, 0);
+    RunFor(30);
+    EXPECT_EQ(ann.Battle->Take<Msg::OccupyProcess>().back().process(), 0);
+    Place(ann, BotOfTeam(ann, 2, 1), -50, 0);
+    RunFor(11);
+    EXPECT_EQ(ann.Battle->Take<Msg::OccupyProcess>().back().holdstate(), 2);
+}
+
 TEST_F(Modes, FlagsAreDroppedReturnedAndHeldToWin) {
     Start(Mode::Flag);
     ann.Battle->Send(Make<Msg::GameConfigM2>("flagProducers {{ id: 1 x: 70 }}"));

@@ -10,7 +10,7 @@ local Mastery = 3000
 -- lasts 10 to 20 seconds in a melee: tests/battle/ai/BotBattleTest.cpp measures it.
 local function Tuning(more)
     local columns = h.With({
-        focus = { 40, 100 }, actd = { 70, 100 }, skilld = { 25, 80 }, dmg = { 50, 70 }, zoomk = { 75, 100 },
+        focus = { 40, 100 }, actd = { 70, 100 }, skilld = { 25, 80 }, dmg = { 45, 62 }, zoomk = { 85, 100 },
     }, more)
     return h.Series(0, progression.TopScore // Band, function(band)
         local row = { id = band * Band }
@@ -23,7 +23,7 @@ end
 
 Table("aicfg", Tuning { shd = { 65, 90 } })
 Table("star_aicfg", Tuning { shd = { 65, 90 } })
-Table("husong_aicfg", Tuning { shd = { 65, 90 }, team2_zoom = { 85, 100 } })
+Table("husong_aicfg", Tuning { shd = { 65, 90 }, team2_zoom = { 70, 85 } })
 Table("kill_aicfg", Tuning {})
 
 h.Settings("ai_other", { seize_process = 75, seize_process_score = 100, ai_weaken1 = 70, ai_weane2 = 85 })

@@ -22,12 +22,13 @@ local function StartLine(stage, team, x, z, heading)
     }
 end
 
--- The escort sails from south to north. Both teams move up when it passes the middle.
-local escort = { id = 1, full_path_time = 110, start_time = 120, add_time = 70, speed_factor = { 0, 1, 1.15, 1.3 } }
+-- The escort sails from south to north. Both teams move when it passes the middle. It stalls where the raiders have the
+-- shorter way back to it, so they never start near its goal while it is on the way there.
+local escort = { id = 1, full_path_time = 65, start_time = 120, add_time = 80, speed_factor = { 0, 1, 1.1, 1.2 } }
 h.With(escort, StartLine(1, 1, 0, -500, 0))
-h.With(escort, StartLine(1, 2, 0, 200, 180))
-h.With(escort, StartLine(2, 1, 0, -200, 0))
-h.With(escort, StartLine(2, 2, 0, 500, 180))
+h.With(escort, StartLine(1, 2, 0, 500, 180))
+h.With(escort, StartLine(2, 1, 0, -60, 0))
+h.With(escort, StartLine(2, 2, 440, 470, 225))
 Table("mode3_config", { escort })
 
 h.Settings("mode5_config", {

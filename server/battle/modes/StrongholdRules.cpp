@@ -7,8 +7,12 @@ constexpr float Captured = 100;
 constexpr int WinningScore = 100;
 constexpr double ScorePerSecond = 1;
 
-/// By the number of ships that do it; more than the last are no faster.
+/// By the number of ships that a team has more in the zone; more than the last are no faster.
 constexpr std::array<float, 4> CapturePerSecond = {0, 20, 27, 34};
+
+/// Of that rate, with enemies in the zone. Ten ships hardly ever leave it to one team, so a majority must be able to
+/// take it.
+constexpr float ContestedShare = 0.5f;
 
 } // namespace
 
@@ -30,13 +34,14 @@ std::optional<int> StrongholdRules::Step() {
 }
 
 void StrongholdRules::Capture() {
-    const int team = inside.State();
-    if (team == 0 || team == BothTeams) {
+    if (inside.Team1 == inside.Team2) {
         return;
     }
-    const size_t ships = std::min<size_t>(inside.Team1 + inside.Team2, CapturePerSecond.size() - 1);
+    const int team = inside.Team1 > inside.Team2 ? 1 : 2;
+    const size_t surplus = std::min<size_t>(std::abs(inside.Team1 - inside.Team2), CapturePerSecond.size() - 1);
+    const float rate = CapturePerSecond.at(surplus) * (inside.State() == BothTeams ? ContestedShare : 1);
     const float goal = team == 1 ? -Captured : Captured;
-    capture = MoveTowards(capture, goal, CapturePerSecond.at(ships) * static_cast<float>(StepSeconds));
+    capture = MoveTowards(capture, goal, rate * static_cast<float>(StepSeconds));
     if (capture == goal) {
         holder = team;
     } else if (holder != team && capture * goal >= 0) {

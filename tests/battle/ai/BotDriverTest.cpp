@@ -51,7 +51,7 @@ TEST(BotDriver, UsesEverySecondWeaponAgainAndAgain) {
         SCOPED_TRACE(shipId);
         BattleRig rig;
         rig.EnterBattle({.ShipId = shipId});
-        rig.Place(rig.Enemy(), {90, 0, 0});
+        rig.Place(rig.Enemy(), {70, 0, 60});
         Drive<AIController>(rig.Own());
         HoldAt(rig, Vec3(0), 12);
         const int early = rig.Display().Damage[rig.Own().SubWeapon()];

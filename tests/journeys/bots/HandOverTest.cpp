@@ -51,9 +51,8 @@ TEST(HandOver, WhenTheHolderLeavesTheOtherClientSailsHisShipAndTheBots) {
     auto rival = rig.StartClient(Rival);
     rig.EnterBattle(ModeNumber::Stronghold);
     Server::Battlefield& field = FieldOf(rig);
-    const auto other = std::ranges::find_if(field.Fighters, [](const Server::Fighter& ship) {
-        return !ship.Entry.isai() && ship.Id() != Battle::MyId();
-    });
+    const auto other = std::ranges::find_if(
+        field.Fighters, [](const Server::Fighter& ship) { return !ship.Entry.isai() && ship.Id() != Battle::MyId(); });
     ASSERT_NE(other, field.Fighters.end());
     rig.RunUntil([&] { return other->Pose && field.Now > 1; }, 20);
 
@@ -66,7 +65,8 @@ TEST(HandOver, WhenTheHolderLeavesTheOtherClientSailsHisShipAndTheBots) {
     rig.RunUntil([&] { return BotDamage(field) > 0; }, 30);
     for (const Server::Fighter& ship : field.Fighters) {
         const Vec3 seen = PVPMgr::Ins->FindShip(ship.Id())->Position();
-        EXPECT_LT(Distance(Vec2(seen.x, seen.z), ship.Position()), 20) << "both clients see ship " << ship.Id() << " alike";
+        EXPECT_LT(Distance(Vec2(seen.x, seen.z), ship.Position()), 20)
+            << "both clients see ship " << ship.Id() << " alike";
     }
 
     rival.reset();
