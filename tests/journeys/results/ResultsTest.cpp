@@ -338,7 +338,7 @@ TEST(Results, TheBossRecordRoundsToThousandsAndOnlyItsButtonLeaves) {
 }
 
 CHILD_ROLE(BackAfterTheEnd) {
-    GameRig rig({.DataFolder = argument});
+    GameRig rig({.Size = {1024, 768}, .DataFolder = argument});
     rig.LogIn();
     rig.WaitForScene("battle_gameover_b");
     AwaitScoreboard(rig);

@@ -8,11 +8,13 @@
 #include "data/GameData.h"
 #include "data/account/AttributionMgr.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "ui/battle/results/GameOverBMgr.h"
 #include "ui/battle/results/GameOverStep.h"
 #include "ui/battle/results/Results.h"
+#include "ui/widgets/KeepViewWidth.h"
 
 REGISTER(GameOverUI);
 
@@ -80,6 +82,7 @@ void GameOverUI::LeaveScoreboard() {
     ResultSound.Stop();
     CameraCenter::Ins->GetNode()->SetActive(false);
     ScenePodium()->Show();
+    Camera::Main()->GetNode()->GetOrAdd<KeepViewWidth>();
     ToStep(BestPlayerStep);
 }
 

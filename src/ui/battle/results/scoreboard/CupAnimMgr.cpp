@@ -21,6 +21,7 @@ void CupAnimMgr::SetResult(bool isWin) {
     hasWon = isWin;
     Title->UpdateValue(Results::Verdict(isWin));
     Light->Grey = !isWin;
+    Cup->Get<Image>()->Grey = !isWin;
     for (const Ref<Image>& part : Banner) {
         part->Grey = !isWin;
     }

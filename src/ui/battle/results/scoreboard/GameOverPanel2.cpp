@@ -122,6 +122,7 @@ void GameOverPanel2::ShowResult(bool isWin) {
     LeftWord->UpdateValue(Results::Verdict(isWin));
     RightWord->UpdateValue(Results::Verdict(!isWin));
     CAM->SetResult(isWin);
+    CupIcon->Get<Image>()->Grey = !isWin;
 }
 
 void GameOverPanel2::NoteTrophies(const Msg::BattleRecord& own) {
