@@ -168,7 +168,7 @@ private:
     int64_t mCurAiHodlerID = 0;
 
     TaskHandle iToMenu;
-    /// The server has refused to take the player back.
+    /// The server has refused to take the player back, or has declared the battle void.
     bool isShowingTips = false;
     /// The main server has since said whether the battle is over.
     bool hasResultAnswer = false;

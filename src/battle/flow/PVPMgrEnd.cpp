@@ -27,6 +27,9 @@ void PVPMgr::OnMsgGameOver(const Msg::GameOver& result) {
     if (result.winteam() != 0) {
         DoGameOver(result);
     } else {
+        // The server will close the battle link, and the player must not be led from this prompt to a result.
+        iToMenu.Stop();
+        isShowingTips = true;
         ShowBadBattle();
     }
 }

@@ -82,7 +82,7 @@ Task<> PVPMgr::IAskForResult() {
     if (Battle::IsOver()) {
         co_return;
     }
-    if (answer.has_mgo() && !answer.players().empty()) {
+    if (answer.mgo().winteam() != 0 && !answer.players().empty()) {
         DoGameOver(answer.mgo());
     } else {
         ShowBadBattle();

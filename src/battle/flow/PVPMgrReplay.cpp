@@ -51,7 +51,7 @@ void PVPMgr::OnSyncLock(const Msg::SyncLock& message) {
 void PVPMgr::OnSyncMainFire(const Msg::SyncMainFire& message) {
     const Ref<ShipControl> ship = NamedShip(message.playerid());
     const Ref<ShipControl> target = NamedShip(message.targetid());
-    if (ship && target && !ship->Die) {
+    if (ship && target && !ship->Die && AreSane({message.k()})) {
         ship->TargetShip = target->GetNode();
         ship->FireMain(message, AgeOf(message.sendtime()));
     }

@@ -11,6 +11,9 @@ void PVPMgrAlone::OnStart() {
 }
 
 void PVPMgrAlone::OnMsgAloneSync(const Msg::AloneSync& message) {
+    if (!AreSane({message.endtime()})) {
+        return;
+    }
     BattleInfo& battle = *BattleInfo::Ins;
     battle.EndTime = message.endtime();
     battle.AloneItems.assign(message.items().begin(), message.items().end());

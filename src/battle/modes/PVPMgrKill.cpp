@@ -11,6 +11,9 @@ void PVPMgrKill::OnStart() {
 }
 
 void PVPMgrKill::OnMsgKillSync(const Msg::KillSync& message) {
+    if (!AreSane({message.endtime()})) {
+        return;
+    }
     BattleInfo& battle = *BattleInfo::Ins;
     battle.EndTime = message.endtime();
     battle.Team1KillCout = message.team1kill();

@@ -11,6 +11,9 @@ void PVPMgrStronghold::OnStart() {
 }
 
 void PVPMgrStronghold::OnOccupyProcess(const Msg::OccupyProcess& message) {
+    if (!AreSane({message.process()})) {
+        return;
+    }
     BattleInfo& battle = *BattleInfo::Ins;
     battle.Team1Process = message.team1();
     battle.Team2Process = message.team2();

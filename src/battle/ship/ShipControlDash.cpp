@@ -25,7 +25,9 @@ void ShipControl::SkillSpeedUp(float delay) {
     }
 
     const bool isRamTraining = Battle::IsTutorial() && GameData::GuideBattleMode == TrainingKind::Ram;
-    if (isRamTraining || info->BestScore >= GameConfigRd->ram_unlock_score()) {
+    const bool hasRam = isRamTraining || info->BestScore >= GameConfigRd->ram_unlock_score();
+    // A dash that ice has ended at once would leave its ram counted, and the next one twice as fast.
+    if (hasRam && Dash.SpeedUpRemainingTime > 0) {
         MountHorns();
     }
 }

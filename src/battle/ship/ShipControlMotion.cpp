@@ -155,7 +155,8 @@ void ShipControl::Bob() {
 
 void ShipControl::PlayMoveSound() {
     if (IsOwn() && !sounds.Move) {
-        sounds.Move = Audio::Play(SoundMgr::ShipMove);
+        // On the node, so that the loop ends with a ship that is removed under way.
+        sounds.Move = Audio::Play(SoundMgr::ShipMove, GetNode());
     }
 }
 
