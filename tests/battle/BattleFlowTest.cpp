@@ -1,3 +1,5 @@
+#include "assets/SoundMgr.h"
+#include "battle/ai/BotDriver.h"
 #include "battle/camera/CameraCenter.h"
 #include "battle/flow/Podium.h"
 #include "battle/modes/PVPMgrAlone.h"
@@ -197,6 +199,19 @@ TEST(BattleFlow, NonsenseIsDroppedAndTheBattleGoesOn) {
 
     rig.Receive(own.GetSyncTorpedoFire(Vec3(INFINITY)));
 
+    Msg::SyncMainFire salvo;
+    salvo.set_playerid(own.Id());
+    salvo.set_targetid(enemy.Id());
+    salvo.set_k(NAN);
+    rig.Receive(salvo);
+    EXPECT_EQ(own.Guns.CurMainCDs.begin()->second, 0);
+
+    Msg::OccupyProcess capture;
+    capture.set_process(NAN);
+    rig.Receive(capture);
+    rig.Step();
+    EXPECT_EQ(BattleInfo::Ins->StrongholdProcess, 0);
+
     Msg::ItemSync items;
     items.add_items()->set_type(99);
     rig.Receive(items);
@@ -231,6 +246,63 @@ TEST(BattleFlow, TheFreeForAllRanksByKillsThenDamageThenId) {
     EXPECT_EQ(BattleInfo::Ins->AloneItems.front().player(), own + 7);
     EXPECT_EQ(BattleInfo::Ins->Team1KillCout, 3);
     EXPECT_EQ(BattleInfo::Ins->Team2KillCout, 3);
+}
+
+TEST(BattleFlow, TheHolderSailsTheBotsAndALostPlayerOnlyWhileItIsNamed) {
+    BattleRig rig;
+    rig.EnterBattle({.BotsFight = true});
+    const ShipControl& bot = rig.Enemy();
+    const ShipControl& player = rig.Friend();
+    player.Info()->IsAI = false;
+    const auto isDriven = [](const ShipControl& ship) { return ship.Get<BotDriver>()->Enabled(); };
+
+    Msg::AIHolder holder;
+    holder.set_holderid(player.Id());
+    rig.Receive(holder);
+    Msg::LostPlayer lost;
+    lost.set_playerid(player.Id());
+    rig.Receive(lost);
+    EXPECT_FALSE(Battle::VotesHits() || isDriven(bot) || isDriven(player));
+
+    holder.set_holderid(rig.Own().Id());
+    rig.Receive(holder);
+    EXPECT_TRUE(isDriven(bot));
+    EXPECT_FALSE(isDriven(player));
+
+    rig.Receive(lost);
+    const Vec3 start = player.Position();
+    rig.RunFor(4);
+    EXPECT_GT(Distance(start, player.Position()), 10);
+
+    Msg::BackPlayer back;
+    back.set_playerid(player.Id());
+    rig.Receive(back);
+    EXPECT_FALSE(isDriven(player));
+}
+
+TEST(BattleFlow, AVoidBattleEndsInAPromptAndKeepsItsFleet) {
+    BattleRig rig;
+    rig.EnterBattle();
+    rig.Room().Finish(0);
+    rig.RunUntil([&] { return !rig.Display().Texts.empty(); });
+    rig.RunFor(10);
+    EXPECT_EQ(rig.Display().Texts, std::vector<std::string>{"[[bad_battle_tips]]"});
+    EXPECT_FALSE(PVPMgr::Ins->Ships.empty());
+}
+
+TEST(BattleFlow, TheSoundOfSailingEndsWithTheFleet) {
+    BattleRig rig;
+    rig.EnterBattle();
+    rig.Own().SetMoving(true);
+    rig.Step();
+    ASSERT_TRUE(Audio::IsPlaying(SoundMgr::ShipMove));
+    // From a task, as after a refused reconnection: the ships have had their last frame by then.
+    rig.Await([]() -> Task<> {
+        co_await NextFrame();
+        PVPMgr::Ins->DoGameOver({});
+    }());
+    rig.RunFor(1);
+    EXPECT_FALSE(Audio::IsPlaying(SoundMgr::ShipMove));
 }
 
 } // namespace

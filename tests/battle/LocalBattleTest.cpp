@@ -1,4 +1,5 @@
 #include "battle/flow/BattleGuide.h"
+#include "battle/flow/GuideRules.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "tests/rig/battle/BattleRig.h"
@@ -104,6 +105,33 @@ TEST(LocalBattle, ChapterWeaponsCarryTheirDamageAndAQuietShipRepairsItself) {
     EXPECT_EQ(own.CurHP(), own.MaxHP() / 2);
     rig.RunFor(1.2f);
     EXPECT_GT(own.CurHP(), own.MaxHP() / 2);
+}
+
+TEST(LocalBattle, EachClassTrainingSinksItsTargetWithItsOwnWeapon) {
+    BattleRig rig;
+    GameData::IsGuide = true;
+    for (const auto& [training, weapon] : {std::pair{TrainingKind::Crossbow, Weapon::Crossbow},
+                                           {TrainingKind::Ram, Weapon::Ram},
+                                           {TrainingKind::Flame, Weapon::Flame}}) {
+        SCOPED_TRACE(training);
+        GameData::GuideBattleMode = training;
+        rig.EnterLocalBattle("battle1_1");
+        ShipControl& own = rig.Own();
+        ShipControl& target = AddShip(1, 2, 1, {0, 0, 60});
+        rig.Step();
+        own.ChangeTargetShip(target.GetNode());
+        if (weapon == Weapon::Crossbow) {
+            target.SetCurHP(own.Stats().Base(ShipPart::Sub));
+            own.FireSub(0);
+        } else if (weapon == Weapon::Ram) {
+            own.SkillSpeedUp(0);
+        } else {
+            own.FireShot2();
+        }
+        rig.RunFor(4);
+        EXPECT_TRUE(target.Die);
+        EXPECT_EQ(rig.Display().Kills, (std::vector<DisplayRecorder::Kill>{{weapon, own.Id(), target.Id()}}));
+    }
 }
 
 } // namespace

@@ -151,4 +151,17 @@ TEST(SailingTrial, TheKeysSailTheShipAndTheCameraFollows) {
     EXPECT_NEAR(CameraCenter1::Ins->GetNode()->Position().z, 30 + 60, 6);
 }
 
+TEST_F(Ship, ADashThatIceSwallowsLeavesNoRamToDoubleTheNext) {
+    Own().Info()->BestScore = Own().GameConfigRd->ram_unlock_score();
+    StrikeWith(CaptainSkill::Freeze, 1);
+    // In the frame, where the server's relay arrives.
+    rig.Await([]() -> Task<> {
+        co_await NextFrame();
+        Own().SkillSpeedUp(0);
+    }());
+    rig.RunFor(2);
+    Own().SkillSpeedUp(0);
+    EXPECT_EQ(Own().Dash.HornsNum(), 1);
+}
+
 } // namespace

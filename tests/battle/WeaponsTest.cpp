@@ -205,4 +205,24 @@ TEST(Weapons, FlameBurstsDoDamageOnAHostWithoutGraphics) {
     EXPECT_GT(rig.Display().Damage[Weapon::MainGun], 0);
 }
 
+TEST(Weapons, EnemyTorpedoesThatMeetBurstEachOther) {
+    BattleRig rig;
+    rig.EnterBattle();
+    ShipControl& own = rig.Own();
+    ShipControl& enemy = rig.Enemy();
+    enemy.Info()->ShipCfgId = own.Rd->id();
+    enemy.SetInfo(enemy.Info());
+    enemy.Torpedoes.CurTorpedoCDs = own.Torpedoes.CurTorpedoCDs;
+    rig.Place(own, {-70, 0, 0});
+    rig.Place(enemy, {70, 0, 0});
+    own.FireTorpedo(own.GetSyncTorpedoFire(enemy.Position()), 0);
+    enemy.FireTorpedo(enemy.GetSyncTorpedoFire(own.Position()), 0);
+    const auto launched = own.Torpedoes.TorpedoBullets.size();
+
+    // Too soon for any to have reached the other hull.
+    rig.RunFor(90 / own.Rd->sub_speed());
+    EXPECT_LT(own.Torpedoes.TorpedoBullets.size(), launched);
+    EXPECT_EQ(enemy.Torpedoes.TorpedoBullets.size(), own.Torpedoes.TorpedoBullets.size());
+}
+
 } // namespace
