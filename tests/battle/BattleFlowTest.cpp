@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "assets/SoundMgr.h"
 #include "battle/ai/BotDriver.h"
 #include "battle/camera/CameraCenter.h"
@@ -5,7 +6,9 @@
 #include "battle/modes/PVPMgrAlone.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/effects/CameraGray.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
@@ -278,6 +281,35 @@ TEST(BattleFlow, TheHolderSailsTheBotsAndALostPlayerOnlyWhileItIsNamed) {
     back.set_playerid(player.Id());
     rig.Receive(back);
     EXPECT_FALSE(isDriven(player));
+}
+
+TEST(BattleFlow, NoBotStirsDuringTheCountdown) {
+    BattleRig rig;
+    rig.EnterBattle();
+    BattleInfo::Ins->BeginTime = static_cast<float>(Clock::Monotonic()) + 4;
+    Msg::AIHolder holder;
+    rig.Receive(holder);
+    holder.set_holderid(rig.Own().Id());
+    rig.Receive(holder);
+
+    const Vec3 start = rig.Enemy().Position();
+    rig.RunFor(3.9f);
+    EXPECT_EQ(rig.Enemy().Position(), start);
+    rig.RunUntil([&] { return Distance(rig.Enemy().Position(), start) > 5; }, 3);
+}
+
+TEST(BattleFlow, FiveSlowSecondsLowerTheGraphics) {
+    BattleRig rig({.FrameLength = 0.1f});
+    rig.EnterBattle();
+    ASSERT_EQ(Quality::Level(), Quality::High);
+    // It counts the frames.
+    Node::Create()->Add<App>();
+    rig.RunFor(4.5f);
+    EXPECT_FALSE(PVPMgr::Ins->NeedTips);
+    rig.RunFor(1);
+    EXPECT_TRUE(PVPMgr::Ins->NeedTips);
+    EXPECT_TRUE(rig.Own().Nodes.Shadow->Active());
+    EXPECT_EQ(Quality::Level(), Quality::High);
 }
 
 TEST(BattleFlow, AVoidBattleEndsInAPromptAndKeepsItsFleet) {

@@ -4,6 +4,7 @@
 #include "battle/flow/Podium.h"
 #include "battle/pickups/Item.h"
 #include "battle/shields/ShipShieldFace.h"
+#include "data/battle/BattleInfo.h"
 #include "engine/render/Graphics.h"
 #include "tests/rig/battle/BattleRig.h"
 
@@ -91,6 +92,28 @@ TEST(BattlePictures, ShieldsStatesAndItems) {
     BattleResources::Ins->SkillPathL->Instantiate(rig.Own().Position(), FromYaw(20))->SetLocalScale({3, 3, 50});
     rig.RunFor(0.5f);
     Shoot(rig, "items");
+}
+
+TEST(BattlePictures, AHeldZoneTheGreyViewAndARebirth) {
+    BattleRig rig;
+    rig.EnterBattle();
+    ShipControl& own = rig.Own();
+    rig.Place(own, {0, 0, -90});
+    CameraCenter::Ins->GetNode()->SetRotation(FromYaw(0));
+    rig.RunUntil([&] { return BattleInfo::Ins->StrongholdState == own.Team(); }, 60);
+    rig.RunFor(2);
+    Shoot(rig, "held_zone");
+
+    rig.Place(rig.Enemy(), {70, 0, -60});
+    rig.FighterOf(own).HP = 1;
+    rig.FireMain(rig.Enemy(), own);
+    rig.RunUntil([&] { return own.Die; });
+    rig.RunFor(2);
+    Shoot(rig, "sunk");
+
+    rig.RunUntil([&] { return !own.Die; });
+    rig.RunFor(1);
+    Shoot(rig, "reborn");
 }
 
 } // namespace
