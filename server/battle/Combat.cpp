@@ -150,7 +150,7 @@ int Combat::Modified(const Duel& duel, int damage) const {
         damage += Scaled(damage, static_cast<float>(item->param()));
     }
     if (field.Lasts(target.Until.CounterShield)) {
-        damage -= Scaled(damage, target.Stats.CaptainValues().Param2);
+        damage -= Scaled(damage, target.Stats.CaptainValues().Param1);
     }
     if (field.Lasts(target.Until.Blessed)) {
         damage -= Scaled(damage, target.BlessingPercent);
@@ -167,7 +167,7 @@ void Combat::Wound(const Duel& duel, int damage, int attackerHP) {
     target.Record.set_bedamage(target.Record.bedamage() + taken);
 
     if (field.Lasts(target.Until.CounterShield) && !field.Lasts(attacker.Until.Invincible)) {
-        attackerHP -= Scaled(damage, target.Stats.CaptainValues().Param1);
+        attackerHP -= Scaled(damage, target.Stats.CaptainValues().Param2);
     }
     if (attacker.IsAfloat()) {
         // What a shield returns never sinks: no hit result could name the weapon.

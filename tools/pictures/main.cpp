@@ -61,6 +61,9 @@ Bitmap Draw(const Picture& picture, glm::ivec2 size) {
     const Ref<Node> eye = Node::Create();
     eye->SetRotation(heading);
     eye->SetPosition(heading * Axis::Forward * -2.0f * radius);
+    if (picture.Entry.Find("above") != nullptr) {
+        eye->Move(eye->Up() * (radius + picture.Entry.Get<float>("above")));
+    }
     eye->Add<Environment>()->SunDirection = heading * Vec3(0.45f, 0.55f, -0.7f);
 
     const Ref<Camera> camera = eye->Add<Camera>();
@@ -86,7 +89,7 @@ void Make(const Picture& picture) {
 
 void MakeAll(std::string_view wanted) {
     for (const XmlElement& entry : XmlElement::Load("pictures.xml").Children) {
-        entry.AllowOnly({"sprite", "from", "to", "template", "hide", "model", "material", "view", "size", "outline"});
+        entry.AllowOnly({"sprite", "from", "to", "template", "hide", "model", "material", "view", "above", "size", "outline"});
         for (int number = entry.Get("from", 1); number <= entry.Get("to", 1); ++number) {
             const Picture picture{entry, number};
             if (Contains(picture.Get("sprite"), wanted)) {

@@ -118,6 +118,10 @@ void PVPMgr::HandleBattleMessages() {
     Handle(&PVPMgr::OnMsgShotBomb);
     Handle(&PVPMgr::OnMsgSyncSpeedUp);
     Handle(&PVPMgr::OnMsgSyncUnFrozen);
+    Handle(&PVPMgr::OnMsgCaptainLock);
+    Handle(&PVPMgr::OnMsgCaptainFire);
+    Handle(&PVPMgr::OnMsgPutMine);
+    Handle(&PVPMgr::OnMsgMineBomb);
     Handle(&PVPMgr::OnMsgSyncNovaTreatment);
     Handle(&PVPMgr::OnMsgSyncSkillBlessing);
     Handle(&PVPMgr::OnMsgBattleQuickMsg);

@@ -5,6 +5,7 @@
 
 class Podium;
 class ShotBullet;
+class SkillMine;
 
 /// The manager of a battle scene, and the base of the managers of the modes. It spawns the fleet, replays what the
 /// battle server relays, applies the hits that the server decides, mends a lost link and ends the battle.
@@ -39,6 +40,8 @@ public:
     Ref<ShipControl> MyShipControl;
     /// The battle items in the water, by their ids.
     OrderedMap<int64_t, Ref<Node>> Items;
+    /// The mines in the water, by their ids.
+    OrderedMap<int, Ref<SkillMine>> Mines;
     /// The relayed shotgun shells in flight, by their numbers.
     std::map<int, Ref<ShotBullet>> ShotBullets;
 
@@ -113,6 +116,10 @@ private:
     void OnMsgShotBomb(const Msg::SyncShotBomb& message);
     void OnMsgSyncSpeedUp(const Msg::SyncSpeedUp& message);
     void OnMsgSyncUnFrozen(const Msg::SyncUnFrozen& message);
+    void OnMsgCaptainLock(const Msg::CaptainLock& message);
+    void OnMsgCaptainFire(const Msg::CaptainFire& message);
+    void OnMsgPutMine(const Msg::PutMine& message);
+    void OnMsgMineBomb(const Msg::MineBomb& message);
     void OnMsgSyncNovaTreatment(const Msg::SyncNovaTreatment& message);
     void OnMsgSyncSkillBlessing(const Msg::SyncSkillBlessing& message);
     void OnMsgBattleQuickMsg(const Msg::BattleQuickMsg& message);

@@ -1,3 +1,4 @@
+#include "battle/captains/Captain.h"
 #include "battle/effects/BattleFx.h"
 #include "battle/flow/PVPMgr.h"
 #include "battle/shields/ShipCounterShield.h"
@@ -34,6 +35,12 @@ struct PVPMgr::ServerHit {
 
     /// The shooter's bond skill is this one, and took part in the hit.
     bool Triggered(BondSkill bond) const { return ActiveSkill && Shooter->Stats().Bond() == bond; }
+
+    void ReadyCaptain() const {
+        if (Shooter->Cap) {
+            Shooter->Cap->CurCD = 0;
+        }
+    }
 
     void FlashCounterShield() const {
         if (!Killed && Target->scsd) {
@@ -80,6 +87,9 @@ void PVPMgr::ServerHit::RewardKill(Weapon weapon, int torpedoBatch) const {
         CountDown(Shooter->Dash.CurSpeedUpCd, values.Param1);
     } else if (skill == PassiveSkill::KillHealDash) {
         CountDown(Shooter->Dash.CurSpeedUpCd, values.Param2);
+    }
+    if (weapon == Weapon::Captain && Shooter->Info()->CaptainCfgId == static_cast<int>(CaptainSkill::Slow)) {
+        ReadyCaptain();
     }
     if (Triggered(BondSkill::DashFury)) {
         Shooter->ClearMainSubCd();
@@ -134,7 +144,9 @@ void PVPMgr::OnMsgTorpedoHit(const Msg::TorpedoHit& message) {
     if (!hit) {
         return;
     }
-    if (hit->Triggered(BondSkill::SubReload)) {
+    if (hit->Triggered(BondSkill::CritDrain)) {
+        hit->ReadyCaptain();
+    } else if (hit->Triggered(BondSkill::SubReload)) {
         hit->Shooter->SubCdReduce(hit->Shooter->Stats().BondValues().Param2);
     }
     hit->Apply(hit->Shooter->Rd->sub_batch() == 2 ? Weapon::Torpedo2 : Weapon::Torpedo1, message.batch());

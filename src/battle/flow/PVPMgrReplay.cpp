@@ -1,3 +1,6 @@
+#include "battle/captains/Captain.h"
+#include "battle/assets/BattleResources.h"
+#include "battle/skills/SkillMine.h"
 #include "assets/BatchModeHelper.h"
 #include "battle/flow/PVPMgr.h"
 #include "battle/weapons/ShotBullet.h"
@@ -120,6 +123,42 @@ void PVPMgr::OnMsgSyncUnFrozen(const Msg::SyncUnFrozen& message) {
     const Ref<ShipControl> ship = NamedShip(message.playerid());
     if (ship && AreSane({message.reducetime()})) {
         ship->SetFrozenDur(ship->FrozenDur() - message.reducetime());
+    }
+}
+
+void PVPMgr::OnMsgCaptainLock(const Msg::CaptainLock& message) {
+    const Ref<ShipControl> ship = NamedShip(message.playerid());
+    // The own captain is aimed by the button. A late echo would bring back an aim that has been given up.
+    if (ship && ship->Cap && !ship->IsOwn() && AreSane({message.tx(), message.tz()})) {
+        ship->Cap->Lock({message.tx(), 0, message.tz()});
+    }
+}
+
+void PVPMgr::OnMsgCaptainFire(const Msg::CaptainFire& message) {
+    const Ref<ShipControl> ship = NamedShip(message.playerid());
+    if (ship && ship->Cap && AreSane({message.tx(), message.tz()})) {
+        ship->Cap->Lock({message.tx(), 0, message.tz()});
+        ship->Cap->Fire(message.targetid(), AgeOf(message.sendtime()));
+    }
+}
+
+void PVPMgr::OnMsgPutMine(const Msg::PutMine& message) {
+    const Ref<ShipControl> ship = NamedShip(message.playerid());
+    if (!ship || !AreSane({message.x(), message.z()}) || Mines.contains(message.mineid())) {
+        return;
+    }
+    const bool isFriendly = ship->Team() == Battle::MyTeam();
+    const Ref<Node> node = isFriendly ? BattleResources::SkillMineBlue() : BattleResources::SkillMineRed();
+    node->SetPosition({message.x(), 0, message.z()});
+    const Ref<SkillMine> mine = node->Get<SkillMine>();
+    mine->Init(ship, message.mineid());
+    Mines[message.mineid()] = mine;
+}
+
+void PVPMgr::OnMsgMineBomb(const Msg::MineBomb& message) {
+    if (const Ref<SkillMine> mine = Mines.ValueOr(message.mineid())) {
+        Mines.erase(message.mineid());
+        mine->Bomb();
     }
 }
 

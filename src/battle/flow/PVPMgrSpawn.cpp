@@ -1,3 +1,4 @@
+#include "battle/captains/Captain.h"
 #include "battle/flow/GuideRules.h"
 #include "battle/flow/PVPMgr.h"
 #include "battle/pve/boss/BossShip.h"
@@ -125,8 +126,8 @@ void PVPMgr::SpawnForBoss() {
 
     const Vec3 start{BossStartCoordinate(), 0, BossStartCoordinate()};
     AddShip(entry, start, LookRotation(-start));
-    if (MyShipControl->CaptainFigure) {
-        MyShipControl->CaptainFigure->SetActive(false);
+    if (MyShipControl->Cap) {
+        MyShipControl->Cap->GetNode()->SetActive(false);
     }
     MyShipControl->GetNode()->Add<BossShip>();
     ShipBoss::Spawn(MyShipControl);

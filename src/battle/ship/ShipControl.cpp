@@ -1,5 +1,7 @@
 #include "battle/ship/ShipControl.h"
 
+#include "battle/captains/Captain.h"
+#include "data/GameData.h"
 #include "assets/BatchModeHelper.h"
 #include "battle/assets/BattleResources.h"
 #include "battle/assets/ShipResources.h"
@@ -64,6 +66,9 @@ void ShipControl::SetInfo(const Shared<PVPPlayer>& player) {
 
 void ShipControl::InitInfo() {
     InitCaptainById(info->CaptainCfgId);
+    if (Cap) {
+        Cap->CD = static_cast<float>(CaptainCD());
+    }
     ShowClanFlag();
     Torpedoes.CurTorpedoCDs.assign(std::max(0, Rd->sub_batch()), 0);
     Get<ShipSkin>()->SetCoatingId(info->CoatingId);
@@ -71,8 +76,19 @@ void ShipControl::InitInfo() {
 
 Ref<Node> ShipControl::InitCaptainById(int captainId) {
     CapRd = CfgMgr::GetRecordById<Config::captains>(captainId);
-    CaptainFigure = ShipResources::CaptainIns(captainId, Nodes.CaptainPos);
-    return CaptainFigure;
+    const Ref<Node> figure = ShipResources::CaptainIns(captainId, Nodes.CaptainPos);
+    Cap = figure && info ? figure->Get<Captain>() : nullptr;
+    if (Cap) {
+        Cap->SetSC(this);
+    }
+    return figure;
+}
+
+int ShipControl::CaptainCD() const {
+    // A newcomer's battles give every captain the same short recharge. The AI host has no player of its own.
+    const Shared<MyPlayer> me = GameData::MyPlayerInfo;
+    const bool isNewcomer = me && me->fightTimes < GameConfigRd->new_skill_cd_ft() && !BatchModeHelper::IsBatchMode();
+    return isNewcomer || info->CaptainLv == 0 ? GameConfigRd->new_skill_cd() : Entry(CapRd->cd(), info->CaptainLv);
 }
 
 bool ShipControl::IsOwn() const {

@@ -12,6 +12,7 @@
 #include "engine/core/Signal.h"
 #include "engine/physics/ContactListener.h"
 
+class Captain;
 class ClipPlayer;
 class ShipCounterShield;
 class ShipShield;
@@ -59,7 +60,8 @@ public:
     Row<Config::coating> CoatingRd;
 
     ShipNodes Nodes;
-    Ref<Node> CaptainFigure;
+    /// Null outside a battle.
+    Ref<Captain> Cap;
 
     // Its statistics, as the battle under way changes them
 
@@ -203,6 +205,20 @@ public:
 
     DashState Dash;
 
+    // What its captain's skill sends out (ShipControlSkills.cpp)
+
+    void SkillFireCircle(float radius);
+    void SkillNova(float radius);
+    void SkillCallTurret(Vec3 position);
+
+    /// Each of these three lobs a shell at that ship, if there is one. The server says how long its effect lasts.
+    void SkillFrozen(int64_t targetId, float delay);
+    void SkillSlowBullet(int64_t targetId, float delay);
+    void SkillSealBullet(int64_t targetId, float delay);
+
+    /// Lobs a cure at that ship if it is a friend, and otherwise heals this one.
+    void SkillTreatment(int64_t targetId, float seconds, float delay);
+
     // What captains' skills do to a ship (ShipControlEffects.cpp)
 
     float FrozenDur() const { return frozenDur; }
@@ -269,6 +285,7 @@ private:
     };
 
     void FitOutForBattle();
+    int CaptainCD() const;
     void ShowClanFlag();
     void TickTimers(float seconds);
     void RefreshLocks();

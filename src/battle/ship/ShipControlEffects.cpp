@@ -1,3 +1,4 @@
+#include "battle/skills/SkillKuangbao.h"
 #include "assets/SoundMgr.h"
 #include "battle/assets/BattleResources.h"
 #include "battle/effects/BattleFx.h"
@@ -206,6 +207,7 @@ Task<> ShipControl::IShowEffect(Ref<Node> effect, float seconds) {
 Task<> ShipControl::SkillKuangBao(float seconds, Ref<Node> shell, float delay) {
     Status.KuangBaoDur = seconds - delay;
     Status.KuangBaoBullet = shell;
+    BattleResources::SkillKuangbao()->Get<SkillKuangbao>()->Init(this);
     while (Status.KuangBaoDur > 0) {
         Status.KuangBaoDur -= Time::Delta();
         co_await NextFrame();

@@ -1,3 +1,4 @@
+#include "battle/captains/Captain.h"
 #include "assets/SoundMgr.h"
 #include "battle/flow/GuideRules.h"
 #include "battle/ship/ShipControl.h"
@@ -124,7 +125,8 @@ float ShipControl::BrakeForTurn(float speed, float seconds) {
 }
 
 float ShipControl::SpeedFactor() const {
-    return 1 + items.Strength(BattleItem::Speed) / 100;
+    const bool isSpurred = Cap && Cap->CurCD > 0 && Stats().Bond() == BondSkill::RechargeGuard;
+    return 1 + (isSpurred ? Stats().BondValues().Param1 / 100 : 0) + items.Strength(BattleItem::Speed) / 100;
 }
 
 void ShipControl::Sail(float distance, float degrees) {

@@ -1,5 +1,6 @@
 #include "battle/weapons/AreaEffect.h"
 
+#include "battle/skills/SkillMine.h"
 #include "battle/ship/ShipControl.h"
 #include "battle/weapons/TorpedoBullet.h"
 #include "engine/physics/Collider.h"
@@ -22,5 +23,8 @@ void AreaEffect::Strike(Collider& other) {
     const Ref<TorpedoBullet> torpedo = other.Get<TorpedoBullet>();
     if (torpedo && torpedo->Team() != SC->Team() && Battle::VotesHits()) {
         torpedo->BombEverywhere();
+    }
+    if (const Ref<SkillMine> mine = other.Get<SkillMine>(); mine && mine->IsEnemyOf(*SC)) {
+        mine->SendBomb();
     }
 }

@@ -11,7 +11,7 @@ public:
     void OnContact(Collider& other) final;
 
 protected:
-    /// Strikes an enemy ship, and on the AI holder bursts an enemy torpedo.
+    /// Strikes an enemy ship, sets off an enemy mine, and on the AI holder bursts an enemy torpedo.
     virtual void Strike(Collider& other);
     virtual void StrikeEnemy(ShipControl& enemy) = 0;
 

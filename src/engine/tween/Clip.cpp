@@ -1,5 +1,6 @@
 #include "engine/tween/Clip.h"
 
+#include "engine/core/Strings.h"
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>
@@ -106,7 +107,16 @@ Shared<const ClipSet> TextForm<Shared<const ClipSet>>::Read(std::string_view nam
     static std::map<std::string, Shared<const ClipSet>> loaded;
     Shared<const ClipSet>& set = loaded[std::string(name)];
     if (!set) {
-        set = Read(XmlElement::Load(fmt::format("clips/{}.xml", name)));
+        std::optional<XmlElement> all;
+        for (const std::string& file : Words(name)) {
+            const XmlElement part = XmlElement::Load(fmt::format("clips/{}.xml", file));
+            if (all) {
+                all->Children.insert(all->Children.end(), part.Children.begin(), part.Children.end());
+            } else {
+                all = part;
+            }
+        }
+        set = Read(all.value());
     }
     return set;
 }
