@@ -89,7 +89,8 @@ void Make(const Picture& picture) {
 
 void MakeAll(std::string_view wanted) {
     for (const XmlElement& entry : XmlElement::Load("pictures.xml").Children) {
-        entry.AllowOnly({"sprite", "from", "to", "template", "hide", "model", "material", "view", "above", "size", "outline"});
+        entry.AllowOnly(
+            {"sprite", "from", "to", "template", "hide", "model", "material", "view", "above", "size", "outline"});
         for (int number = entry.Get("from", 1); number <= entry.Get("to", 1); ++number) {
             const Picture picture{entry, number};
             if (Contains(picture.Get("sprite"), wanted)) {

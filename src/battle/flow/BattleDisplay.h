@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
 #include "protocol/msg.pb.h"
 
 #include <string>
+
+class ShipControl;
 
 /// The weapons that the damage counters and the kill feed tell apart.
 enum class Weapon { MainGun, Ram, Crossbow, Flame, Torpedo1, Torpedo2, Captain, FinalBlast };
@@ -20,6 +23,9 @@ public:
     }
 
     virtual ~BattleDisplay() = default;
+
+    /// Puts up the markers of a ship that has joined after the start.
+    virtual void AddAiUI(const Ref<ShipControl>&) {}
 
     /// Damage that the own ship dealt.
     virtual void AddDamage(Weapon, int /*damage*/) {}

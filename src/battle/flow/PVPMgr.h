@@ -21,6 +21,8 @@ public:
 
     /// Spawns a ship and lists it. That of `BattleInfo::MyInfo` becomes `MyShipControl`.
     Ref<ShipControl> AddShip(const Shared<PVPPlayer>& player, Vec3 position = Vec3(0), Quat rotation = FromYaw(0));
+    /// A roster entry for the local player, with his name and standing and that ship of his fleet.
+    static Shared<PVPPlayer> OwnEntry(int shipId);
     void DestoryShips();
     void Reborth(int64_t playerId);
 
@@ -82,8 +84,6 @@ protected:
     /// Whether the numbers of a message can be positions, speeds or times. If not, that is logged.
     static bool AreSane(std::initializer_list<float> numbers);
 
-    /// A roster entry for the local player, with his name and standing and that ship of his fleet.
-    static Shared<PVPPlayer> OwnEntry(int shipId);
     /// Adds the armour, skins and coating that the ship has in the fleet, and the player's present captain.
     static void Equip(PVPPlayer& entry);
 

@@ -1,4 +1,3 @@
-#include "battle/skills/SkillKuangbao.h"
 #include "assets/SoundMgr.h"
 #include "battle/assets/BattleResources.h"
 #include "battle/effects/BattleFx.h"
@@ -7,6 +6,7 @@
 #include "battle/shields/ShipCounterShield.h"
 #include "battle/shields/ShipShieldCircle.h"
 #include "battle/shields/ShipShieldFace.h"
+#include "battle/skills/SkillKuangbao.h"
 #include "engine/core/Time.h"
 #include "engine/tween/ClipPlayer.h"
 

@@ -1,5 +1,5 @@
-#include "battle/captains/Captain.h"
 #include "assets/SoundMgr.h"
+#include "battle/captains/Captain.h"
 #include "battle/flow/GuideRules.h"
 #include "battle/ship/ShipControl.h"
 #include "data/GameData.h"

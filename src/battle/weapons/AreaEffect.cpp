@@ -1,7 +1,7 @@
 #include "battle/weapons/AreaEffect.h"
 
-#include "battle/skills/SkillMine.h"
 #include "battle/ship/ShipControl.h"
+#include "battle/skills/SkillMine.h"
 #include "battle/weapons/TorpedoBullet.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Register.h"

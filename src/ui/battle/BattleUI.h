@@ -43,7 +43,7 @@ public:
     /// Drops the overhead widgets of those players, and makes one for every other ship that has none.
     void RefreshUI(const std::vector<int64_t>& keys);
     /// Makes the overhead widget of a ship that has joined the battle.
-    void AddAiUI(const Ref<ShipControl>& ship);
+    void AddAiUI(const Ref<ShipControl>& ship) override;
 
     void AddDamage(Weapon weapon, int damage) override;
     void AddKill(Weapon weapon, int64_t killer, int64_t victim) override;

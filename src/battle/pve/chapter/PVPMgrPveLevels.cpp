@@ -1,5 +1,6 @@
 #include "battle/ai/WayPoints.h"
 #include "battle/camera/CameraCenter.h"
+#include "battle/captains/Captain.h"
 #include "battle/pve/chapter/ChapterDisplay.h"
 #include "battle/pve/chapter/PVEAIController.h"
 #include "battle/pve/chapter/PVEShip.h"
@@ -50,8 +51,8 @@ Ref<ShipControl> PVPMgrPve::AddChapterShip(const Shared<PVPPlayer>& entry) {
     const Ref<ShipControl> ship = AddShip(entry);
     ship->GetNode()->Add<PVEShip>();
     // Captains take no part in chapters.
-    if (ship->CaptainFigure) {
-        ship->CaptainFigure->SetActive(false);
+    if (ship->Cap) {
+        ship->Cap->GetNode()->SetActive(false);
     }
     return ship;
 }
