@@ -21,6 +21,7 @@ std::string GameConfig::YiriPrivacytURl = "skarnell://pages/privacy";
 std::string GameConfig::YiriPrivacytURlEn = "skarnell://pages/privacy-en";
 std::string GameConfig::YiriChildrenPrivacytURl = "skarnell://pages/children";
 std::string GameConfig::FeedBackURL = "skarnell://pages/feedback";
+std::string GameConfig::GiftCodeUrl = "skarnell://pages/gift-code";
 std::string GameConfig::IOSChannelId = "ios";
 std::string GameConfig::TolvarChannelId = "2001";
 std::string GameConfig::ZelmarChannelId = "2002";
@@ -72,6 +73,7 @@ const Setting Settings[] = {
     {"YiriPrivacytURlEn", "SKARNELL_YIRI_PRIVACY_URL_EN", &GameConfig::YiriPrivacytURlEn},
     {"YiriChildrenPrivacytURl", "SKARNELL_YIRI_CHILDREN_PRIVACY_URL", &GameConfig::YiriChildrenPrivacytURl},
     {"FeedBackURL", "SKARNELL_FEEDBACK_URL", &GameConfig::FeedBackURL},
+    {"GiftCodeUrl", "SKARNELL_GIFT_CODE_URL", &GameConfig::GiftCodeUrl},
     {"IOSChannelId", "SKARNELL_IOS_CHANNEL_ID", &GameConfig::IOSChannelId},
     {"TolvarChannelId", "SKARNELL_TOLVAR_CHANNEL_ID", &GameConfig::TolvarChannelId},
     {"ZelmarChannelId", "SKARNELL_ZELMAR_CHANNEL_ID", &GameConfig::ZelmarChannelId},

@@ -63,6 +63,7 @@ public:
     static std::string YiriPrivacytURlEn;
     static std::string YiriChildrenPrivacytURl;
     static std::string FeedBackURL;
+    static std::string GiftCodeUrl;
 
     // The publisher's names for distribution channels. They also name avatar borders.
     static std::string IOSChannelId;

@@ -1,0 +1,136 @@
+#include "ui/menu/profile/PlayerInfoSceneMgr.h"
+
+#include "battle/assets/ShipResources.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "net/MainClient.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/common/language/LanguageLabel.h"
+#include "ui/menu/MenuMgr.h"
+
+namespace {
+
+// A clan's condition for joining.
+constexpr int OpenToAll = 1;
+constexpr int ByApplication = 2;
+
+const std::map<Msg::MakeFriendA::Rlt, std::string_view> FriendTips{
+    {Msg::MakeFriendA::Success, "[[make_friends_tips]]"},
+    {Msg::MakeFriendA::Err_Repeated, "[[make_friends_repeated_tips]]"},
+    {Msg::MakeFriendA::Err_TaFriendsFull, "[[ta_friends_full_tips]]"},
+    {Msg::MakeFriendA::Err_FriendsFull, "[[friends_full_tips]]"},
+};
+
+bool ViewerMayInvite() {
+    const MyPlayer& viewer = *GameData::MyPlayerInfo;
+    if (viewer.clanTag.empty()) {
+        return false;
+    }
+    const int condition = GameData::MyClan ? GameData::MyClan->condition() : 0;
+    return viewer.clanJob == Msg::Leader || condition == OpenToAll ||
+           (viewer.clanJob == Msg::DeputyLeader && condition == ByApplication);
+}
+
+} // namespace
+
+void PlayerInfoSceneMgr::MakeFriend() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(IMakeFriend());
+}
+
+void PlayerInfoSceneMgr::InviteJoinGuid() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(IInvite());
+}
+
+void PlayerInfoSceneMgr::JobUp() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(IModifyJob(true));
+}
+
+void PlayerInfoSceneMgr::JobDown() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(IModifyJob(false));
+}
+
+void PlayerInfoSceneMgr::Fire() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(IFire());
+}
+
+void PlayerInfoSceneMgr::ShowClan(const Msg::PlayerPublish& player) const {
+    const bool inClan = !player.clantag().empty();
+    NoOwnGuildText->SetActive(!inClan);
+    GuildName->GetNode()->SetActive(inClan);
+    GuildJob->GetNode()->SetActive(inClan);
+    ShipResources::SetGuildIcon(GuildIcon, inClan ? player.clanicon() : 0, inClan ? player.clanlv() : 0);
+    if (inClan) {
+        const int job = Clamp<int>(player.clanjob(), Msg::Member, Msg::Leader);
+        GuildName->SetLiteral(player.clanname());
+        GuildJob->UpdateValue(fmt::format("[[guild_job{}]]", job));
+        GuildJob->GetText()->SetColor(GameConfig::GuildJobColors.at(job - 1));
+    }
+}
+
+void PlayerInfoSceneMgr::ShowClanButtons() const {
+    const MyPlayer& viewer = *GameData::MyPlayerInfo;
+    const bool sameClan = Member && !viewer.clanTag.empty() && viewer.clanTag == Member->clantag();
+    const bool leads = sameClan && viewer.clanJob == Msg::Leader;
+    const bool deputises = sameClan && viewer.clanJob == Msg::DeputyLeader;
+    const Msg::ClanJob job = Member ? Member->clanjob() : Msg::None;
+    GuildBtn1->GetNode()->SetActive(leads);
+    GuildBtn2->GetNode()->SetActive(leads);
+    GuildBtn3->GetNode()->SetActive(leads || (deputises && job == Msg::Member));
+    GuildBtn1->SetInteractable(job < Msg::DeputyLeader);
+    GuildBtn2->SetInteractable(job > Msg::Member);
+    GuildBtn3->SetInteractable(job == Msg::Member);
+}
+
+void PlayerInfoSceneMgr::ShowFriendship(bool self) const {
+    const Shared<MyFriend> known = self ? nullptr : GameData::MyFriends.ValueOr(Member->id());
+    MakeFriendsBtn->SetActive(!self && !known);
+    InviteJoinGuildBtn->SetActive(!self && Member->clantag().empty() && ViewerMayInvite());
+    if (known) {
+        known->score = Member->score();
+        known->name = Member->name();
+        known->avatar = Member->region();
+    }
+}
+
+Task<> PlayerInfoSceneMgr::IMakeFriend() {
+    const LoadingGuard loading;
+    const Msg::MakeFriendA::Rlt result = co_await MainClient::Ins->MakeFriends(Member->id());
+    if (FriendTips.contains(result)) {
+        MenuMgr::Ins->ShowTips(std::string(FriendTips.at(result)));
+    }
+    MakeFriendsBtn->SetActive(false);
+}
+
+Task<> PlayerInfoSceneMgr::IInvite() {
+    const LoadingGuard loading;
+    const Msg::ClanInviteA::Rlt result = co_await MainClient::Ins->ClanInvite(Member->id());
+    InviteJoinGuildBtn->SetActive(false);
+    if (result == Msg::ClanInviteA::Success) {
+        MenuMgr::Ins->ShowTips("[[invite_join_team_tips]]");
+    }
+}
+
+Task<> PlayerInfoSceneMgr::IModifyJob(bool isUp) {
+    const auto job = static_cast<Msg::ClanJob>(Member->clanjob() + (isUp ? 1 : -1));
+    if (co_await MainClient::Ins->AdjustJob(Member->id(), job) == Msg::AdjustJobA::Success) {
+        Member->set_clanjob(job);
+        ShowClan(*Member);
+        ShowClanButtons();
+    }
+}
+
+Task<> PlayerInfoSceneMgr::IFire() {
+    if (co_await MainClient::Ins->RemoveClanMember(Member->id()) == Msg::RemoveClanMemberA::Success) {
+        Member->clear_clantag();
+        ShowClan(*Member);
+        ShowClanButtons();
+    }
+}
