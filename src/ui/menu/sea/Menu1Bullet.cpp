@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
-#include "ui/menu/sea/Menu1Target.h"
+#include "ui/menu/sea/Menu1Ship.h"
 
 REGISTER(Menu1Bullet);
 
@@ -47,7 +47,12 @@ void Menu1Bullet::OnFrame() {
 }
 
 void Menu1Bullet::OnContact(Collider& other) {
-    if (other.IsOn({"ZhangYu"})) {
+    const Ref<Menu1Ship> ship = other.Get<Menu1Ship>();
+    const bool hitsShip = ship && ship->Team != team;
+    if (hitsShip) {
+        PlayHit(SoundMgr::ShipWoodBreakLow, ship->GetNode()->Position());
+    }
+    if (hitsShip || other.IsOn({"ZhangYu"})) {
         PlayHit(SoundMgr::ExplosionLow, GetNode()->Position());
         End(other.GetNode(), HitShipFx, GetNode()->Position());
     }

@@ -1,20 +1,14 @@
 #include "ui/menu/sea/Menu1Octopus.h"
 
-#include "config/CfgMgr.h"
 #include "engine/core/Random.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/ClipPlayer.h"
+#include "ui/menu/sea/Menu1Mgr.h"
 
 REGISTER(Menu1Octopus);
 
 namespace {
-
-/// Shells in one attack of the whole fleet, where there is no fleet to count.
-constexpr int UsualFirepower = 100;
-constexpr float LifePerFirepower = 1.5f;
-/// Its entry of `monsters_life`.
-constexpr int MonsterKind = 1;
 
 constexpr float SurfacingSeconds = 4;
 constexpr float SinkingSeconds = 5;
@@ -26,10 +20,21 @@ Vec3 Menu1Octopus::DrawAimOffset() {
     return {Random::Range(-40, 40), Random::Range(5.0f, 30.0f), Random::Range(-40, 40)};
 }
 
+void Menu1Octopus::OnEnable() {
+    if (Menu1Mgr::Ins) {
+        Menu1Mgr::Ins->Enemys.emplace_back(GetNode());
+    }
+}
+
+void Menu1Octopus::OnDisable() {
+    if (Menu1Mgr::Ins) {
+        std::erase(Menu1Mgr::Ins->Enemys, GetNode());
+    }
+}
+
 void Menu1Octopus::OnStart() {
     PaoFx->SetActive(false);
-    const int life = Entry(CfgMgr::Settings<Config::on_hook_config>()->monsters_life(), MonsterKind);
-    hp = std::max(1, life * ToInt(UsualFirepower * LifePerFirepower));
+    hp = Menu1Mgr::LifeOf(Menu1Mgr::EnemyKind::Monster);
     Start(IArrive());
 }
 
@@ -38,10 +43,15 @@ void Menu1Octopus::BeShoot(int damage) {
         return;
     }
     hp -= damage;
-    if (hp < 1) {
-        Get<ClipPlayer>()->Trigger("Die");
-        Start(IDie());
+    if (hp > 0) {
+        return;
     }
+    if (Menu1Mgr::Ins) {
+        Menu1Mgr::Ins->RewardSeaMonster(*GetNode());
+        Menu1Mgr::Ins->OnEnemySunk(GetNode());
+    }
+    Get<ClipPlayer>()->Trigger("Die");
+    Start(IDie());
 }
 
 Task<> Menu1Octopus::IArrive() {

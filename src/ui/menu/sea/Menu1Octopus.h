@@ -14,6 +14,8 @@ public:
 private:
     REFLECT(Menu1Octopus, Component, Fields(PaoFx, LangFx));
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     Task<> IArrive();
     Task<> IDie();

@@ -11,8 +11,6 @@ private:
 
     void OnCreate() override;
     Task<> IAttack();
-    Task<> IFire(std::vector<Ref<MainGun>> gunList, Ref<Node> target);
-    std::vector<Vec3> DrawOffsets(std::size_t count, const Node& target) const;
 
     Ref<Node> Bullet;
     float AttackInterval = 2;
