@@ -133,7 +133,7 @@ void Menu1Mgr::OnFrame() {
 void Menu1Mgr::OnDisable() {
     StopAllTasks();
     if (MainClient::Ins) {
-        MainClient::Ins->OpFuncs.Remove(MsgTypeOf<Msg::SeaMonster>);
+        MainClient::Ins->OpFuncs.Remove(MsgTypeOf<Msg::SeaMonster>, this);
     }
 }
 
