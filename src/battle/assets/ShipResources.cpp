@@ -1,6 +1,8 @@
 #include "battle/assets/ShipResources.h"
 
 #include "assets/Resources.h"
+#include "engine/render/Material.h"
+#include "assets/BatchModeHelper.h"
 #include "battle/assets/AssetCache.h"
 #include "config/CfgMgr.h"
 #include "engine/render/Renderer.h"
@@ -268,6 +270,15 @@ void ShipResources::SetGuildIcon(const Ref<Image>& image, int id, int lv) {
             badge->Get<Image>()->SetSprite(GetGuildLvSpr(lv));
         }
         badge->SetLocalPosition(BadgePosition);
+    }
+}
+
+void ShipResources::ShowEmblem(Renderer& flag, int id) {
+    constexpr int EmblemPixels = 128;
+    const Shared<Sprite> own = GuildIconIns(id);
+    const Shared<Sprite> emblem = own ? own : GuildIconIns(0);
+    if (emblem && !BatchModeHelper::IsBatchMode()) {
+        flag.OwnMaterial()->SetTexture("_OverUV2Tex", emblem->AsTexture(EmblemPixels));
     }
 }
 

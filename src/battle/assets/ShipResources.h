@@ -7,6 +7,7 @@
 
 class Image;
 class Material;
+class Renderer;
 class Sprite;
 
 /// The models, materials and pictures of ships, captains, skins and clans, for the battle and the menus alike.
@@ -76,6 +77,9 @@ public:
     static Shared<Sprite> GetGuildLvSpr(int lv);
     /// Shows a clan's emblem, with the badge of its level as the image's child.
     static void SetGuildIcon(const Ref<Image>& image, int id, int lv);
+
+    /// Sews a clan's emblem onto a flag, or the plain one if there is no such emblem.
+    static void ShowEmblem(Renderer& flag, int id);
 
     // Emptying the caches. The models stay.
 

@@ -37,7 +37,6 @@ constexpr int BotLockPeriod = 10;
 /// How far the speed-up's streaks lie below half the mast's height.
 constexpr float SpeedFxDrop = 6;
 
-constexpr int EmblemPixels = 128;
 
 bool IsBattleScene() {
     return Contains(Scenes::Current(), "battle");
@@ -158,14 +157,7 @@ void ShipControl::FitOutForBattle() {
 void ShipControl::ShowClanFlag() {
     const Ref<Renderer> flag = Nodes.Flag->Get<Renderer>();
     flag->Materials = {Material::Get(Team() == Battle::MyTeam() ? "Battle/FriendFlag" : "Battle/FoeFlag")};
-
-    Shared<Sprite> emblem = ShipResources::GuildIconIns(info->ClanIcon);
-    if (!emblem) {
-        emblem = ShipResources::GuildIconIns(0);
-    }
-    if (emblem && !BatchModeHelper::IsBatchMode()) {
-        flag->OwnMaterial()->SetTexture("_OverUV2Tex", emblem->AsTexture(EmblemPixels));
-    }
+    ShipResources::ShowEmblem(*flag, info->ClanIcon);
 }
 
 void ShipControl::OnEnable() {

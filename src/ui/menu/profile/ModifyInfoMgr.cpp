@@ -12,7 +12,7 @@
 #include "engine/ui/controls/TextInput.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/menu/MenuMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/profile/CountryPicker.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 
@@ -118,7 +118,7 @@ Task<> ModifyInfoMgr::IRename() {
     if (result == Msg::RenameA::Success) {
         OnRenamed();
     } else if (Refusals.contains(result)) {
-        MenuMgr::Ins->ShowPromptDialog(std::string(Refusals.at(result)), 1);
+        MenuMgr::Ins->ShowPromptDialog(Refusals.at(result), 1);
     }
 }
 

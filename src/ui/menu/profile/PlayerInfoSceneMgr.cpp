@@ -14,8 +14,8 @@
 #include "protocol/Common.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/MainSceneMgr.h"
-#include "ui/menu/MenuMgr.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 
 REGISTER(PlayerInfoSceneMgr);

@@ -9,7 +9,7 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/MenuMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ Task<> PlayerInfoSceneMgr::IMakeFriend() {
     const LoadingGuard loading;
     const Msg::MakeFriendA::Rlt result = co_await MainClient::Ins->MakeFriends(Member->id());
     if (FriendTips.contains(result)) {
-        MenuMgr::Ins->ShowTips(std::string(FriendTips.at(result)));
+        MenuMgr::Ins->ShowTips(FriendTips.at(result));
     }
     MakeFriendsBtn->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "ui/menu/sea/Menu1Mgr.h"
 
+#include "battle/assets/ShipResources.h"
 #include "battle/ship/ShipSkin.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -142,6 +143,9 @@ Ref<ShipSkin> Menu1Mgr::LaunchOwnShip(int cfgId, const Ref<Node>& anchor) {
     Mais.push_back(ship->GetNode()->Add<Menu1AI>());
     const Ref<ShipSkin> skin = ship->Get<ShipSkin>();
     skin->ResetToMain();
+    if (const int captain = GameData::AllShips.at(cfgId)->CaptainId; captain > 0) {
+        ShipResources::CaptainIns(captain, ship->GetNode()->FindDeep("CaptainPos"));
+    }
     return skin;
 }
 

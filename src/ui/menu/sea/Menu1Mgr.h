@@ -57,6 +57,7 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;
 

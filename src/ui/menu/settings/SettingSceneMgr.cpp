@@ -15,7 +15,7 @@
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
-#include "ui/menu/MenuMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ButtonTouch.h"
 
 REGISTER(SettingSceneMgr);
@@ -129,7 +129,9 @@ void SettingSceneMgr::OnStart() {
 
 void SettingSceneMgr::OnDestroy() {
     SettingsDialog::OnDestroy();
-    ADVANCECHAIN
+    if (MenuMgr::Ins && !Scenes::IsLeaving()) {
+        MenuMgr::Ins->AdvanceChainFrom(TPopWindowsType::BindTips);
+    }
 }
 
 std::string SettingSceneMgr::Music() const {
