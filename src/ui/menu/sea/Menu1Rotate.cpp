@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/input/ShapeTaps.h"
 
 REGISTER(Menu1Rotate);
 
@@ -13,6 +14,11 @@ constexpr float DegreesPerScreen = 180;
 constexpr float ReturnRate = MaxAngle / 2;
 
 } // namespace
+
+bool Menu1Rotate::CatchesTouch(Vec2 screenPoint) const {
+    const Ref<Node> shape = ShapeTaps::NodeAt(screenPoint);
+    return !shape || !shape->Get<PressListener>();
+}
 
 void Menu1Rotate::OnPress(const Pointer&) {
     held = true;
