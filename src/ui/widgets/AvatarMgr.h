@@ -15,6 +15,7 @@ public:
     static void AddAvatarMgr(std::string_view avatar, const Ref<Node>& icon);
     void Init(std::string_view avatar);
 
+    bool IsLoading() const { return NeedWait; }
     static std::string CacheName(std::string_view address);
 
 private:

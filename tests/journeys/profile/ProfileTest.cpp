@@ -1,0 +1,133 @@
+#include "assets/Resources.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "engine/ui/controls/Button.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/menu/profile/GuildFlagMgr.h"
+#include "ui/menu/profile/ModifyInfoMgr.h"
+#include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/menu/ranks/RankRowUI.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/rules/BossBattleRulesMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// "+" for a button that can be used, "-" for a grey one and "." for a hidden one.
+std::string StatesOf(std::initializer_list<const char*> names) {
+    std::string states;
+    for (const char* name : names) {
+        const Ref<Node> button = PlayerInfoSceneMgr::Ins->GetNode()->FindDeep(name);
+        states += !button->Active() ? '.' : button->Get<Button>()->Interactable() ? '+' : '-';
+    }
+    return states;
+}
+
+TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_renametimes(9);
+        account.mutable_player()->set_gem(1000);
+    });
+    MenuMgr::Ins->ShowRename();
+    rig.RunFor(1);
+    rig.Shoot("profile/own");
+    rig.Tap("PlayerInfoPanel/EditNameBtn");
+    rig.Tap("ModifyInfoPanel/EditNameBtn");
+    rig.TypeInto("RenameField", "Queequeg");
+    rig.PressKey("Return");
+    rig.Tap("EditCountry");
+    rig.Tap("AreaView/Item1");
+    rig.Shoot("profile/countries");
+    rig.Tap("CountryView/Item1");
+    rig.Shoot("profile/modify");
+    rig.Tap("ModifyInfoPanel/Btn2");
+    rig.RunUntil([] { return !ModifyInfoMgr::Ins; });
+
+    const int left = 1000 - CfgMgr::Settings<Config::rename_cost>()->cost();
+    EXPECT_EQ(rig.StoredAccount().player().region(), "FR");
+    EXPECT_EQ(rig.StoredAccount().player().gem(), left);
+    EXPECT_EQ(rig.TextOf("PlayerInfoPanel/Name"), "Queequeg");
+    EXPECT_EQ(rig.TextOf(MenuMgr::Ins->Name), "Queequeg");
+    EXPECT_EQ(rig.TextOf(MenuMgr::Ins->GemText), std::to_string(left));
+}
+
+TEST(Profile, TheClanButtonsFollowBothJobs) {
+    GameRig rig;
+    rig.EnterMenu();
+    GameData::MyPlayerInfo->clanTag = "#1";
+    const auto member = MakeShared<Msg::PlayerPublish>();
+    member->set_id(GameData::MyPlayerInfo->id + 1);
+    member->set_name("<size=90>Stubb");
+    member->set_clantag("#1");
+    member->set_clanname("Pequod");
+    member->set_score(1400);
+    member->set_nowship(10);
+    member->set_shiplv(20);
+    member->set_shipgrade(3);
+    member->set_nowcaptain(5);
+    member->set_captainlv(4);
+    const auto profile = MenuMgr::Ins->ShowDialog("PlayerInfoPanel")->Get<PlayerInfoSceneMgr>();
+
+    const std::tuple<Msg::ClanJob, Msg::ClanJob, const char*> cases[] = {
+        {Msg::Elders, Msg::Member, "..."},       {Msg::DeputyLeader, Msg::Elders, "..."},
+        {Msg::DeputyLeader, Msg::Member, "..+"}, {Msg::Leader, Msg::DeputyLeader, "-+-"},
+        {Msg::Leader, Msg::Elders, "++-"},       {Msg::Leader, Msg::Member, "+-+"},
+    };
+    for (const auto& [viewer, job, states] : cases) {
+        GameData::MyPlayerInfo->clanJob = viewer;
+        member->set_clanjob(job);
+        profile->Init(member);
+        EXPECT_EQ(StatesOf({"GuildBtn1", "GuildBtn2", "GuildBtn3"}), states) << viewer << " looks at " << job;
+    }
+    rig.RunFor(1);
+    rig.Shoot("profile/other");
+    rig.Tap("MakeFriendsBtn");
+    rig.RunUntil([] { return StatesOf({"MakeFriendsBtn"}) == "."; });
+}
+
+TEST(Profile, ARankingRowOpensItAndTheFlagPickerHandsBackACountry) {
+    GameRig rig;
+    rig.EnterMenu();
+    Msg::Player4Rank entry;
+    entry.set_id(GameData::MyPlayerInfo->id);
+    entry.set_name("Ahab");
+    entry.set_rank(2);
+    entry.set_weekscore(75);
+    entry.set_leaguerankchange(-1500);
+    const auto row = Resources::Load("Menu/TopRankItem")->Instantiate<TopRankItemUI>(MenuMgr::Ins->MainCanvas);
+    row->Init(entry, 1, true);
+    EXPECT_EQ(rig.TextOf("TopRankItem/ChangeText") + " " + rig.TextOf("TopRankItem/ScoreText"), "999 75");
+    rig.Shoot("profile/rank_row");
+    rig.Tap(row);
+    rig.WaitFor("PlayerInfoPanel");
+    row->GetNode()->Destroy();
+
+    std::string chosen;
+    MenuMgr::Ins->ShowDialog("GuildFlagPanel")->Get<GuildFlagMgr>()->ChangeRegion = {
+        MenuMgr::Ins, [&](const std::string& region) { chosen = region; }};
+    rig.Tap("AreaView/Item0");
+    rig.Tap("GuildFlagPanel/Close");
+    rig.Tap("AreaView/Item2");
+    rig.Tap("CountryView/Item2");
+    EXPECT_EQ(chosen, "BR");
+}
+
+TEST(Rules, TheBossRewardsComeInBracketsOfRanks) {
+    GameRig rig;
+    rig.EnterMenu();
+    const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BossBattleRulesDialog");
+    dialog->Get<BossBattleRulesMgr>()->Init(1);
+    rig.RunFor(1);
+    rig.Shoot("profile/boss_rules");
+    const auto boss = CfgMgr::GetRecordByLv<Config::boss_lv>(1);
+    const int last = boss->kill_rank_size() - 1;
+    EXPECT_EQ(rig.TextOf(dialog->FindDeep("Brackets")->Children().back()->Find("Rank")),
+              fmt::format("{}~{}:", boss->kill_rank(last - 1) + 1, boss->kill_rank(last)));
+    MenuMgr::Ins->ShowDialog("LeagueRulesPanel");
+    rig.RunFor(1);
+    rig.Shoot("profile/league_rules");
+}
+
+} // namespace
