@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "battle/modes/star/StarZhangYu.h"
 #include "ui/menu/sea/Menu1Target.h"
 
 /// The sea monster of the idle sea and of the login screen. It stays where it has surfaced.
-class Menu1Octopus : public Component, public Menu1Target {
+class Menu1Octopus : public StarZhangYu, public Menu1Target {
 public:
     /// A random point on or near it, from its position, for a shell to aim at.
     static Vec3 DrawAimOffset();
@@ -12,15 +12,11 @@ public:
     void BeShoot(int damage) override;
 
 private:
-    REFLECT(Menu1Octopus, Component, Fields(PaoFx, LangFx));
+    REFLECT(Menu1Octopus, StarZhangYu);
 
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
-    Task<> IArrive();
-    Task<> IDie();
 
-    Ref<Node> PaoFx;  ///< Bubbles.
-    Ref<Node> LangFx; ///< Waves.
     int hp = 0;
 };
