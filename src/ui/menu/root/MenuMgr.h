@@ -1,0 +1,390 @@
+#pragma once
+
+#include "engine/core/Shared.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
+#include "protocol/msg.pb.h"
+#include "ui/menu/root/OpenScreens.h"
+#include "ui/menu/root/TPopWindowsType.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class BubbleUI;
+class Camera;
+class ClipPlayer;
+class Image;
+class LeftMenuMgr;
+class LoadingUI;
+class MainResourceMgr;
+class MainSceneMgr;
+class PromptDialogMgr;
+class ShipSkin;
+class Sprite;
+class Text;
+class TopInfoMgr;
+struct MyActiveMatchInfo;
+struct MyNotice;
+
+/// The root of the menu scene. It switches the full-screen panels, opens the dialogs, keeps the top bar and the stage
+/// with the player's ship and captain, and answers the back key. docs/menu.md says how a screen joins it.
+class MenuMgr : public Component {
+public:
+    /// Is given the root of a screen that has just been opened.
+    using LoadHandler = Callback<const Ref<Node>&>;
+
+    static inline Ref<MenuMgr> Ins;
+
+    // The chain of pop-ups, and the back key (MenuMgr.cpp)
+
+    int CheckIndex() const { return checkIndex; }
+
+    /// Runs that step of the chain at once.
+    void SetCheckIndex(int index);
+    bool IsChainOver() const { return checkIndex >= static_cast<int>(TPopWindowsType::Training); }
+    bool IsChainAt(TPopWindowsType step) const { return checkIndex == static_cast<int>(step); }
+    void AdvanceChain() { SetCheckIndex(checkIndex + 1); }
+
+    /// Does nothing unless the chain stands at that step.
+    void AdvanceChainFrom(TPopWindowsType step);
+
+    /// Advances from that step when the dialog has closed, or at once if it is null.
+    void AdvanceChainAfter(const Ref<Node>& dialog, TPopWindowsType step);
+
+    /// What the back key and the top bar's back button do. With none, the key offers to leave the game.
+    void SetBackCallBack(Callback<> callback);
+    void ExitOk();
+    void ExitCancel();
+
+    // Panels (MenuMgrPanels.cpp)
+
+    /// Loads a panel under the overlay, and hands it to the `ToSeceneEnd` of the moment of this call.
+    Task<> IToSecene(std::string path);
+
+    /// The same at once, and without a handler.
+    Ref<Node> ToSecene(std::string_view path);
+
+    /// For a panel that has just destroyed itself: shows the main panel, unless another panel is left.
+    void ChangeToMain(bool forceBack);
+
+    void ChangeToActive();
+    void ChangeToActiveMatch();
+    void ChangeToActiveMatchDetail(int index);
+    void ChangeToAdventure();
+    void ChangeToBattlePass();
+    void ChangeToBossBattle(bool force);
+    void ChangeToCaptains();
+    void ChangeToCrew();
+    void ChangeToFriends();
+    void ChangeToGuild();
+    void ChangeToLeague();
+    void ChangeToPve();
+    void ChangeToRank(bool isFriend);
+    void ChangeToShips();
+    void ChangeToShipsDetail(int shipId);
+    void ChangeToShop(int index);
+
+    void ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTeam);
+    void ChangeToBattleReadyForce();
+    void ChangeToBattleReady4ActiveMatch(int index);
+    void ChangeToBattleReady4Boss();
+    void ChangeToBattleReady4Pve();
+    void ChangeToBattleReady4Training();
+
+    /// These show again the panel from which the one that is closing was opened.
+    void BackActiveMatch();
+    void BackBossBattle();
+    void BackGuild();
+    void BackPve();
+    void BackTeam();
+
+    // Dialogs (MenuMgrDialogs.cpp)
+
+    /// Opens "Scenes/<name>" at once. Without such a template it warns, and gives null.
+    Ref<Node> ShowDialog(std::string_view name);
+
+    /// Loads the dialog under the overlay, and hands it to the `ShowDialogEnd` of the moment of this call.
+    Task<> IShowDialog(std::string name);
+
+    /// Sets `ShowDialogEnd` and starts IShowDialog.
+    void LoadDialog(std::string_view name, LoadHandler onLoaded = {});
+
+    Ref<PromptDialogMgr> ShowPromptDialog(std::string_view content, int btnNum);
+    void ShowTips(std::string_view tips, std::vector<std::string> pms = {});
+
+    /// A task holds a LoadingGuard instead.
+    void ShowLoading(bool isShow);
+
+    /// Closes all dialogs but the prompts.
+    void ClearDialog();
+
+    /// Whether no open panel keeps the top bar hidden.
+    bool NeedShowTop() const;
+
+    void ChangeToAchievement();
+    void CheckShowNotifyDialog();
+    void ShowAndroidSp();
+    void ShowChannelSign();
+    void ShowChat();
+    void ShowChooseBattleMode();
+    void ShowGift();
+    void ShowIosSp();
+    void ShowLeftMenu();
+    void ShowMail();
+    void ShowNewSeasonDialog();
+    void ShowRename();
+    void ShowSetting();
+    void ShowShare();
+    void ShowSign();
+    void ShowSubscribeDialog();
+    void ShowTask();
+    void ShowUnlockItem();
+    void ShowWeekRankReward();
+
+    // The top bar and the player's means (MenuMgrCurrency.cpp)
+
+    /// `isChange` plays a sound, if the number differs from the one shown.
+    void SetGem(int gem, bool isChange);
+    void SetGold(int64_t gold, bool isChange);
+    void SetScore(int score, bool isChange);
+    void SetToken(int64_t token, bool isChange);
+
+    bool IsVip() const { return mIsVip; }
+    void SetIsVip(bool value);
+    void RefereshName();
+    void ChangeAvtar();
+
+    /// These tell the player if he cannot pay.
+    bool CheckDiamondEnough(int needDiamond);
+    bool CheckGoldEnough(int needGold);
+    bool CheckTokenEnough(int needToken);
+
+    void ToDiamondShop();
+    void ToGoldShop();
+    void ToTokenShop();
+    void ToVipShop();
+
+    // Rewards that fly to their place (MenuMgrFlights.cpp)
+
+    enum CurrencyKind { GoldKind = 1, GemKind, TokenKind };
+    enum ItemKind { CrewTokenItem = 1, CaptainPieceItem, ShipPieceItem };
+
+    /// Icons fly from the node to the bar, which then counts up to the player's balance. With `toC` they gather in the
+    /// middle of the screen first. A `gemNum` other than 0 counts up by that much instead.
+    void AnimationGetDiamond(const Ref<Node>& fromT, int gemNum, bool toC);
+    void AnimationGetGold(const Ref<Node>& fromT, bool toC);
+    void AnimationGetToken(const Ref<Node>& fromT, bool toC);
+
+    /// Only the icons, of a `CurrencyKind`.
+    void AnimationAdd(const Ref<Node>& fromT, int num, int type);
+    void AnimationAddToC(const Ref<Node>& fromT, int num, int type);
+
+    /// Flies a copy of the picture of an `ItemKind` to its button on the main panel.
+    void AddOnhookItem(const Ref<Node>& item, Vec3 fromPos, int type, float delayTime, bool toC, float parentScale);
+
+    /// The same with the node itself, which is destroyed on arrival.
+    void AnimationItem(const Ref<Node>& fromT, int type, float delayTime);
+    void AnimationItemToC(const Ref<Node>& fromT, int type, float delayTime);
+
+    // The stage (MenuMgrStage.cpp)
+
+    void SetShip(int id);
+
+    /// One whom the player does not own leaves the place empty.
+    void SetCaptain(int id);
+    void ChangeShipSkin(const ShipSkin& ss);
+    void RandomPlayCaptainAnim(bool withSound);
+
+    /// To the view of the battle preparation, and back.
+    void CameraChange();
+    void CameraReset();
+
+    /// Back from the view of a ship's details or the showroom.
+    void CameraResetToMain();
+    void SetSomethingVisible(bool visible);
+
+    /// These count from 0.
+    Shared<Sprite> GetCaptainCardSpr(int idex) const;
+    Shared<Sprite> GetCaptainSpr(int idex) const;
+    Shared<Sprite> GetRankSprsSpr(int idex) const;
+    Shared<Sprite> GetShipGradeSpr(int idex) const;
+    Shared<Sprite> GetShipSpr(int idex) const;
+
+    // Pushes, notices and timed prompts (MenuMgrNotices.cpp)
+
+    void ShowInviteJoinTeamBattleDialog();
+    void ShowNewNotice();
+    void ShowNotice(Shared<MyNotice> notice);
+    void RefreshYiriNotifyData();
+    void StartCheckSubscribe();
+    void CheckSubscribe() { SubscribeChanged.Raise(); }
+    void ToRate();
+    void ToRateCancel();
+
+    /// `isSimple` lets the rewards fly without the full dialog.
+    void ShowOnHookReward(bool isSimple);
+    void GetKillOctopusRewards();
+
+    // Switches, which store nothing (MenuMgr.cpp)
+
+    void ChangeGraphicSetting(int lv);
+    void ChangeMusicVolume();
+    void ChangeSoundVolume();
+    void PlayButtSound(bool on);
+
+    // Locks and red dots (MenuMgrDots.cpp)
+
+    void CheckUnlock();
+    void CheckAchiDot();
+    void CheckFriendDot();
+    void CheckMailDot();
+    void CheckMenuDot();
+    void CheckNoticeDot();
+    void CheckRankDot();
+    void CheckSettingDot();
+    void CheckShopDot();
+    void CheckSignDot();
+
+    // The layers of the interface, from back to front.
+    Ref<Node> MainCanvas;
+    Ref<Node> MainPanel;
+    Ref<Node> OtherLayer;
+    Ref<Node> TopPanel;
+    Ref<Node> LeftMenuPanel;
+    Ref<Node> DialogPanel;
+    Ref<LoadingUI> Loading;
+
+    Ref<TopInfoMgr> TopMgr;
+    Ref<LeftMenuMgr> LMM;
+    Ref<MainSceneMgr> Msm;
+
+    // The top bar's own. A label's text is the only record of the number that it shows.
+    Ref<Text> ScoreText;
+    Ref<Text> GoldText;
+    Ref<Text> GemText;
+    Ref<Text> TokenText;
+    Ref<Text> Name;
+    Ref<Image> Avatar;
+    Shared<Sprite> DefaultAvatar;
+
+    Ref<Camera> Cam; ///< That of the battle preparation.
+    Ref<Camera> PCam; ///< Shows a chest in its dialog.
+    Ref<Camera> UICamera;
+    Ref<Node> MainCamPanel;
+    Ref<Node> BattleReadyCamPanel;
+    Ref<Node> ShipsDetailCamPanel;
+    Ref<Node> RotateShipPanel;
+    Ref<Node> ShipPos;
+    Ref<Node> CaptainPos;
+    Ref<Node> Ship;
+    Ref<Node> Captain;
+    Ref<ClipPlayer> CaptainAnim;
+    TaskHandle CaptainActionC;
+    int CurShipId = 0;
+    int CurCaptainId = 0;
+
+    /// Is cleared while the bar counts up; panels and dialogs then do not open.
+    bool CanTouch = true;
+    bool CapainCanTouch = true;
+    bool IsShowingExit = false;
+    bool NeedShowVip = false; ///< The monthly card has just been bought.
+    Callback<> BackCallBack;
+    LoadHandler ToSeceneEnd;
+    LoadHandler ShowDialogEnd;
+
+    /// Oldest first.
+    std::vector<Msg::NotifyInviteJoinTeamBattleRoom> InviteJoinTeamList;
+    std::vector<Shared<MyNotice>> Notices;
+
+    /// The event match that runs or comes next, and 1 while it runs.
+    Shared<MyActiveMatchInfo> CurActiveMatch;
+    int ActiveMatchState = 0;
+    Callback<> ActiveMatchListChangeLitener;
+
+    /// With false while another view than the main one is on, in which the idle sea rests.
+    Signal<bool> MainViewChanged;
+    Signal<> SubscribeChanged;
+
+    /// The clan's sign-in and contributions have opened again.
+    Signal<> ClanDayChanged;
+
+private:
+    REFLECT(MenuMgr, Component,
+            Fields(MainCanvas, MainPanel, OtherLayer, TopPanel, LeftMenuPanel, DialogPanel, Loading, Bubble, VipSpr1,
+                   VipSpr2, ArSpr, DefaultAvatar, GoldIcon, GemIcon, TokenIcon, Cam, PCam, UICamera, MainCamPanel, BattleReadyCamPanel, ShipsDetailCamPanel, ShipPos, CaptainPos,
+                   Shadows, Diff, NeedHideSomething),
+            Optional(RotateShipPanel),
+            Actions(ToVipShop, ToRate, ToRateCancel, ChangeGraphicSetting, ChangeMusicVolume, ChangeSoundVolume,
+                    PlayButtSound, ShowGift));
+
+    enum class TopBar { Shown, Hidden, Unchanged };
+    using Prepare = std::function<void(const Ref<Node>& root)>;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void JoinPresence();
+    void RollClanDay();
+    bool TakesBackKey() const;
+    void ShowExitPrompt();
+    Task<> ICheck();
+    Task<> ICheckActiveMatch();
+
+    /// Instantiates a loaded template and enters it among the open screens. For null it warns, and gives null.
+    static Ref<Node> Place(const Ref<Node>& original, std::string_view path, const Ref<Node>& layer);
+    void OpenPanel(std::string_view name, TopBar topBar, Prepare prepare = {});
+    void OpenBattleReady(TopBar topBar, Prepare prepare);
+    void BackTo(Screens::Name panel, TopBar topBar);
+    void SetTopBar(TopBar topBar);
+
+    bool CanOpenFromBar() const { return CanTouch && !OpenScreens::IsInClanRoom(); }
+    void OpenFromBar(std::string_view name, LoadHandler onLoaded = {});
+
+    void BindTopBar();
+    void FillCurrencies();
+    bool CheckEnough(bool isEnough, std::string_view prompt, Callback<> toShop);
+    void JumpToShop(int tab);
+
+    void CountUp(const Ref<Node>& from, CurrencyKind kind, int64_t target, bool toC);
+    void EndCount();
+    void FlyIcons(const Ref<Node>& from, int num, int type, bool toC);
+    void FlyItem(const Ref<Node>& item, int type, float delayTime, bool toC);
+
+    void ReplaceCaptain(int id);
+    void StartCaptainTips();
+    void StopCaptainTips();
+    void Speak();
+    Task<> ICaptainAction();
+    Task<> ICaptainTips();
+
+    void OnMsgNotifyStartWaitingClanMatch(const Msg::NotifyStartWaitingClanMatch& message);
+    void OnMsgNotifyInviteJoinTeamBattleRoom(const Msg::NotifyInviteJoinTeamBattleRoom& message);
+    bool CanShowInvitation() const;
+    Task<> ICheckYiriNotice();
+    Task<> ICheckSubscribe();
+    Task<> IToRate(bool toRate);
+    Task<> IShowOnHookReward(bool isSimple);
+    Task<> IGetKillOctopusRewards();
+
+    Ref<MainResourceMgr> CRM;
+    Ref<Image> VipIcon;
+    Shared<Sprite> VipSpr1;
+    Shared<Sprite> VipSpr2;
+    Shared<Sprite> ArSpr;
+    Ref<Node> GoldIcon;
+    Ref<Node> GemIcon;
+    Ref<Node> TokenIcon;
+
+    Ref<BubbleUI> Bubble;
+    Ref<Node> Shadows;
+    Vec3 Diff{2, 4.5f, 0}; ///< From the captain's feet to his speech bubble.
+    std::vector<Ref<Node>> NeedHideSomething;
+    TaskHandle CaptainTipsC;
+
+    int checkIndex = 0;
+    int AnimationNum = 0; ///< Counts that are running in the bar.
+    bool mIsVip = false;
+};

@@ -1,0 +1,194 @@
+#include "ui/menu/root/MenuMgr.h"
+
+#include "assets/Resources.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Templates.h"
+#include "platform/plugin/MorvanePlugin.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/common/PromptDialogMgr.h"
+#include "ui/common/TextTipsMgr.h"
+#include "ui/common/notice/NotifyDialogMgr.h"
+#include "ui/menu/root/CloseWatch.h"
+#include "ui/menu/root/LeftMenuMgr.h"
+
+namespace {
+
+constexpr size_t ChestSlots = 4;
+
+std::string PathOf(std::string_view dialog) {
+    return fmt::format("Scenes/{}", dialog);
+}
+
+} // namespace
+
+Ref<Node> MenuMgr::ShowDialog(std::string_view name) {
+    const std::string path = PathOf(name);
+    return Place(Resources::Load(path), path, DialogPanel);
+}
+
+Task<> MenuMgr::IShowDialog(std::string name) {
+    const LoadHandler onLoaded = ShowDialogEnd;
+    const LoadingGuard loading;
+    const std::string path = PathOf(name);
+    if (const Ref<Node> dialog = Place(co_await Resources::LoadAsync(path), path, DialogPanel)) {
+        onLoaded(dialog);
+        co_await NextFrame();
+    }
+}
+
+void MenuMgr::LoadDialog(std::string_view name, LoadHandler onLoaded) {
+    ShowDialogEnd = std::move(onLoaded);
+    Start(IShowDialog(std::string(name)));
+}
+
+Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btnNum) {
+    return PromptDialogMgr::Create(DialogPanel, content, btnNum);
+}
+
+void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {
+    TextTipsMgr::Create(MainCanvas, tips, std::move(pms));
+}
+
+void MenuMgr::ShowLoading(bool isShow) {
+    Loading->Show(isShow);
+}
+
+void MenuMgr::ClearDialog() {
+    for (const Ref<Node>& dialog : DialogPanel->Children()) {
+        if (!dialog->Get<PromptDialogMgr>()) {
+            dialog->Destroy();
+        }
+    }
+}
+
+bool MenuMgr::NeedShowTop() const {
+    constexpr std::array WithoutTopBar{Screens::TeamBattle, Screens::BattleReady, Screens::Adventure,
+                                       Screens::BossBattle};
+    return std::ranges::none_of(WithoutTopBar, OpenScreens::Exists);
+}
+
+void MenuMgr::OpenFromBar(std::string_view name, LoadHandler onLoaded) {
+    if (CanOpenFromBar()) {
+        Audio::Play(SoundMgr::ButtonOn);
+        LoadDialog(name, std::move(onLoaded));
+    }
+}
+
+void MenuMgr::ChangeToAchievement() {
+    OpenFromBar("AchievementPanel");
+}
+
+void MenuMgr::ShowChat() {
+    OpenFromBar("ChatDialog");
+}
+
+void MenuMgr::ShowMail() {
+    OpenFromBar("MailPanel");
+}
+
+void MenuMgr::ShowRename() {
+    OpenFromBar("PlayerInfoPanel");
+}
+
+void MenuMgr::ShowSetting() {
+    OpenFromBar("SettingPanel");
+}
+
+void MenuMgr::ShowUnlockItem() {
+    OpenFromBar("UnlockItemPanel");
+}
+
+void MenuMgr::ShowSign() {
+    if (CanOpenFromBar()) {
+        LoadDialog(Screens::Sign);
+    }
+}
+
+void MenuMgr::ShowShare() {
+    if (CanOpenFromBar() && RotateShipPanel) {
+        Audio::Play(SoundMgr::ButtonOn);
+        RotateShipPanel->SetActive(true);
+    }
+}
+
+void MenuMgr::ShowLeftMenu() {
+    if (!CanOpenFromBar()) {
+        return;
+    }
+    Audio::Play(SoundMgr::ButtonOn);
+    if (LMM->IsShow()) {
+        LMM->Hide();
+    } else {
+        LMM->Show();
+    }
+}
+
+void MenuMgr::ShowChannelSign() {
+    Audio::Play(SoundMgr::ButtonOn);
+    LoadDialog("YiriChannelSignDialog");
+}
+
+void MenuMgr::ShowGift() {
+    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_Gift) {
+        LoadDialog("GiftsPanel");
+    }
+}
+
+void MenuMgr::ShowTask() {
+    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_Task) {
+        LoadDialog(Screens::Tasks);
+    }
+}
+
+void MenuMgr::ShowChooseBattleMode() {
+    if (CanTouch) {
+        ShowDialog(GameData::BattleChests.size() < ChestSlots ? Screens::ChooseBattleMode : "BoxFullPrompt");
+    }
+}
+
+void MenuMgr::ShowSubscribeDialog() {
+    ShowDialog("SubscribeDialog");
+}
+
+void MenuMgr::ShowIosSp() {
+    Audio::Play(SoundMgr::ButtonOn);
+    ShowDialog("IosSpDialog");
+}
+
+void MenuMgr::ShowAndroidSp() {
+    Audio::Play(SoundMgr::ButtonOn);
+    ShowDialog("AndroidSpDialog");
+}
+
+void MenuMgr::ShowNewSeasonDialog() {
+    AdvanceChainAfter(GameData::SeasonChangeInfo ? ShowDialog("NewSeasonDialog") : nullptr, TPopWindowsType::NewSeason);
+}
+
+void MenuMgr::ShowWeekRankReward() {
+    if (OpenScreens::Exists(Screens::MenuGuide) || GameData::WeeklyRankRewards.empty() ||
+        OpenScreens::Exists(Screens::WeekRankReward)) {
+        return;
+    }
+    // The main panel asks every frame, which would flood the log with warnings.
+    if (!Templates::Exists(PathOf(Screens::WeekRankReward))) {
+        return;
+    }
+    CloseWatch::Add(ShowDialog(Screens::WeekRankReward), {this, [this] {
+                        if (GameData::WeeklyRankRewards.empty()) {
+                            AdvanceChainFrom(TPopWindowsType::WeeklyRankRewards);
+                        } else {
+                            ShowWeekRankReward();
+                        }
+                    }});
+}
+
+void MenuMgr::CheckShowNotifyDialog() {
+    if (MorvanePlugin::Instance()->GameNotices.empty()) {
+        return;
+    }
+    NotifyDialogMgr::Create(DialogPanel, NotifyDialogMgr::GameNotices, {this, [this] {
+                                CheckNoticeDot();
+                                AdvanceChainFrom(TPopWindowsType::NotifyDialog);
+                            }});
+}

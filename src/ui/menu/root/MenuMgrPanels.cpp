@@ -1,0 +1,266 @@
+#include "ui/menu/root/MenuMgr.h"
+
+#include "assets/Resources.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "ui/common/LoadingGuard.h"
+
+namespace {
+
+/// Lets the button that was tapped finish its own movement.
+constexpr float SwitchDelay = 0.18f;
+
+void CloseAdventure(const Ref<Node>&) {
+    OpenScreens::Close(Screens::Adventure);
+}
+
+void CloseModeChoice(const Ref<Node>&) {
+    OpenScreens::Close(Screens::ChooseBattleMode);
+}
+
+} // namespace
+
+Ref<Node> MenuMgr::Place(const Ref<Node>& original, std::string_view path, const Ref<Node>& layer) {
+    if (!original) {
+        Log::Warning("there is no screen {}", path);
+        return nullptr;
+    }
+    const Ref<Node> root = original->Instantiate(layer);
+    OpenScreens::Enter(path.substr(path.rfind('/') + 1), root);
+    return root;
+}
+
+Task<> MenuMgr::IToSecene(std::string path) {
+    const LoadHandler onLoaded = ToSeceneEnd;
+    const bool couldTouchCaptain = std::exchange(CapainCanTouch, false);
+    const LoadingGuard loading;
+    co_await Seconds(SwitchDelay);
+    StopCaptainTips();
+    const Ref<Node> panel = Place(co_await Resources::LoadAsync(path), path, OtherLayer);
+    if (!panel) {
+        CapainCanTouch = couldTouchCaptain;
+        co_return;
+    }
+    MainPanel->SetActive(false);
+    onLoaded(panel);
+}
+
+Ref<Node> MenuMgr::ToSecene(std::string_view path) {
+    const Ref<Node> panel = Place(Resources::Load(path), path, OtherLayer);
+    if (panel) {
+        MainPanel->SetActive(false);
+    }
+    return panel;
+}
+
+void MenuMgr::OpenPanel(std::string_view name, TopBar topBar, Prepare prepare) {
+    ToSeceneEnd = {this, [this, topBar, prepare](const Ref<Node>& panel) {
+                       SetTopBar(topBar);
+                       if (prepare) {
+                           prepare(panel);
+                       }
+                   }};
+    Start(IToSecene(fmt::format("Scenes/{}", name)));
+}
+
+void MenuMgr::SetTopBar(TopBar topBar) {
+    if (topBar != TopBar::Unchanged) {
+        TopPanel->SetActive(topBar == TopBar::Shown);
+    }
+}
+
+void MenuMgr::ChangeToMain(bool forceBack) {
+    // The panel that is closing still counts.
+    if (OtherLayer->ChildCount() > 1 && !forceBack) {
+        return;
+    }
+    MainPanel->SetActive(true);
+    TopPanel->SetActive(true);
+    StopCaptainTips();
+    CameraReset();
+    CapainCanTouch = true;
+}
+
+void MenuMgr::ChangeToActive() {
+    if (CanTouch) {
+        OpenPanel("ActivePanel", TopBar::Shown);
+    }
+}
+
+void MenuMgr::ChangeToActiveMatch() {
+    if (CanTouch) {
+        OpenPanel(Screens::ActiveMatchList, TopBar::Shown, CloseModeChoice);
+    }
+}
+
+void MenuMgr::ChangeToActiveMatchDetail(int /*index*/) {
+    if (CanTouch) {
+        OpenPanel(Screens::ActiveMatchDetail, TopBar::Shown,
+                  [](const Ref<Node>&) { OpenScreens::Hide(Screens::ActiveMatchList); });
+    }
+}
+
+void MenuMgr::ChangeToAdventure() {
+    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_Adventure) {
+        OpenPanel(Screens::Adventure, TopBar::Hidden);
+    }
+}
+
+void MenuMgr::ChangeToBattlePass() {
+    if (CanTouch) {
+        OpenPanel("BattlePassPanel", TopBar::Shown);
+    }
+}
+
+void MenuMgr::ChangeToBossBattle(bool force) {
+    if (CanTouch || force) {
+        OpenPanel(Screens::BossBattle, TopBar::Hidden);
+    }
+}
+
+void MenuMgr::ChangeToCaptains() {
+    if (CanTouch) {
+        OpenPanel("CaptainsPanel", TopBar::Shown, CloseAdventure);
+    }
+}
+
+void MenuMgr::ChangeToCrew() {
+    if (CanTouch) {
+        OpenPanel("CrewPanel", TopBar::Shown, CloseAdventure);
+    }
+}
+
+void MenuMgr::ChangeToFriends() {
+    if (CanTouch) {
+        OpenPanel("FriendsPanel", TopBar::Shown);
+    }
+}
+
+void MenuMgr::ChangeToGuild() {
+    if (CanTouch) {
+        OpenPanel(Screens::Guild, TopBar::Shown, [](const Ref<Node>&) {
+            OpenScreens::Close(Screens::Adventure);
+            OpenScreens::Close(Screens::ActiveMatchDetail);
+            OpenScreens::Close(Screens::ActiveMatchList);
+        });
+    }
+}
+
+void MenuMgr::ChangeToLeague() {
+    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_League) {
+        OpenPanel("LeaguePanel", TopBar::Shown);
+    }
+}
+
+void MenuMgr::ChangeToPve() {
+    if (CanTouch) {
+        OpenPanel(Screens::Pve, TopBar::Shown, CloseModeChoice);
+    }
+}
+
+void MenuMgr::ChangeToRank(bool /*isFriend*/) {
+    if (CanTouch) {
+        OpenPanel(Screens::Rank, TopBar::Shown);
+    }
+}
+
+void MenuMgr::ChangeToShips() {
+    if (CanTouch) {
+        OpenPanel(Screens::ShipsView, TopBar::Shown, CloseAdventure);
+    }
+}
+
+void MenuMgr::ChangeToShipsDetail(int /*shipId*/) {
+    if (CanTouch) {
+        OpenPanel("ShipsDetailPanel", TopBar::Shown, [this](const Ref<Node>&) {
+            OpenScreens::Hide(Screens::ShipsView);
+            ShipsDetailCamPanel->SetActive(true);
+            MainCamPanel->SetActive(false);
+            MainViewChanged.Raise(false);
+        });
+    }
+}
+
+void MenuMgr::ChangeToShop(int /*index*/) {
+    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_Shop) {
+        OpenPanel("ShopPanel", TopBar::Shown);
+    }
+}
+
+void MenuMgr::OpenBattleReady(TopBar topBar, Prepare prepare) {
+    OpenPanel(Screens::BattleReady, topBar, [this, prepare](const Ref<Node>& panel) {
+        prepare(panel);
+        CameraChange();
+        StartCaptainTips();
+    });
+}
+
+void MenuMgr::ChangeToBattleReady(bool fromGuild, bool /*isSelfCreate*/, bool fromTeam) {
+    OpenBattleReady(TopBar::Hidden, [=](const Ref<Node>&) {
+        if (fromGuild) {
+            OpenScreens::Hide(Screens::Guild);
+        } else if (fromTeam) {
+            OpenScreens::Hide(Screens::TeamBattle);
+        }
+        OpenScreens::Close(Screens::Adventure);
+        OpenScreens::Close(Screens::ChooseBattleMode);
+    });
+}
+
+void MenuMgr::ChangeToBattleReadyForce() {
+    OpenBattleReady(TopBar::Hidden, CloseAdventure);
+}
+
+void MenuMgr::ChangeToBattleReady4ActiveMatch(int /*index*/) {
+    if (CanTouch) {
+        OpenBattleReady(TopBar::Hidden, [](const Ref<Node>&) { OpenScreens::Hide(Screens::ActiveMatchDetail); });
+    }
+}
+
+void MenuMgr::ChangeToBattleReady4Boss() {
+    if (CanTouch) {
+        OpenBattleReady(TopBar::Unchanged, [](const Ref<Node>&) { OpenScreens::Hide(Screens::BossBattle); });
+    }
+}
+
+void MenuMgr::ChangeToBattleReady4Pve() {
+    if (CanTouch) {
+        OpenBattleReady(TopBar::Hidden, [](const Ref<Node>&) { OpenScreens::Hide(Screens::Pve); });
+    }
+}
+
+void MenuMgr::ChangeToBattleReady4Training() {
+    OpenBattleReady(TopBar::Hidden, CloseModeChoice);
+}
+
+void MenuMgr::BackTo(Screens::Name panel, TopBar topBar) {
+    const Ref<Node> root = OpenScreens::Find(panel);
+    if (!root) {
+        return;
+    }
+    CapainCanTouch = false;
+    root->SetActive(true);
+    SetTopBar(topBar);
+    StopCaptainTips();
+    CameraReset();
+}
+
+void MenuMgr::BackActiveMatch() {
+    BackTo(Screens::ActiveMatchDetail, TopBar::Shown);
+}
+
+void MenuMgr::BackBossBattle() {
+    BackTo(Screens::BossBattle, TopBar::Unchanged);
+}
+
+void MenuMgr::BackGuild() {
+    BackTo(Screens::Guild, TopBar::Shown);
+}
+
+void MenuMgr::BackPve() {
+    BackTo(Screens::Pve, TopBar::Shown);
+}
+
+void MenuMgr::BackTeam() {
+    BackTo(Screens::TeamBattle, TopBar::Hidden);
+}
