@@ -1,6 +1,7 @@
 #include "assets/Resources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/profile/GuildFlagMgr.h"
@@ -49,8 +50,8 @@ TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
     EXPECT_EQ(rig.StoredAccount().player().region(), "FR");
     EXPECT_EQ(rig.StoredAccount().player().gem(), left);
     EXPECT_EQ(rig.TextOf("PlayerInfoPanel/Name"), "Queequeg");
-    EXPECT_EQ(rig.TextOf(MenuMgr::Ins->Name), "Queequeg");
-    EXPECT_EQ(rig.TextOf(MenuMgr::Ins->GemText), std::to_string(left));
+    EXPECT_EQ(MenuMgr::Ins->Name->PlainText(), "Queequeg");
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(left));
 }
 
 TEST(Profile, TheClanButtonsFollowBothJobs) {
@@ -123,7 +124,7 @@ TEST(Rules, TheBossRewardsComeInBracketsOfRanks) {
     rig.Shoot("profile/boss_rules");
     const auto boss = CfgMgr::GetRecordByLv<Config::boss_lv>(1);
     const int last = boss->kill_rank_size() - 1;
-    EXPECT_EQ(rig.TextOf(dialog->FindDeep("Brackets")->Children().back()->Find("Rank")),
+    EXPECT_EQ(dialog->FindDeep("Brackets")->Children().back()->Find<Text>("Rank")->GetText(),
               fmt::format("{}~{}:", boss->kill_rank(last - 1) + 1, boss->kill_rank(last)));
     MenuMgr::Ins->ShowDialog("LeagueRulesPanel");
     rig.RunFor(1);

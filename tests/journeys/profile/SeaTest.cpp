@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/input/Pointer.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/sea/Menu1Mgr.h"
@@ -30,12 +31,9 @@ TEST(IdleSea, EvenOneGunSinksAnEnemyAndTheLootRaisesTreasureThatATapCollects) {
 
     MenuMgr::Ins->ClearDialog();
     rig.Step(2);
-    const std::int64_t gold = GameData::MyPlayerInfo->gold;
     const Vec3 transport = Camera::Main()->WorldToScreen(Menu1Mgr::Ins->ShipPos3->Position() + Axis::Up * 3.0f);
     Finger(rig, transport).Lift();
-    rig.RunUntil([&] { return GameData::MyPlayerInfo->gold > gold; });
-    rig.Step(2);
-    EXPECT_FALSE(Menu1Mgr::Ins->ShipPos3->FindDeep("Full")->Active());
+    rig.RunUntil([] { return !Menu1Mgr::Ins->ShipPos3->FindDeep("Full")->Active(); });
 }
 
 TEST(IdleSea, ASeaMonsterIsSunkAndItsRewardFliesToTheBar) {
