@@ -1,10 +1,10 @@
 #include "battle/assets/ShipResources.h"
 
-#include "assets/Resources.h"
-#include "engine/render/Material.h"
 #include "assets/BatchModeHelper.h"
+#include "assets/Resources.h"
 #include "battle/assets/AssetCache.h"
 #include "config/CfgMgr.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"

@@ -37,7 +37,6 @@ constexpr int BotLockPeriod = 10;
 /// How far the speed-up's streaks lie below half the mast's height.
 constexpr float SpeedFxDrop = 6;
 
-
 bool IsBattleScene() {
     return Contains(Scenes::Current(), "battle");
 }

@@ -38,6 +38,8 @@ public:
 
 private:
     REFLECT(TopInfoMgr, Component,
-            Fields(ScoreText, GoldText, GemText, TokenText, Name, Avatar, MenuBtn, BackBtn, FriendBtn, ChatBtn, ShopBtn, ArBtn),
-            Actions(ShowMenu, BackBtnCallback, ShowRename, ShowUnlockItem, ShowSetting, ShowMail, ShowShare, ToAchievement, ShowChat, ToFriends, ToShop, ShowAr));
+            Fields(ScoreText, GoldText, GemText, TokenText, Name, Avatar, MenuBtn, BackBtn, FriendBtn, ChatBtn, ShopBtn,
+                   ArBtn),
+            Actions(ShowMenu, BackBtnCallback, ShowRename, ShowUnlockItem, ShowSetting, ShowMail, ShowShare,
+                    ToAchievement, ShowChat, ToFriends, ToShop, ShowAr));
 };

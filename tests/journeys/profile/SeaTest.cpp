@@ -1,3 +1,4 @@
+#include "assets/Resources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,7 @@ void MoveToHour(GameRig& rig, int hour) {
 }
 
 // Ship 3 has a single gun.
-TEST(IdleSea, EvenOneGunSinksAnEnemyAndTheLootRaisesTreasureThatATapCollects) {
+TEST(IdleSea, EvenOneGunSinksAnEnemyAndTheLootRaisesTreasureThatCanBeTapped) {
     GameRig rig;
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_nowship(3); });
     MoveToHour(rig, 12);
@@ -32,7 +33,11 @@ TEST(IdleSea, EvenOneGunSinksAnEnemyAndTheLootRaisesTreasureThatATapCollects) {
     MenuMgr::Ins->ClearDialog();
     rig.Step(2);
     const Vec3 transport = Camera::Main()->WorldToScreen(Menu1Mgr::Ins->ShipPos3->Position() + Axis::Up * 3.0f);
+    bool asked = false;
+    Resources::BeforeLoad.Join(Menu1Mgr::Ins, [&](std::string_view path) { asked |= Contains(path, "OnHookReward"); });
     Finger(rig, transport).Lift();
+    rig.RunUntil([&] { return asked; });
+    GameData::MyPlayerInfo->limitHookTime = DateTime::Now();
     rig.RunUntil([] { return !Menu1Mgr::Ins->ShipPos3->FindDeep("Full")->Active(); });
 }
 

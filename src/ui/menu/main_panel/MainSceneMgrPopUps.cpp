@@ -160,10 +160,10 @@ void MainSceneMgr::CheckNewGuide() {
         return;
     }
     CloseWatch::Add(MenuMgr::Ins->ShowDialog("RenameDialog"), {this, [this] {
-                        GameData::IsGuide = false;
-                        MenuMgr::Ins->RefereshName();
-                        CheckGuide();
-                    }});
+                                                                   GameData::IsGuide = false;
+                                                                   MenuMgr::Ins->RefereshName();
+                                                                   CheckGuide();
+                                                               }});
 }
 
 void MainSceneMgr::CheckGuide() {
@@ -290,7 +290,8 @@ void MainSceneMgr::CheckShowPromotionDialog() {
     const bool isUnlocked = Unlocks::ArenaLevel() >= Unlocks::Thresholds()->shop();
     if (isUnlocked && !LiveHolidayPromotions().empty()) {
         PopUp("HolidayPromotionDialog");
-    } else if (isUnlocked && HappensAtRate(GameData::IsBackFormBattle ? rates->come_back_rate() : rates->login_rate())) {
+    } else if (isUnlocked &&
+               HappensAtRate(GameData::IsBackFormBattle ? rates->come_back_rate() : rates->login_rate())) {
         ShowWeightedPromotion();
     } else {
         Advance();

@@ -44,8 +44,9 @@ OfferLook LookOf(const Msg::ShopPromotion& offer, const std::vector<Shared<Sprit
     case Msg::PT_IapCaptain:
         return {.Child = "Captain", .Picture = ShipResources::GetCaptainCardSprById(paid->captain_id()), .Tag = 7};
     default: {
-        const int card = std::clamp(offer.param(), FirstCardChest, FirstCardChest + static_cast<int>(cards.size()) - 1) -
-                         FirstCardChest;
+        const int card =
+            std::clamp(offer.param(), FirstCardChest, FirstCardChest + static_cast<int>(cards.size()) - 1) -
+            FirstCardChest;
         return {.Child = "CardIcon", .Picture = cards.at(card), .Tag = FirstCardTag + card};
     }
     }

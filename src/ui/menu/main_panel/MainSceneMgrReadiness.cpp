@@ -12,7 +12,8 @@ using News = UpgradeMarkUI::News;
 template <class Record, class Table, class CostTable>
 struct Priced {
     explicit Priced(const Record& own)
-        : Own(own), Kind(CfgMgr::GetRecordById<Table>(own.CfgId)),
+        : Own(own),
+          Kind(CfgMgr::GetRecordById<Table>(own.CfgId)),
           Cost(Kind ? CfgMgr::GetRecordByQuality<CostTable>(Kind->quality()) : Row<CostTable>()) {}
 
     bool IsKnown() const { return Kind && Cost; }

@@ -12,9 +12,9 @@
 #include "engine/ui/controls/TextInput.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/profile/CountryPicker.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(ModifyInfoMgr);
 

@@ -15,7 +15,8 @@ public:
 
 protected:
     /// `index` is the row's place in its list, by which the backgrounds alternate.
-    template <class Entry> void ShowEntry(const Entry& entry, int index) {
+    template <class Entry>
+    void ShowEntry(const Entry& entry, int index) {
         ShowPlayer(entry.id(), entry.name(), entry.region(), index);
         ShowClan(entry.clanname(), entry.clanicon(), entry.clanlv());
         ShowRank(entry.rank(), entry.leaguerankchange());

@@ -268,7 +268,7 @@ public:
     Ref<Image> Avatar;
     Shared<Sprite> DefaultAvatar;
 
-    Ref<Camera> Cam; ///< That of the battle preparation.
+    Ref<Camera> Cam;  ///< That of the battle preparation.
     Ref<Camera> PCam; ///< Shows a chest in its dialog.
     Ref<Camera> UICamera;
     Ref<Node> MainCamPanel;
@@ -312,8 +312,8 @@ public:
 private:
     REFLECT(MenuMgr, Component,
             Fields(MainCanvas, MainPanel, OtherLayer, TopPanel, LeftMenuPanel, DialogPanel, Loading, Bubble, VipSpr1,
-                   VipSpr2, ArSpr, DefaultAvatar, GoldIcon, GemIcon, TokenIcon, Cam, PCam, UICamera, MainCamPanel, BattleReadyCamPanel, ShipsDetailCamPanel, ShipPos, CaptainPos,
-                   Shadows, Diff, NeedHideSomething),
+                   VipSpr2, ArSpr, DefaultAvatar, GoldIcon, GemIcon, TokenIcon, Cam, PCam, UICamera, MainCamPanel,
+                   BattleReadyCamPanel, ShipsDetailCamPanel, ShipPos, CaptainPos, Shadows, Diff, NeedHideSomething),
             Optional(RotateShipPanel),
             Actions(ToVipShop, ToRate, ToRateCancel, ChangeGraphicSetting, ChangeMusicVolume, ChangeSoundVolume,
                     PlayButtSound, ShowGift));

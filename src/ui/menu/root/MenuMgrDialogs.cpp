@@ -175,20 +175,21 @@ void MenuMgr::ShowWeekRankReward() {
         return;
     }
     CloseWatch::Add(ShowDialog(Screens::WeekRankReward), {this, [this] {
-                        if (GameData::WeeklyRankRewards.empty()) {
-                            AdvanceChainFrom(TPopWindowsType::WeeklyRankRewards);
-                        } else {
-                            ShowWeekRankReward();
-                        }
-                    }});
+                                                              if (GameData::WeeklyRankRewards.empty()) {
+                                                                  AdvanceChainFrom(TPopWindowsType::WeeklyRankRewards);
+                                                              } else {
+                                                                  ShowWeekRankReward();
+                                                              }
+                                                          }});
 }
 
 void MenuMgr::CheckShowNotifyDialog() {
     if (MorvanePlugin::Instance()->GameNotices.empty()) {
         return;
     }
-    NotifyDialogMgr::Create(DialogPanel, NotifyDialogMgr::GameNotices, {this, [this] {
-                                CheckNoticeDot();
-                                AdvanceChainFrom(TPopWindowsType::NotifyDialog);
-                            }});
+    NotifyDialogMgr::Create(DialogPanel, NotifyDialogMgr::GameNotices,
+                            {this, [this] {
+                                 CheckNoticeDot();
+                                 AdvanceChainFrom(TPopWindowsType::NotifyDialog);
+                             }});
 }

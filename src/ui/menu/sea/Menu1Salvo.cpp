@@ -20,7 +20,8 @@ Vec3 DrawAimOffsetOnShip() {
 // In the order of the guns, so that the shells do not cross.
 std::vector<Vec3> DrawOffsets(const Menu1Salvo& salvo) {
     std::vector<Vec3> offsets(salvo.Guns.size());
-    std::ranges::generate(offsets, salvo.Target->Get<Menu1Octopus>() ? Menu1Octopus::DrawAimOffset : DrawAimOffsetOnShip);
+    std::ranges::generate(offsets,
+                          salvo.Target->Get<Menu1Octopus>() ? Menu1Octopus::DrawAimOffset : DrawAimOffsetOnShip);
     std::ranges::sort(offsets, {}, [&](Vec3 offset) { return glm::dot(offset, salvo.Ship->Right()); });
     return offsets;
 }

@@ -51,7 +51,8 @@ int Menu1Yunshu::LevelEarned() {
 }
 
 void Menu1Yunshu::ResetState() {
-    if (idx == FullTreasure && GameData::MyPlayerInfo->fightTimes >= CfgMgr::Settings<Config::unlock_sys>()->adventure()) {
+    if (idx == FullTreasure &&
+        GameData::MyPlayerInfo->fightTimes >= CfgMgr::Settings<Config::unlock_sys>()->adventure()) {
         Menu1Mgr::Ins->ShowIdleTips();
     }
     for (int level = 0; level < std::ssize(BaoZangTrans); ++level) {
