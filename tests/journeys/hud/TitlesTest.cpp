@@ -1,8 +1,11 @@
 #include "battle/pve/boss/Boss.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
 #include "engine/scene/Scenes.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "ui/battle/chapter/PveChooseBuffItemUI.h"
+#include "ui/battle/titles/PveTitleUI.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,36 @@ TEST(Titles, TheBossIsLockedAndShotAtUntilTheClockEndsTheBattle) {
         },
         limit);
     EXPECT_EQ(rig.TextOf("Title/Time"), "00:00");
+}
+
+TEST(Titles, AChaptersBarFollowsTheEnemiesAndItsClockStopsForThePause) {
+    HudRig rig;
+    rig.EnterMenu();
+    GameData::BattleMode = GameConfig::BM_Pve;
+    GameData::UseShipId = 1;
+    Scenes::Load("loading");
+    rig.WaitForScene("battle_pve1");
+    rig.RunFor(2);
+    BattleInfo::Ins->AddCurBuffs(1);
+    if (!rig.CanReach("BuffBtn")) {
+        rig.Tap(Scenes::FindAll<PveChooseBuffItemUI>().back());
+    }
+    rig.RunUntil([] { return PveTitleUI::Ins->CanRemaing && !Battle::IsOver(); });
+    EXPECT_EQ(rig.TextOf("Title/Level"), "第1关");
+    EXPECT_TRUE(rig.IsShown("skill/Lock") && rig.IsShown("ShipUI"));
+    EXPECT_FALSE(rig.IsShown("TopRight"));
+
+    const std::string whole = rig.TextOf("Title/Hp");
+    rig.Enemy().SetCurHP(1);
+    rig.Tap("BuffBtn");
+    rig.RunFor(1.1f);
+    rig.Shoot("hud/chapter");
+    EXPECT_NE(rig.TextOf("Title/Hp"), whole);
+
+    rig.Tap("PauseBtn");
+    const std::string time = rig.TextOf("Title/Time");
+    rig.RunFor(2);
+    EXPECT_EQ(rig.TextOf("Title/Time"), time);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/battle/controls/view/ViewRotateUI.h"
 
 #include "battle/camera/CameraCenter.h"
+#include "battle/captains/Captain.h"
 #include "battle/flow/PVPMgr.h"
 #include "battle/pve/boss/Boss.h"
 #include "config/CfgMgr.h"
@@ -45,7 +46,7 @@ bool IsInReach(const ShipControl& own, Vec3 position) {
 }
 
 bool IsSkillReady(const ShipControl& own) {
-    return own.CheckQuiet();
+    return own.Cap && own.Cap->CurCD == 0;
 }
 
 bool SeeksFriends(const ShipControl& own) {
