@@ -65,6 +65,9 @@ void BattleUI::OnStart() {
     }
     Audio::StopMusic();
     Start(IPlayBirdSound());
+    if (Battle::IsBoss()) {
+        Start(IGetBossRecord());
+    }
 }
 
 void BattleUI::BuildControlLayer() {

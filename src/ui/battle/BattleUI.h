@@ -91,6 +91,8 @@ private:
 
     void ChangeKillInfo(int64_t killerId);
     void ShowKillCounts();
+    /// Waits for the end of a boss battle, reports the damage dealt, and shows what that has earned.
+    Task<> IGetBossRecord();
 
     Ref<Node> BeHitUI;
     Ref<LanguageLabel> TrainingTips;

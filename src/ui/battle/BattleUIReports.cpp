@@ -1,9 +1,12 @@
+#include "assets/Resources.h"
 #include "battle/flow/Battle.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/ui/Text.h"
+#include "net/AskUntilAnswered.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/hud/ControlLayer.h"
+#include "ui/battle/results/BossBattleRecordMgr.h"
 #include "ui/battle/ships/ShipMarkers.h"
 
 void BattleUI::RefreshUI(const std::vector<int64_t>& keys) {
@@ -55,4 +58,12 @@ void BattleUI::ShowKillCounts() {
     const bool isFirstTeam = Battle::MyTeam() == 1;
     controls->KillVs1->SetText(std::to_string(isFirstTeam ? battle.Team1KillCout : battle.Team2KillCout));
     controls->KillVs2->SetText(std::to_string(isFirstTeam ? battle.Team2KillCout : battle.Team1KillCout));
+}
+
+Task<> BattleUI::IGetBossRecord() {
+    co_await Until(Battle::IsOver);
+    const int damage = BattleInfo::Ins->Damage2Boss;
+    const auto record = co_await IAskUntilAnswered<Msg::GetChallengeBossRecordA>(
+        [damage] { return MainClient::Ins->GetChallengeBossRecord(damage); });
+    Resources::Load("Scenes/BossBattleRecordDialog")->Instantiate<BossBattleRecordMgr>(GetNode())->Init(record, damage);
 }

@@ -220,8 +220,8 @@ TEST_P(DisplayShape, EveryControlIsInReachInTheThickOfAFight) {
 
     EXPECT_EQ(rig.Enemy().GetNode()->FindDeep("StarCounter")->Find<Text>("Text")->GetText(), "4");
     EXPECT_TRUE(rig.IsShown("Item2") && rig.IsShown("ShipSkill/TipsBg"));
-    for (const char* control :
-         {"helm/helm", "anchor", "cannon", "torpedo", "speedUp", "skill", "SettingBtn", "SoundBtn", "Wifi", "Items/Item4"}) {
+    for (const char* control : {"helm/helm", "anchor", "cannon", "torpedo", "speedUp", "skill", "SettingBtn",
+                                "SoundBtn", "Wifi", "Items/Item4"}) {
         EXPECT_TRUE(rig.CanReach(control)) << control;
     }
 }

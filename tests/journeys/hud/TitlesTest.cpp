@@ -4,7 +4,8 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/scene/Scenes.h"
 #include "tests/journeys/hud/HudRig.h"
-#include "ui/battle/chapter/PveChooseBuffItemUI.h"
+#include "ui/battle/chapter/buffs/PveChooseBuffItemUI.h"
+#include "ui/battle/results/BossBattleRecordMgr.h"
 #include "ui/battle/titles/PveTitleUI.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,13 @@ TEST(Titles, TheBossIsLockedAndShotAtUntilTheClockEndsTheBattle) {
         },
         limit);
     EXPECT_EQ(rig.TextOf("Title/Time"), "00:00");
+
+    // The record is asked for again when the link has come back.
+    rig.CutMainLink();
+    rig.RunUntil([] { return !Scenes::FindAll<BossBattleRecordMgr>().empty(); }, 30);
+    rig.RunFor(1);
+    rig.Shoot("hud/boss_record");
+    EXPECT_EQ(Scenes::FindAll<BossBattleRecordMgr>().size(), 1u);
 }
 
 TEST(Titles, AChaptersBarFollowsTheEnemiesAndItsClockStopsForThePause) {
