@@ -71,6 +71,7 @@ Task<> AIControllerBase::IStrategy() {
             GetEscs();
             co_await IFireMainGuns();
             co_await IFireSubWeapon();
+            TryCaptainSkill();
         }
         if (CheckCanSpeedup() && RollsSpeedUp()) {
             co_await ISpeedUp();

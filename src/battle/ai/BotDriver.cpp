@@ -1,5 +1,6 @@
 #include "battle/ai/BotDriver.h"
 
+#include "battle/captains/Captain.h"
 #include "battle/flow/PVPMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -50,7 +51,7 @@ bool BotDriver::RollsAttack(int actD) const {
 }
 
 bool BotDriver::RollsSkill(int skilld) const {
-    return !Battle::IsTutorial() && Rolls(skilld);
+    return sc->Cap->MagicCount >= 1 && !Battle::IsTutorial() && Rolls(skilld);
 }
 
 // Reports

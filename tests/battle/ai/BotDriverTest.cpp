@@ -1,8 +1,10 @@
 #include "battle/ai/WayPoints.h"
 #include "battle/ai/modes/AIController.h"
+#include "battle/ai/modes/AIController_bak.h"
 #include "battle/ai/modes/DeathMatchAIController.h"
 #include "battle/ai/modes/HuSongAIController.h"
 #include "battle/ai/modes/StarAIController.h"
+#include "battle/captains/Captain.h"
 #include "battle/modes/star/PVPMgrStar.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
@@ -75,6 +77,29 @@ TEST(BotDriver, HoldsItsFireBehindLandAndSparesABeginnerItsTorpedoes) {
     HoldAt(rig, {-150, 0, 40}, 6);
     EXPECT_GT(rig.Display().Damage[Weapon::MainGun], 0);
     EXPECT_TRUE(rig.Own().CanFireTorpedo());
+    EXPECT_EQ(rig.Own().Cap->MagicCount, 1);
+}
+
+TEST(BotDriver, EveryCaptainFindsAUseForHisSkill) {
+    BattleRig rig;
+    for (int captainId = 1; captainId <= 16; ++captainId) {
+        SCOPED_TRACE(captainId);
+        rig.EnterBattle({.CaptainId = captainId});
+        ShipControl& own = rig.Own();
+        rig.Place(own, Vec3(0));
+        rig.Place(rig.Enemy(), {30, 0, 0});
+        rig.FighterOf(own).HP = own.MaxHP() / 2;
+        rig.RunFor(1);
+        const int charges = own.Cap->MagicCount;
+        ASSERT_GT(charges, 0);
+        Drive<AIController>(own);
+        rig.RunUntil(
+            [&] {
+                own.InitPos(Vec3(0), FromYaw(0));
+                return own.Cap->MagicCount < charges;
+            },
+            10);
+    }
 }
 
 TEST(BotDriver, AHealerChoosesTheWeakestFriendInReach) {
@@ -136,6 +161,29 @@ TEST(BotDriver, ADeathmatchBotKeepsItsFirstWayPoint) {
     for (const Ref<Node>& point : DeathMatchAIMgr::Ins->Points) {
         EXPECT_LT(Distance(point->Position(), post), 300) << "the shortest gun range";
     }
+}
+
+TEST(BotDriver, TheUnassignedDriverFightsUntilItIsFrozen) {
+    BattleRig rig;
+    rig.EnterBattle({.ShipId = 7, .CaptainId = static_cast<int>(CaptainSkill::Freeze)});
+    ShipControl& own = rig.Own();
+    rig.Place(rig.Enemy(), {80, 0, 0});
+    const auto driver = Drive<AIController_bak>(own);
+    HoldAt(rig, Vec3(0), 15);
+    EXPECT_GT(rig.Display().Damage[Weapon::MainGun], 0);
+    EXPECT_GT(rig.Display().Damage[Weapon::Crossbow], 0);
+
+    own.BeFrozen(4);
+    driver->StartShieldStrategy();
+    HoldAt(rig, Vec3(0), 6);
+    const int dealt = rig.Display().Damage[Weapon::MainGun];
+    HoldAt(rig, Vec3(0), 6);
+    EXPECT_EQ(rig.Display().Damage[Weapon::MainGun], dealt);
+
+    rig.Place(rig.Enemy(), {0, 0, 120});
+    rig.Await(driver->IAttack(&rig.Enemy()));
+    rig.RunFor(2);
+    EXPECT_GT(rig.Display().Damage[Weapon::MainGun], dealt) << "it has turned its broadside to a target dead ahead";
 }
 
 } // namespace

@@ -88,6 +88,7 @@ TEST(HandOver, UnderAHeadlessHostTheBotsUseAllTheirWeapons) {
     const Server::Battlefield& field = FieldOf(rig);
     rig.RunUntil([&] { return field.KillsOf(1) > 0 && field.KillsOf(2) > 0; }, 90);
     EXPECT_TRUE(std::ranges::any_of(field.Fighters, [](const auto& ship) { return ship.TorpedoIdBase > 0; }));
+    EXPECT_TRUE(std::ranges::any_of(field.Fighters, [](const auto& ship) { return ship.SkillReadyAt > 0; }));
 
     host.reset();
     rig.RunUntil(Battle::VotesHits);

@@ -37,6 +37,7 @@ Task<> DeathMatchAIController::IStrategy() {
             co_await IFireMainGuns();
             frontTarget = FindFrontTarget();
             co_await IFireSubWeapon();
+            TryCaptainSkill();
         }
         if (!HoldsBack() && RollsSpeedUp()) {
             co_await ISpeedUp();

@@ -1,5 +1,6 @@
 #include "battle/pve/chapter/PVEShip.h"
 
+#include "battle/captains/Captain.h"
 #include "battle/flow/PVPMgr.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/Clock.h"
@@ -59,6 +60,7 @@ Rules::Combatant PVEShip::AsCombatant() const {
     return {.Stats = sc->Stats(),
             .HP = sc->Die ? 0 : sc->CurHP(),
             .Dashing = sc->Dash.SpeedUpRemainingTime > 0,
+            .SkillRecharging = sc->Cap->CurCD > 0,
             .GuardWindowOpen = Clock::Monotonic() < YokeEndTime};
 }
 
