@@ -1,6 +1,8 @@
 #include "battle/ai/modes/AIController.h"
+#include "battle/assets/ShipResources.h"
 #include "bench/harness/Bench.h"
 #include "bench/harness/ReferenceFrame.h"
+#include "config/CfgMgr.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "tests/rig/battle/BattleRig.h"
@@ -20,13 +22,34 @@ constexpr int DrawCallBudget = 150;
 constexpr double DrawingBudget = 8;
 constexpr double MemoryGrowthBudget = 5;
 
+// With these, nine bots have every kind of weapon, and captains from all over the list.
+constexpr int ShipStride = 2;
+constexpr int CaptainStride = 3;
+
 constexpr int BattlesInARow = 20;
 constexpr float FightSeconds = 40;
 constexpr int Pictures = 20;
 
+/// The same fleet every time, so that figures can be compared: the bots go through the ships and the captains in turn.
+void Muster(std::vector<Msg::PVPPlayer>& roster, int ships) {
+    const auto shipKinds = CfgMgr::GetTable<Config::ships>()->records_size();
+    const auto captainKinds = CfgMgr::GetTable<Config::captains>()->records_size();
+    for (int seat = 1; seat < ships; ++seat) {
+        if (seat == std::ssize(roster)) {
+            // It shares that ship's birth point.
+            roster.push_back(roster.at(seat - UsualFleet));
+        }
+        Msg::PVPPlayer& bot = roster.at(seat);
+        bot.set_id(seat);
+        bot.set_isai(true);
+        bot.set_shipcfgid(seat * ShipStride % shipKinds + 1);
+        bot.set_captaincfgid(seat * CaptainStride % captainKinds + 1);
+    }
+}
+
 /// Every ship under a bot, the own one too, and all within gun range of the stronghold from the first frame on.
 void StartMelee(BattleRig& rig, int ships) {
-    rig.EnterBattle({.BotsFight = true, .FleetSize = ships});
+    rig.EnterBattle({.BotsFight = true, .EditRoster = [=](auto& roster) { Muster(roster, ships); }});
     rig.Own().GetNode()->Add<AIController>();
     int index = 0;
     for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
@@ -130,14 +153,17 @@ double MegabytesInUse() {
 
 void MeasureMemory() {
     BattleRig rig;
+    // As the login does.
+    ShipResources::LoadAllShip2();
     std::vector<double> after;
     for (int battle = 0; battle < BattlesInARow; ++battle) {
         StartMelee(rig, UsualFleet);
-        rig.RunFor(FightSeconds);
-        DrawOnce();
-        rig.Room().Finish(1);
-        rig.RunUntil(Battle::IsOver);
-        rig.RunFor(1);
+        // Often enough for every effect to have been uploaded by the end of the second battle.
+        for (int picture = 0; picture < Pictures; ++picture) {
+            rig.RunFor(FightSeconds / Pictures);
+            DrawOnce();
+        }
+        rig.LeaveBattle();
         after.push_back(MegabytesInUse());
     }
     Bench::Report({.Name = "Memory after twenty battles",

@@ -48,8 +48,11 @@ void BattleRig::EnterBattle(const BattleSetup& setup) {
         account.mutable_player()->set_nowcaptain(setup.CaptainId);
     });
     Await(MainClient::Ins->JoinMatch(1));
-    if (setup.FleetSize > 0) {
-        EnlargeFleet(setup.FleetSize);
+    if (setup.EditRoster) {
+        Server::BattlePlan plan = Room().Plan();
+        setup.EditRoster(plan.Roster);
+        Room().Abandon();
+        TheServer().Battles().Open(plan);
     }
 
     OpenBattle();
@@ -173,16 +176,4 @@ void BattleRig::OpenBattle() {
     battleBase->Add<PVPClient>();
     display = std::make_unique<DisplayRecorder>();
     BattleDisplay::Ins = display.get();
-}
-
-void BattleRig::EnlargeFleet(int size) {
-    Server::BattlePlan plan = Room().Plan();
-    for (int original = 0; std::ssize(plan.Roster) < size; ++original) {
-        Msg::PVPPlayer bot = plan.Roster.at(original);
-        bot.set_id(std::ssize(plan.Roster));
-        bot.set_isai(true);
-        plan.Roster.push_back(bot);
-    }
-    Room().Abandon();
-    TheServer().Battles().Open(plan);
 }

@@ -41,8 +41,8 @@ struct BattleSetup {
     int CaptainId = 2;
     /// Otherwise the bots lie still, and wait to be placed.
     bool BotsFight = false;
-    /// Copies of the bots fill the roster up to this many ships, which share the birth points.
-    int FleetSize = 0;
+    /// May change what the match has drawn.
+    std::function<void(std::vector<Msg::PVPPlayer>& roster)> EditRoster;
 };
 
 /// A seasoned player, logged in to the real local server, in battles without any screen. docs/battle.md has examples.
@@ -57,6 +57,9 @@ public:
     /// Loads a scene for which no battle server is needed. Set `GameData::BattleMode` or `IsGuide` before.
     /// `prepare` may fill the new `BattleInfo`, as the loading scene does.
     void EnterLocalBattle(std::string_view scene, const std::function<void()>& prepare = [] {});
+
+    /// Ends the battle, if there is one, and clears its scene away.
+    void LeaveBattle();
 
     static ShipControl& Own() { return *PVPMgr::Ins->MyShipControl; }
     /// Counted from 0 in the roster's order. The own ship is no friend.
@@ -97,9 +100,7 @@ private:
     static constexpr float LongestWait = 60;
 
     void LogIn();
-    void LeaveBattle();
     void OpenBattle();
-    void EnlargeFleet(int size);
 
     ServerRig server;
     Ref<Node> battleBase;
