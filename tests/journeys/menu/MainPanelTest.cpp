@@ -179,8 +179,8 @@ TEST(MainPanel, TheMarksAskForPiecesAndTheGuidesAlsoForGold) {
     for (const auto& [id, other] : GameData::AllShips) {
         other->IsLoked = true;
     }
-    const auto cost = CfgMgr::GetRecordByQuality<Config::ship_cost>(
-        CfgMgr::GetRecordById<Config::ships>(ship.CfgId)->quality());
+    const auto cost =
+        CfgMgr::GetRecordByQuality<Config::ship_cost>(CfgMgr::GetRecordById<Config::ships>(ship.CfgId)->quality());
     const int grade = ship.Grade + 1;
     const int price = Entry(cost->ship_prices(), grade) + Entry(cost->moudle_prices(), grade);
     const int pieces = Entry(cost->lv_pices(), grade);
@@ -218,8 +218,9 @@ TEST_P(MainPanelShapes, EveryEntryIsWithinReach) {
     GameData::AndroidSpState.fill(true);
     Presence::MainScene.Reopen.Raise();
     rig.RunFor(2);
-    for (const char* entry : {"FightBtn", "DockBtn", "TavernBtn", "CrewBtn", "GuildBtn", "BattlePassBtn", "QuestBtn",
-                              "NoticeBtn", "LeagueBtn", "AdventureBtn", "AdGem", "AndroidSp", "BossBtn", "Box1", "Box4"}) {
+    for (const char* entry :
+         {"FightBtn", "DockBtn", "TavernBtn", "CrewBtn", "GuildBtn", "BattlePassBtn", "QuestBtn", "NoticeBtn",
+          "LeagueBtn", "AdventureBtn", "AdGem", "AndroidSp", "BossBtn", "Box1", "Box4"}) {
         EXPECT_TRUE(rig.CanReach(entry)) << entry;
     }
     rig.Shoot(fmt::format("menu/main_{}x{}", width, height));

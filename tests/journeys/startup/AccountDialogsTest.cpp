@@ -16,7 +16,7 @@ TEST(AccountDialogs, ANewPlayerNamesHimself) {
     GameRig rig;
     MenuStage menu(rig);
     rig.EditAccount([](Server::Account& account) { account.clear_guides_done(); });
-    const auto field = menu.Open("RenameDialog")->GetBelow<TextInput>();
+    const auto field = menu.Open("Scenes/RenameDialog")->GetBelow<TextInput>();
     EXPECT_EQ(field->GetText(), GameRig::UsualAccount);
     rig.RunFor(0.5f);
     rig.PressBack();
@@ -45,7 +45,7 @@ TEST(AccountDialogs, OtherProgressIsOfferedOnceAndSwitchingStartsTheLoginOver) {
     GameRig rig;
     MenuStage menu(rig);
     GameData::SetOtherAccout(true, "<size=90>Flint", 1000);
-    menu.Open("OtherAccountPanel");
+    menu.Open("Scenes/OtherAccountPanel");
     EXPECT_FALSE(GameData::IsOtherAccount);
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.ShowsText("<size=90>Flint（黄金海域）"));
@@ -62,7 +62,7 @@ TEST(AccountDialogs, TheSeasonsChangeAndABannerAreShownAndABanLogsOut) {
     GameData::SeasonChangeInfo->set_presocre(3700);
     GameData::SeasonChangeInfo->set_curscore(2200);
     GameData::SeasonChangeInfo->set_addseascontoken(150);
-    const Ref<Node> season = menu.Open("NewSeasonDialog");
+    const Ref<Node> season = menu.Open("Scenes/NewSeasonDialog");
     EXPECT_FALSE(GameData::SeasonChangeInfo);
     EXPECT_EQ(season->FindDeep("CurIcon")->Get<Image>()->GetSprite()->Name(), "leagues/league7");
 

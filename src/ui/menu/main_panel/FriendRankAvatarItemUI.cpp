@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/draw/Sprite.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/AvatarMgr.h"
 
 REGISTER(FriendRankAvatarItemUI);
 
@@ -20,6 +21,7 @@ void FriendRankAvatarItemUI::Init(int index) {
     if (GameData::IsMe(entry.id())) {
         entry.set_region(GameData::MyPlayerInfo->region);
     }
+    AvatarMgr::AddAvatarMgr(entry.region(), Avatar->GetNode());
 }
 
 void FriendRankAvatarItemUI::OnClick() {

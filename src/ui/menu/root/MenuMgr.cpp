@@ -20,6 +20,7 @@
 #include "engine/ui/draw/Sprite.h"
 #include "engine/ui/input/Pointers.h"
 #include "net/MainClient.h"
+#include "platform/adverts/ADMorvane.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TopInfoMgr.h"
@@ -59,6 +60,7 @@ void MenuMgr::OnStart() {
     BindTopBar();
     FillCurrencies();
     JoinPresence();
+    ADMorvane::ExplainPermissions.Join(this, &MenuMgr::ExplainAdvertPermissions);
 
     // Its pop-ups start at once, and may write to the bar.
     Msm = Resources::Load("Scenes/MainPanel")->Instantiate<MainSceneMgr>(MainPanel);
@@ -91,6 +93,8 @@ void MenuMgr::JoinPresence() {
     menu.Confirm.Join(this, [this](const std::string& text, Callback<> onYes) {
         ShowPromptDialog(text, 2)->SetBtn1ClickedEvent(std::move(onYes));
     });
+    menu.ShowTips.Join(this, [this](const std::string& text) { ShowTips(text); });
+    menu.ShowNewNotice.Join(this, &MenuMgr::ShowNewNotice);
     menu.ChangeAvtar.Join(this, &MenuMgr::ChangeAvtar);
     menu.CheckAchiDot.Join(this, &MenuMgr::CheckAchiDot);
     menu.CheckFriendDot.Join(this, &MenuMgr::CheckFriendDot);

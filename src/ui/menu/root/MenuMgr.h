@@ -342,6 +342,7 @@ private:
 
     bool CanOpenFromBar() const { return CanTouch && !OpenScreens::IsInClanRoom(); }
     void OpenFromBar(std::string_view name, LoadHandler onLoaded = {});
+    void ExplainAdvertPermissions(const std::string& text, const Ref<Node>& parent, Callback<> goOn);
 
     void BindTopBar();
     void FillCurrencies();

@@ -11,6 +11,7 @@
 #include "ui/common/TopInfoMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/LeftMenuMgr.h"
+#include "ui/widgets/AvatarMgr.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void MenuMgr::RefereshName() {
 }
 
 void MenuMgr::ChangeAvtar() {
+    AvatarMgr::AddAvatarMgr(GameData::MyPlayerInfo->region, Avatar->GetNode());
     if (MainSceneMgr::Ins) {
         MainSceneMgr::Ins->FriendRankListView->RefreshCells();
     }

@@ -9,8 +9,10 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/notice/NotifyDialogMgr.h"
+#include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/LeftMenuMgr.h"
+#include "ui/menu/settings/AndroidPremissionDialogMgr.h"
 
 namespace {
 
@@ -75,6 +77,14 @@ void MenuMgr::OpenFromBar(std::string_view name, LoadHandler onLoaded) {
     }
 }
 
+void MenuMgr::ExplainAdvertPermissions(const std::string& text, const Ref<Node>&, Callback<> goOn) {
+    ShowLoading(false);
+    AndroidPremissionDialogMgr::Create(DialogPanel, text, {this, [this, goOn] {
+                                                               ShowLoading(true);
+                                                               goOn();
+                                                           }});
+}
+
 void MenuMgr::ChangeToAchievement() {
     OpenFromBar("AchievementPanel");
 }
@@ -88,7 +98,8 @@ void MenuMgr::ShowMail() {
 }
 
 void MenuMgr::ShowRename() {
-    OpenFromBar("PlayerInfoPanel");
+    OpenFromBar("PlayerInfoPanel",
+                {this, [](const Ref<Node>& dialog) { dialog->Get<PlayerInfoSceneMgr>()->Init(nullptr); }});
 }
 
 void MenuMgr::ShowSetting() {
