@@ -277,7 +277,8 @@ TEST(Results, TheShipRisesLevelByLevelAndFullStoresAreFlagged) {
     GoOnToRewards(rig);
 
     EXPECT_EQ(rig.TextOf("ShipLvText"), "1");
-    rig.RunFor(1.6f);
+    rig.WaitFor("LvUpAnimPanel");
+    rig.RunFor(0.5f);
     rig.Shoot("results/level_up");
     rig.RunFor(8);
     EXPECT_EQ(rig.TextOf("ShipLvText"), "3");

@@ -10,12 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/battle/results/Results.h"
+#include "ui/menu/level_up/LvUpAnimMgr.h"
 
 REGISTER(ShipExpUI);
 
 namespace {
 
 constexpr float SegmentSeconds = 0.8f;
+constexpr float LevelUpScale = 0.5f;
 
 /// The experience at which a level begins, and how much it takes.
 struct LevelRange {
@@ -87,8 +89,13 @@ Task<> ShipExpUI::IAnimationAddExp() {
 }
 
 void ShipExpUI::PlayLvupAnim() {
+    if (LvUpAnim) {
+        LvUpAnim->Destroy();
+    }
+    LvUpAnim = Resources::Load("Scenes/LvUpAnimPanel")->Instantiate(ShipIcon->GetNode());
+    LvUpAnim->SetLocalScale(LevelUpScale);
     ++CurShipLv;
-    BeginNextLevel();
+    LvUpAnim->Get<LvUpAnimMgr>()->NewLv(CurShipLv, {this, &ShipExpUI::BeginNextLevel});
 }
 
 void ShipExpUI::BeginNextLevel() {
