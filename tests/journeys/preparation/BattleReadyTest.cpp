@@ -79,18 +79,38 @@ TEST(BattleReady, TheBackKeyUnwindsButLeavesTheWait) {
     rig.RunFor(8);
     ASSERT_TRUE(rig.CanReach("BattleReadyPanel/FightBtn"));
 
-    rig.Tap("Ship2");
-    rig.Tap("FormBtn");
-    rig.Photograph("ready_4x3");
+    rig.Tap(rig.ScrollTo("Ship6"));
+    Finger bond = rig.Press("Ratings/YokeSkillBg");
+    rig.Photograph("bond");
+    EXPECT_EQ(rig.WaitFor("Ratings/Tips")->LocalScale().x, 1);
+    bond.Lift();
     rig.Tap("CaptainBtn");
     rig.RunFor(1);
     rig.PressBack();
     rig.RunFor(1);
     EXPECT_TRUE(rig.CanReach("CaptainBtn"));
-    EXPECT_FALSE(rig.IsShown("FormsPanel"));
     rig.PressBack();
     rig.WaitFor("MainPanel");
     EXPECT_EQ(MenuMgr::Ins->CurShipId, GameData::MyPlayerInfo->nowShip);
+}
+
+TEST(BattleReady, EachShipHasItsCrewForm) {
+    PreparationRig rig({.Size = {1024, 768}});
+    rig.StandInMenu([](Server::Account& account) {
+        PreparationRig::GiveFleet(account);
+        Msg::CrewForm& second = *account.add_crew_forms();
+        second.set_index(2);
+        second.set_name("<size=90>[[ok]]");
+    });
+    rig.ChooseMode("Btn1", "BattleReadyPanel");
+    rig.Tap("FormBtn");
+    rig.Photograph("ready_4x3");
+    rig.Tap(rig.FindAll("FormsPanel/Form").at(1));
+    rig.RunUntil([&] { return !rig.IsShown("FormsPanel"); });
+    EXPECT_EQ(rig.TextOf("FormName"), "<size=90>[[ok]]");
+    EXPECT_EQ(rig.StoredAccount().ships(0).crewformindex(), 2);
+    rig.Tap("Ship2");
+    EXPECT_EQ(rig.TextOf("FormName"), "船员编队1");
 }
 
 TEST(BattleReady, AWaitWithoutAMatchTimesOut) {
@@ -182,7 +202,7 @@ TEST(BattleReady, AnEventMatchDecidesWhatIsOnOffer) {
     EXPECT_EQ(top.FindCaptain(1)->Lv, 10);
     EXPECT_EQ(GameData::AllShips.at(1)->Lv, 7);
 
-    // Three ships share captain 2, and only one more is hired: the plainest stranger is lent.
+    // Of four ships, three share captain 2, and only one more is hired: the plainest strangers are lent.
     for (const auto& [id, captain] : GameData::AllCaptains) {
         captain->Owned = id == 2 || id == 8;
     }
@@ -196,9 +216,9 @@ TEST(BattleReady, AnEventMatchDecidesWhatIsOnOffer) {
         }
         return ids;
     };
-    EXPECT_EQ(captains(), (std::vector{2, 8, 1}));
+    EXPECT_EQ(captains(), (std::vector{2, 8, 1, 5}));
     rig.PickCaptain(8);
-    EXPECT_EQ(captains(), (std::vector{8, 2, 1}));
+    EXPECT_EQ(captains(), (std::vector{8, 2, 1, 5}));
 
     // This server has no event matches.
     rig.Tap("BattleReadyPanel/FightBtn");

@@ -229,7 +229,7 @@ TEST(Chapter, TheFinalModeHasARankingAndRewardsOfItsOwn) {
         progress.mutable_rewards_claimed()->Resize(10, 3);
         progress.set_first_final_record_at(1);
         auto& record = *progress.add_final_records();
-        record.set_ship(2);
+        record.set_ship(1);
         record.set_level(12);
         record.set_made_at(DateTime::Now().UnixSeconds() - 2'000'000);
     });
