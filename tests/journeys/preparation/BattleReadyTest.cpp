@@ -98,7 +98,7 @@ TEST(BattleReady, EachShipHasItsCrewForm) {
     PreparationRig rig({.Size = {1024, 768}});
     rig.StandInMenu([](Server::Account& account) {
         PreparationRig::GiveFleet(account);
-        Msg::CrewForm& second = *account.add_crew_forms();
+        Msg::CrewForm& second = *account.add_();
         second.set_index(2);
         second.set_name("<size=90>[[ok]]");
     });
