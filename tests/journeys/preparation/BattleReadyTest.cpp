@@ -96,12 +96,8 @@ TEST(BattleReady, TheBackKeyUnwindsButLeavesTheWait) {
 
 TEST(BattleReady, EachShipHasItsCrewForm) {
     PreparationRig rig({.Size = {1024, 768}});
-    rig.StandInMenu([](Server::Account& account) {
-        PreparationRig::GiveFleet(account);
-        Msg::CrewForm& second = *account.add_();
-        second.set_index(2);
-        second.set_name("<size=90>[[ok]]");
-    });
+    rig.StandInMenu();
+    GameData::CrewFormList.at(1)->set_name("<size=90>[[ok]]");
     rig.ChooseMode("Btn1", "BattleReadyPanel");
     rig.Tap("FormBtn");
     rig.Photograph("ready_4x3");
