@@ -249,7 +249,7 @@ TEST(Chapter, TheFinalModeHasARankingAndRewardsOfItsOwn) {
     rig.Tap("PveFMRankPanel/Close");
 
     const int gems = GameData::MyPlayerInfo->gem;
-    rig.Tap("Chapter11/Name");
+    rig.Tap("Chapter11");
     rig.WaitFor("PveRewardListDialog/Reward");
     EXPECT_EQ(rig.FindAll("PveRewardListDialog/Reward").size(), 3);
     rig.Photograph("final_rewards");
