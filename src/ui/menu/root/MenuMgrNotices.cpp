@@ -1,3 +1,4 @@
+#include "ui/menu/match/WaitBattleBeginMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include "assets/Resources.h"
@@ -27,7 +28,7 @@ void MenuMgr::OnMsgNotifyStartWaitingClanMatch(const Msg::NotifyStartWaitingClan
         GameData::IsGuildBattle = true;
         GameData::IsTraning = false;
         GameData::IsTraning2 = false;
-        ShowDialog("WaitBeginBattle");
+        ShowDialog("WaitBeginBattle")->Get<WaitBattleBeginMgr>()->SetRoomId(message.roomid());
     }
     if (GameData::ClanMatchRooms.erase(message.roomid()) > 0) {
         Presence::GuildScene.ChangeBattleNum.Raise();

@@ -1,3 +1,4 @@
+#include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include "assets/Resources.h"
@@ -189,18 +190,20 @@ void MenuMgr::ChangeToShop(int /*index*/) {
 
 void MenuMgr::OpenBattleReady(TopBar topBar, Prepare prepare) {
     OpenPanel(Screens::BattleReady, topBar, [this, prepare](const Ref<Node>& panel) {
-        prepare(panel);
         CameraChange();
         StartCaptainTips();
+        prepare(panel); // It may leave again at once, which takes both back.
     });
 }
 
-void MenuMgr::ChangeToBattleReady(bool fromGuild, bool /*isSelfCreate*/, bool fromTeam) {
+void MenuMgr::ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTeam) {
     OpenBattleReady(TopBar::Hidden, [=](const Ref<Node>&) {
         if (fromGuild) {
             OpenScreens::Hide(Screens::Guild);
+BattleReadySceneMgr::Ins->FromGuild(isSelfCreate);
         } else if (fromTeam) {
             OpenScreens::Hide(Screens::TeamBattle);
+BattleReadySceneMgr::Ins->FromTeamIn();
         }
         OpenScreens::Close(Screens::Adventure);
         OpenScreens::Close(Screens::ChooseBattleMode);
@@ -211,26 +214,38 @@ void MenuMgr::ChangeToBattleReadyForce() {
     OpenBattleReady(TopBar::Hidden, CloseAdventure);
 }
 
-void MenuMgr::ChangeToBattleReady4ActiveMatch(int /*index*/) {
+void MenuMgr::ChangeToBattleReady4ActiveMatch(int index) {
     if (CanTouch) {
-        OpenBattleReady(TopBar::Hidden, [](const Ref<Node>&) { OpenScreens::Hide(Screens::ActiveMatchDetail); });
+        OpenBattleReady(TopBar::Hidden, [index](const Ref<Node>&) {
+OpenScreens::Hide(Screens::ActiveMatchDetail);
+BattleReadySceneMgr::Ins->FromActiveMatch(index);
+});
     }
 }
 
 void MenuMgr::ChangeToBattleReady4Boss() {
     if (CanTouch) {
-        OpenBattleReady(TopBar::Unchanged, [](const Ref<Node>&) { OpenScreens::Hide(Screens::BossBattle); });
+        OpenBattleReady(TopBar::Unchanged, [](const Ref<Node>&) {
+OpenScreens::Hide(Screens::BossBattle);
+BattleReadySceneMgr::Ins->FromGuildBoss();
+});
     }
 }
 
 void MenuMgr::ChangeToBattleReady4Pve() {
     if (CanTouch) {
-        OpenBattleReady(TopBar::Hidden, [](const Ref<Node>&) { OpenScreens::Hide(Screens::Pve); });
+        OpenBattleReady(TopBar::Hidden, [](const Ref<Node>&) {
+OpenScreens::Hide(Screens::Pve);
+BattleReadySceneMgr::Ins->FromPveIn();
+});
     }
 }
 
 void MenuMgr::ChangeToBattleReady4Training() {
-    OpenBattleReady(TopBar::Hidden, CloseModeChoice);
+    OpenBattleReady(TopBar::Hidden, [](const Ref<Node>& panel) {
+BattleReadySceneMgr::Ins->FromTrainingIn();
+CloseModeChoice(panel);
+});
 }
 
 void MenuMgr::BackTo(Screens::Name panel, TopBar topBar) {
