@@ -215,6 +215,7 @@ TEST(Chapter, RewardsAreClaimedInOrder) {
     rig.WaitFor("Ship1");
     Presence::BattleReady.ForceBackMain.Raise();
     rig.WaitFor("Chapter1");
+    rig.Step();
     rig.PressBack();
     rig.WaitFor("MainPanel");
 }

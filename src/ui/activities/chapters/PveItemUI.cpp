@@ -12,8 +12,8 @@
 #include "ui/activities/chapters/ranking/PveFMRankMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(PveItemUI);
 
@@ -66,8 +66,9 @@ void PveItemUI::ShowProgress() {
     CompletedIcon->SetActive(progress == Progress::Done);
 
     const bool isEndless = IsFinalMode() && progress == Progress::Current;
-    ProgressText->Show(isEndless ? "[[pve_state4]]" : fmt::format("[[pve_state{}]]", index + 1),
-                       {std::to_string(Chapters::ReachedLevel(chapter)), std::to_string(Chapters::LevelCount(chapter))});
+    ProgressText->Show(
+        isEndless ? "[[pve_state4]]" : fmt::format("[[pve_state{}]]", index + 1),
+        {std::to_string(Chapters::ReachedLevel(chapter)), std::to_string(Chapters::LevelCount(chapter))});
     ProgressText->GetText()->SetColor(ProgressTextColor.at(index));
 }
 

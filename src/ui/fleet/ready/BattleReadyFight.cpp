@@ -6,8 +6,8 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/match/WaitBattleBeginMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 
 namespace {
 

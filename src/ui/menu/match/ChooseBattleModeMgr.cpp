@@ -10,8 +10,8 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/match/ActiveMatchCardUI.h"
+#include "ui/menu/root/MenuMgr.h"
 
 #include <algorithm>
 

@@ -200,10 +200,10 @@ void MenuMgr::ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTe
     OpenBattleReady(TopBar::Hidden, [=](const Ref<Node>&) {
         if (fromGuild) {
             OpenScreens::Hide(Screens::Guild);
-BattleReadySceneMgr::Ins->FromGuild(isSelfCreate);
+            BattleReadySceneMgr::Ins->FromGuild(isSelfCreate);
         } else if (fromTeam) {
             OpenScreens::Hide(Screens::TeamBattle);
-BattleReadySceneMgr::Ins->FromTeamIn();
+            BattleReadySceneMgr::Ins->FromTeamIn();
         }
         OpenScreens::Close(Screens::Adventure);
         OpenScreens::Close(Screens::ChooseBattleMode);
@@ -217,35 +217,35 @@ void MenuMgr::ChangeToBattleReadyForce() {
 void MenuMgr::ChangeToBattleReady4ActiveMatch(int index) {
     if (CanTouch) {
         OpenBattleReady(TopBar::Hidden, [index](const Ref<Node>&) {
-OpenScreens::Hide(Screens::ActiveMatchDetail);
-BattleReadySceneMgr::Ins->FromActiveMatch(index);
-});
+            OpenScreens::Hide(Screens::ActiveMatchDetail);
+            BattleReadySceneMgr::Ins->FromActiveMatch(index);
+        });
     }
 }
 
 void MenuMgr::ChangeToBattleReady4Boss() {
     if (CanTouch) {
         OpenBattleReady(TopBar::Unchanged, [](const Ref<Node>&) {
-OpenScreens::Hide(Screens::BossBattle);
-BattleReadySceneMgr::Ins->FromGuildBoss();
-});
+            OpenScreens::Hide(Screens::BossBattle);
+            BattleReadySceneMgr::Ins->FromGuildBoss();
+        });
     }
 }
 
 void MenuMgr::ChangeToBattleReady4Pve() {
     if (CanTouch) {
         OpenBattleReady(TopBar::Hidden, [](const Ref<Node>&) {
-OpenScreens::Hide(Screens::Pve);
-BattleReadySceneMgr::Ins->FromPveIn();
-});
+            OpenScreens::Hide(Screens::Pve);
+            BattleReadySceneMgr::Ins->FromPveIn();
+        });
     }
 }
 
 void MenuMgr::ChangeToBattleReady4Training() {
     OpenBattleReady(TopBar::Hidden, [](const Ref<Node>& panel) {
-BattleReadySceneMgr::Ins->FromTrainingIn();
-CloseModeChoice(panel);
-});
+        BattleReadySceneMgr::Ins->FromTrainingIn();
+        CloseModeChoice(panel);
+    });
 }
 
 void MenuMgr::BackTo(Screens::Name panel, TopBar topBar) {

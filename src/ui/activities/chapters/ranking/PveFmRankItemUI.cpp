@@ -7,8 +7,8 @@
 #include "ui/activities/chapters/Chapters.h"
 #include "ui/activities/chapters/ranking/PveFMRankMgr.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/widgets/AvatarMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/widgets/AvatarMgr.h"
 
 REGISTER(PveFmRankItemUI);
 
