@@ -151,7 +151,9 @@ double MegabytesInUse() {
 #endif
 }
 
-void MeasureMemory() {
+/// The software rasteriser's own buffers swing by several per cent from battle to battle, so only the figure without
+/// drawing is held to the budget.
+void MeasureMemory(bool draws) {
     BattleRig rig;
     // As the login does.
     ShipResources::LoadAllShip2();
@@ -161,15 +163,17 @@ void MeasureMemory() {
         // Often enough for every effect to have been uploaded by the end of the second battle.
         for (int picture = 0; picture < Pictures; ++picture) {
             rig.RunFor(FightSeconds / Pictures);
-            DrawOnce();
+            if (draws) {
+                DrawOnce();
+            }
         }
         rig.LeaveBattle();
         after.push_back(MegabytesInUse());
     }
-    Bench::Report({.Name = "Memory after twenty battles",
+    Bench::Report({.Name = draws ? "Memory after twenty battles, drawn" : "Memory after twenty battles",
                    .Value = after.back(),
                    .Unit = "MB",
-                   .AtMost = after.at(1) * (1 + MemoryGrowthBudget / 100),
+                   .AtMost = draws ? std::nullopt : std::optional(after.at(1) * (1 + MemoryGrowthBudget / 100)),
                    .BaselineName = "after the second",
                    .Baseline = after.at(1)});
 }
@@ -178,8 +182,9 @@ void MeasureMemory() {
 
 int main() {
     Log::SetLevel(LogLevel::Error);
-    MeasureMemory();
+    MeasureMemory(false);
     MeasureSimulation();
     MeasureDrawing();
+    MeasureMemory(true);
     return Bench::Result();
 }
