@@ -66,8 +66,9 @@ void MainClient::SceneChanged(const std::string& oldScene, const std::string& ne
 }
 
 bool MainClient::IsLoggingIn() const {
-    return IsTaskRunning(ChainTask) || IsTaskRunning(BattleTask) || Scenes::Current() == LoginScene ||
-           Scenes::Current() == SecondLoginScene;
+    const std::string& scene = Scenes::Current();
+    return IsTaskRunning(ChainTask) || IsTaskRunning(BattleTask) || scene == LoginScene || scene == SecondLoginScene ||
+           scene == ReturnScene;
 }
 
 void MainClient::StartMainReconnect() {

@@ -83,7 +83,17 @@ float PVPClient::CalDelay(int64_t sendTime) {
 }
 
 void PVPClient::OnMsgReceiveDo(std::string_view payload) {
-    OpFuncs.Dispatch(Common::UnpackMsgType(payload), payload);
+    const Msg::MsgType type = Common::UnpackMsgType(payload);
+    const bool opensBattle = (type == Msg::TheBegin || type == Msg::TheAIHA) && OpFuncs.IsExpected(type);
+    try {
+        OpFuncs.Dispatch(type, payload);
+    } catch (const std::exception&) {
+        // The task that waited has ended, and the pings would keep a link alive on which no battle ever begins.
+        if (opensBattle) {
+            Disconnect();
+        }
+        throw;
+    }
 }
 
 LinkClient::Endpoint PVPClient::Server() const {

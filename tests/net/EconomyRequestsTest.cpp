@@ -117,6 +117,8 @@ TEST_F(EconomyRequests, Rankings) {
             {CALL(TotalRankMembers(true)), "TotalRankMembersR isFriend:true",
              "TotalRankMembersA players{id:2} shopRemainingNum:'3,0,5'",
              "->players{id:2} shopRemainingNum:'3,0,5'; FriendRankList=[{id:2}]; SeasonShopState=[3 0 5]"},
+            {CALL(WeeklyRankMembers()), "WeeklyRankMembersR", "WeeklyRankMembersA refreshTime:9",
+             "->refreshTime:9; WeeklyRankRefreshTime=+9s"},
             {CALL(GetWeekRankReward()), "WeekRankRewardR",
              "WeekRankRewardA weekRankEnd:9 weekRankRewards{gem:10} weekRankRewards{gem:20}",
              "->weekRankEnd:9 weekRankRewards{gem:10} weekRankRewards{gem:20}; gem=40; WeeklyRankRefreshTime=+9s; "

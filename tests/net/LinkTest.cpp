@@ -237,6 +237,17 @@ TEST_F(BattleLink, ServesTheHostTheScoreAndTheLock) {
     EXPECT_EQ(shown, 2);
 }
 
+TEST_F(BattleLink, ADamagedBeginCountsAsALostLinkButADamagedScoreDoesNot) {
+    int losses = 0;
+    Battle().OnDisconnected.Join(screen, [&] { ++losses; });
+    battleServer.Answers[Msg::TheBattleRecordsA] = "\xF9\0\xFF"s;
+    battleServer.Answers[Msg::TheBegin] = "\xCA\0\xFF"s;
+    Run(Battle().BattleRecords());
+    EXPECT_EQ(losses, 0);
+    EXPECT_FALSE(Run(Battle().Ready()).has_value());
+    EXPECT_EQ(losses, 1);
+}
+
 TEST_F(BattleLink, AnOutstandingPingRisesUntilSilenceEndsTheLink) {
     int losses = 0;
     Battle().OnDisconnected.Join(screen, [&] { ++losses; });

@@ -140,6 +140,8 @@ TEST_F(PlayerRequests, CaptainsAndCrew) {
          "->captains{cfgId:3}; AllCaptains=[2:lv0/5 3:lv0/0]"},
         {CALL(HireCaptain(2)), "HireCaptainR captainCfgId:2", "HireCaptainA rlt:Err_Hired captain{cfgId:2 lv:1} gold:1",
          "->3; AllCaptains=[2:lv1/0]; gold=1"},
+        {CALL(UpgradeCaptain(2)), "UpgradeCaptainR captainCfgId:2", "UpgradeCaptainA rlt:Success gold:1",
+         "->1; gold=1"},
         {CALL(ChangeCaptain4Ship(1, 3)), "ChangeCaptain4ShipR shipId:1 captainCfgId:3", "ChangeCaptain4ShipA ok:true",
          "CaptainId=3; nowCaptain=3"},
         {CALL(ChangeMyCaptain(3)), "ChangeCaptainR captainId:3", "ChangeCaptainA", ""},

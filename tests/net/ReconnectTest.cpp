@@ -162,6 +162,25 @@ TEST_F(Reconnection, InABattleOnlyLogsInAndNeverGivesUp) {
     EXPECT_TRUE(update.Commands.empty());
 }
 
+TEST_F(Reconnection, InABattleSaysThatItReconnectsEvenAfterFailedLookUps) {
+    GoTo("battle1_1");
+    const std::string host = std::exchange(GameConfig::MainServerHost, "");
+    LoseLink();
+    rig.RunFor(0.5f);
+    GameConfig::MainServerHost = host;
+    rig.RunUntil([] { return GameData::HasChannelLogin; });
+    EXPECT_THAT(server.Requests, ElementsAre(testing::HasSubstr("reconn:true")));
+}
+
+TEST_F(Reconnection, ADamagedAnswerOnTheWayToTheMenuCountsAsALostLink) {
+    GoTo("to_menu");
+    int losses = 0;
+    Main().OnDisconnected.Join(screen, [&] { ++losses; });
+    server.Answers[Msg::TheAllShipsA] = "\x26\0\xFF"s;
+    Run(Main().GetAllShips());
+    EXPECT_EQ(losses, 1);
+}
+
 TEST_F(Reconnection, WaitsInAGuidedBattleAndOnTheWayToTheMenu) {
     GoTo("battle1_1");
     GameData::IsGuide = true;

@@ -57,6 +57,8 @@ TEST_F(SocialRequests, ClanEconomyAndBoss) {
         {CALL(PickAllClanPack()), "PickAllClanPackR", "PickAllClanPackA curGem:10", "->0"},
         {CALL(ClanSign()), "ClanDailySignR", "ClanDailySignA curContributeScore:1 curPrestige:2",
          "->0; clanToken=1; prestige=2"},
+        {CALL(SendClanWelfare()), "SendClanWelfareR", "SendClanWelfareA rlt:NotLeader_Err curPrestige:2",
+         "->2; prestige=2"},
         {CALL(ClanLvUp()), "ClanLvUpR", "ClanLvUpA curToken:1 curfund:2", "->0; token=1; fund=2"},
         {CALL(ExchangeClanToken(1)), "ExchangeClanTokenR openKey:'k' num:1",
          "ExchangeClanTokenA curClanToken:1 curRmbToken:2", "->0; token=1; rmbToken=2"},

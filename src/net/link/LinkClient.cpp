@@ -49,6 +49,7 @@ Task<> LinkClient::Connect() {
     const std::optional<IPAddress> address = IPAddress::Resolve(server.Host);
     if (!address) {
         OnLost();
+        co_await NextFrame(); // A task that the loss has stopped ends here, before it can take its next step.
         co_return;
     }
     client = std::make_shared<TCPClientEx>();
