@@ -41,7 +41,7 @@ void main() {
     grazing *= grazing;
     color = mix(color, Distant, grazing * grazing * (0.62 + height * 0.3));
 #ifdef REFLECTION
-    vec2 mirrorUv = OnScreen.xy / OnScreen.z * vec2(0.5, -0.5) + 0.5 + vec2(ripple, swell) * _Distortion * 0.1 * fine;
+    vec2 mirrorUv = OnScreen.xy / OnScreen.z * 0.5 + 0.5 + vec2(ripple, swell) * _Distortion * 0.1 * fine;
     vec4 mirrored = texture(_ReflectionTex, mirrorUv);
     color = mix(color, mirrored.rgb * mix(Crest, vec3(1.0), 0.5), mirrored.a * (0.15 + 0.3 * grazing));
 #endif

@@ -34,6 +34,8 @@ TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
     MenuMgr::Ins->ShowRename();
     rig.RunFor(1);
     rig.Shoot("profile/own");
+    EXPECT_EQ(rig.TextOf("PlayerInfoPanel/Name"), GameData::MyPlayerInfo->name);
+    EXPECT_FALSE(rig.CanReach("MakeFriendsBtn"));
     rig.Tap("PlayerInfoPanel/EditNameBtn");
     rig.Tap("ModifyInfoPanel/EditNameBtn");
     rig.TypeInto("RenameField", "Queequeg");

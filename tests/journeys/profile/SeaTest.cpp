@@ -25,7 +25,7 @@ TEST(IdleSea, EvenOneGunSinksAnEnemyAndTheLootRaisesTreasureThatCanBeTapped) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_nowship(3); });
     MoveToHour(rig, 12);
     rig.RunUntil([] { return !Menu1Mgr::Ins->Enemys.empty(); }, 30);
-    rig.RunFor(14);
+    rig.RunFor(8);
     rig.Shoot("sea/fight");
     rig.RunUntil([] { return Menu1Mgr::Ins->ShipPos3->FindDeep("Full")->Active(); }, 120);
     rig.Shoot("sea/treasure");

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/ClipPlayer.h"
 #include "engine/ui/Rect.h"
+#include "ui/menu/showroom/RotateShipMgr.h"
+#include "ui/menu/showroom/ShipIdleAnimation.h"
 #include "ui/widgets/BubbleUI.h"
 
 namespace {
@@ -42,6 +44,7 @@ void MenuMgr::SetShip(int id) {
         }
         CurShipId = id;
         Ship = ShipResources::ShipIns(id, ShipPos);
+        Ship->Add<ShipIdleAnimation>();
         Ship->Get<ShipSkin>()->ResetToMain();
     }
     Ship->Get<ShipSkin>()->SetCoatingId(owned.CoatingOverTime > DateTime::Now() ? owned.CoatingId : 0);
@@ -92,6 +95,7 @@ void MenuMgr::ReplaceCaptain(int id) {
     if (const Ref<Collider> box = Captain->Get<Collider>()) {
         box->SetEnabled(true);
     }
+    Captain->Add<TouchCaptainMgr>();
     CaptainAnim = Captain->GetBelow<ClipPlayer>();
     RandomPlayCaptainAnim(false);
 }
