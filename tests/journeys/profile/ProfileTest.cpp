@@ -36,6 +36,7 @@ TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
     rig.Shoot("profile/own");
     EXPECT_EQ(rig.TextOf("PlayerInfoPanel/Name"), GameData::MyPlayerInfo->name);
     EXPECT_FALSE(rig.CanReach("MakeFriendsBtn"));
+    EXPECT_EQ(rig.TextOf("ShipLvValue"), "1");
     rig.Tap("PlayerInfoPanel/EditNameBtn");
     rig.Tap("ModifyInfoPanel/EditNameBtn");
     rig.TypeInto("RenameField", "Queequeg");

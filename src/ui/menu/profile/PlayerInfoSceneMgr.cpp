@@ -187,7 +187,7 @@ void PlayerInfoSceneMgr::ShowRecord(const Msg::PlayerPublish& player) const {
 
 void PlayerInfoSceneMgr::ShowShip(const Msg::PlayerPublish& player) const {
     const auto row = CfgMgr::GetRecordById<Config::ships>(player.nowship());
-    const bool known = row && player.shiplv() > 0 && player.shipgrade() > 0;
+    const bool known = row && player.shiplv() > 0 && player.shipgrade() >= 0;
     ShipIcon->GetNode()->Parent()->SetActive(known);
     if (!known) {
         return;
