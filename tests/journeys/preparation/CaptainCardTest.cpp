@@ -27,7 +27,7 @@ TEST(CaptainCard, MarksWhatCanBeDoneWithHim) {
         card->Init(captain.Clone());
         EXPECT_EQ(rig.IsShown("StateIcon"), !mark.empty());
         EXPECT_EQ(card->GetNode()->Find<Image>("StateIcon")->GetSprite(), mark.empty() ? nullptr : Sprite::Get(mark));
-        EXPECT_EQ(rig.IsShown("NewTag"), isNew);
+        EXPECT_EQ(rig.IsShown("DialogPanel/NewTag"), isNew);
         EXPECT_EQ(rig.IsShown("LV"), mark != "icons/lock");
         EXPECT_EQ(card->Captain()->IsLoked2, mark == "icons/plus" || mark == "icons/upgrade");
     }
