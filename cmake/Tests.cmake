@@ -55,6 +55,8 @@ foreach(folder IN LISTS test_folders)
   add_test_folder(${folder})
 endforeach()
 add_dependencies(test_server skarnell-server)
+add_dependencies(test_journeys_startup skarnell)
+target_link_libraries(test_journeys_startup PRIVATE bench_harness)
 
 # tests/fuzz/<Name>.cpp becomes fuzz_<Name>, linked with the layers that it includes.
 if(SKARNELL_FLAVOUR STREQUAL "fuzz")

@@ -1,13 +1,17 @@
 #include "battle/flow/PVPMgr.h"
+#include "bench/harness/Process.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/support/ExpectedError.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -19,6 +23,17 @@ void LaunchHost(GameRig& rig, const std::string& hostFile) {
 
 std::string AddressOf(GameRig& rig) {
     return fmt::format("127.0.0.1:{}\n", rig.TheServer().Options().BattlePort);
+}
+
+/// The real program keeps the wall clock's time, so the rig must not run ahead of it.
+void RunInRealTimeUntil(GameRig& rig, const std::function<bool()>& isDone) {
+    constexpr float Patience = 60;
+    rig.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::duration<float>(Time::UnscaledDelta()));
+            return isDone();
+        },
+        Patience);
 }
 
 } // namespace
@@ -76,4 +91,35 @@ TEST(Host, QuitsWhenItsBattleEndsBeforeItIsLetIn) {
     });
     room.Abandon();
     host->Finish(1);
+}
+
+TEST(Host, TheRealProgramHoldsABattleAndExitsWhenItsLinkCloses) {
+    GameRig rig;
+    rig.EnterBattle(1);
+    const Server::Battlefield& field = rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Field();
+    const auto damageDealt = [&] {
+        int damage = 0;
+        for (const Server::Fighter& ship : field.Fighters) {
+            damage += ship.Record.dps();
+        }
+        return damage;
+    };
+    rig.RunUntil([&] { return damageDealt() > 0; }, 60);
+
+    Process host;
+    ASSERT_TRUE(Files::Write(host.Folder() / "host", AddressOf(rig)));
+    host.Start({Files::ProgramFolder() / "skarnell", "--headless", "--data-dir", "data"});
+    RunInRealTimeUntil(rig, [] { return !BattleInfo::Ins->IsAIHolder; });
+
+    // What the former holder fired has landed by then.
+    const double settled = field.Now + 4;
+    RunInRealTimeUntil(rig, [&] { return field.Now > settled; });
+    const int before = damageDealt();
+    RunInRealTimeUntil(rig, [&] { return damageDealt() > before; });
+    EXPECT_FALSE(BattleInfo::Ins->IsAIHolder);
+    EXPECT_FALSE(host.ExitCode());
+
+    rig.CutBattleLink();
+    RunInRealTimeUntil(rig, [&] { return host.ExitCode().has_value(); });
+    EXPECT_EQ(host.ExitCode(), EXIT_SUCCESS);
 }
