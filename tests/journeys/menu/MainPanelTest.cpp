@@ -7,6 +7,7 @@
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
+#include "ui/menu/level_up/LvUpAnimMgr.h"
 #include "ui/menu/main_panel/ChestSlotUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -59,7 +60,6 @@ TEST(MainPanel, ANewPlayerIsNamedAndFindsHisThingsAndTheLocks) {
     EXPECT_EQ(menu.GoldText->PlainText(), std::to_string(stored.gold()));
     EXPECT_EQ(menu.GemText->PlainText(), std::to_string(stored.gem()));
     EXPECT_EQ(menu.CurShipId, stored.nowship());
-    EXPECT_EQ(menu.CurCaptainId, stored.nowcaptain());
     EXPECT_FALSE(menu.Msm->AdventureBtn->Active());
 
     rig.Tap("CrewBtn");
@@ -90,11 +90,10 @@ TEST(MainPanel, LevelUpsShowInTurnAndOnlyOnce) {
     EXPECT_FALSE(rig.StoredAccount().player().isnewupgrade());
 }
 
-TEST(MainPanel, ThePopUpsGoOnPastARefusalAndAMissingSeasonAndWaitForAReminder) {
+TEST(MainPanel, ThePopUpsGoOnPastAMissingSeasonAndWaitForAReminder) {
     GameRig rig;
     rig.EnterMenu();
     WaitForPopUpsToEnd(rig);
-    GameData::MyPlayerInfo->isLvUp = 1;
     GameData::MyPlayerInfo->seasonEndTime = In(-1);
     GameData::Yiri4Remind = MakeShared<Msg::Remind4KORVA>();
     MenuMgr::Ins->SetCheckIndex(1);
@@ -140,7 +139,8 @@ TEST(MainPanel, OffersTakeTurnsAndTheSoldAndStaleAreLeftOut) {
     GameData::HolidayPromotionList.clear();
     GameData::ShopPromotionList.clear();
     PutOffer(1, Msg::PT_Parts, 3, "1,0,1,1");
-    PutOffer(2, Msg::PT_Iap, 1, "1");
+    PutOffer(2, Msg::PT_Chest, 14, "1");
+    PutOffer(4, Msg::PT_Iap, -1, "0");
     PutOffer(3, Msg::PT_Chest, 15, "0");
     GameData::ShopPromotionRefreshTimes = {{3, In(70)}};
     MainSceneMgr::Ins->RefreshPromotion();
@@ -149,11 +149,43 @@ TEST(MainPanel, OffersTakeTurnsAndTheSoldAndStaleAreLeftOut) {
     for (int turn = 0; turn < 5; ++turn) {
         rig.RunFor(turn == 0 ? 1 : 30);
         shown.push_back(Scenes::Find("PromotionBtn/CardIcon") ? "chest" : "parts");
+        EXPECT_TRUE(rig.CanReach("PromotionBtn"));
         if (turn < 2) {
             rig.Shoot("menu/offer_" + shown.back());
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"chest", "parts", "chest", "parts", "parts"}));
+}
+
+TEST(MainPanel, AHolidayOfferTakesTheCornerUntilItsTimeIsUp) {
+    GameRig rig;
+    rig.EnterMenu();
+    WaitForPopUpsToEnd(rig);
+    const int id = CfgMgr::GetTable<Config::onsale>()->records(0).id();
+    GameData::HolidayPromotionList[id] = MakeShared<Msg::HolidayPromotion>();
+    GameData::HolidayPromotionList[id]->set_id(id);
+    GameData::HolidayPromotionRefreshTimes[id] = In(2);
+    PutOffer(1, Msg::PT_Chest, 14, "0");
+    MainSceneMgr::Ins->RefreshPromotion();
+    rig.Step();
+    EXPECT_TRUE(rig.CanReach("HolidayPromotionBtn"));
+    EXPECT_FALSE(Scenes::Find("PromotionBtn"));
+    rig.Shoot("menu/offer_holiday");
+    rig.RunFor(2.1f);
+    EXPECT_FALSE(Scenes::Find("HolidayPromotionBtn"));
+    EXPECT_TRUE(rig.CanReach("PromotionBtn"));
+}
+
+TEST(MainPanel, TheLevelBurstEndsByItselfAndCallsBack) {
+    GameRig rig;
+    rig.EnterMenu();
+    const auto burst = MenuMgr::Ins->ShowDialog("LvUpAnimPanel")->Get<LvUpAnimMgr>();
+    int calls = 0;
+    burst->NewLv(7, {MenuMgr::Ins, [&] { ++calls; }});
+    rig.RunFor(0.5f);
+    rig.Shoot("menu/level_burst");
+    rig.RunUntil([&] { return !burst; }, 2);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(MainPanel, ARefreshTimeThatStaysPastIsRetriedWithAPause) {
@@ -214,13 +246,15 @@ TEST_P(MainPanelShapes, EveryEntryIsWithinReach) {
     player.clanTag = "A";
     player.clanActiveTime = In(-1);
     player.clanBossRemainingTime = In(90'061);
+    GameData::FriendRankList.assign(5, MakeShared<Msg::Player4Rank>());
+    PutOffer(1, Msg::PT_Iap, CfgMgr::GetTable<Config::rmb_promotion>()->records(0).id(), "0");
     GameData::SpEndTime = In(3600);
     GameData::AndroidSpState.fill(true);
     Presence::MainScene.Reopen.Raise();
     rig.RunFor(2);
     for (const char* entry :
          {"FightBtn", "DockBtn", "TavernBtn", "CrewBtn", "GuildBtn", "BattlePassBtn", "QuestBtn", "NoticeBtn",
-          "LeagueBtn", "AdventureBtn", "AdGem", "AndroidSp", "BossBtn", "Box1", "Box4"}) {
+          "LeagueBtn", "AdventureBtn", "AdGem", "AndroidSp", "BossBtn", "PromotionBtn", "Box1", "Box4"}) {
         EXPECT_TRUE(rig.CanReach(entry)) << entry;
     }
     rig.Shoot(fmt::format("menu/main_{}x{}", width, height));

@@ -56,11 +56,18 @@ bool IsStale(const OrderedMap<int, DateTime>& refreshTimes, int key) {
     return refreshTimes.contains(key) && refreshTimes.at(key) <= DateTime::Now();
 }
 
+/// A paid offer names a row, which a server with newer tables may have and this client not.
+bool IsKnown(const Msg::ShopPromotion& offer) {
+    constexpr std::array PaidTypes{Msg::PT_Iap, Msg::PT_IapParts, Msg::PT_NewIapParts, Msg::PT_IapCaptain};
+    return std::ranges::count(PaidTypes, offer.promotiontype()) == 0 ||
+           CfgMgr::GetRecordById<Config::rmb_promotion>(offer.param());
+}
+
 std::vector<Shared<Msg::ShopPromotion>> LiveShopPromotions() {
     std::vector<Shared<Msg::ShopPromotion>> live;
     for (const auto& [key, offer] : GameData::ShopPromotionList) {
         const bool isSoldOut = offer->state() == "1" || offer->state() == "1,1,1,1";
-        if (!isSoldOut && !IsStale(GameData::ShopPromotionRefreshTimes, offer->index())) {
+        if (IsKnown(*offer) && !isSoldOut && !IsStale(GameData::ShopPromotionRefreshTimes, offer->index())) {
             live.push_back(offer);
         }
     }
@@ -77,7 +84,7 @@ Color ColorOf(const Channels& rgb) {
 std::vector<Shared<Msg::HolidayPromotion>> MainSceneMgr::LiveHolidayPromotions() {
     std::vector<Shared<Msg::HolidayPromotion>> live;
     for (const auto& [key, offer] : GameData::HolidayPromotionList) {
-        if (!IsStale(GameData::HolidayPromotionRefreshTimes, offer->id())) {
+        if (CfgMgr::GetRecordById<Config::onsale>(offer->id()) && !IsStale(GameData::HolidayPromotionRefreshTimes, offer->id())) {
             live.push_back(offer);
         }
     }

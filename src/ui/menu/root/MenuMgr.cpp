@@ -66,7 +66,6 @@ void MenuMgr::OnStart() {
     Msm = Resources::Load("Scenes/MainPanel")->Instantiate<MainSceneMgr>(MainPanel);
 
     SetShip(GameData::MyPlayerInfo->nowShip);
-    SetCaptain(GameData::MyPlayerInfo->nowCaptain);
     CheckUnlock();
     CheckMailDot();
     CheckFriendDot();

@@ -117,7 +117,7 @@ void MenuMgr::ShowSign() {
 }
 
 void MenuMgr::ShowShare() {
-    if (CanOpenFromBar() && RotateShipPanel) {
+    if (CanOpenFromBar()) {
         Audio::Play(SoundMgr::ButtonOn);
         RotateShipPanel->SetActive(true);
     }

@@ -14,6 +14,7 @@
 #include "ui/menu/showroom/RotateShipMgr.h"
 #include "ui/menu/showroom/ShipIdleAnimation.h"
 #include "ui/widgets/BubbleUI.h"
+#include "ui/menu/showroom/RotateShipMgr.h"
 
 namespace {
 
@@ -142,8 +143,7 @@ Task<> MenuMgr::ICaptainTips() {
 }
 
 void MenuMgr::Speak() {
-    const Ref<Camera> eye = Cam->IsRunning() ? Cam : MainCamPanel->GetBelow<Camera>();
-    const Vec2 onScreen = eye->WorldToScreen(CaptainPos->Position() + Diff);
+    const Vec2 onScreen = Cam->WorldToScreen(CaptainPos->Position() + Diff);
     Bubble->Get<Rect>()->SetLocalPosition(MainCanvas->Get<Rect>()->FromScreen(onScreen));
     Bubble->SetStr(PickLine(GameData::MyPlayerInfo->nowCaptain));
     Bubble->Show(SpeechSeconds);
@@ -168,6 +168,9 @@ void MenuMgr::CameraReset() {
 }
 
 void MenuMgr::CameraResetToMain() {
+    if (RotateShipPanel->Active()) {
+        RotateShipPanel->Get<RotateShipMgr>()->BackMenu();
+    }
     ShipsDetailCamPanel->Find("ShipPos")->DestroyChildren();
     SetShip(GameData::MyPlayerInfo->nowShip);
     ShipsDetailCamPanel->SetActive(false);
