@@ -161,8 +161,9 @@ void MainSceneMgr::CheckNewGuide() {
     }
     CloseWatch::Add(MenuMgr::Ins->ShowDialog("RenameDialog"), {this, [this] {
                                                                    GameData::IsGuide = false;
-                                                                   MenuMgr::Ins->SetGem(GameData::MyPlayerInfo->gem, true);
-MenuMgr::Ins->RefereshName();
+                                                                   MenuMgr::Ins->SetGem(GameData::MyPlayerInfo->gem,
+                                                                                        true);
+                                                                   MenuMgr::Ins->RefereshName();
                                                                    CheckGuide();
                                                                }});
 }

@@ -84,7 +84,8 @@ Color ColorOf(const Channels& rgb) {
 std::vector<Shared<Msg::HolidayPromotion>> MainSceneMgr::LiveHolidayPromotions() {
     std::vector<Shared<Msg::HolidayPromotion>> live;
     for (const auto& [key, offer] : GameData::HolidayPromotionList) {
-        if (CfgMgr::GetRecordById<Config::onsale>(offer->id()) && !IsStale(GameData::HolidayPromotionRefreshTimes, offer->id())) {
+        if (CfgMgr::GetRecordById<Config::onsale>(offer->id()) &&
+            !IsStale(GameData::HolidayPromotionRefreshTimes, offer->id())) {
             live.push_back(offer);
         }
     }

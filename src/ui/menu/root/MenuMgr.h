@@ -313,7 +313,8 @@ private:
     REFLECT(MenuMgr, Component,
             Fields(MainCanvas, MainPanel, OtherLayer, TopPanel, LeftMenuPanel, DialogPanel, Loading, Bubble, VipSpr1,
                    VipSpr2, ArSpr, DefaultAvatar, GoldIcon, GemIcon, TokenIcon, Cam, PCam, UICamera, MainCamPanel,
-                   BattleReadyCamPanel, ShipsDetailCamPanel, ShipPos, CaptainPos, Shadows, Diff, NeedHideSomething, RotateShipPanel),
+                   BattleReadyCamPanel, ShipsDetailCamPanel, ShipPos, CaptainPos, Shadows, Diff, NeedHideSomething,
+                   RotateShipPanel),
             Actions(ToVipShop, ToRate, ToRateCancel, ChangeGraphicSetting, ChangeMusicVolume, ChangeSoundVolume,
                     PlayButtSound, ShowGift));
 

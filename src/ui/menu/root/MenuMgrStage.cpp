@@ -14,7 +14,6 @@
 #include "ui/menu/showroom/RotateShipMgr.h"
 #include "ui/menu/showroom/ShipIdleAnimation.h"
 #include "ui/widgets/BubbleUI.h"
-#include "ui/menu/showroom/RotateShipMgr.h"
 
 namespace {
 
