@@ -156,6 +156,9 @@ TEST(Results, AVictoryLeadsThroughScoreboardPodiumAndRewardsToTheMenu) {
     rig.WaitForScene("menu1");
     EXPECT_EQ(GameData::MyPlayerInfo->score, before.score + 35);
     EXPECT_EQ(GameData::BattleChests.size(), 1U);
+    rig.WaitFor("Box1/OpenText");
+    EXPECT_EQ(rig.TextOf("Top/ScoreBtn"), std::to_string(before.score + 35));
+    EXPECT_EQ(rig.TextOf("Top/GoldBtn"), std::to_string(before.gold + allGold));
 }
 
 TEST(Results, ADefeatBringsNoChestAndPlayersCanBeBefriendedAndReported) {
