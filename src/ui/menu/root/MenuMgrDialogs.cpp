@@ -153,8 +153,12 @@ void MenuMgr::ShowTask() {
 }
 
 void MenuMgr::ShowChooseBattleMode() {
-    if (CanTouch) {
-        ShowDialog(GameData::BattleChests.size() < ChestSlots ? Screens::ChooseBattleMode : "BoxFullPrompt");
+    if (!CanTouch) {
+        return;
+    }
+    // The prompt only warns and then leads on, so its absence must not keep a player from battle.
+    if (GameData::BattleChests.size() < ChestSlots || !ShowDialog("BoxFullPrompt")) {
+        ShowDialog(Screens::ChooseBattleMode);
     }
 }
 

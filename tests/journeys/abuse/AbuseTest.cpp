@@ -1,0 +1,77 @@
+#include "data/GameData.h"
+#include "engine/core/Random.h"
+#include "engine/os/Window.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/controls/Control.h"
+#include "net/MainClient.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/common/LoadingUI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Mostly a control that shows, covered or not; otherwise anywhere.
+Vec2 DrawPoint(RandomGenerator& chance) {
+    std::vector<Ref<Control>> controls = Scenes::FindAll<Control>();
+    std::erase_if(controls, [](const Ref<Control>& control) { return !control->IsRunning(); });
+    if (controls.empty() || chance.Value() < 0.2f) {
+        return Vec2(Window::Size()) * Vec2(chance.Value(), chance.Value());
+    }
+    return chance.Pick(controls)->GetRect()->ScreenCenter();
+}
+
+/// Whatever this breaks is logged as an error, which fails the test. SKARNELL_TAP_SEED tries another run.
+void TapAtRandom(GameRig& rig, int touches) {
+    const char* seed = std::getenv("SKARNELL_TAP_SEED");
+    RandomGenerator chance(seed != nullptr ? Parse<int>(seed) : 1);
+    for (int touch = 0; touch < touches; ++touch) {
+        Finger finger(rig, DrawPoint(chance));
+        if (chance.Value() < 0.2f) {
+            finger.MoveBy({chance.Range(-300, 300), chance.Range(-200, 200)}, 3);
+        }
+        finger.Lift();
+        rig.Step(chance.Range(0, 8));
+    }
+}
+
+TEST(RandomTaps, BreakNothingInTheMenu) {
+    GameRig rig;
+    rig.EnterMenu();
+    TapAtRandom(rig, 400);
+}
+
+TEST(RandomTaps, BreakNothingInABattle) {
+    GameRig rig;
+    rig.EnterBattle(1);
+    rig.RunFor(6);
+    TapAtRandom(rig, 300);
+}
+
+TEST(Trouble, TheMenuOutlastsARestartOfTheServer) {
+    GameRig rig;
+    rig.EnterMenu();
+    const std::int64_t gold = GameData::MyPlayerInfo->gold;
+    rig.KillServer();
+    rig.RunFor(2);
+    rig.StartServer();
+    rig.RunUntil([] { return MainClient::Ins->Connected() && !LoadingUI::Find()->GetNode()->Active(); }, 60);
+    rig.RunFor(3);
+    EXPECT_EQ(Scenes::Current(), "menu1");
+    EXPECT_EQ(GameData::MyPlayerInfo->gold, gold);
+    rig.Tap("FightBtn");
+    rig.WaitFor("ChooseBattleMode");
+}
+
+TEST(Trouble, FullChestSlotsDoNotKeepAPlayerFromBattle) {
+    GameRig rig;
+    rig.EnterMenu();
+    for (int slot = 1; slot <= 4; ++slot) {
+        GameData::BattleChests[slot] = MakeShared<MyChest>();
+    }
+    rig.Tap("FightBtn");
+    rig.WaitFor("ChooseBattleMode");
+}
+
+} // namespace
