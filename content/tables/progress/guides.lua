@@ -14,8 +14,8 @@ local function Guide(guide)
     end
 end
 
-Guide { type = 1, name = "first battle", last = 28, waits = { [5] = 3, [12] = 1, [15] = 1, [17] = 2.5 } }
-Guide { type = 2000, name = "new player's battle", first = 201, last = 241 }
+Guide { type = 1, name = "first battle", last = 29, waits = { [12] = 1.5, [15] = 1, [17] = 2.5 } }
+Guide { type = 2000, name = "new player's battle", first = 201, last = 242 }
 
 Guide { type = 2, name = "profile and name", last = 7 }
 Guide { type = 3, name = "upgrade a ship", last = 11 }

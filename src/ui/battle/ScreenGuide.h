@@ -11,6 +11,9 @@ public:
     /// The animations that the new-player tutorial plays over single controls.
     enum class Hint { HelmAnim, AnchorBtnAnim, CannonBtnAnim };
 
+    /// A tutorial's bubbles, by the side of a control on which they stand.
+    enum Bubble { Above, LeftAbove, RightAbove, BySpeedUp };
+
     static inline Ref<ScreenGuide> Ins;
 
     static ScreenGuide& Current() {

@@ -9,42 +9,10 @@
 namespace {
 
 using enum BattleGuide::Kind;
+using enum ScreenGuide::Bubble;
 using enum ScreenGuide::Hint;
-
-/// The steps of the `guide` table that concern the controls.
-enum FirstBattleStep {
-    Move = 2,
-    SpeedUp = 4,
-    UseAnchor = 5,
-    AutoMove = 6,
-    ToRight = 8,
-    ToFire = 9,
-    UseTorpedo = 10,
-    GoodKill = 11,
-    FoundLeft = 12,
-    ToLeft = 13,
-    WaitTorpedo = 14,
-    UseSkill = 15,
-    UseTorpedo2 = 18,
-    UseSkill2 = 24,
-};
-enum TrainingStep { MoveTips = 3, FireTips = 4, SpeedUpTips = 103, FlameMoveTips = 203, FlameFireTips = 204 };
-enum NewPlayerStep {
-    NewMove1 = 203,
-    NewSpeedUp = 204,
-    NewUseAnchor = 205,
-    NewMove2 = 207,
-    NewRotateShipToLock = 212,
-    NewFire2 = 214,
-    NewYuLei1 = 216,
-    NewYuLei2 = 220,
-    NewUseShield = 225,
-    NewRotateShip = 234,
-    NewFire1 = 247,
-};
-
-/// A tutorial's bubbles, by the side of a control on which they stand.
-enum Bubble { Above, LeftAbove, RightAbove, BySpeedUp };
+using enum GuideStep::Type;
+using enum TrainingStep::Type;
 
 bool Runs(BattleGuide::Kind kind) {
     return GameData::IsGuide && BattleGuide::Runs(kind);

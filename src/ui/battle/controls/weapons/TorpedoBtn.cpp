@@ -81,9 +81,9 @@ void TorpedoBtn::Refresh(ShipControl& ship) {
         ShowTwoBatches(ship);
     } else {
         ShowReload(NextCD(ship), ship.SubGunCD());
-        if (NextCD(ship) == 0 && !Cancel->Btn) {
-            GuideGates::TorpedoLoadedAndIdle();
-        }
+    }
+    if (NextCD(ship) == 0 && !Cancel->Btn && !skillPath) {
+        GuideGates::TorpedoLoadedAndIdle();
     }
     if (ship.Die) {
         EndAim();
