@@ -95,9 +95,9 @@ void GuideCaption::Hide() {
     GetNode()->SetActive(false);
 }
 
-void GuideCaption::SetSpeaker(const Shared<Sprite>& icon, const Shared<Sprite>& avatar) {
-    Icon->SetSprite(icon);
-    Avatar->SetSprite(avatar);
+void GuideCaption::SetSpeaker(const Shared<Sprite>& portrait) {
+    Icon->SetSprite(portrait);
+    Avatar->SetSprite(portrait);
 }
 
 void GuideCaption::OnAfterFrame() {

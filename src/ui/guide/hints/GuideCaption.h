@@ -19,7 +19,7 @@ public:
     void ShowLine(const std::string& text, const Callback<>& whenUp);
     void Hide();
 
-    void SetSpeaker(const Shared<Sprite>& icon, const Shared<Sprite>& avatar);
+    void SetSpeaker(const Shared<Sprite>& portrait);
 
     void OnAfterFrame() override;
 
