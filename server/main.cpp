@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int FirstBattleGuide = 1;
+constexpr int NamingGuide = 2;
 /// The longest that the battles' clocks wait for traffic.
 constexpr double PumpSeconds = 0.02;
 
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
                                   .UpdatePort = 20007,
                                   .MainPort = 21260,
                                   .BattlePort = 26722,
-                                  .VoicePort = 21262};
+                                  .VoicePort = 21262,
+                                  .Guides = {FirstBattleGuide, NamingGuide}};
     CLI::App app("Skarnell's update, main and battle servers, for one machine");
     AddOptions(app, options);
     bool printKey = false;

@@ -58,6 +58,10 @@ void BattleUI::OnStart() {
     if (!GameData::IsGuide) {
         ShowFirstPanel();
     }
+    const bool modeHasTips = GameData::Mode == ModeNumber::Escort || GameData::Mode == ModeNumber::Star;
+    if (Battle::IsNormal() && !GameData::IsTraning && !GameData::IsGuide && GameData::IsModeGuide && modeHasTips) {
+        GuildTips = Resources::Load("Scenes/BattleGuildeTipsPanel")->Instantiate(ControlUIPanel);
+    }
     controls->KillsUI->GetNode()->SetActive(!GameData::IsTraning && !GuildTips && !GameData::IsGuide);
     ShowKillCounts();
     if (const Ref<ShipControl> ship = OwnShip()) {

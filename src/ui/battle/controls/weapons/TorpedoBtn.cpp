@@ -36,7 +36,9 @@ bool HasTwoBatches(const ShipControl& ship) {
     return ship.Torpedoes.CurTorpedoCDs.size() > 1;
 }
 
-Ref<Node> MakePath(const ShipControl& ship) {
+} // namespace
+
+Ref<Node> TorpedoBtn::MakePath(const ShipControl& ship) {
     const bool isFan = ship.Rd->sub_batch() == 1;
     const auto count = static_cast<float>(ship.Rd->sub_cnt());
     Vec3 scale = ship.TorpedoPathScale;
@@ -47,8 +49,6 @@ Ref<Node> MakePath(const ShipControl& ship) {
     path->SetLocalScale(scale);
     return path;
 }
-
-} // namespace
 
 bool TorpedoBtn::CanFire(const ShipControl& ship) {
     return !AreSubWeaponsLocked() && ship.CanFireTorpedo();

@@ -9,6 +9,9 @@ class SkillCircleUI;
 /// A ship with two batches can launch twice before it has to wait.
 class TorpedoBtn : public WeaponButton, public DragListener {
 public:
+    /// A path on the sea as wide as the ship's launch, as a child of the ship.
+    static Ref<Node> MakePath(const ShipControl& ship);
+
     /// The path that a tutorial asks the player to follow.
     Ref<Node> PromptPath;
 
