@@ -1,5 +1,6 @@
 #include "battle/ai/modes/AIController.h"
 #include "battle/assets/ShipResources.h"
+#include "battle/captains/Captain.h"
 #include "battle/flow/PVPMgr.h"
 #include "battle/modes/Stronghold.h"
 #include "engine/render/Renderer.h"

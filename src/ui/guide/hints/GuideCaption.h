@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 

@@ -42,10 +42,14 @@ bool SkillBtn::IsBarred(const ShipControl& ship) {
     return !GameConfig::TestCaptain && (isUntaught || !Battle::IsNormal());
 }
 
-void SkillBtn::SetUp(ShipControl& ship) {
-    const Shared<Sprite> icon = ShipResources::GetCaptainSkillSprById(ship.Info()->CaptainCfgId);
+void SkillBtn::ShowSkillOf(int captainId) {
+    const Shared<Sprite> icon = ShipResources::GetCaptainSkillSprById(captainId);
     Icon->SetSprite(icon);
     AnimIcon->SetSprite(icon);
+}
+
+void SkillBtn::SetUp(ShipControl& ship) {
+    ShowSkillOf(ship.Info()->CaptainCfgId);
     NumBg->GetNode()->SetActive(ship.Cap && ship.Cap->MagicCount > 1 && !IsBarred(ship));
     if (IsBarred(ship)) {
         ShowLock();

@@ -8,6 +8,9 @@ class SkillCircleUI;
 /// Uses the captain's skill: a press aims it, a drag turns the aim of those that have one, and the release fires.
 class SkillBtn : public WeaponButton, public DragListener {
 public:
+    /// Shows the icon of that captain's skill.
+    void ShowSkillOf(int captainId);
+
     void OnDisable() override;
     void OnDrag(const Pointer& pointer) override;
 

@@ -1,0 +1,59 @@
+#include "tests/journeys/guide/GuideRig.h"
+
+void GuideRig::Reach(int step, float withinSeconds, Caller caller) {
+    if (!TryUntil([&] { return Now() == step; }, withinSeconds)) {
+        Shoot("guide/stuck");
+        Fail(caller, fmt::format("the tutorial stays at step {} and does not reach {}", Now(), step));
+    }
+}
+
+void GuideRig::ReadOn(int step, Caller caller) {
+    for (int taps = 0; taps < 30 && Now() != step; ++taps) {
+        RunFor(0.3f);
+        if (Now() != step) {
+            Tap("E4R", caller);
+        }
+    }
+    Reach(step, 1, caller);
+}
+
+void GuideRig::HoldUntilNext(const std::string& key, Caller caller) {
+    const int step = Now();
+    HoldKey(key);
+    RunUntil([&] { return Now() != step; }, 20, caller);
+    ReleaseKey(key);
+}
+
+void GuideRig::FightUntilNext(std::initializer_list<const char*> keys, Caller caller) {
+    const int step = Now();
+    for (int round = 0; round < 60; ++round) {
+        for (const char* key : keys) {
+            PressKey(key);
+            if (TryUntil([&] { return Now() != step; }, 0.5f)) {
+                return;
+            }
+        }
+    }
+    Shoot("guide/stuck");
+    Fail(caller, fmt::format("the fight of step {} does not end", step));
+}
+
+void GuideRig::SteerTo(Vec3 place, const std::function<bool()>& hasArrived, Caller caller) {
+    for (int round = 0; round < 400; ++round) {
+        const float turn = AngleDelta(Own().GetNode()->Yaw(), YawOf(place - Own().Position()));
+        const std::string key = turn > 0 ? "D" : "A";
+        HoldKey(key);
+        const bool isThere = TryUntil(hasArrived, 0.1f);
+        ReleaseKey(key);
+        if (isThere) {
+            return;
+        }
+    }
+    Shoot("guide/stuck");
+    Fail(caller, "the ship does not get there");
+}
+
+void GuideRig::Look(const std::string& name) {
+    RunFor(0.6f);
+    Shoot("guide/" + name);
+}

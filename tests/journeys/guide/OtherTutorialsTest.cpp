@@ -1,0 +1,155 @@
+#include "battle/flow/GuideRules.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/scene/Scenes.h"
+#include "tests/journeys/guide/GuideRig.h"
+
+#include <gmock/gmock.h>
+
+using namespace GuideStep;
+using namespace TrainingStep;
+using testing::Contains;
+
+namespace {
+
+void EnterTraining(GuideRig& rig, int kind) {
+    rig.EnterMenu();
+    rig.EditAccount([](Server::Account& account) { account.clear_guides_done(); });
+    GameData::IsGuide = true;
+    GameData::GuideBattleMode = kind;
+    Scenes::Load("loading");
+    rig.WaitForScene("battle_guide2");
+}
+
+/// Taps the order for the free fight away, and sails at the second target with the view on it.
+void CloseIn(GuideRig& rig, int freeFight, float distance) {
+    rig.ReadOn(freeFight);
+    rig.RunFor(0.5f);
+    rig.Tap("E4R");
+    EXPECT_EQ(rig.Now(), freeFight);
+    const Vec3 target = PVPMgr::Ins->FindShip(12)->Position();
+    rig.SteerTo(target, [&] { return Distance(rig.Own().Position(), target) < distance; });
+    rig.HoldKey("Right");
+    rig.RunUntil([&] { return rig.Own().TargetShip == PVPMgr::Ins->FindShip(12)->GetNode(); });
+    rig.ReleaseKey("Right");
+}
+
+void Leave(GuideRig& rig, int end, int guide) {
+    rig.ReadOn(end);
+    rig.RunFor(1);
+    rig.Tap("E4R");
+    rig.WaitForScene("menu1");
+    EXPECT_EQ(GameData::GuideBattleMode, 0);
+    EXPECT_THAT(rig.StoredAccount().guides_done(), Contains(guide));
+}
+
+void AimTorpedo(GuideRig& rig, Vec2 drag) {
+    rig.RunFor(1.5f);
+    rig.Drag("torpedo", drag);
+}
+
+} // namespace
+
+TEST(Trainings, Crossbow) {
+    GuideRig rig;
+    EnterTraining(rig, TrainingKind::Crossbow);
+    rig.ReadOn(MoveTips);
+    rig.Tap("anchor");
+    EXPECT_FALSE(rig.CanReach("anchor"));
+    rig.Reach(FireTips);
+    rig.Look("crossbow");
+    rig.HoldUntilNext("E");
+    CloseIn(rig, FireTips2, 180);
+    rig.Tap("anchor");
+    rig.HoldUntilNext("E");
+    Leave(rig, NjEnd, 12);
+}
+
+TEST(Trainings, Ram) {
+    GuideRig rig;
+    EnterTraining(rig, TrainingKind::Ram);
+    rig.ReadOn(SpeedUpTips);
+    rig.Look("ram");
+    rig.Tap("speedUp");
+    rig.Reach(RamGoodJob1);
+    rig.RunFor(5);
+    CloseIn(rig, SpeedUpTips2, 80);
+    rig.Tap("speedUp");
+    rig.SteerTo(PVPMgr::Ins->FindShip(12)->Position(), [&] { return rig.Now() == RamGoodJob2; });
+    Leave(rig, RamEnd, 13);
+}
+
+TEST(Trainings, Flame) {
+    GuideRig rig;
+    EnterTraining(rig, TrainingKind::Flame);
+    rig.ReadOn(FlameMoveTips);
+    rig.Tap("anchor");
+    rig.Reach(FlameFireTips);
+    rig.FightUntilNext({"E"});
+    CloseIn(rig, FlameFireTips2, 150);
+    rig.Tap("anchor");
+    rig.FightUntilNext({"E"});
+    Leave(rig, FlameEnd, 17);
+}
+
+TEST(NewPlayersBattle, CanBePlayedThrough) {
+    GuideRig rig(2);
+    rig.LogIn();
+    rig.WaitForScene("battle_guide_2");
+    rig.Look("new_text");
+    rig.ReadOn(NewMove1);
+    rig.Tap("anchor");
+    rig.Reach(NewUseAnchor);
+    rig.Tap("anchor");
+    rig.ReadOn(NewMove2);
+    rig.Look("new_helm");
+    rig.HoldUntilNext("D");
+    rig.Reach(NewMainFireTalk1);
+
+    rig.ReadOn(NewRotateShipToLock);
+    rig.Look("new_broadside");
+    rig.HoldUntilNext("D");
+    rig.ReadOn(NewFire2);
+    rig.FightUntilNext({"Space"});
+    rig.ReadOn(NewYuLei1);
+    rig.FightUntilNext({"E"});
+    rig.Reach(NewYuLei1Complete);
+    rig.ReadOn(NewYuLei2);
+    rig.Look("new_torpedo");
+    AimTorpedo(rig, {-28, 72});
+    AimTorpedo(rig, {28, 72});
+    rig.Reach(NewYuLei2Complete);
+
+    rig.ReadOn(NewFindTargetShip);
+    rig.HoldUntilNext("Left");
+    rig.Reach(NewRecieveCaptain);
+    rig.ReadOn(NewUseShield);
+    rig.Tap("skill");
+    rig.ReadOn(NewCounterAttack);
+    rig.FightUntilNext({"Space", "E"});
+
+    rig.ReadOn(NewMoveToTreasure);
+    rig.Tap("anchor");
+    rig.Reach(NewFindShipInTreasure);
+    rig.ReadOn(NewRotateShip);
+    rig.HoldUntilNext("D");
+    rig.FightUntilNext({"Space", "E"});
+    rig.ReadOn(NewContinueMoveToTreasure);
+    rig.SteerTo(BattleInfo::Ins->StrongholdPos, [&] { return rig.Now() != NewContinueMoveToTreasure; });
+    rig.ReadOn(NewWaitProgress);
+    rig.Look("new_capture");
+    rig.Reach(NewProgressComplete);
+    rig.ReadOn(NewWaitProgressComplete);
+    rig.Tap("E4R");
+    rig.WaitForScene("menu1");
+    EXPECT_THAT(rig.StoredAccount().guides_done(), Contains(1));
+}
+
+TEST(ModeTips, FollowAPlayersFirstStarBattle) {
+    GameRig rig;
+    rig.EnterBattle(ModeNumber::Star);
+    rig.RunFor(10);
+    EXPECT_EQ(rig.TextOf("TipsText"), "收集章鱼抛出的星星");
+    EXPECT_FALSE(rig.IsShown("CloseBtn"));
+    rig.Shoot("guide/star_tips");
+}
