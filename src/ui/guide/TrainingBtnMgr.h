@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Node.h"
+
+class Image;
+class Text;
+
+/// The menu's offer of the training chest: how many of its battles are fought, and the way to its dialog.
+/// It removes itself once the chest has been opened.
+class TrainingBtnMgr : public Component {
+public:
+    void OnClick();
+    static void ShowBoxDialog();
+
+    void OnCreate() override;
+
+private:
+    REFLECT(TrainingBtnMgr, Component, Fields(color1, color2, Progress, ProgressText, Chest), Actions(OnClick));
+
+    void Bounce();
+    void Shake();
+
+    /// Of a battle's label once it is fought, and before.
+    Color color1;
+    Color color2;
+    Ref<Image> Progress;
+    std::vector<Ref<Text>> ProgressText;
+    Ref<Node> Chest;
+};
