@@ -43,9 +43,14 @@ void Leave(GuideRig& rig, int end, int guide) {
     EXPECT_THAT(rig.StoredAccount().guides_done(), Contains(guide));
 }
 
-void AimTorpedo(GuideRig& rig, Vec2 drag) {
-    rig.RunFor(1.5f);
-    rig.Drag("torpedo", drag);
+/// An overheated crossbow has to be pressed anew.
+void ShootBursts(GuideRig& rig) {
+    const int step = rig.Now();
+    for (int burst = 0; burst < 30 && rig.Now() == step; ++burst) {
+        rig.HoldKey("E");
+        rig.RunFor(1);
+        rig.ReleaseKey("E");
+    }
 }
 
 } // namespace
@@ -58,10 +63,10 @@ TEST(Trainings, Crossbow) {
     EXPECT_FALSE(rig.CanReach("anchor"));
     rig.Reach(FireTips);
     rig.Look("crossbow");
-    rig.HoldUntilNext("E");
+    ShootBursts(rig);
     CloseIn(rig, FireTips2, 180);
     rig.Tap("anchor");
-    rig.HoldUntilNext("E");
+    ShootBursts(rig);
     Leave(rig, NjEnd, 12);
 }
 
@@ -116,8 +121,7 @@ TEST(NewPlayersBattle, CanBePlayedThrough) {
     rig.Reach(NewYuLei1Complete);
     rig.ReadOn(NewYuLei2);
     rig.Look("new_torpedo");
-    AimTorpedo(rig, {-28, 72});
-    AimTorpedo(rig, {28, 72});
+    rig.FightUntilNext({"E"});
     rig.Reach(NewYuLei2Complete);
 
     rig.ReadOn(NewFindTargetShip);
@@ -145,8 +149,19 @@ TEST(NewPlayersBattle, CanBePlayedThrough) {
     EXPECT_THAT(rig.StoredAccount().guides_done(), Contains(1));
 }
 
+TEST(ModeTips, FollowAPlayersFirstEscort) {
+    GameRig rig({.Size = {1680, 720}});
+    rig.EnterMenu(&Server::Account::clear_modes_played);
+    rig.EnterBattle(ModeNumber::Escort);
+    rig.RunFor(10);
+    const std::string first = rig.TextOf("TipsText");
+    rig.RunUntil([&] { return rig.TextOf("TipsText") != first; }, 60);
+    rig.Shoot("guide/escort_tips");
+}
+
 TEST(ModeTips, FollowAPlayersFirstStarBattle) {
     GameRig rig;
+    rig.EnterMenu(&Server::Account::clear_modes_played);
     rig.EnterBattle(ModeNumber::Star);
     rig.RunFor(10);
     EXPECT_EQ(rig.TextOf("TipsText"), "收集章鱼抛出的星星");
