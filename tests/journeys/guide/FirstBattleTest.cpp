@@ -37,7 +37,8 @@ void LearnToSail(GuideRig& rig) {
 void LearnToFight(GuideRig& rig) {
     rig.ReadOn(ToRight);
     rig.Look("swipe");
-    rig.HoldUntilNext("Right");
+    rig.Drag("ViewRotate", {600, 0});
+    rig.Reach(ToFire);
     rig.Look("fire");
     rig.Tap("cannon");
     rig.Tap("torpedo");

@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/scene/Scenes.h"
+#include "net/MainClient.h"
 #include "tests/journeys/guide/GuideRig.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +148,19 @@ TEST(NewPlayersBattle, CanBePlayedThrough) {
     rig.Tap("E4R");
     rig.WaitForScene("menu1");
     EXPECT_THAT(rig.StoredAccount().guides_done(), Contains(1));
+}
+
+TEST(Practice, IsLeftByTheCloseButton) {
+    GameRig rig({}, {.Mode = ModeNumber::Stronghold});
+    rig.EnterMenu();
+    rig.Await(MainClient::Ins->JoinMatch(1));
+    GameData::IsTraning2 = true;
+    Scenes::Load("loading");
+    rig.WaitForScene("battle1_1");
+    rig.Tap("CloseBtn");
+    EXPECT_TRUE(rig.ShowsText("要退出训练吗？"));
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitForScene("to_menu", 1);
 }
 
 TEST(ModeTips, FollowAPlayersFirstEscort) {
