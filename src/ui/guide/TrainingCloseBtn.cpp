@@ -18,8 +18,8 @@ void TrainingCloseBtn::OnCreate() {
 }
 
 void TrainingCloseBtn::OnClickCallBack() {
-    const auto prompt = PromptDialogMgr::Create(BattleUI::Ins->GetNode(),
-                                                GameData::IsGuide ? "[[skip_guide_tips]]" : "[[exit_training_tips]]", 2);
+    const auto prompt = PromptDialogMgr::Create(
+        BattleUI::Ins->GetNode(), GameData::IsGuide ? "[[skip_guide_tips]]" : "[[exit_training_tips]]", 2);
     prompt->SetBtn1ClickedEvent({this, &TrainingCloseBtn::SureExit});
     if (GameData::IsGuide) {
         prompt->SetBtn1Text("[[yes]]");

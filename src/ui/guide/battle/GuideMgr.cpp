@@ -92,8 +92,11 @@ void GuideMgr::CaptureIfInside() {
 Task<> GuideMgr::IProgress() {
     BattleInfo& battle = *BattleInfo::Ins;
     while (battle.StrongholdState != OwnTeam) {
-        if (DistanceToStronghold() <= FortifiedPoint->R) {
-            battle.StrongholdProcess = MoveTowards(battle.StrongholdProcess, -FullCapture, CapturePerSecond * Time::Delta());
+        const bool isInside = DistanceToStronghold() <= FortifiedPoint->R;
+        battle.StrongholdIn = isInside ? OwnTeam : Neutral;
+        if (isInside) {
+            battle.StrongholdProcess =
+                MoveTowards(battle.StrongholdProcess, -FullCapture, CapturePerSecond * Time::Delta());
         }
         battle.StrongholdState = battle.StrongholdProcess <= -FullCapture ? OwnTeam : Neutral;
         co_await NextFrame();

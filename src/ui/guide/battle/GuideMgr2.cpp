@@ -44,7 +44,8 @@ struct GuideMgr2::Training {
 const GuideMgr2::Training& GuideMgr2::TrainingOf(int mode) {
     static const Training crossbow{12, -1, UseDes, NjEnd, "subgun", {0, 0, 350}, {}, {180, 0, 200}};
     static const Training ram{13, 99, UseRamDes, RamEnd, "subgun", {0, 0, 100}, {}, {80, 0, 120}};
-    static const Training flame{17, 199, FlameUseDes, FlameEnd, "shotgun", {10, 0, 400}, Vec3(-10, 0, 400), {320, 0, 280}};
+    static const Training flame{17,        199,          FlameUseDes,       FlameEnd,
+                                "shotgun", {10, 0, 400}, Vec3(-10, 0, 400), {320, 0, 280}};
     switch (mode) {
     case TrainingKind::Ram:
         return ram;
