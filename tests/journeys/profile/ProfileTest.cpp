@@ -91,6 +91,20 @@ TEST(Profile, TheClanButtonsFollowBothJobs) {
     rig.RunUntil([] { return StatesOf({"MakeFriendsBtn"}) == "."; });
 }
 
+TEST(Profile, ItOpensWithoutACaptainOrAKnownGradeButNotForAnUnknownPlayer) {
+    GameRig rig;
+    rig.EnterMenu();
+    PlayerInfoSceneMgr::Open(987654321);
+    rig.RunFor(3);
+    EXPECT_FALSE(PlayerInfoSceneMgr::Ins);
+
+    GameData::MyPlayerInfo->nowCaptain = 0;
+    MenuMgr::Ins->ShowRename();
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("PlayerInfoPanel/Name"), GameData::MyPlayerInfo->name);
+    EXPECT_TRUE(MenuMgr::Ins->GetShipGradeSpr(99));
+}
+
 TEST(Profile, ARankingRowOpensItAndTheFlagPickerHandsBackACountry) {
     GameRig rig;
     rig.EnterMenu();

@@ -46,7 +46,10 @@ Msg::PlayerPublish OwnSummary() {
     summary.set_shiplv(ship.Lv);
     summary.set_shipgrade(ship.Grade);
     summary.set_nowcaptain(own.nowCaptain);
-    summary.set_captainlv(GameData::AllCaptains.at(own.nowCaptain)->Lv);
+    // A ship may sail without a captain.
+    if (const Shared<MyCaptain> captain = GameData::AllCaptains.ValueOr(own.nowCaptain)) {
+        summary.set_captainlv(captain->Lv);
+    }
     return summary;
 }
 
@@ -80,6 +83,10 @@ Task<> PlayerInfoSceneMgr::IOpen(std::int64_t playerId) {
     Shared<Msg::PlayerPublish> summary;
     if (!GameData::IsMe(playerId)) {
         summary = co_await MainClient::Ins->GetPlayerPublish(playerId);
+        // Without a summary the dialog would show the own profile.
+        if (!summary) {
+            co_return;
+        }
     }
     MenuMgr::Ins->ShowDialog("PlayerInfoPanel")->Get<PlayerInfoSceneMgr>()->Init(summary);
 }

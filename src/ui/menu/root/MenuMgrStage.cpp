@@ -15,6 +15,8 @@
 #include "ui/menu/showroom/ShipIdleAnimation.h"
 #include "ui/widgets/BubbleUI.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Vec3 CaptainOffset{-0.2f, 0, 0};
@@ -198,7 +200,8 @@ Shared<Sprite> MenuMgr::GetRankSprsSpr(int idex) const {
 }
 
 Shared<Sprite> MenuMgr::GetShipGradeSpr(int idex) const {
-    return CRM->ShipGradeSprs.at(idex);
+    // Another player's grade may lie beyond the bands that this client knows.
+    return CRM->ShipGradeSprs.at(std::clamp(idex, 0, static_cast<int>(CRM->ShipGradeSprs.size()) - 1));
 }
 
 Shared<Sprite> MenuMgr::GetShipSpr(int idex) const {
