@@ -143,8 +143,13 @@ TEST(Results, AVictoryLeadsThroughScoreboardPodiumAndRewardsToTheMenu) {
     EXPECT_EQ(rig.TextOf("ClanBattleGemText"), Results::Gain(gold));
 
     const std::string promised = rig.TextOf("ExtraGold");
+    Permissions::Set(Permissions::Location, false);
     rig.Tap("AdBtn");
-    rig.RunFor(MainActivity::AdvertSeconds + 0.5f);
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("SystemPanel"));
+    rig.Shoot("results/advert_permissions");
+    rig.Tap("AndroidPremissionDialog/Ok");
+    rig.RunFor(MainActivity::AdvertSeconds + 1.5f);
     rig.Tap("SystemPanel/Confirm");
     rig.RunFor(1);
     const int allGold = rig.StoredAccount().player().gold() - before.gold;

@@ -16,6 +16,7 @@
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/rules/RulesMgr.h"
+#include "ui/menu/settings/AndroidPremissionDialogMgr.h"
 
 REGISTER(GameOverPanel1);
 
@@ -48,6 +49,11 @@ Tween FadeIn(const Ref<AlphaGroup>& button) {
 }
 
 } // namespace
+
+void GameOverPanel1::OnCreate() {
+    GameOverStep::OnCreate();
+    ADMorvane::ExplainPermissions.Join(this, &GameOverPanel1::ExplainPermissions);
+}
 
 void GameOverPanel1::Show() {
     IsUIAnimationing = true;
@@ -130,6 +136,10 @@ Task<> GameOverPanel1::IReceiveExtraRewardB() {
     adverts.CompleteCallback = {this, &GameOverPanel1::AdCompleteCallback};
     adverts.LoadCallback = {this, &GameOverPanel1::AdLoadResult};
     adverts.LoadAd(channel.appid(), channel.adposid(), GetNode());
+}
+
+void GameOverPanel1::ExplainPermissions(const std::string& text, const Ref<Node>& parent, Callback<> goOn) {
+    AndroidPremissionDialogMgr::Create(parent, text, std::move(goOn));
 }
 
 void GameOverPanel1::AdLoadResult(bool success) {

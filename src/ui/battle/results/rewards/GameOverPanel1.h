@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Shared.h"
 #include "ui/battle/results/GameOverStep.h"
 
@@ -36,6 +37,8 @@ private:
     /// The order of `Items`.
     enum Item { ChestItem, CupItem, PointsItem, ExpItem, CurrencyItem };
 
+    void OnCreate() override;
+
     // Filling (GameOverPanel1Fill.cpp)
     void FillPoints(const Msg::BattleRecord& record);
     void FillCurrency(const Msg::BattleRecord& record);
@@ -49,6 +52,7 @@ private:
     void ShowRules(std::string_view rules, std::vector<std::string> params);
 
     Task<> IReceiveExtraRewardB();
+    void ExplainPermissions(const std::string& text, const Ref<Node>& parent, Callback<> goOn);
     void AdLoadResult(bool success);
     void AdCompleteCallback();
     Task<> IReceiveExtraRewardE();
