@@ -138,6 +138,43 @@ TEST(Captains, AMineWaitsForAnEnemyAndChargesReturnOneByOne) {
     EXPECT_NEAR(fight.Percent(fight.Enemy(), fight.Lost(fight.Enemy())), 2 * 18, 0.5f);
 }
 
+TEST(Captains, AnEnemysMineHidesAndIsClearedByTheRingOrTheWave) {
+    for (const CaptainSkill skill : {CaptainSkill::FireRing, CaptainSkill::ShockWave}) {
+        Skirmish fight(skill);
+        fight.Rig.FighterOf(fight.Enemy()).Entry.set_captaincfgid(static_cast<int>(CaptainSkill::Mines));
+        Msg::PutMine order;
+        order.set_playerid(fight.Enemy().Id());
+        order.set_x(Near.x - 15);
+        order.set_dur(30);
+        Battle::Send(order);
+        fight.Rig.RunFor(2);
+        ASSERT_EQ(PVPMgr::Ins->Mines.size(), 1U);
+        const Ref<Node> model = PVPMgr::Ins->Mines.begin()->second->GetNode()->Find("Mine");
+        EXPECT_TRUE(model->Active());
+        fight.Rig.RunFor(1.5f);
+        EXPECT_FALSE(model->Active());
+
+        fight.UseOn(fight.Enemy(), 1);
+        EXPECT_TRUE(PVPMgr::Ins->Mines.empty());
+        EXPECT_EQ(fight.Lost(fight.Own()), 0);
+    }
+}
+
+TEST(Captains, ACancelledWallCostsNothingAndCanBeAimedAgain) {
+    Skirmish fight(CaptainSkill::ShieldWall);
+    Captain& captain = *fight.Own().Cap;
+    captain.Lock(Near);
+    ASSERT_TRUE(fight.Own().spsd);
+    captain.Cancel();
+    fight.Rig.Step();
+    EXPECT_FALSE(fight.Own().spsd);
+    EXPECT_EQ(captain.MagicCount, 1);
+
+    fight.UseOn(fight.Enemy());
+    ASSERT_TRUE(fight.Own().spsd);
+    EXPECT_GT(fight.Own().spsd->curHp, 0);
+}
+
 TEST(Captains, TheMistHidesTheShipForItsTime) {
     Skirmish fight(CaptainSkill::Invisibility);
     fight.UseOn(fight.Enemy(), 6.5f);
