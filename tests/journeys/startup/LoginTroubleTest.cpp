@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "engine/core/Time.h"
 #include "engine/os/Desktop.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
@@ -138,4 +139,15 @@ TEST(LoginTrouble, ARefusedLoginShowsTheReasonAndLogsOut) {
     rig.WaitForScene("login2");
     rig.RunFor(3);
     EXPECT_TRUE(rig.CanReach("Guest"));
+}
+
+TEST(LoginTrouble, TimeRunsAgainForAPlayerThrownOutOfAPausedGame) {
+    GameRig rig;
+    rig.EnterMenu();
+    Time::SetScale(0);
+    Scenes::Load("login");
+    rig.WaitForScene("login");
+    rig.Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    Time::SetScale(1);
 }

@@ -35,6 +35,8 @@ constexpr Vec3 StoreButtonBesideCancel{200, -220, 0};
 } // namespace
 
 void LoginMgr::OnStart() {
+    // A login on another device ends up here from anywhere, also from a paused chapter.
+    Time::SetScale(1);
     UpdateClient::Ins->ErrCallback.Join(this, &LoginMgr::Err);
     Backgrounds::SpanWidth(*Bg, *C);
     GameData::InitMain();
