@@ -14,6 +14,7 @@
 #include "net/MainClient.h"
 #include "platform/device/ShareMediator.h"
 #include "platform/local/MainActivity.h"
+#include "platform/local/Permissions.h"
 #include "server/battle/Room.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/battle/results/BossBattleRecordMgr.h"
@@ -358,6 +359,11 @@ CHILD_ROLE(BackAfterTheEnd) {
     rig.Shoot("results/missed");
     rig.Tap("Foot/Ok");
     rig.WaitFor("GameOverStep3/Ok");
+    const int newLevel = GameData::AllShips.at(BattleInfo::Ins->MyInfo->ShipCfgId)->Lv;
+    EXPECT_GT(newLevel, 1);
+    EXPECT_EQ(rig.TextOf("ShipLvText"), "1");
+    rig.RunFor(12);
+    EXPECT_EQ(rig.TextOf("ShipLvText"), std::to_string(newLevel));
     rig.Tap("GameOverStep3/Ok");
     rig.WaitForScene("menu1");
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/battle/results/GameOverBMgr.h"
 #include "ui/battle/results/Results.h"
 #include "ui/menu/level_up/LvUpAnimMgr.h"
 
@@ -36,6 +37,14 @@ LevelRange RangeOf(int level) {
     return {base, table->records(next).exp() - base};
 }
 
+void TakeBack(MyShip& ship, int exp) {
+    const auto endOf = [](int level) { return RangeOf(level).Base + RangeOf(level).Span; };
+    ship.Exp -= exp;
+    while (ship.Lv > 1 && ship.Exp < endOf(ship.Lv - 1)) {
+        --ship.Lv;
+    }
+}
+
 } // namespace
 
 void ShipExpUI::Fill(int shipId, const Msg::BattleRecord& record) {
@@ -48,7 +57,11 @@ void ShipExpUI::Fill(int shipId, const Msg::BattleRecord& record) {
     ShipIcon->SetSprite(ShipResources::GetShipSprById(shipId));
     ShowPackage(record.shipexppackage());
 
-    const Shared<MyShip> ship = GameData::AllShips.at(shipId);
+    const Shared<MyShip> ship = GameData::AllShips.at(shipId)->Clone();
+    if (GameOverBMgr::Ins) {
+        // A missed result is shown after a login, which has fetched the ship with its gain already added.
+        TakeBack(*ship, AddExp);
+    }
     CurShipLv = ship->Lv;
     ShipLvText->SetText(std::to_string(CurShipLv));
     const LevelRange range = RangeOf(CurShipLv);
