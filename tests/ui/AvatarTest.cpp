@@ -13,18 +13,27 @@ namespace {
 
 class Avatar : public testing::Test {
 protected:
+    Avatar() {
+        rig.SettleWith([this] {
+            Serve();
+            return false;
+        });
+    }
+
     /// Shows the reference while the host answers every request with that body, and waits until loading is over.
     void Show(const std::string& reference, const std::string& body) {
+        answer = fmt::format("HTTP/1.0 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
         AvatarMgr::AddAvatarMgr(reference, picture->GetNode());
-        while (picture->Get<AvatarMgr>()->IsLoading()) {
-            host.Pump();
-            for (LoopbackPeer::Connection& connection : host.Connections) {
-                if (Contains(connection.Inbox, "\r\n\r\n")) {
-                    connection.Inbox.clear();
-                    connection.Write(fmt::format("HTTP/1.0 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
-                }
+        rig.RunUntil([this] { return !picture->Get<AvatarMgr>()->IsLoading(); });
+    }
+
+    void Serve() {
+        host.Pump();
+        for (LoopbackPeer::Connection& connection : host.Connections) {
+            if (Contains(connection.Inbox, "\r\n\r\n")) {
+                connection.Inbox.clear();
+                connection.Write(answer);
             }
-            rig.Step();
         }
     }
 
@@ -33,6 +42,7 @@ protected:
 
     Rig rig;
     LoopbackPeer host;
+    std::string answer;
     const std::string address = fmt::format("http://127.0.0.1:{}/face", host.Port());
     Ref<Image> picture = Templates::Parse("<Avatar/>", "avatar")->Instantiate()->Find<Image>("Avatar");
 };
@@ -55,6 +65,7 @@ TEST_F(Avatar, WhatIsNoSmallPictureOnTheWebShowsTheDefaultAndIsNotKept) {
     EXPECT_EQ(BorderName(), "AvatarBorder/avatar_border_n");
     Show(address, EncodePng(Bitmap(2000, 1)));
     EXPECT_TRUE(ShowsDefault());
+    EXPECT_FALSE(GameData::NeedChangHttps);
     EXPECT_TRUE(std::filesystem::is_empty(GameData::GetImageCachePath()));
 }
 
