@@ -321,4 +321,4 @@ using SendToGame = char* (*)(const char* text);
 #define NERIO_GUILD_TEXTS                                                                                              \
     NativeText guildId, NativeText guildName, NativeText leaderOpenId, NativeText leaderRoleId,                        \
         NativeText leaderZoneId, NativeText zoneId, NativeText partition, NativeText roleId, NativeText roleName,      \
-        NativeText userZoneId, NativeText userLabel, NativeText nickName, NativeText guildType, NativeText areaId
+        NativeText userZoneId, NativeText userLabel, NativeText nickName, NativeText type, NativeText areaId

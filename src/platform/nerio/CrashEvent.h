@@ -13,8 +13,10 @@ namespace Nerio {
 template <class Result>
 class CrashEvent {
 public:
+    using Delegate = std::function<Result()>;
+
     /// Returns the ticket for `Unsubscribe`.
-    int Subscribe(std::function<Result()> subscriber) {
+    int Subscribe(Delegate subscriber) {
         const std::lock_guard lock(mutex);
         subscribers[++lastTicket] = std::move(subscriber);
         return lastTicket;
@@ -41,7 +43,7 @@ public:
 
 private:
     std::mutex mutex;
-    std::map<int, std::function<Result()>> subscribers;
+    std::map<int, Delegate> subscribers;
     int lastTicket = 0;
 };
 

@@ -47,6 +47,9 @@ void OnCreateGroupV2Notify(const GroupRet& group) {
 void OnCheckULNotify(const CheckULRet& check) {
     NerioUtil::Log("OnCheckULNotify " + check.ToString());
     NerioUtil::Log("HandleCheckULNotify ");
+    if (NerioEvent::Instance().CheckULEvent.HasListeners()) {
+        NerioUtil::Log("CheckULEvent");
+    }
     NerioEvent::HandleCheckULNotify(check);
 }
 

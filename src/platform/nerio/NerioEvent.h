@@ -18,6 +18,8 @@ struct EventTypes<void(Args...)> {
 #define NERIO_EVENT(event, delegate, raise, ...) using delegate = EventTypes<void(__VA_ARGS__)>::Delegate;
 #include "platform/nerio/Events.inc"
 #undef NERIO_EVENT
+using CrashReportMessageDelegate = CrashEvent<std::string>::Delegate;
+using CrashReportDataDelegate = CrashEvent<std::vector<char>>::Delegate;
 
 /// Where the results of the platform SDK reach the game, on the main thread. One that nobody has joined is dropped.
 ///
