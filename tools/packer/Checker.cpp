@@ -137,10 +137,20 @@ ColumnCheck& ColumnCheck::RisesAlongList() {
 }
 
 ColumnCheck& ColumnCheck::RisesByRow() {
+    return EachPair(std::greater_equal(), "is lower than in the row before");
+}
+
+ColumnCheck& ColumnCheck::ClimbsByRow() {
+    return EachPair(std::greater(), "is not higher than in the row before");
+}
+
+ColumnCheck&
+ColumnCheck::EachPair(const std::function<bool(const std::vector<double>&, const std::vector<double>&)>& holds,
+                      std::string_view problem) {
     for (const Column* column : columns) {
         for (std::size_t place = 1; place < rows.size(); ++place) {
-            checker.Expect(NumbersOf(*rows[place], column) >= NumbersOf(*rows[place - 1], column), *rows[place],
-                           column->name(), "is lower than in the row before");
+            checker.Expect(holds(NumbersOf(*rows[place], column), NumbersOf(*rows[place - 1], column)), *rows[place],
+                           column->name(), problem);
         }
     }
     return *this;

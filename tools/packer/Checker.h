@@ -41,12 +41,15 @@ public:
     ColumnCheck& EqualLengths();
     ColumnCheck& RisesAlongList();
     ColumnCheck& RisesByRow();
+    ColumnCheck& ClimbsByRow(); ///< rises, and never stays level
 
 private:
     using Fault = std::optional<std::string>;
 
     ColumnCheck& EachCell(const std::function<Fault(const Message&, const Column*)>& rule);
     ColumnCheck& EachNumber(const std::function<Fault(double)>& rule);
+    ColumnCheck& EachPair(const std::function<bool(const std::vector<double>&, const std::vector<double>&)>& holds,
+                          std::string_view problem);
 
     Checker& checker;
     std::string_view table;

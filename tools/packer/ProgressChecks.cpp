@@ -2,6 +2,9 @@
 #include "tools/packer/Checker.h"
 #include "tools/packer/Validation.h"
 
+#include <map>
+#include <set>
+
 // The numbers given to Where and OneOf are the kind codes of that table; content/tables names them.
 
 namespace {
@@ -14,12 +17,66 @@ constexpr int AdvertsInDay = 5;
 constexpr int ContributionKinds = 4;
 constexpr int FirstBattleTask = 12;
 constexpr int PointsInIcon = 5;
+constexpr int ShipLevelQuest = 24;
+constexpr int CaptainLevelQuest = 25;
+constexpr int MemberJob = 1;
+constexpr int LeaderJob = 4;
+
+/// The steps that each guide knows, as its rows number them.
+struct GuideSteps {
+    int type;
+    int first;
+    int last;
+};
+
+// The first battle ends on its closing step 29, the new player's battle on 248.
+constexpr GuideSteps KnownGuideSteps[] = {
+    {1, 1, 29}, {2000, 201, 248}, {2, 1, 7},  {3, 1, 11},  {4, 1, 5},  {5, 1, 5},  {6, 1, 5},  {7, 1, 4},  {8, 1, 3},
+    {9, 1, 3},  {10, 1, 14},      {11, 1, 4}, {12, 1, 10}, {13, 1, 9}, {14, 1, 4}, {15, 1, 3}, {16, 1, 2}, {17, 1, 10},
+};
+
+// These begin in the menu with two steps, and the battle that they lead to plays the rest.
+constexpr int TrainingGuides[] = {12, 13, 17};
+constexpr int StepsInMenu = 2;
+
+void CheckGuides(Checker& check) {
+    std::set<int> types;
+    for (const GuideSteps& guide : KnownGuideSteps) {
+        types.insert(guide.type);
+        check.Columns("guide", "step").Where("type", {guide.type}).Within(guide.first, guide.last);
+    }
+    std::map<int, int> activeRows;
+    for (const auto& row : check.Data.Get<Config::guide>()->records()) {
+        check.Expect(types.contains(row.type()), row, "type", "is no guide");
+        if (std::ranges::count(TrainingGuides, row.type()) == 0 || row.active() != 1) {
+            continue;
+        }
+        const int place = ++activeRows[row.type()];
+        check.Expect(place > StepsInMenu || row.step() == place, row, "step",
+                     "a training must begin with its two steps in the menu");
+    }
+}
+
+/// The region pickers number the areas from 1 by position.
+void CheckRegions(Checker& check) {
+    const auto regions = check.Data.Get<Config::country>();
+    std::set<int> areas;
+    for (const auto& region : regions->records()) {
+        areas.insert(region.area());
+    }
+    for (const auto& region : regions->records()) {
+        check.Expect(region.area() >= 1 && region.area() <= std::ssize(areas), region, "area",
+                     "the areas must run from 1 without a gap");
+    }
+    check.Columns("country", "area").NamesText("area");
+}
 
 void CheckPlayer(Checker& check) {
     check.Columns("player_init", "ship default_ship").RefersTo("ships");
     check.Columns("player_init", "defalut_captain").RefersTo("captains");
     check.KeysRun("player_lv", 2);
-    check.Columns("player_lv", "exp").RisesByRow();
+    // The profile's bar divides by the step from one level to the next.
+    check.Columns("player_lv", "exp").ClimbsByRow();
     check.Columns("unlock_sys", "shop league quest gift rank battle3 daily_parts battle_pass battle5 pve")
         .UnlessZero()
         .RefersTo("arena");
@@ -34,8 +91,8 @@ void CheckPlayer(Checker& check) {
     check.KeysRun("new_player_score", 2);
     check.Columns("new_player_score", "need_score").Positive().RisesByRow();
     check.Columns("new_player_score", "reward_id").Where("type_id", {4, 5}).Within(1, QualityCount);
-    check.Columns("guide", "step").Positive();
-    check.Columns("country", "area").NamesText("area");
+    CheckGuides(check);
+    CheckRegions(check);
 }
 
 void CheckTasks(Checker& check) {
@@ -43,6 +100,12 @@ void CheckTasks(Checker& check) {
     check.Columns("achievement", "id").NamesText("achievement_content");
     check.Columns("achievement", "condition gem exp").MinLength(2).EqualLengths().RisesAlongList();
     check.Columns("achievement", "condition").OnlyEntry(1).Positive();
+    // The share of stars won counts every achievement as having as many as the first.
+    const auto achievements = check.Data.Get<Config::achievement>();
+    for (const auto& achievement : achievements->records()) {
+        check.Expect(achievement.condition_size() == achievements->records(0).condition_size(), achievement,
+                     "condition", "has not as many stars as the first achievement");
+    }
 
     check.Columns("new_quest", "id").NamesText("daily_quest_name");
     check.Columns("new_quest", "count score").Positive();
@@ -87,6 +150,7 @@ void CheckActivities(Checker& check) {
     check.KeysRun("sp_active", 1);
     check.Columns("sp_active", "type_id").Within(1, 7);
     check.Columns("sp_active", "reward_id").Where("type_id", {4, 5, 6}).Within(1, QualityCount);
+    check.Columns("sp_active", "max_num cost").Positive();
 }
 
 /// Ids have no gaps, so each island's chain is a run of neighbouring rows.
@@ -110,6 +174,20 @@ void CheckQuestChains(Checker& check) {
                  "one row of island 11 must follow the last island's chain");
 }
 
+/// The quests that name a ship, a captain or a level read all four entries of `param`.
+void CheckQuestTargets(Checker& check) {
+    check.Columns("adventure", "param")
+        .Where("quest_type", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, ShipLevelQuest, CaptainLevelQuest, 28, 30})
+        .Length(4);
+    const int topShipLevel = check.RowCount("ships_exp");
+    const int topCaptainLevel = check.Data.Get<Config::captain_cost>()->records(0).lv_pices_size() - 1;
+    check.Columns("adventure", "param").Where("quest_type", {ShipLevelQuest}).OnlyEntry(2).Within(2, topShipLevel);
+    check.Columns("adventure", "param")
+        .Where("quest_type", {CaptainLevelQuest})
+        .OnlyEntry(2)
+        .Within(2, topCaptainLevel);
+}
+
 void CheckAdventure(Checker& check) {
     check.KeysAre("island", Islands);
     check.Columns("island", "id").NamesText("island_name");
@@ -128,6 +206,7 @@ void CheckAdventure(Checker& check) {
     quests("ships_moudle ships_random").OnlyEntry(0).RefersTo("ships");
     quests("param").UnlessZero().OnlyEntry(0).RefersTo("ships").OnlyEntry(1).RefersTo("captains");
     CheckQuestChains(check);
+    CheckQuestTargets(check);
 
     check.KeysRun("on_hook", 1);
     check.Columns("on_hook", "event_frequency").Positive();
@@ -135,10 +214,12 @@ void CheckAdventure(Checker& check) {
     check.Columns("on_hook_config", "profit_lvs").MinLength(4).RisesAlongList();
     check.Columns("on_hook_config", "monsters_life gem_drop_rate sailors_drop_rate").MinLength(3);
     check.Columns("on_hook_config", "monsters_interval").Positive();
+    check.Columns("on_hook_config", "drifters_rate").Within(0, 1);
 }
 
 void CheckClans(Checker& check) {
-    check.Columns("clan", "max_member clan_token_price battle_room_dur").Positive();
+    check.Columns("clan", "max_member clan_token_price battle_room_dur contribution_times").Positive();
+    check.Columns("clan", "super_job").Within(MemberJob, LeaderJob);
     check.KeysRun("clan_lvup", 1);
     check.KeysAre("contribution", ContributionKinds);
     check.KeysRun("clan_gift", 3);
