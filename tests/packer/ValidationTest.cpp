@@ -6,6 +6,7 @@
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -49,6 +50,49 @@ TEST(Validation, RefusesWhatWouldBreakAReader) {
                 Contains("table adventure, row 2, column next_id: breaks the chain"));
     EXPECT_THAT(FaultsAfter<Config::game_config>(1, [](auto& constants) { constants.set_id(2); }),
                 Contains("table game_config, row 1: is missing"));
+}
+
+TEST(Validation, HoldsOffersToWhatTheShopShows) {
+    EXPECT_THAT(FaultsAfter<Config::chest>(5, [](auto& chest) { chest.set_epic_pices(1, 500); }),
+                Contains(StartsWith("table chest, row 5, column pices_count: holds fewer than the")));
+    EXPECT_THAT(FaultsAfter<Config::loot_box>(1, [](auto& round) { round.add_box_quality(9); }),
+                Contains("table loot_box, row 1, column box_quality: there is no text chest7"));
+    // Drawn as a plain offer, the winter promotion cannot take its tokens and has no product to fall back on.
+    EXPECT_THAT(
+        FaultsAfter<Config::onsale>(1, [](auto& promotion) { promotion.set_is_format_mode(0); }),
+        Contains("table onsale, row 1, column iap_shop_id: names no product, and the offer has no other price"));
+    EXPECT_THAT(FaultsAfter<Config::onsale>(1, [](auto& promotion) { promotion.set_style_type(2); }),
+                Contains("table onsale, row 1, column style_type: 2 is not between 1 and 1"));
+    EXPECT_THAT(FaultsAfter<Config::popup_window>(1, [](auto& odds) { odds.set_login_rate(30); }),
+                Contains("table popup_window, row 1, column login_rate: 30 is not between 0 and 1"));
+    EXPECT_THAT(
+        FaultsAfter<Config::battle_pass_reward>(35, [](auto& level) { level.set_season(2); }),
+        Contains(
+            "table battle_pass_reward, row 35, column season: the levels that open the table must be of one season"));
+}
+
+TEST(Validation, HoldsProgressToWhatTheScreensRead) {
+    EXPECT_THAT(FaultsAfter<Config::player_lv>(3, [](auto& level) { level.set_exp(20); }),
+                Contains("table player_lv, row 3, column exp: is not higher than in the row before"));
+    EXPECT_THAT(FaultsAfter<Config::achievement>(3,
+                                                 [](auto& achievement) {
+                                                     achievement.add_condition(9000);
+                                                     achievement.add_gem(200);
+                                                     achievement.add_exp(900);
+                                                 }),
+                testing::ElementsAre("table achievement, row 3, column condition: has not as many stars as the first "
+                                     "achievement"));
+    EXPECT_THAT(FaultsAfter<Config::adventure>(4, [](auto& quest) { quest.set_param(2, 201); }),
+                Contains("table adventure, row 4, column param: 201 is not between 2 and 200"));
+    EXPECT_THAT(FaultsAfter<Config::adventure>(4, [](auto& quest) { quest.mutable_param()->Truncate(1); }),
+                Contains("table adventure, row 4, column param: has 1 entries, not 4"));
+    EXPECT_THAT(FaultsAfter<Config::clan>(1, [](auto& rules) { rules.set_super_job(0); }),
+                Contains("table clan, row 1, column super_job: 0 is not between 1 and 4"));
+    // Without its first step, the crossbow training would hand its second to the battle.
+    EXPECT_THAT(FaultsAfter<Config::guide>(142, [](auto& step) { step.set_active(0); }),
+                Contains("table guide, row 143, column step: a training must begin with its two steps in the menu"));
+    EXPECT_THAT(FaultsAfter<Config::guide>(29, [](auto& step) { step.set_step(30); }),
+                Contains("table guide, row 29, column step: 30 is not between 1 and 29"));
 }
 
 } // namespace
