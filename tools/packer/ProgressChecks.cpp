@@ -2,6 +2,7 @@
 #include "tools/packer/Checker.h"
 #include "tools/packer/Validation.h"
 
+#include <fmt/format.h>
 #include <map>
 #include <set>
 
@@ -217,6 +218,25 @@ void CheckAdventure(Checker& check) {
     check.Columns("on_hook_config", "drifters_rate").Within(0, 1);
 }
 
+/// A request takes donations only below the cap of the donor's arena, so a donor of its own arena must fill it.
+void CheckDonationCaps(Checker& check) {
+    const auto rules = check.Data.Settings<Config::donate>();
+    const struct {
+        std::string_view column;
+        const google::protobuf::RepeatedField<int>& caps;
+        const google::protobuf::RepeatedField<int>& sizes;
+    } qualities[] = {{"donate_ordinary", rules->donate_ordinary(), rules->request_ordinary()},
+                     {"donate_rare", rules->donate_rare(), rules->request_rare()},
+                     {"donate_epic", rules->donate_epic(), rules->request_epic()},
+                     {"donate_legend", rules->donate_legend(), rules->request_legend()}};
+    for (const auto& quality : qualities) {
+        for (int arena = 0; arena < std::min(quality.caps.size(), quality.sizes.size()); ++arena) {
+            check.Expect(quality.caps.Get(arena) >= quality.sizes.Get(arena), *rules, quality.column,
+                         fmt::format("a request of arena {} cannot fill", arena));
+        }
+    }
+}
+
 void CheckClans(Checker& check) {
     check.Columns("clan", "max_member clan_token_price battle_room_dur contribution_times").Positive();
     check.Columns("clan", "super_job").Within(MemberJob, LeaderJob);
@@ -229,6 +249,7 @@ void CheckClans(Checker& check) {
                            "request_ordinary request_rare request_epic request_legend")
         .Length(ArenaListLength(check));
     check.Columns("donate", "reward_contribution").Length(QualityCount + 1);
+    CheckDonationCaps(check);
 }
 
 } // namespace

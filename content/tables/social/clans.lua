@@ -63,16 +63,22 @@ local function Amounts(quality, inFirstArena)
     end)
 end
 
+local requests = {
+    ordinary = Amounts(1, 6), rare = Amounts(2, 3), epic = Amounts(3, 1), legend = Amounts(4, 0),
+}
+
+-- A request takes donations until it holds as many as a donor of its arena may give, so that it can fill.
 -- Anybody may give what he has, whatever his arena.
-local function Caps(inFirstArena)
-    return Amounts(1, inFirstArena)
+local function Caps(sizes)
+    return h.Map(sizes, function(size) return math.max(size, 1) end)
 end
 
 h.Settings("donate", {
     request_cd = 4 * h.Hour, quest_dur = 12 * h.Hour, new_guild_cd = h.Hour,
-    request_ordinary = Amounts(1, 6), request_rare = Amounts(2, 3), request_epic = Amounts(3, 1),
-    request_legend = Amounts(4, 0),
-    donate_ordinary = Caps(3), donate_rare = Caps(1), donate_epic = Caps(0.3), donate_legend = Caps(0.2),
+    request_ordinary = requests.ordinary, request_rare = requests.rare, request_epic = requests.epic,
+    request_legend = requests.legend,
+    donate_ordinary = Caps(requests.ordinary), donate_rare = Caps(requests.rare), donate_epic = Caps(requests.epic),
+    donate_legend = Caps(requests.legend),
     reward_contribution = { 0, 2, 6, 20, 60 }, reward_exp = 2,
     quest_score = 5, diff_rate = 3, daily_max_score = 500,
 })
