@@ -102,7 +102,7 @@ Table("active_match_quest", h.Numbered(h.Grid {
     { "ships sunk", { 5, 15, 40 }, { 100, 300, 700 } },
 }))
 
--- The points for each of eight places, and in the ninth row for each ship sunk.
+-- The points of the kill-mode event matches: for each of eight places, and in the ninth row for each ship sunk.
 Table("kill_mode_rank", h.Map({ 30, 22, 16, 11, 7, 4, 2, 1, 2 }, function(score, rank)
     return { rank = rank, score = score }
 end))
