@@ -63,6 +63,8 @@ TEST(Validation, HoldsOffersToWhatTheShopShows) {
         Contains("table onsale, row 1, column iap_shop_id: names no product, and the offer has no other price"));
     EXPECT_THAT(FaultsAfter<Config::onsale>(1, [](auto& promotion) { promotion.set_style_type(2); }),
                 Contains("table onsale, row 1, column style_type: 2 is not between 1 and 1"));
+    EXPECT_THAT(FaultsAfter<Config::rmb_promotion>(31, [](auto& offer) { offer.set_captain_id(0); }),
+                Contains("table iaps_shop, row 31, column promotion_id: names an offer without a captain"));
     EXPECT_THAT(FaultsAfter<Config::popup_window>(1, [](auto& odds) { odds.set_login_rate(30); }),
                 Contains("table popup_window, row 1, column login_rate: 30 is not between 0 and 1"));
     EXPECT_THAT(
@@ -86,6 +88,8 @@ TEST(Validation, HoldsProgressToWhatTheScreensRead) {
                 Contains("table adventure, row 4, column param: 201 is not between 2 and 200"));
     EXPECT_THAT(FaultsAfter<Config::adventure>(4, [](auto& quest) { quest.mutable_param()->Truncate(1); }),
                 Contains("table adventure, row 4, column param: has 1 entries, not 4"));
+    EXPECT_THAT(FaultsAfter<Config::donate>(1, [](auto& rules) { rules.set_donate_rare(3, 2); }),
+                Contains("table donate, row 1, column donate_rare: a request of arena 3 cannot fill"));
     EXPECT_THAT(FaultsAfter<Config::clan>(1, [](auto& rules) { rules.set_super_job(0); }),
                 Contains("table clan, row 1, column super_job: 0 is not between 1 and 4"));
     // Without its first step, the crossbow training would hand its second to the battle.

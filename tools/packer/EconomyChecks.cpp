@@ -97,6 +97,12 @@ void CheckProducts(Checker& check) {
     for (const auto& product : products->records()) {
         check.Expect(TryParse<int>(ReplaceAll(product.price_rmb(), Yuan, "")).has_value(), product, "price_rmb",
                      "must be a whole number of yuan");
+        if (product.iap_type() == FirstExclusiveKind || product.iap_type() == SecondExclusiveKind) {
+            // An exclusive pack shows the card of the captain in its offer.
+            const auto offer = check.Data.Find<Config::rmb_promotion>(product.promotion_id());
+            check.Expect(!offer || check.Data.Find<Config::captains>(offer->captain_id()), product, "promotion_id",
+                         "names an offer without a captain");
+        }
     }
     for (const auto& [kind, needed] : {std::pair{FirstExclusiveKind, PacksInExclusiveSet},
                                        {SecondExclusiveKind, PacksInExclusiveSet},
