@@ -86,6 +86,8 @@ TEST(Validation, HoldsProgressToWhatTheScreensRead) {
                                      "achievement"));
     EXPECT_THAT(FaultsAfter<Config::adventure>(4, [](auto& quest) { quest.set_param(2, 201); }),
                 Contains("table adventure, row 4, column param: 201 is not between 2 and 200"));
+    EXPECT_THAT(FaultsAfter<Config::adventure>(1, [](auto& quest) { quest.set_param(0, 4); }),
+                Contains("table adventure, row 1, column param: names a ship of a later arena than its island's"));
     EXPECT_THAT(FaultsAfter<Config::adventure>(4, [](auto& quest) { quest.mutable_param()->Truncate(1); }),
                 Contains("table adventure, row 4, column param: has 1 entries, not 4"));
     EXPECT_THAT(FaultsAfter<Config::donate>(1, [](auto& rules) { rules.set_donate_rare(3, 2); }),

@@ -187,6 +187,19 @@ void CheckQuestTargets(Checker& check) {
         .Where("quest_type", {CaptainLevelQuest})
         .OnlyEntry(2)
         .Within(2, topCaptainLevel);
+    // An island's quests name only ships and captains that the island's arena has opened.
+    for (const auto& quest : check.Data.Get<Config::adventure>()->records()) {
+        const auto island = check.Data.Find<Config::island>(quest.island_id());
+        if (!island || quest.param_size() < 2) {
+            continue;
+        }
+        const auto ship = check.Data.Find<Config::ships>(quest.param(0));
+        const auto captain = check.Data.Find<Config::captains>(quest.param(1));
+        check.Expect(!ship || ship->unlock_arena() <= island->unlock_arena_lv(), quest, "param",
+                     "names a ship of a later arena than its island's");
+        check.Expect(!captain || captain->unlock_arena() <= island->unlock_arena_lv(), quest, "param",
+                     "names a captain of a later arena than its island's");
+    }
 }
 
 void CheckAdventure(Checker& check) {
