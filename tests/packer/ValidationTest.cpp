@@ -63,6 +63,8 @@ TEST(Validation, HoldsOffersToWhatTheShopShows) {
         Contains("table onsale, row 1, column iap_shop_id: names no product, and the offer has no other price"));
     EXPECT_THAT(FaultsAfter<Config::onsale>(1, [](auto& promotion) { promotion.set_style_type(2); }),
                 Contains("table onsale, row 1, column style_type: 2 is not between 1 and 1"));
+    EXPECT_THAT(FaultsAfter<Config::iaps_shop>(2, [](auto& product) { product.set_product_id("skarnell.diamonds.1"); }),
+                Contains("table iaps_shop, row 2, column product_id: an earlier row has the same skarnell.diamonds.1"));
     EXPECT_THAT(FaultsAfter<Config::rmb_promotion>(31, [](auto& offer) { offer.set_captain_id(0); }),
                 Contains("table iaps_shop, row 31, column promotion_id: names an offer without a captain"));
     EXPECT_THAT(FaultsAfter<Config::popup_window>(1, [](auto& odds) { odds.set_login_rate(30); }),

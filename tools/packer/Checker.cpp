@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -37,6 +39,13 @@ std::vector<double> NumbersOf(const Message& row, const Column* column) {
                                   : cells->GetRepeatedInt32(row, column, index));
     }
     return numbers;
+}
+
+std::string TextOf(const Message& row, const Column* column) {
+    if (column->cpp_type() == Column::CPPTYPE_STRING && !column->is_repeated()) {
+        return row.GetReflection()->GetString(row, column);
+    }
+    return fmt::format("{}", fmt::join(NumbersOf(row, column), ", "));
 }
 
 std::optional<std::string> Unless(bool holds, std::string problem) {
@@ -142,6 +151,19 @@ ColumnCheck& ColumnCheck::RisesByRow() {
 
 ColumnCheck& ColumnCheck::ClimbsByRow() {
     return EachPair(std::greater(), "is not higher than in the row before");
+}
+
+ColumnCheck& ColumnCheck::Distinct() {
+    for (const Column* column : columns) {
+        std::set<std::string> seen;
+        for (const Message* row : rows) {
+            const std::string value = TextOf(*row, column);
+            const bool skipped = skipsZero && (value.empty() || value == "0");
+            checker.Expect(skipped || seen.insert(value).second, *row, column->name(),
+                           "an earlier row has the same " + value);
+        }
+    }
+    return *this;
 }
 
 ColumnCheck&

@@ -43,6 +43,9 @@ public:
     ColumnCheck& RisesByRow();
     ColumnCheck& ClimbsByRow(); ///< rises, and never stays level
 
+    /// No two rows hold the same value, where the readers take the first row that has it.
+    ColumnCheck& Distinct();
+
 private:
     using Fault = std::optional<std::string>;
 

@@ -92,6 +92,9 @@ void CheckShelves(Checker& check) {
 void CheckProducts(Checker& check) {
     check.HasRows("iaps_shop", {87, 88});
     check.Columns("iaps_shop", "promotion_id").UnlessZero().RefersTo("rmb_promotion");
+    // Prices are looked up by the product, and products by the offer that they sell.
+    check.Columns("iaps_shop", "product_id").Distinct();
+    check.Columns("iaps_shop", "promotion_id").UnlessZero().Distinct();
     check.Columns("iaps_shop", "promotion_id").Where("iap_type", {FirstExclusiveKind, SecondExclusiveKind}).Positive();
     const auto products = check.Data.Get<Config::iaps_shop>();
     for (const auto& product : products->records()) {
@@ -141,7 +144,7 @@ void CheckPromotions(Checker& check) {
     check.Columns("rmb_promotion", "arena").UnlessZero().RefersTo("arena");
     check.Columns("rmb_promotion", "ship_id").UnlessZero().RefersTo("ships");
     check.Columns("rmb_promotion", "captain_id").UnlessZero().RefersTo("captains");
-    check.Columns("token_promotion", "promotion_id").RefersTo("rmb_promotion");
+    check.Columns("token_promotion", "promotion_id").RefersTo("rmb_promotion").Distinct();
     // A parts offer may name a ship of any quality.
     check.KeysAre("parts_promotion", QualityCount);
     check.Columns("parts_promotion", "price num").Positive();
