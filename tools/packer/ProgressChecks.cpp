@@ -30,7 +30,7 @@ struct GuideSteps {
     int last;
 };
 
-// The first battle ends on its closing step 29, the new player's battle on 248.
+// The first battle closes with a row of its own, step 29; the new player's battle knows steps up to 248.
 constexpr GuideSteps KnownGuideSteps[] = {
     {1, 1, 29}, {2000, 201, 248}, {2, 1, 7},  {3, 1, 11},  {4, 1, 5},  {5, 1, 5},  {6, 1, 5},  {7, 1, 4},  {8, 1, 3},
     {9, 1, 3},  {10, 1, 14},      {11, 1, 4}, {12, 1, 10}, {13, 1, 9}, {14, 1, 4}, {15, 1, 3}, {16, 1, 2}, {17, 1, 10},
