@@ -135,6 +135,20 @@ TEST(BotDriver, AnEscortFirstAttacksWhoeverIsInTheZone) {
     EXPECT_LT(Distance(driver->Destination(), BattleInfo::Ins->HuSongShipPos), 90);
 }
 
+TEST(BotDriver, RaidersCloseOnTheEscortNearTheEndOfItsPath) {
+    BattleRig rig;
+    rig.EnterBattle({.Mode = ModeNumber::Escort});
+    rig.Own().Info()->Score = 3000;
+    const auto raider = rig.Enemy(0).GetNode()->Add<HuSongAIController>();
+    int framesNearEscort = 0;
+    HoldAt(rig, {0, 0, -500}, 40, [&] {
+        BattleInfo::Ins->HuSongProcess = 0.9f;
+        framesNearEscort += Distance(raider->Destination(), BattleInfo::Ins->HuSongShipPos) < 85 ? 1 : 0;
+    });
+    // Only an item within reach draws a raider away then, and only until its next thought; before, most of a fifth.
+    EXPECT_GT(framesNearEscort, 1800);
+}
+
 TEST(BotDriver, AStarHunterPrefersTheRichestEnemy) {
     BattleRig rig;
     rig.EnterBattle({.Mode = ModeNumber::Star});

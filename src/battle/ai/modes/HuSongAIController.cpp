@@ -57,7 +57,9 @@ void HuSongAIController::GetTPos2() {
         shpos = battle.HuSongShipPos;
         tpos = shpos + offset;
     }
-    if (IsFinalRush(*CfgMgr::Settings<Config::husong_ai_other>(), ToInt(std::abs(battle.HuSongProcess)))) {
+    // The table gives the threshold in percent of the path, as the stronghold's is given; the server reports a share.
+    const int percentCovered = ToInt(std::abs(battle.HuSongProcess) * 100);
+    if (IsFinalRush(*CfgMgr::Settings<Config::husong_ai_other>(), percentCovered)) {
         shD = 100;
         tpos = shpos + RandomStation();
     }
