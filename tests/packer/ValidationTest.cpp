@@ -103,4 +103,24 @@ TEST(Validation, HoldsProgressToWhatTheScreensRead) {
                 Contains("table guide, row 29, column step: 30 is not between 1 and 29"));
 }
 
+// Rows that a reader divides by, rounds or compares in a unit of its own.
+TEST(Validation, RefusesFleetAndBattleRowsOutsideTheirScales) {
+    EXPECT_THAT(FaultsAfter<Config::ships_exp>(3, [](auto& level) { level.set_exp(36); }),
+                Contains("table ships_exp, row 3, column exp: is not higher than in the row before"));
+    EXPECT_THAT(FaultsAfter<Config::ship_cost>(3, [](auto& cost) { cost.set_start_grade(0); }),
+                Contains("table ship_cost, row 3, column start_lv: needs a higher grade than start_grade"));
+    EXPECT_THAT(FaultsAfter<Config::ships>(4, [](auto& ship) { ship.set_crit_probability(120); }),
+                Contains("table ships, row 4, column crit_probability: 120 is not between 0 and 100"));
+    EXPECT_THAT(FaultsAfter<Config::captains>(11, [](auto& turret) { turret.set_sp3(2, 0); }),
+                Contains("table captains, row 11, column sp3: 0 is not above 0"));
+    EXPECT_THAT(FaultsAfter<Config::sailor_config>(1, [](auto& recruits) { recruits.set_gem_probability(2, 0.6f); }),
+                Contains("table sailor_config, row 1, column gem_probability: adds up to 1.05, not 1"));
+    EXPECT_THAT(FaultsAfter<Config::husong_ai_other>(1, [](auto& rules) { rules.set_seize_process(180); }),
+                Contains("table husong_ai_other, row 1, column seize_process: 180 is not between 0 and 100"));
+    EXPECT_THAT(FaultsAfter<Config::pve_f_mode_rank>(4, [](auto& bracket) { bracket.set_rank(3); }),
+                Contains("table pve_f_mode_rank, row 4, column rank: is not higher than in the row before"));
+    EXPECT_THAT(FaultsAfter<Config::boss_lv>(2, [](auto& boss) { boss.set_kill_rank(1, 1); }),
+                Contains("table boss_lv, row 2, column kill_rank: does not rise from one entry to the next"));
+}
+
 } // namespace

@@ -140,17 +140,19 @@ ColumnCheck& ColumnCheck::EqualLengths() {
 }
 
 ColumnCheck& ColumnCheck::RisesAlongList() {
-    return EachCell([](const Message& row, const Column* column) {
-        return Unless(std::ranges::is_sorted(NumbersOf(row, column)), "falls from one entry to the next");
-    });
+    return InOrderAlongLists(false);
 }
 
 ColumnCheck& ColumnCheck::RisesByRow() {
-    return EachPair(std::greater_equal(), "is lower than in the row before");
+    return InOrderByRows(false);
+}
+
+ColumnCheck& ColumnCheck::ClimbsAlongList() {
+    return InOrderAlongLists(true);
 }
 
 ColumnCheck& ColumnCheck::ClimbsByRow() {
-    return EachPair(std::greater(), "is not higher than in the row before");
+    return InOrderByRows(true);
 }
 
 ColumnCheck& ColumnCheck::Distinct() {
@@ -166,13 +168,23 @@ ColumnCheck& ColumnCheck::Distinct() {
     return *this;
 }
 
-ColumnCheck&
-ColumnCheck::EachPair(const std::function<bool(const std::vector<double>&, const std::vector<double>&)>& holds,
-                      std::string_view problem) {
+ColumnCheck& ColumnCheck::InOrderAlongLists(bool strictly) {
+    return EachCell([=](const Message& row, const Column* column) {
+        const auto numbers = NumbersOf(row, column);
+        const bool ordered = strictly ? std::ranges::adjacent_find(numbers, std::greater_equal()) == numbers.end()
+                                      : std::ranges::is_sorted(numbers);
+        return Unless(ordered,
+                      strictly ? "does not rise from one entry to the next" : "falls from one entry to the next");
+    });
+}
+
+ColumnCheck& ColumnCheck::InOrderByRows(bool strictly) {
     for (const Column* column : columns) {
         for (std::size_t place = 1; place < rows.size(); ++place) {
-            checker.Expect(holds(NumbersOf(*rows[place], column), NumbersOf(*rows[place - 1], column)), *rows[place],
-                           column->name(), problem);
+            const auto value = NumbersOf(*rows[place], column);
+            const auto before = NumbersOf(*rows[place - 1], column);
+            checker.Expect(strictly ? value > before : value >= before, *rows[place], column->name(),
+                           strictly ? "is not higher than in the row before" : "is lower than in the row before");
         }
     }
     return *this;

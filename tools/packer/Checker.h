@@ -41,7 +41,11 @@ public:
     ColumnCheck& EqualLengths();
     ColumnCheck& RisesAlongList();
     ColumnCheck& RisesByRow();
-    ColumnCheck& ClimbsByRow(); ///< rises, and never stays level
+
+    // As the two above, with no two neighbours equal: for values that are divided by their differences, or that
+    // bound ranges which must not be empty.
+    ColumnCheck& ClimbsAlongList();
+    ColumnCheck& ClimbsByRow();
 
     /// No two rows hold the same value, where the readers take the first row that has it.
     ColumnCheck& Distinct();
@@ -51,8 +55,8 @@ private:
 
     ColumnCheck& EachCell(const std::function<Fault(const Message&, const Column*)>& rule);
     ColumnCheck& EachNumber(const std::function<Fault(double)>& rule);
-    ColumnCheck& EachPair(const std::function<bool(const std::vector<double>&, const std::vector<double>&)>& holds,
-                          std::string_view problem);
+    ColumnCheck& InOrderAlongLists(bool strictly);
+    ColumnCheck& InOrderByRows(bool strictly);
 
     Checker& checker;
     std::string_view table;

@@ -3,6 +3,8 @@
 #include "tools/packer/Checker.h"
 #include "tools/packer/Validation.h"
 
+#include <array>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -10,9 +12,14 @@ namespace {
 constexpr int ShipCount = 15;
 constexpr int TopShipLevel = 200;
 constexpr int CrewSlots = 30;
+constexpr int CrewSlotsInRow = 10;
 constexpr int CrewColors = 3;
 constexpr int RatingCount = 7;
 constexpr int SkinsInSet = 3;
+
+// Where a skin comes from.
+constexpr int ForSkinTokens = 0;
+constexpr int ForTokens = 2;
 
 // Ships that the tutorials and the skill showcase count on.
 constexpr int TorpedoShip = 5;
@@ -23,6 +30,31 @@ template <class Kind>
 constexpr int Code(Kind kind) {
     return static_cast<int>(kind);
 }
+
+/// The values that each captain's skill plays with: durations, hit points, reach, the speed of what it sends.
+struct SkillNeeds {
+    CaptainSkill Skill;
+    const char* Columns;
+};
+
+constexpr std::array SkillColumns{
+    SkillNeeds{CaptainSkill::FireRing, "sp1"},
+    SkillNeeds{CaptainSkill::CircleShield, "sp1 sp2"},
+    SkillNeeds{CaptainSkill::ShieldWall, "sp1 sp2"},
+    SkillNeeds{CaptainSkill::Freeze, "sp1 bullet_speed"},
+    SkillNeeds{CaptainSkill::Heal, "sp1 bullet_speed"},
+    SkillNeeds{CaptainSkill::Slow, "sp1 bullet_speed"},
+    SkillNeeds{CaptainSkill::Mines, "sp1 sp3"},
+    SkillNeeds{CaptainSkill::ShockWave, "range"},
+    SkillNeeds{CaptainSkill::Invisibility, "sp1 sp2"},
+    SkillNeeds{CaptainSkill::Rage, "sp1"},
+    SkillNeeds{CaptainSkill::Turret, "sp1 sp2 sp3 range"},
+    SkillNeeds{CaptainSkill::Nova, "range"},
+    SkillNeeds{CaptainSkill::Shark, "range bullet_speed"},
+    SkillNeeds{CaptainSkill::Seal, "sp1 bullet_speed"},
+    SkillNeeds{CaptainSkill::CounterShield, "sp3"},
+    SkillNeeds{CaptainSkill::Blessing, "sp1"},
+};
 
 int TopGrade(const Checker& check) {
     return check.Data.Get<Config::ship_cost>()->records(0).lv_pices_size() - 1;
@@ -37,13 +69,22 @@ void CheckWeapons(Checker& check) {
     check.Columns("ships", "sub_batch").Within(1, 2);
     check.Columns("ships", "sub_dur").Where("type", {Code(ShipType::Crossbow)}).Positive();
     check.Columns("ships", "sub_off_angle").Where("type", {Code(ShipType::Flame)}).Positive();
+    check.Columns("ships", "crit_probability").Within(0, 100);
+    check.Columns("ships", "crit_damage").Positive();
+    check.Columns("ships", "rotate_speed_down").Within(0, 1);
 
     const auto constants = check.Data.Settings<Config::game_config>();
     const float widest = std::max({constants->max_damage_dis_dd(), constants->max_damage_dis_qte(),
                                    constants->mode3_max_damage_dis_dd(), constants->mode3_max_damage_dis_qte()});
+    const float aimedLeft = std::max(constants->min_damage_per_qte(), constants->mode3_min_damage_per_qte());
     for (const auto& ship : check.Data.Get<Config::ships>()->records()) {
         check.Expect(ship.main_range() > widest * ship.max_damage_dis_qte(), ship, "main_range",
                      "must lie beyond the distance of full damage");
+        // What is left at the end of the range is a percent of the full damage.
+        check.Expect(aimedLeft * ship.min_damage_per_qte() <= 100, ship, "min_damage_per_qte",
+                     "leaves more than the full damage at the end of the range");
+        check.Expect(constants->min_damage_per_dd() * ship.min_damage_per_dd() <= 100, ship, "min_damage_per_dd",
+                     "leaves more than the full damage at the end of the range");
     }
 }
 
@@ -76,7 +117,12 @@ void CheckGrowth(Checker& check) {
     check.Columns("ship_cost", "start_lv").RefersTo("ships_exp");
     check.KeysAre("ships_exp", TopShipLevel);
     check.Columns("ships_exp", "need_q_lv").Within(0, TopGrade(check)).RisesByRow();
-    check.Columns("ships_exp", "exp").RisesByRow();
+    check.Columns("ships_exp", "exp").ClimbsByRow();
+    for (const auto& cost : check.Data.Get<Config::ship_cost>()->records()) {
+        const auto start = check.Data.Find<Config::ships_exp>(cost.start_lv());
+        check.Expect(!start || start->need_q_lv() <= cost.start_grade(), cost, "start_lv",
+                     "needs a higher grade than start_grade");
+    }
     check.KeysRun("ship_exp_package", 1);
     check.Columns("ship_exp_package", "exp").Positive();
 
@@ -85,7 +131,8 @@ void CheckGrowth(Checker& check) {
                        scale->max_torpedo_damage() > scale->min_torpedo_damage() &&
                        scale->max_sub_damage() > scale->min_sub_damage() &&
                        scale->max_flame_damage() > scale->min_flame_damage() &&
-                       scale->max_ram_damage() > scale->min_ram_damage() && scale->max_speed() > scale->min_speed();
+                       scale->max_ram_damage() > scale->min_ram_damage() && scale->max_speed() > scale->min_speed() &&
+                       scale->max_pr() > scale->min_pr();
     check.Expect(spans, *scale, "max_*", "each axis must end above its start");
 }
 
@@ -132,12 +179,11 @@ void CheckCaptains(Checker& check) {
     check.Columns("captains", "unlock_arena").RefersTo("arena");
     check.Columns("captains", "sp1 sp2 sp3 cd").Length(levels);
     check.Columns("captains", "cd").Positive();
-    check.Columns("captains", "sp1").Where("id", {Code(Heal), Code(Slow)}).Positive();
-    check.Columns("captains", "sp3").Where("id", {Code(Mines), Code(Turret), Code(CounterShield)}).Positive();
-    check.Columns("captains", "range").Where("id", {Code(ShockWave), Code(Turret), Code(Nova), Code(Shark)}).Positive();
-    check.Columns("captains", "bullet_speed")
-        .Where("id", {Code(Freeze), Code(Heal), Code(Slow), Code(Shark), Code(Seal)})
-        .Positive();
+    for (const auto& [skill, columns] : SkillColumns) {
+        check.Columns("captains", columns).Where("id", {Code(skill)}).Positive();
+    }
+    // Each mine is a charge, and the count is rounded.
+    check.Columns("captains", "sp3").Where("id", {Code(Mines)}).Within(1, 99);
 }
 
 void CheckCrew(Checker& check) {
@@ -152,6 +198,20 @@ void CheckCrew(Checker& check) {
     check.Columns("sailor", "color").Within(1, CrewColors);
     check.Columns("sailor", "level").Within(1, recruiting->sailor_enlist_size() - 1);
     check.Columns("sailor", "column_number").MinLength(1).Within(1, CrewBonuses::Count).NamesText("sailor_effect_des");
+    // A row of such cards must still leave the crossbow an interval between its bolts.
+    check.Columns("sailor", "crossbow_firing_rate").Within(0, 1.0 / CrewSlotsInRow);
+
+    // The screens show each recruit's chances by level, which together make the whole.
+    const std::pair<const char*, const google::protobuf::RepeatedField<float>&> recruits[]{
+        {"gold_probability", recruiting->gold_probability()},
+        {"gold_quintic_probability", recruiting->gold_quintic_probability()},
+        {"gem_probability", recruiting->gem_probability()},
+        {"gem_quintic_probability", recruiting->gem_quintic_probability()},
+    };
+    for (const auto& [column, chances] : recruits) {
+        const float sum = std::accumulate(chances.begin(), chances.end(), 0.0f);
+        check.Expect(std::abs(sum - 1) < 0.001f, *recruiting, column, fmt::format("adds up to {:.3g}, not 1", sum));
+    }
 
     std::set<int> granted;
     for (const auto& card : check.Data.Get<Config::sailor>()->records()) {
@@ -185,6 +245,8 @@ void CheckSkins(Checker& check) {
     check.Columns("ship_skin", "type").Within(1, SkinsInSet + 1);
     check.Columns("ship_skin", "quality").Within(1, QualityCount);
     check.Columns("ship_skin", "from").Within(0, 2);
+    check.Columns("ship_skin", "cost_token").Where("from", {ForSkinTokens}).Positive();
+    check.Columns("ship_skin", "price").Where("from", {ForTokens}).Positive();
     const auto skins = check.Data.Get<Config::ship_skin>();
     for (const auto& ship : check.Data.Get<Config::ships>()->records()) {
         const bool dressed = std::ranges::any_of(skins->records(), [&](const auto& skin) {
@@ -194,7 +256,7 @@ void CheckSkins(Checker& check) {
     }
     check.KeysRun("coating", 1);
     check.Columns("coating", "id").NamesText("coating_name");
-    check.Columns("coating", "dur").Positive();
+    check.Columns("coating", "dur price").Positive();
 }
 
 } // namespace
