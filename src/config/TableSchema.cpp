@@ -3,6 +3,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "config/ConfigReflection.h"
 #include "config/config.pb.h"
 
 using google::protobuf::Descriptor;
@@ -15,7 +16,7 @@ constexpr int RecordsField = 0;
 constexpr int VersionField = 1;
 
 const google::protobuf::FileDescriptor& SchemaFile() {
-    return *Config::ships::descriptor()->file();
+    return Config::ConfigReflection::Descriptor();
 }
 
 std::string PropertyName(std::string_view column) {
