@@ -51,11 +51,6 @@ int WithSlopedArmor(const ShipStats& target, int distance, int damage) {
     return std::max(0, damage - ToInt((skill.Param1 + skill.Param3 * steps) * damage / 100));
 }
 
-float CritFactor(const ShipStats& attacker) {
-    const float bond = attacker.Bond() == BondSkill::CritDrain ? attacker.BondValues().Param1 / 100 : 0;
-    return attacker.Modifiers.Buffs[ChapterBuff::CritDamage] + bond + attacker.Ship().crit_damage();
-}
-
 /// Bursts take the buff as a factor, and no bond.
 float FlameCritFactor(const ShipStats& attacker) {
     return (attacker.Modifiers.Buffs[ChapterBuff::CritDamage] + 1) * attacker.Ship().crit_damage();
@@ -71,6 +66,11 @@ int WithRamFittings(const ShipStats& attacker, int damage) {
 }
 
 } // namespace
+
+float CritFactor(const ShipStats& attacker) {
+    const float bond = attacker.Bond() == BondSkill::CritDrain ? attacker.BondValues().Param1 / 100 : 0;
+    return attacker.Modifiers.Buffs[ChapterBuff::CritDamage] + bond + attacker.Ship().crit_damage();
+}
 
 AimRange AimAt(const ShipStats& attacker, float distance, bool escortMode) {
     const auto& constants = attacker.Constants();

@@ -42,6 +42,9 @@ Shot RollSub(const ShipStats& attacker, int attackerHP, const Dice& dice);
 
 Shot RollRam(const ShipStats& attacker, int attackerHP, const Dice& dice);
 
+/// What a critical hit multiplies its damage by; a flame burst has a rule of its own.
+float CritFactor(const ShipStats& attacker);
+
 int WreckBlastDamage(const ShipStats& wreck);
 
 /// A hit of the caster's captain skill; 0 for a skill that does no harm. `reach` matters to the shark alone: it is the

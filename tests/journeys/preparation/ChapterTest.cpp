@@ -133,9 +133,10 @@ TEST(Chapter, AChoiceOutlastsALostLinkAndARefusedRevivalEndsTheRun) {
     EXPECT_EQ(BattleInfo::Ins->CurPveBuffList.size(), 1);
     EXPECT_EQ(rig.StoredAccount().chapters().run().buffs_size(), 1);
 
-    // Ambush stacks three times; a second off the reload soon reaches the least of two.
+    // Ambush stacks three times; a second off the reload soon reaches the least of two; half again of a critical
+    // hit's damage, four times over, brings its 150 percent up to the 400 of the cap.
     const ShipControl& ship = *PVPMgrPve::Ins->MyShipControl;
-    for (const auto& [buff, stacksBeforeCap] : {std::pair{19, 2}, {5, 2}}) {
+    for (const auto& [buff, stacksBeforeCap] : {std::pair{19, 2}, {5, 2}, {10, 4}}) {
         for (int stacks = 0; stacks <= stacksBeforeCap; ++stacks) {
             BattleInfo::Ins->CurPveBuffs[buff] = stacks;
             EXPECT_EQ(PveChooseBuffItemUI::ReachesCap(buff, ship), stacks == stacksBeforeCap) << buff;

@@ -8,6 +8,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "net/AskUntilAnswered.h"
+#include "rules/Damage.h"
 #include "rules/Kinds.h"
 #include "ui/battle/chapter/buffs/BuffLook.h"
 #include "ui/battle/chapter/buffs/PveChooseBuffMgr.h"
@@ -45,7 +46,8 @@ bool PveChooseBuffItemUI::ReachesCap(int id, const ShipControl& ship) {
     case ChapterBuff::CritChance:
         return std::min({ship.MainCrit(), ship.SubCrit(), ship.RamCrit()}) + step >= limit;
     case ChapterBuff::CritDamage:
-        return ship.CritRate() * Percent + step >= limit;
+        // The limit is a percent of the damage that a critical hit deals.
+        return Rules::CritFactor(ship.Stats()) * Percent + step >= limit;
     default:
         return StacksOf(id) + 1 >= buff->max_count();
     }
