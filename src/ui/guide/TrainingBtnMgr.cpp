@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
-#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(TrainingBtnMgr);
 
@@ -68,10 +67,5 @@ void TrainingBtnMgr::Shake() {
 
 void TrainingBtnMgr::OnClick() {
     MainClient::Ins->PlayerActionToS(GameConfig::PAT_TapTrainingBtn);
-    ShowBoxDialog();
-}
-
-void TrainingBtnMgr::ShowBoxDialog() {
     Audio::Play(SoundMgr::ButtonOn);
-    MenuMgr::Ins->ShowDialog("TaskBoxPanel");
 }

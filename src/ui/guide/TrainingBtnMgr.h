@@ -6,12 +6,11 @@
 class Image;
 class Text;
 
-/// The menu's offer of the training chest: how many of its battles are fought, and the way to its dialog.
+/// The menu's offer of the training chest: how many of its battles are fought.
 /// It removes itself once the chest has been opened.
 class TrainingBtnMgr : public Component {
 public:
     void OnClick();
-    static void ShowBoxDialog();
 
     void OnCreate() override;
 
