@@ -133,8 +133,8 @@ TEST(Chapter, AChoiceOutlastsALostLinkAndARefusedRevivalEndsTheRun) {
     EXPECT_EQ(BattleInfo::Ins->CurPveBuffList.size(), 1);
     EXPECT_EQ(rig.StoredAccount().chapters().run().buffs_size(), 1);
 
-    // Ambush stacks three times; a second off the reload soon reaches the least of two; half again of a critical
-    // hit's damage, four times over, brings its 150 percent up to the 400 of the cap.
+    // Ambush stacks three times, and a second off the reload soon reaches the least of two. A critical hit deals 150
+    // percent, and each stack of its buff adds 50, up to the cap of 400.
     const ShipControl& ship = *PVPMgrPve::Ins->MyShipControl;
     for (const auto& [buff, stacksBeforeCap] : {std::pair{19, 2}, {5, 2}, {10, 4}}) {
         for (int stacks = 0; stacks <= stacksBeforeCap; ++stacks) {
