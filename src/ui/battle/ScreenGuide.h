@@ -12,7 +12,7 @@ public:
     enum class Hint { HelmAnim, AnchorBtnAnim, CannonBtnAnim };
 
     /// A tutorial's bubbles, by the side of a control on which they stand.
-    enum Bubble { Above, LeftAbove, RightAbove, BySpeedUp };
+    enum Bubble { Above, LeftAbove, RightAbove, BySpeedUp, ByHelm };
 
     static inline Ref<ScreenGuide> Ins;
 

@@ -51,7 +51,7 @@ bool GuideGates::RunsStory() {
 
 void GuideGates::HelmPressed(bool isLever) {
     if (IsAt(FirstBattle, {SpeedUp})) {
-        Guide().HideBubble(Above);
+        Guide().HideBubble(ByHelm);
     }
     if (isLever && IsAt(NewPlayer, {NewMove2, NewRotateShipToLock, NewRotateShip})) {
         Guide().HideHint(HelmAnim);

@@ -130,10 +130,10 @@ void GuideMgr::EnterSailingStep() {
         OnlyUse({Anchor});
         break;
     case ToDrive:
-        ShowBubble(Above, Helm->Find("helm"), RowText());
+        ShowBubble(ByHelm, Helm->Find("helm"), RowText());
         UseAll();
         DoNextStep();
-        ReShowBubble(Above);
+        ReShowBubble(ByHelm);
         break;
     case SpeedUp:
         ShowBubble(BySpeedUp, SpeedUpBtn, RowText());
