@@ -26,7 +26,7 @@ bench: build/release/build.ninja
 shots: build/check/build.ninja
 	cmake --build --preset check -j $(JOBS)
 	rm -rf build/shots
-	ctest --preset check -j $(JOBS) -L 'journeys|ui|render'
+	ctest --preset check -j $(JOBS) -L 'journeys|ui|render|platform|battle'
 
 lint: packages
 	tools/check-layers
