@@ -1,0 +1,163 @@
+// The screens whose layout depends on the window's shape, at 4:3, 16:9 and 21:9: what is on them stays on the screen
+// and clear of its neighbours, and each leaves a picture in build/shots/shapes/.
+#include "battle/flow/Battle.h"
+#include "data/GameData.h"
+#include "engine/core/Time.h"
+#include "engine/os/Window.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "platform/device/ShareMediator.h"
+#include "platform/local/MainActivity.h"
+#include "tests/journeys/preparation/PreparationRig.h"
+#include "ui/battle/BattleUI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shape {
+    glm::ivec2 Size;
+    const char* Name;
+};
+
+constexpr Shape Narrow{{1024, 768}, "4x3"};
+constexpr Shape Usual{{1280, 720}, "16x9"};
+constexpr Shape Wide{{1680, 720}, "21x9"};
+
+/// In pixels from the bottom left, as drawn.
+Bounds OnScreen(const Ref<Node>& node) {
+    const Rect& rect = *node->Get<Rect>();
+    const Bounds local = rect.LocalBounds();
+    const Vec2 corner1 = rect.ToScreen(local.Min);
+    const Vec2 corner2 = rect.ToScreen(local.Max);
+    return {glm::min(corner1, corner2), glm::max(corner1, corner2)};
+}
+
+/// Everything that draws below the node; a box that only arranges its children draws nothing.
+Bounds DrawnOnScreen(const Ref<Node>& node) {
+    Bounds drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto widen = [&](const auto& self, const Ref<Node>& below) -> void {
+        if (!below->ActiveInScene()) {
+            return;
+        }
+        const Ref<Image> image = below->Get<Image>();
+        if ((image && image->GetSprite()) || below->Get<Text>()) {
+            const Bounds own = OnScreen(below);
+            drawn = {glm::min(drawn.Min, own.Min), glm::max(drawn.Max, own.Max)};
+        }
+        for (const Ref<Node>& child : below->Children()) {
+            self(self, child);
+        }
+    };
+    widen(widen, node);
+    return drawn;
+}
+
+Bounds TheScreen() {
+    return {Vec2(0), Vec2(Window::Size())};
+}
+
+/// Half a pixel either way is rounding.
+bool Holds(const Bounds& outer, const Bounds& inner) {
+    const Bounds loose = outer.Outset({Vec2(0.5F), Vec2(0.5F)});
+    return loose.Contains(inner.Min) && loose.Contains(inner.Max);
+}
+
+bool Overlap(const Bounds& one, const Bounds& other) {
+    return !one.Inset({Vec2(0.5F), Vec2(0.5F)}).Intersection(other).IsEmpty();
+}
+
+std::string Describe(const Bounds& bounds) {
+    return fmt::format("({}, {}) to ({}, {})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
+}
+
+struct ModeOnShape {
+    int Mode;
+    Shape Window;
+};
+
+class ModeDisplay : public testing::TestWithParam<ModeOnShape> {};
+
+TEST_P(ModeDisplay, KeepsTheWidgetOnTheScreenAndClearOfTheCorners) {
+    const auto [mode, shape] = GetParam();
+    GameRig rig({.Size = shape.Size});
+    rig.EnterBattle(mode);
+    rig.RunFor(mode == ModeNumber::DeathMatch ? 45 : 20);
+
+    const Bounds widget = DrawnOnScreen(BattleUI::Ins->ModeUI);
+    EXPECT_TRUE(Holds(TheScreen(), widget)) << Describe(widget);
+    for (const char* corner : {"SettingBtn", "ChatBar", "VsPanel", "Wifi"}) {
+        const std::vector<Ref<Node>> shown = rig.FindAll(corner);
+        EXPECT_FALSE(shown.empty()) << corner;
+        for (const Ref<Node>& node : shown) {
+            EXPECT_FALSE(Overlap(widget, DrawnOnScreen(node))) << corner << " under " << Describe(widget);
+        }
+    }
+    rig.Shoot(fmt::format("shapes/mode{}_{}", mode, shape.Name));
+}
+
+std::vector<ModeOnShape> EveryModeOnTheOddShapes() {
+    std::vector<ModeOnShape> cases;
+    for (const int mode : {ModeNumber::Stronghold, ModeNumber::Escort, ModeNumber::DeathMatch, ModeNumber::Star,
+                           ModeNumber::KillRace, ModeNumber::FreeForAll}) {
+        cases.push_back({mode, Narrow});
+        cases.push_back({mode, Wide});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, ModeDisplay, testing::ValuesIn(EveryModeOnTheOddShapes()), [](const auto& info) {
+    return fmt::format("Mode{}On{}", info.param.Mode, info.param.Window.Name);
+});
+
+class PlatformPanels : public testing::TestWithParam<Shape> {
+protected:
+    /// The frontmost panel lies on the screen, and each of its buttons can be pressed.
+    void Look(const std::string& name) {
+        rig.WaitFor("SystemPanel/Panel");
+        rig.RunFor(0.5F);
+        const Bounds panel = OnScreen(rig.FindAll("SystemPanel/Panel").back());
+        EXPECT_TRUE(Holds(TheScreen(), panel)) << name << ": " << Describe(panel);
+        for (const char* button : {"SystemPanel/Confirm", "SystemPanel/Cancel"}) {
+            for (const Ref<Node>& shown : rig.FindAll(button)) {
+                EXPECT_TRUE(Holds(panel, OnScreen(shown))) << name << ": " << button;
+            }
+        }
+        rig.Shoot(fmt::format("shapes/panel_{}_{}", name, GetParam().Name));
+    }
+
+    GameRig rig{{.Size = GetParam().Size}};
+};
+
+TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
+    rig.Launch();
+    rig.WaitForScene("login2");
+    rig.WaitFor("Shell");
+    rig.Tap("CheckBox");
+    rig.Tap("Vexu");
+    Look("account");
+    rig.TypeInto("SystemPanel/Field", "Ishmael");
+    rig.Tap("SystemPanel/Confirm");
+    rig.WaitForScene("menu1");
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); });
+
+    MainActivity::buyGame("60", false);
+    Look("payment");
+    rig.Tap("SystemPanel/Cancel");
+
+    MainActivity::LoadAD("app", "chest");
+    rig.RunUntil(&MainActivity::IsLoadAdOk);
+    MainActivity::ShowAd();
+    Look("advert");
+    rig.Tap("SystemPanel/Cancel");
+
+    ShareMediator::OpenPermissionSystemDialog(ShareMediator::KPermissionType_存储);
+    Look("permissions");
+    rig.Tap("SystemPanel/Confirm");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PlatformPanels, testing::Values(Narrow, Usual, Wide),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
