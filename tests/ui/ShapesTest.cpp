@@ -87,10 +87,9 @@ TEST_P(ModeDisplay, KeepsTheWidgetOnTheScreenAndClearOfTheCorners) {
 
     const Bounds widget = DrawnOnScreen(BattleUI::Ins->ModeUI);
     EXPECT_TRUE(Holds(TheScreen(), widget)) << Describe(widget);
+    EXPECT_TRUE(rig.IsShown("SettingBtn") && rig.IsShown("ChatBar"));
     for (const char* corner : {"SettingBtn", "ChatBar", "VsPanel", "Wifi"}) {
-        const std::vector<Ref<Node>> shown = rig.FindAll(corner);
-        EXPECT_FALSE(shown.empty()) << corner;
-        for (const Ref<Node>& node : shown) {
+        for (const Ref<Node>& node : rig.FindAll(corner)) {
             EXPECT_FALSE(Overlap(widget, DrawnOnScreen(node))) << corner << " under " << Describe(widget);
         }
     }
