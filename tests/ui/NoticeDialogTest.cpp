@@ -1,5 +1,4 @@
 #include "data/GameData.h"
-#include "engine/os/ImageFormats.h"
 #include "engine/ui/Image.h"
 #include "platform/nerio/Codes.h"
 #include "platform/plugin/MorvanePlugin.h"
@@ -33,8 +32,9 @@ using Ids = std::vector<std::string>;
 
 TEST(NoticeDialog, ShowsThreePagesAndMarksWhatWasSeen) {
     const TemporaryFolder folder;
+    // A poster of the game's own stands in for the picture that the platform downloads.
     const std::string file = folder.Path() / "notice.png";
-    SavePng(Bitmap(200, 100, Color::FromRgb(0x2EC4C6)), file);
+    std::filesystem::copy_file("content/sprites/posters/fort.png", file);
     Stage stage(R"(<Box style="backdrop"/>)");
     Templates::Load("Platform/Plugins")->Instantiate();
     MorvanePlugin::Instance()->GameNotices = {TextNotice("1"), PictureNotice("2", file, "https://example.com"),
