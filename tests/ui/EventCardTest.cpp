@@ -2,21 +2,12 @@
 // title and the countdown.
 #include "data/GameData.h"
 #include "data/records/ActiveMatchKind.h"
-#include "engine/ui/Rect.h"
 #include "tests/journeys/preparation/PreparationRig.h"
+#include "tests/ui/OnScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-/// In pixels from the bottom left, as drawn.
-Bounds OnScreen(const Ref<Node>& node) {
-    const Rect& rect = *node->Get<Rect>();
-    const Bounds local = rect.LocalBounds();
-    const Vec2 corner1 = rect.ToScreen(local.Min);
-    const Vec2 corner2 = rect.ToScreen(local.Max);
-    return {glm::min(corner1, corner2), glm::max(corner1, corner2)};
-}
 
 struct EventCase {
     ActiveMatchKind Kind;

@@ -5,11 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/os/Window.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "platform/device/ShareMediator.h"
 #include "platform/local/MainActivity.h"
 #include "tests/journeys/preparation/PreparationRig.h"
+#include "tests/ui/OnScreen.h"
 #include "ui/battle/BattleUI.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +24,6 @@ struct Shape {
 constexpr Shape Narrow{{1024, 768}, "4x3"};
 constexpr Shape Usual{{1280, 720}, "16x9"};
 constexpr Shape Wide{{1680, 720}, "21x9"};
-
-/// In pixels from the bottom left, as drawn.
-Bounds OnScreen(const Ref<Node>& node) {
-    const Rect& rect = *node->Get<Rect>();
-    const Bounds local = rect.LocalBounds();
-    const Vec2 corner1 = rect.ToScreen(local.Min);
-    const Vec2 corner2 = rect.ToScreen(local.Max);
-    return {glm::min(corner1, corner2), glm::max(corner1, corner2)};
-}
 
 /// Everything that draws below the node; a box that only arranges its children draws nothing.
 Bounds DrawnOnScreen(const Ref<Node>& node) {
