@@ -150,4 +150,25 @@ TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
 INSTANTIATE_TEST_SUITE_P(EveryShape, PlatformPanels, testing::Values(Narrow, Usual, Wide),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+class ModeChoice : public testing::TestWithParam<Shape> {};
+
+TEST_P(ModeChoice, ShowsEveryCardWholeAndClearOfTheCloseButton) {
+    PreparationRig rig({.Size = GetParam().Size});
+    rig.StandInMenu();
+    rig.OpenModeChoice();
+    rig.RunFor(0.9F);
+
+    const Bounds close = OnScreen(rig.FindAll("ChooseBattleMode/Close").front());
+    EXPECT_TRUE(Holds(TheScreen(), close));
+    for (const char* card : {"Btn1", "Btn2", "Btn3", "Btn4", "Training"}) {
+        const Bounds drawn = OnScreen(rig.FindAll(fmt::format("ChooseBattleMode/{}", card)).front());
+        EXPECT_TRUE(Holds(TheScreen(), drawn)) << card;
+        EXPECT_FALSE(Overlap(drawn, close)) << card;
+    }
+    rig.Shoot(fmt::format("shapes/mode_choice_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ModeChoice, testing::Values(Narrow, Usual, Wide),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
