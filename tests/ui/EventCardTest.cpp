@@ -39,7 +39,7 @@ TEST_P(EventCard, KeepsItsPicturesInsideAndClearOfTheWords) {
     for (const char* picture : {"Btn4/Icon", "Btn4/ModeIcon"}) {
         for (const Ref<Node>& shown : rig.FindAll(picture)) {
             const Bounds drawn = OnScreen(shown);
-            EXPECT_FALSE(card.Intersection(drawn) != drawn) << picture;
+            EXPECT_EQ(card.Intersection(drawn), drawn) << picture;
             for (const Bounds& word : words) {
                 EXPECT_TRUE(word.Intersection(drawn).IsEmpty()) << picture;
             }
