@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "platform/device/ShareMediator.h"
 #include "platform/local/MainActivity.h"
+#include "server/battle/BattleServer.h"
+#include "server/battle/Room.h"
 #include "tests/journeys/preparation/PreparationRig.h"
 #include "tests/ui/OnScreen.h"
 #include "ui/battle/BattleUI.h"
@@ -169,6 +171,45 @@ TEST_P(ModeChoice, ShowsEveryCardWholeAndClearOfTheCloseButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ModeChoice, testing::Values(Narrow, Usual, Wide),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class GameOverSteps : public testing::TestWithParam<Shape> {
+protected:
+    /// Every shown button of the step lies on the screen, and the step leaves its picture.
+    void Look(const std::string& step) {
+        for (const char* button : {"Foot/Ok", "ProsecutionBtn", "AdBtn", "GameOverStep3/Ok"}) {
+            for (const Ref<Node>& shown : rig.FindAll(button)) {
+                EXPECT_TRUE(Holds(TheScreen(), OnScreen(shown))) << step << ": " << button;
+            }
+        }
+        rig.Shoot(fmt::format("shapes/{}_{}", step, GetParam().Name));
+    }
+
+    GameRig rig{{.Size = GetParam().Size}};
+};
+
+TEST_P(GameOverSteps, FitTheWindowFromTheScoreboardToTheRewards) {
+    rig.EnterBattle(ModeNumber::Stronghold);
+    rig.RunFor(4);
+    rig.TheServer().Battles().RoomOf(Battle::MyId())->Finish(Battle::MyTeam());
+
+    rig.WaitFor("CupPanel");
+    rig.RunFor(1);
+    const Bounds board = DrawnOnScreen(rig.FindAll("Record").front()->Parent());
+    EXPECT_TRUE(Holds(TheScreen(), board)) << Describe(board);
+    Look("scoreboard");
+
+    rig.Tap("Foot/Ok");
+    rig.RunFor(2.5F);
+    Look("best_player");
+
+    rig.Tap("Foot/Ok");
+    rig.WaitFor("GameOverStep3/Ok");
+    rig.RunFor(1.3F);
+    Look("rewards");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, GameOverSteps, testing::Values(Narrow, Wide),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
