@@ -101,7 +101,7 @@ private:
 /// Sends a wave towards the aim point.
 class Captain08 : public PathCaptain {
 public:
-    Captain08() : PathCaptain(CaptainSkill::ShockWave, {4, 4, 50}) {}
+    Captain08() : PathCaptain(CaptainSkill::ShockWave, 4) {}
     void Fire(int64_t targetId, float delay) override;
 
 private:
@@ -163,7 +163,7 @@ private:
 /// Sends a shark towards the aim point.
 class Captain13 : public PathCaptain {
 public:
-    Captain13() : PathCaptain(CaptainSkill::Shark, {3, 3, 50}) {}
+    Captain13() : PathCaptain(CaptainSkill::Shark, 3) {}
     void Fire(int64_t targetId, float delay) override;
 
 private:

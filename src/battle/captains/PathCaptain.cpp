@@ -6,6 +6,21 @@
 
 REGISTER(PathCaptain);
 
+namespace {
+
+/// The length of the lane's template before it is scaled.
+constexpr float TemplateLength = 8;
+
+/// Without a reach in the table, the lane is as long as it was drawn.
+constexpr float DefaultScale = 50;
+
+} // namespace
+
+Vec3 PathCaptain::PathScale() const {
+    const float reach = rd ? static_cast<float>(rd->range()) : 0;
+    return {pathWidth, pathWidth, reach > 0 ? reach / TemplateLength : DefaultScale};
+}
+
 void PathCaptain::Fire(int64_t targetId, float delay) {
     Captain::Fire(targetId, delay);
     Cancel();
@@ -14,6 +29,7 @@ void PathCaptain::Fire(int64_t targetId, float delay) {
 void PathCaptain::Lock(Vec3 position) {
     Face(position);
     TargetPos = Flat(position);
+    skillPath->SetLocalScale(PathScale());
     skillPath->SetPosition(Flat(sc->Position()));
     skillPath->LookAt(TargetPos);
     skillPath->SetActive(sc->IsOwn());
@@ -27,7 +43,6 @@ void PathCaptain::Cancel() {
 
 void PathCaptain::OnAwake() {
     skillPath = BattleResources::Ins->SkillPathL->Instantiate();
-    skillPath->SetLocalScale(pathScale);
     skillPath->SetActive(false);
 }
 

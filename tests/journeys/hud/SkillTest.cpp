@@ -1,4 +1,6 @@
 #include "battle/captains/Captain.h"
+#include "battle/captains/PathCaptain.h"
+#include "config/CfgMgr.h"
 #include "tests/journeys/hud/HudRig.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,23 @@ TEST(Skill, MinesAreLaidOneChargeAfterAnother) {
     rig.RunFor(0.2f);
     EXPECT_EQ(std::stoi(rig.TextOf("skill/NumBg")), charges - 2);
     EXPECT_EQ(PVPMgr::Ins->Mines.size(), 2u);
+}
+
+TEST(Skill, TheLaneReachesAsFarAsTheWaveAndTheShark) {
+    for (const CaptainSkill skill : {CaptainSkill::ShockWave, CaptainSkill::Shark}) {
+        HudRig rig;
+        rig.Fight(1, skill);
+        Finger aim = rig.Press("skill");
+        aim.MoveBy({0, -60});
+        rig.Step(2);
+        const Ref<Node> lane = dynamic_cast<PathCaptain&>(OwnCaptain()).Lane();
+        ASSERT_TRUE(lane && lane->ActiveInScene());
+        // The lane's template is 8 long.
+        const auto reach =
+            static_cast<float>(CfgMgr::GetRecordById<Config::captains>(static_cast<int>(skill))->range());
+        EXPECT_NEAR(lane->LocalScale().z * 8, reach, 1) << static_cast<int>(skill);
+        aim.Lift();
+    }
 }
 
 } // namespace
