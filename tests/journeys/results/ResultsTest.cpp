@@ -359,6 +359,11 @@ CHILD_ROLE(BackAfterTheEnd) {
     rig.Shoot("results/missed");
     rig.Tap("Foot/Ok");
     rig.WaitFor("GameOverStep3/Ok");
+    // The chest won here filled the last of the four slots, and so was not lost.
+    EXPECT_EQ(GameData::BattleChests.size(), 4U);
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("Chest"));
+    EXPECT_FALSE(rig.IsShown("Chest/TipsText"));
     const int newLevel = GameData::AllShips.at(BattleInfo::Ins->MyInfo->ShipCfgId)->Lv;
     EXPECT_GT(newLevel, 1);
     EXPECT_EQ(rig.TextOf("ShipLvText"), "1");
@@ -377,6 +382,13 @@ CHILD_ROLE(BackOnceMore) {
 TEST(Results, AMissedResultIsShownOnceAtTheNextLogin) {
     GameRig rig;
     rig.EnterBattle(ModeNumber::Stronghold);
+    rig.EditAccount([](Server::Account& account) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            Msg::BattleChest& chest = *account.add_chests();
+            chest.set_idx(slot);
+            chest.set_quality(3);
+        }
+    });
     FinishBattle(rig, Battle::MyTeam());
     rig.Restart(BackAfterTheEnd);
     rig.Restart(BackOnceMore);

@@ -45,6 +45,8 @@ private:
     void FillDiamonds(const Msg::BattleRecord& record);
     void FillChest(const Msg::BattleRecord& record, bool isBest);
     static int DiamondLimit();
+    /// Whether the chest store had no slot for the chest of this battle.
+    static bool WasStoreFull(const Msg::BattleRecord& record);
 
     Task<> IShowBox(Ref<Node> item, float delayTime, bool isLast);
     void ShowBtn();

@@ -5,6 +5,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/battle/results/GameOverBMgr.h"
 #include "ui/battle/results/Results.h"
 #include "ui/battle/results/rewards/GameOverPanel1.h"
 #include "ui/battle/results/rewards/ShipExpUI.h"
@@ -99,12 +100,21 @@ void GameOverPanel1::FillChest(const Msg::BattleRecord& record, bool isBest) {
     MVPTag->SetActive(isBest);
     MVPBack->SetActive(isBest);
 
-    const bool isStoreFull = GameData::BattleChests.size() >= ChestSlots;
+    const bool isStoreFull = WasStoreFull(record);
     TipsText->SetActive(isStoreFull);
     if (isStoreFull) {
         BoxTextBg->SetSprite(RedTextBg);
     }
     AttributionMgr::SendEvent(isStoreFull ? AttributionMgr::DiscardBox : AttributionMgr::GetBox);
+}
+
+bool GameOverPanel1::WasStoreFull(const Msg::BattleRecord& record) {
+    if (!GameOverBMgr::Ins) {
+        return GameData::BattleChests.size() >= ChestSlots;
+    }
+    // A missed result comes after the login has fetched the chests, the one won here among them when it found a slot.
+    // One that found none waits as the extra chest.
+    return GameData::ExtraChest && GameData::ExtraChest->BoxId == record.chestid();
 }
 
 int GameOverPanel1::DiamondLimit() {
