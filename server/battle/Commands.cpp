@@ -8,6 +8,10 @@ namespace {
 /// More guns or shells than any ship has.
 constexpr int MaxPerSalvo = 16;
 
+/// Seconds by which a client may send the next use of a skill before the server's clock has it back: each client
+/// starts its recharge from the relayed copy, whose age it only estimates.
+constexpr double RechargeSlack = 1;
+
 } // namespace
 
 template <class Command>
@@ -68,13 +72,40 @@ void Commands::Run(Fighter& ship, Msg::SyncSpeedUp command) {
     Relay(command);
 }
 
+double Commands::ShortestRecharge(const Fighter& ship, const Config::captains::Record& captain) const {
+    // A newcomer's client gives every captain the short recharge, and a drill cuts it further.
+    const double usual = Entry(captain.cd(), ship.Entry.captainlv());
+    const double newcomers = field.Data.Settings<Config::game_config>()->new_skill_cd();
+    const float cut = ship.Stats.Skill() == PassiveSkill::Drill ? ship.Stats.SkillValues().Param1 / 100 : 0;
+    return std::min(usual, newcomers) * (1 - cut) - RechargeSlack;
+}
+
+bool Commands::TakeCharge(Fighter& ship, const Config::captains::Record& captain) const {
+    if (field.Lasts(ship.Until.Sealed) || field.Lasts(ship.Until.Frozen)) {
+        return false;
+    }
+    const double recharge = ShortestRecharge(ship, captain);
+    while (ship.SkillCharges < ship.MostSkillCharges() && field.Now >= ship.NextChargeAt) {
+        ++ship.SkillCharges;
+        ship.NextChargeAt += recharge;
+    }
+    if (ship.SkillCharges == 0) {
+        return false;
+    }
+    // As on the clients, a use starts the recharge again.
+    --ship.SkillCharges;
+    ship.NextChargeAt = field.Now + recharge;
+    return true;
+}
+
 void Commands::Run(Fighter& ship, Msg::CaptainFire command) {
     const auto captain = field.Data.Find<Config::captains>(ship.Entry.captaincfgid());
-    if (!captain) {
+    if (!captain || !TakeCharge(ship, *captain)) {
         return;
     }
     ship.SkillReadyAt = field.Now + Entry(captain->cd(), ship.Entry.captainlv());
     ship.CastUnspent = true;
+    ship.MineUnspent = ship.Skill() == CaptainSkill::Mines;
     if (ship.Skill() == CaptainSkill::Invisibility) {
         ship.Until.Invisible = field.Now + ship.Stats.CaptainValues().Param1;
     } else if (ship.Skill() == CaptainSkill::CounterShield) {
@@ -84,7 +115,7 @@ void Commands::Run(Fighter& ship, Msg::CaptainFire command) {
 }
 
 void Commands::Run(Fighter& ship, Msg::PutMine command) {
-    if (ship.Skill() == CaptainSkill::Mines) {
+    if (std::exchange(ship.MineUnspent, false)) {
         command.set_mineid(++lastMine);
         command.set_dur(ship.Stats.CaptainValues().Param1);
         mineEnds[lastMine] = field.Now + command.dur();

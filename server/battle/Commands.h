@@ -34,6 +34,11 @@ private:
     void Relay(Command& command);
     void NoteShot(Fighter& ship) const;
 
+    /// Spends a charge of the captain's skill, if the ship has one and is neither sealed nor frozen.
+    bool TakeCharge(Fighter& ship, const Config::captains::Record& captain) const;
+    /// The shortest recharge that a client may count for that ship.
+    double ShortestRecharge(const Fighter& ship, const Config::captains::Record& captain) const;
+
     /// The caster, if he has that skill and the target is his afloat team mate or himself.
     Fighter* Benefactor(PlayerId caster, PlayerId target, CaptainSkill skill) const;
 

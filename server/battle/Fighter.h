@@ -32,7 +32,7 @@ struct Fighter {
     };
 
     Fighter(const Tables& tables, const Msg::PVPPlayer& entry)
-        : Entry(entry), Stats(tables, LoadoutOf(tables, entry)), HP(Stats.MaxHP()) {
+        : Entry(entry), Stats(tables, LoadoutOf(tables, entry)), HP(Stats.MaxHP()), SkillCharges(MostSkillCharges()) {
         Record.set_playerid(entry.id());
         Record.set_teamid(entry.teamid());
     }
@@ -44,6 +44,11 @@ struct Fighter {
 
     bool HasHomingSkill() const {
         return Skill() == CaptainSkill::Freeze || Skill() == CaptainSkill::Slow || Skill() == CaptainSkill::Seal;
+    }
+
+    /// The mines' captain holds several; every other captain one.
+    int MostSkillCharges() const {
+        return Skill() == CaptainSkill::Mines ? std::max(1, RoundToInt(Stats.CaptainValues().Param3)) : 1;
     }
 
     /// Where the ship was last reported, if it has been.
@@ -65,6 +70,9 @@ struct Fighter {
 
     Effects Until;
     double SkillReadyAt = LongAgo;
+    /// The captain's skill as the server counts it: the charges in hand, and when the next one comes back.
+    int SkillCharges = 0;
+    double NextChargeAt = LongAgo;
     double RespawnAt = LongAgo;
     double DisturbedAt = LongAgo;
     int HealingPerSecond = 0;
@@ -73,6 +81,8 @@ struct Fighter {
     // Every client reports a ram and a homing skill. The first report spends the dash or the cast.
     bool RamUnspent = false;
     bool CastUnspent = false;
+    /// A mine may be laid once for each use of the mines' skill.
+    bool MineUnspent = false;
 
     float NextSalvoBonus = 0;
     float SalvoBonus = 0;

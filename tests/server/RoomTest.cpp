@@ -104,6 +104,7 @@ TEST_F(Room, WhatEveryClientVotesCountsOnce) {
         return hits.at(0);
     };
     EXPECT_GT(freeze().effectdur(), 0);
+    RunFor(Data().Settings<Config::game_config>()->new_skill_cd());
 
     ann.Battle->Send(Make<Msg::CaptainFire>("playerID: {}", ann.Id));
     BothSend(Make<Msg::SyncSkillBlessing>("sender: {0} target: {0}", ann.Id));
@@ -114,14 +115,51 @@ TEST_F(Room, WhatEveryClientVotesCountsOnce) {
 TEST_F(Room, MinesGetIdsAndGoOffOnceOrByThemselves) {
     Equip(bob, 1, CaptainSkill::Mines);
     Start();
-    bob.Battle->Send(Make<Msg::PutMine>("playerId: {}", bob.Id));
-    bob.Battle->Send(Make<Msg::PutMine>("playerId: {}", bob.Id));
+    for (int mine = 0; mine < 2; ++mine) {
+        bob.Battle->Send(Make<Msg::CaptainFire>("playerID: {}", bob.Id));
+        bob.Battle->Send(Make<Msg::PutMine>("playerId: {}", bob.Id));
+    }
     const auto mines = ann.Battle->Take<Msg::PutMine>();
     BothSend(Make<Msg::MineBomb>("mineId: {}", mines.at(0).mineid()));
     RunFor(mines.at(1).dur() + 0.2);
     const auto bombs = ann.Battle->Take<Msg::MineBomb>();
     ASSERT_EQ(bombs.size(), 2u);
     EXPECT_EQ(bombs[1].mineid(), mines[1].mineid());
+}
+
+TEST_F(Room, ASkillIsUsedOnlyWithAChargeInHandAndNeverWhileSealed) {
+    Equip(ann, 1, CaptainSkill::Seal);
+    Equip(bob, 1, CaptainSkill::Mines);
+    Start();
+    const auto fire = [&] {
+        bob.Battle->Send(Make<Msg::CaptainFire>("playerID: {}", bob.Id));
+        bob.Battle->Send(Make<Msg::PutMine>("playerId: {}", bob.Id));
+        const size_t fired = ann.Battle->Take<Msg::CaptainFire>().size();
+        EXPECT_EQ(ann.Battle->Take<Msg::PutMine>().size(), fired);
+        return fired == 1;
+    };
+    // The mines' captain starts with all his charges, and no mine comes without one.
+    const int charges = ShipOf(bob.Id).MostSkillCharges();
+    ASSERT_GT(charges, 1);
+    for (int charge = 0; charge < charges; ++charge) {
+        EXPECT_TRUE(fire()) << charge;
+    }
+    EXPECT_FALSE(fire());
+    bob.Battle->Send(Make<Msg::PutMine>("playerId: {}", bob.Id));
+    EXPECT_TRUE(ann.Battle->Take<Msg::PutMine>().empty());
+
+    RunFor(Data().Settings<Config::game_config>()->new_skill_cd());
+    EXPECT_TRUE(fire());
+
+    RunFor(Data().Settings<Config::game_config>()->new_skill_cd());
+    ann.Battle->Send(Make<Msg::CaptainFire>("playerID: {}", ann.Id));
+    BothSend(Make<Msg::CaptainHitVote>("playerID: {} targetID: {}", ann.Id, bob.Id));
+    const auto seals = bob.Battle->Take<Msg::CaptainHit>();
+    ASSERT_EQ(seals.size(), 1u);
+    ann.Battle->Take<Msg::CaptainFire>();
+    EXPECT_FALSE(fire());
+    RunFor(seals[0].effectdur() + 0.1);
+    EXPECT_TRUE(fire());
 }
 
 TEST_F(Room, AnItemGoesToTheShipThatSailsOverIt) {

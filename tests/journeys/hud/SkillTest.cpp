@@ -16,8 +16,11 @@ float AimBearing() {
     return AngleDelta(0, YawOf(OwnCaptain().TargetPos - HudRig::Own().Position()));
 }
 
+/// On the server too, which would refuse a skill used before its time.
 void Recharge(HudRig& rig) {
     OwnCaptain().CurCD = 0.01f;
+    Server::Fighter& own = rig.FighterOf(HudRig::Own());
+    own.SkillCharges = own.MostSkillCharges();
     rig.RunFor(1.1f);
 }
 
