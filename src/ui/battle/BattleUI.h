@@ -37,6 +37,8 @@ public:
     /// The mode's display and the pointer to its objective, if it has them. In a tutorial they start hidden.
     Ref<Node> ModeUI;
     Ref<Node> FootholdCue;
+    /// What floats over the ships.
+    Ref<ShipMarkers> Markers;
 
     // What the battle reports (BattleUIReports.cpp)
 
@@ -96,7 +98,6 @@ private:
 
     Ref<Node> BeHitUI;
     Ref<LanguageLabel> TrainingTips;
-    Ref<ShipMarkers> Markers;
 
     Ref<ControlLayer> controls;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "server/battle/BattleServer.h"
@@ -92,6 +93,38 @@ TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
     EXPECT_TRUE(rig.ShowsText("即可获胜"));
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::AreaEnd));
     rig.Shoot("modes/stronghold_end_phase");
+}
+
+TEST_F(ModeWidgets, ThePointerLetsTheHitPointsOfAShipInTheZoneShowThrough) {
+    rig.EnterBattle(ModeNumber::Stronghold);
+    Open();
+    const Vec3 zone = BattleInfo::Ins->StrongholdPos;
+    // One enemy alone stays on the sea.
+    Ref<ShipControl> enemy;
+    for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
+        if (ship != PVPMgr::Ins->MyShipControl) {
+            ship->GetNode()->SetActive(!enemy && ship->Team() != Battle::MyTeam());
+            enemy = ship->GetNode()->Active() ? ship : enemy;
+        }
+    }
+    ASSERT_TRUE(enemy);
+    enemy->InitPos(zone + Vec3(150, 0, 0), FromYaw(90));
+    Look(zone + Vec3(0, 0, -140), 0);
+    const AlphaGroup& cue = *BattleUI::Ins->FootholdCue->Get<AlphaGroup>();
+    EXPECT_EQ(cue.Alpha, 1);
+
+    // Somewhere beyond the middle of the zone, its bar comes to lie under the pointer.
+    bool isCovered = false;
+    for (float beyond = 0; beyond <= 200 && !isCovered; beyond += 10) {
+        enemy->InitPos(zone + Vec3(0, 0, beyond), FromYaw(90));
+        rig.RunFor(0.2f);
+        isCovered = cue.Alpha < 1;
+    }
+    EXPECT_TRUE(isCovered);
+    rig.Shoot("modes/stronghold_pointer_over_a_ship");
+    enemy->InitPos(zone + Vec3(150, 0, 0), FromYaw(90));
+    rig.RunFor(0.2f);
+    EXPECT_EQ(cue.Alpha, 1);
 }
 
 TEST_F(ModeWidgets, TheEscortShowsTheWayAndTheSpeed) {

@@ -3,9 +3,12 @@
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "ui/battle/BattleUI.h"
+#include "ui/battle/ships/ShipMarkers.h"
 
 REGISTER(ObjectivePointer);
 
@@ -15,6 +18,9 @@ namespace {
 constexpr Vec2 EllipseCenter{0.5f, 0.75f};
 /// How far the ellipse keeps from the sides and the bottom, on a screen of the design size.
 constexpr Vec2 EllipseMargin{100, 200};
+
+/// Over a ship's name or hit points, it lets them show through.
+constexpr float SeeThroughAlpha = 0.3f;
 
 bool IsOnScreen(Vec2 point, Vec2 screen) {
     return point.x > 0 && point.x < screen.x && point.y > 0 && point.y < screen.y;
@@ -46,4 +52,16 @@ void ObjectivePointer::PointAt(Vec3 target, float lift) const {
     }
     rect->SetLocalPosition(rect->ParentRect()->FromScreen(point));
     ArrImage->GetNode()->SetLocalEuler({0, 0, turn});
+    SeeThrough(*rect);
+}
+
+void ObjectivePointer::SeeThrough(const Rect& rect) const {
+    const Ref<AlphaGroup> group = Get<AlphaGroup>();
+    const Ref<ShipMarkers> markers = BattleUI::Ins ? BattleUI::Ins->Markers : nullptr;
+    if (!group || !markers) {
+        return;
+    }
+    const Bounds own = rect.LocalBounds();
+    const Bounds seen{rect.ToScreen(own.Min), rect.ToScreen(own.Max)};
+    group->Alpha = markers->Covers(seen) ? SeeThroughAlpha : 1;
 }

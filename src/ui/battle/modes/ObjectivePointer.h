@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 class Image;
+class Rect;
 
 /// The base of the markers that float over a mode's objective, and point to it from the screen's edge while it is out
 /// of sight.
@@ -10,6 +11,9 @@ class ObjectivePointer : public Component {
 protected:
     /// `lift` is in canvas units.
     void PointAt(Vec3 target, float lift) const;
+
+    /// Fades it while it lies over a ship's name or hit points.
+    void SeeThrough(const Rect& rect) const;
 
     /// It points down until it is turned.
     Ref<Image> ArrImage;

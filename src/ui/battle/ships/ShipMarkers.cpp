@@ -248,3 +248,10 @@ void ShipMarkers::HideWidgetsOfSunk() {
         }
     }
 }
+
+bool ShipMarkers::Covers(const Bounds& screenArea) const {
+    return std::ranges::any_of(shipUIs, [&](const auto& entry) {
+        const Ref<ShipUIControl>& widget = entry.second;
+        return widget && widget->GetNode()->ActiveInScene() && widget->Covers(screenArea);
+    });
+}

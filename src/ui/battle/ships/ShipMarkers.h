@@ -3,6 +3,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Node.h"
 
+struct Bounds;
 class BattleChatTextContentUI;
 class BubbleUI;
 class Camera;
@@ -25,6 +26,9 @@ public:
     void ShowBossHit(int damage, bool isCrit);
     void ShowPhrase(int64_t playerId, int index, float dur);
     void ShowEmoji(int64_t playerId, int index, float dur);
+
+    /// Whether that rectangle of the screen, in pixels, lies over the name or the hit points of a ship that are shown.
+    bool Covers(const Bounds& screenArea) const;
 
     /// The size of an overhead widget at that distance from the camera.
     static float WidgetScale(float distance);

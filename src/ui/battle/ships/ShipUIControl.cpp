@@ -5,6 +5,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "ui/battle/ships/HPSlider.h"
 
@@ -16,6 +17,17 @@ namespace {
 constexpr float StarGrowsFrom = 0.3f;
 
 } // namespace
+
+bool ShipUIControl::Covers(const Bounds& screenArea) const {
+    const auto isIn = [&](const Rect& part) {
+        const Bounds own = part.LocalBounds();
+        const Vec2 corner = part.ToScreen(own.Min);
+        const Vec2 opposite = part.ToScreen(own.Max);
+        const Bounds seen{glm::min(corner, opposite), glm::max(corner, opposite)};
+        return !seen.Intersection(screenArea).IsEmpty();
+    };
+    return isIn(*HPS->Get<Rect>()) || isIn(*Name->Get<Rect>());
+}
 
 float ShipUIControl::GetColorA() const {
     return CG->Alpha;

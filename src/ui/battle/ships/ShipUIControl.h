@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/layout/Bounds.h"
+
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
@@ -18,6 +20,9 @@ public:
 
     /// Hangs the star mode's counter above the name.
     void AddStarUI(const Ref<Node>& starUi);
+
+    /// Whether its name or its hit points lie in that rectangle of the screen, in pixels.
+    bool Covers(const Bounds& screenArea) const;
 
     /// To be set before it is first shown.
     Ref<ShipControl> SC;
