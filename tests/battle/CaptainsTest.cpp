@@ -141,7 +141,10 @@ TEST(Captains, AMineWaitsForAnEnemyAndChargesReturnOneByOne) {
 TEST(Captains, AnEnemysMineHidesAndIsClearedByTheRingOrTheWave) {
     for (const CaptainSkill skill : {CaptainSkill::FireRing, CaptainSkill::ShockWave}) {
         Skirmish fight(skill);
-        fight.Rig.FighterOf(fight.Enemy()).Entry.set_captaincfgid(static_cast<int>(CaptainSkill::Mines));
+        Server::Fighter& layer = fight.Rig.FighterOf(fight.Enemy());
+        layer.Entry.set_captaincfgid(static_cast<int>(CaptainSkill::Mines));
+        // As after a use of the skill, without which the server lays no mine.
+        layer.MineUnspent = true;
         Msg::PutMine order;
         order.set_playerid(fight.Enemy().Id());
         order.set_x(Near.x - 15);

@@ -1,5 +1,6 @@
 #include "battle/flow/Battle.h"
 
+#include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/Random.h"
@@ -48,5 +49,13 @@ int Battle::Dice(int bound) {
 void Battle::SendPacked(const std::string& payload) {
     if (PVPClient::Ins) {
         PVPClient::Ins->Send(payload);
+    }
+}
+
+void Battle::SendLayoutPacked(std::string payload) {
+    if (PVPMgr::Ins) {
+        PVPMgr::Ins->SendLayout(std::move(payload));
+    } else {
+        SendPacked(payload);
     }
 }

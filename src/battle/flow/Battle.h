@@ -75,6 +75,12 @@ public:
         SendPacked(Common::PackMsg(message));
     }
 
+    /// Where the mode's objects lie. Unlike other messages, it is sent again after a lost link.
+    template <class Message>
+    static void SendLayout(const Message& message) {
+        SendLayoutPacked(Common::PackMsg(message));
+    }
+
     /// Sends one of the votes that name only who hit whom.
     template <class Vote>
     static void SendVote(int64_t attacker, int64_t target) {
@@ -88,5 +94,9 @@ public:
     static int Dice(int bound);
 
 private:
+    // It sends the layouts again.
+    friend class PVPMgr;
+
     static void SendPacked(const std::string& payload);
+    static void SendLayoutPacked(std::string payload);
 };

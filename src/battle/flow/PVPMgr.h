@@ -64,6 +64,10 @@ public:
     /// The player has asked for the high graphics all the same.
     bool HasChanged = false;
 
+    /// Sends where the mode's objects lie, and sends it again after each reconnect: the server has no maps, and one
+    /// that missed the first has only this client to learn them from.
+    void SendLayout(std::string payload);
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
@@ -179,6 +183,9 @@ private:
     bool isShowingTips = false;
     /// The main server has since said whether the battle is over.
     bool hasResultAnswer = false;
+
+    /// The layouts that the mode's objects have sent, packed.
+    std::vector<std::string> layouts;
 
     /// The voice rooms of the whole battle and of the own team; empty until they are joined.
     std::string RoomID;

@@ -33,6 +33,11 @@ void RestoreEffects(ShipControl& ship, const BattleInfo& battle) {
 
 } // namespace
 
+void PVPMgr::SendLayout(std::string payload) {
+    Battle::SendPacked(payload);
+    layouts.push_back(std::move(payload));
+}
+
 void PVPMgr::OnDisconnectDo() {
     if (Battle::IsOver()) {
         return;
@@ -59,6 +64,9 @@ Task<> PVPMgr::IReconnect() {
     if (co_await PVPClient::Ins->Ready()) {
         WaitReconnectResult = false;
         BattleInfo::Ins->ProcessingData();
+        for (const std::string& layout : layouts) {
+            Battle::SendPacked(layout);
+        }
         co_return;
     }
     isShowingTips = true;

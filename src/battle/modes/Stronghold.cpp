@@ -18,7 +18,7 @@ void Stronghold::OnStart() {
     layout.set_strongholdx(RoundToInt(center.x));
     layout.set_strongholdz(RoundToInt(center.z));
     layout.set_strongholdr(RoundToInt(R));
-    Battle::Send(layout);
+    Battle::SendLayout(layout);
 }
 
 void Stronghold::OnFrame() {

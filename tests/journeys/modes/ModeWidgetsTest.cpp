@@ -127,6 +127,23 @@ TEST_F(ModeWidgets, ThePointerLetsTheHitPointsOfAShipInTheZoneShowThrough) {
     EXPECT_EQ(cue.Alpha, 1);
 }
 
+TEST_F(ModeWidgets, AZoneLostWithTheLinkIsToldAgainAfterTheReconnect) {
+    // The link drops just as the battle's scene starts, and takes the zone's layout with it.
+    const Object owner;
+    bool isCut = false;
+    Scenes::Loaded.Join(&owner, [&](const std::string& scene) {
+        if (scene.starts_with("battle") && !std::exchange(isCut, true)) {
+            rig.CutBattleLink();
+        }
+    });
+    rig.EnterBattle(ModeNumber::Stronghold);
+    ASSERT_TRUE(isCut);
+    rig.RunUntil([] { return Clock::Monotonic() > BattleInfo::Ins->UnlockTime + 1; }, 30);
+    const BattleInfo& battle = *BattleInfo::Ins;
+    PVPMgr::Ins->MyShipControl->InitPos(battle.StrongholdPos, FromYaw(0));
+    rig.RunUntil([&] { return battle.StrongholdIn != InZone::Nobody; }, 10);
+}
+
 TEST_F(ModeWidgets, TheEscortShowsTheWayAndTheSpeed) {
     rig.EnterBattle(ModeNumber::Escort);
     rig.RunFor(1);

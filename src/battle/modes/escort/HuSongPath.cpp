@@ -77,7 +77,7 @@ void HuSongPath::OnStart() {
     layout.set_alltime(totalTime);
     layout.set_starttime(static_cast<float>(route->start_time()));
     layout.set_addtime(static_cast<float>(route->add_time()));
-    Battle::Send(layout);
+    Battle::SendLayout(layout);
 }
 
 void HuSongPath::LayWayPoints() {

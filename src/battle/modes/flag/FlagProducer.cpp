@@ -16,5 +16,5 @@ void FlagProducer::OnStart() {
         producer.set_z(RoundToInt(position.z));
         BattleInfo::Ins->FlagProducers[id] = producer;
     }
-    Battle::Send(layout);
+    Battle::SendLayout(layout);
 }
