@@ -113,6 +113,18 @@ TEST_F(ModeWidgets, ThePointerLetsTheHitPointsOfAShipInTheZoneShowThrough) {
     const AlphaGroup& cue = *BattleUI::Ins->FootholdCue->Get<AlphaGroup>();
     EXPECT_EQ(cue.Alpha, 1);
 
+    // From afar, the zone lies under the mode's display, whose lines show through the pointer too.
+    enemy->GetNode()->SetActive(false);
+    bool isUnderTheDisplay = false;
+    for (float away = 200; away <= 900 && !isUnderTheDisplay; away += 50) {
+        Look(zone + Vec3(0, 0, -away), 0);
+        isUnderTheDisplay = cue.Alpha < 1;
+    }
+    EXPECT_TRUE(isUnderTheDisplay);
+    rig.Shoot("modes/stronghold_pointer_under_the_display");
+    enemy->GetNode()->SetActive(true);
+    Look(zone + Vec3(0, 0, -140), 0);
+
     // Somewhere beyond the middle of the zone, its bar comes to lie under the pointer.
     bool isCovered = false;
     for (float beyond = 0; beyond <= 200 && !isCovered; beyond += 10) {

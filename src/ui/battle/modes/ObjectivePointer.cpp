@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "ui/battle/BattleUI.h"
+#include "ui/battle/ships/ScreenArea.h"
 #include "ui/battle/ships/ShipMarkers.h"
 
 REGISTER(ObjectivePointer);
@@ -19,8 +21,21 @@ constexpr Vec2 EllipseCenter{0.5f, 0.75f};
 /// How far the ellipse keeps from the sides and the bottom, on a screen of the design size.
 constexpr Vec2 EllipseMargin{100, 200};
 
-/// Over a ship's name or hit points, it lets them show through.
+/// Over a ship's name or hit points, or a line of the mode's display, it lets them show through.
 constexpr float SeeThroughAlpha = 0.3f;
+
+/// The lines of the mode's display, such as the countdown to the opening, which it would hide near the horizon.
+bool IsOverModeTexts(const BattleUI& screen, const Bounds& area) {
+    if (!screen.ModeUI || !screen.ModeUI->ActiveInScene()) {
+        return false;
+    }
+    const auto texts = screen.ModeUI->GetAllBelow<Text>();
+    return std::ranges::any_of(texts, [&](const Ref<Text>& text) {
+        const Ref<Rect> rect = text->Get<Rect>();
+        return rect && text->GetNode()->ActiveInScene() && !text->PlainText().empty() &&
+               Overlap(ScreenAreaOf(*rect), area);
+    });
+}
 
 bool IsOnScreen(Vec2 point, Vec2 screen) {
     return point.x > 0 && point.x < screen.x && point.y > 0 && point.y < screen.y;
@@ -57,11 +72,11 @@ void ObjectivePointer::PointAt(Vec3 target, float lift) const {
 
 void ObjectivePointer::SeeThrough(const Rect& rect) const {
     const Ref<AlphaGroup> group = Get<AlphaGroup>();
-    const Ref<ShipMarkers> markers = BattleUI::Ins ? BattleUI::Ins->Markers : nullptr;
-    if (!group || !markers) {
+    if (!group || !BattleUI::Ins) {
         return;
     }
-    const Bounds own = rect.LocalBounds();
-    const Bounds seen{rect.ToScreen(own.Min), rect.ToScreen(own.Max)};
-    group->Alpha = markers->Covers(seen) ? SeeThroughAlpha : 1;
+    const Bounds seen = ScreenAreaOf(rect);
+    const BattleUI& screen = *BattleUI::Ins;
+    const bool isOverShip = screen.Markers && screen.Markers->Covers(seen);
+    group->Alpha = isOverShip || IsOverModeTexts(screen, seen) ? SeeThroughAlpha : 1;
 }

@@ -12,7 +12,7 @@ protected:
     /// `lift` is in canvas units.
     void PointAt(Vec3 target, float lift) const;
 
-    /// Fades it while it lies over a ship's name or hit points.
+    /// Fades it while it lies over a ship's name or hit points, or over a line of the mode's display.
     void SeeThrough(const Rect& rect) const;
 
     /// It points down until it is turned.

@@ -8,6 +8,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "ui/battle/ships/HPSlider.h"
+#include "ui/battle/ships/ScreenArea.h"
 
 REGISTER(ShipUIControl);
 
@@ -19,14 +20,8 @@ constexpr float StarGrowsFrom = 0.3f;
 } // namespace
 
 bool ShipUIControl::Covers(const Bounds& screenArea) const {
-    const auto isIn = [&](const Rect& part) {
-        const Bounds own = part.LocalBounds();
-        const Vec2 corner = part.ToScreen(own.Min);
-        const Vec2 opposite = part.ToScreen(own.Max);
-        const Bounds seen{glm::min(corner, opposite), glm::max(corner, opposite)};
-        return !seen.Intersection(screenArea).IsEmpty();
-    };
-    return isIn(*HPS->Get<Rect>()) || isIn(*Name->Get<Rect>());
+    return Overlap(ScreenAreaOf(*HPS->Get<Rect>()), screenArea) ||
+           Overlap(ScreenAreaOf(*Name->Get<Rect>()), screenArea);
 }
 
 float ShipUIControl::GetColorA() const {
