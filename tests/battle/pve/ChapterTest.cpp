@@ -1,16 +1,9 @@
 #include "battle/ai/WayPoints.h"
 #include "battle/pve/BossTorpedo.h"
-#include "battle/pve/chapter/ChapterDisplay.h"
-#include "battle/pve/chapter/PVEAIController.h"
-#include "battle/pve/chapter/PVPMgrPve.h"
-#include "data/GameData.h"
 #include "data/LanguagesTool.h"
-#include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
-#include "net/MainClient.h"
-#include "tests/rig/battle/BattleRig.h"
+#include "tests/battle/pve/ChapterPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,92 +11,45 @@
 
 namespace {
 
-enum class Dialog { None, Buffs, MoreTime, Success, Revival, Over };
+using Dialog = ChapterPlayer::Dialog;
 
 /// A chapter against the real server, whose dialogs the test answers.
-class Chapter : public testing::Test, public Object, public ChapterDisplay {
+class Chapter : public testing::Test {
 protected:
-    void ShowLevel(const std::vector<int64_t>&) override { open = Dialog::None; }
-    bool IsTimeOut() const override { return secondsLeft <= 0; }
-    int GetDur() const override { return secondsLeft; }
-    void ShowWait(bool) override {}
-    void ShowChooseBuff() override { open = Dialog::Buffs; }
-    void ShowRecoverUI() override { open = Dialog::MoreTime; }
-    void ShowSuccessUI() override { open = Dialog::Success; }
-    void ShowRebirthUI() override { open = Dialog::Revival; }
-    void ShowOverUI(ChapterEnd how) override {
-        open = Dialog::Over;
-        end = how;
-    }
-
-    /// From a later level on, it is a continued run of which the server knows nothing.
-    void Enter(int chapter = 1, int level = 1, int hp = -1) {
-        GameData::BattleMode = GameConfig::BM_Pve;
-        GameData::HasChannelLogin = true;
-        rig.Await(MainClient::Ins->GetPveInfo());
-        rig.Await(MainClient::Ins->StartPveBattle(1, 1));
-        GameData::PveInfo->set_pveindex(chapter);
-        ChapterDisplay::Ins = this;
-        rig.EnterLocalBattle(fmt::format("battle_pve{}", chapter > 10 ? 5 : (chapter - 1) % 4 + 1), [=] {
-            BattleInfo& run = *BattleInfo::Ins;
-            run.WaitChooseBuffs = {1, 2, 3};
-            run.PveShipId = 1;
-            run.PveCurHp = hp;
-            run.PveIndex = level;
-            run.HasPveReBirthTime = true;
-        });
-    }
-
-    void AwaitDialog(float seconds = 5) {
-        rig.RunUntil([this] { return open != Dialog::None; }, seconds);
-    }
-
-    /// Takes the buff if one is offered, and closes the dialogs until the next level is there.
-    void GoOn(ChapterBuff buff = ChapterBuff::MainDamage) {
-        if (open == Dialog::Buffs) {
-            BattleInfo::Ins->AddCurBuffs(static_cast<int>(buff));
-        }
-        if (open != Dialog::Success) {
-            Manager().EndChooseBuff();
-        }
-        if (open == Dialog::Success) {
-            Manager().EndOverDialog();
-        }
-        rig.Step(2);
-    }
-
-    void WinLevel() {
-        for (const Ref<ShipControl>& enemy : Manager().Enemys) {
-            enemy->SetCurHP(0);
-        }
-        AwaitDialog();
-    }
-
-    static PVPMgrPve& Manager() { return *PVPMgrPve::Ins; }
+    static PVPMgrPve& Manager() { return ChapterPlayer::Manager(); }
 
     const Server::ChapterProgress& Progress() {
         return rig.TheServer().Players().All().at(GameData::MyPlayerInfo->id).chapters();
     }
 
+    /// In the tables.
+    static int EnemiesOf(int chapter, int level) {
+        std::vector<Config::pve::Record> levels;
+        std::ranges::copy_if(CfgMgr::GetTable<Config::pve>()->records(), std::back_inserter(levels),
+                             [=](const Config::pve::Record& row) { return row.area() == chapter; });
+        return levels.at(level - 1).ai_ship_id_size();
+    }
+
+    /// Of one stack.
+    static int PercentOf(ChapterBuff buff) {
+        return CfgMgr::GetRecordById<Config::pve_buff>(static_cast<int>(buff))->param();
+    }
+
     BattleRig rig;
-    Dialog open = Dialog::None;
-    std::optional<ChapterEnd> end;
-    int secondsLeft = 600;
+    ChapterPlayer player{rig};
 };
 
 TEST_F(Chapter, TheFirstLevelsAreWonByFighting) {
-    Enter();
-    EXPECT_EQ(open, Dialog::Buffs);
+    player.Enter();
+    EXPECT_EQ(player.open, Dialog::Buffs);
     EXPECT_TRUE(Manager().Enemys.empty());
     for (int level = 1; level <= 2; ++level) {
-        GoOn();
+        player.GoOn();
         rig.Own().SetCurHP(rig.Own().MaxHP());
-        const auto autopilot = rig.Own().GetNode()->Add<PVEAIController>();
-        rig.RunUntil([this] { return rig.Own().CurHP() < rig.Own().MaxHP(); }, 60);
+        const LevelOutcome outcome = player.FightLevel(level, 180);
         rig.Shoot(fmt::format("chapter_level{}", level));
-        AwaitDialog(180);
-        autopilot->RemoveFromNode();
-        ASSERT_EQ(open, Dialog::Buffs);
+        ASSERT_TRUE(outcome.Won);
+        ASSERT_EQ(player.open, Dialog::Buffs);
         EXPECT_EQ(Progress().run().level(), level + 1);
         EXPECT_EQ(Progress().run().hp(), rig.Own().CurHP());
     }
@@ -111,8 +57,8 @@ TEST_F(Chapter, TheFirstLevelsAreWonByFighting) {
 }
 
 TEST_F(Chapter, AWholeChapterKeepsHitPointsAndBuffsAndEndsAsCleared) {
-    Enter();
-    GoOn(ChapterBuff::Ambush);
+    player.Enter();
+    player.GoOn(ChapterBuff::Ambush);
     rig.Own().SetCurHP(rig.Own().MaxHP() / 2);
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
@@ -126,23 +72,23 @@ TEST_F(Chapter, AWholeChapterKeepsHitPointsAndBuffsAndEndsAsCleared) {
         EXPECT_TRUE(std::ranges::none_of(Scenes::FindAll<BossTorpedo>(), [](auto& it) { return it->IsRunning(); }));
 
         rig.Own().FireTorpedo3({0, 0, 1000});
-        WinLevel();
+        player.WinLevel();
         if (level < 10) {
-            GoOn();
+            player.GoOn();
         }
     }
-    EXPECT_EQ(end, ChapterEnd::Cleared);
+    EXPECT_EQ(player.end, ChapterEnd::Cleared);
     EXPECT_EQ(Progress().chapters_cleared(), 1);
 }
 
 TEST_F(Chapter, ThePlayerIsRevivedOnce) {
-    Enter();
-    GoOn();
-    WinLevel();
-    GoOn();
+    player.Enter();
+    player.GoOn();
+    player.WinLevel();
+    player.GoOn();
     rig.Own().SetCurHP(0);
-    AwaitDialog();
-    ASSERT_EQ(std::exchange(open, Dialog::None), Dialog::Revival);
+    player.AwaitDialog();
+    ASSERT_EQ(std::exchange(player.open, Dialog::None), Dialog::Revival);
     rig.RunFor(12);
     Manager().Rebirth();
     rig.Step(2);
@@ -151,32 +97,34 @@ TEST_F(Chapter, ThePlayerIsRevivedOnce) {
 
     // Going down with the last enemy is a loss.
     rig.Own().SetCurHP(0);
-    WinLevel();
-    EXPECT_EQ(end, ChapterEnd::NewBest);
+    player.WinLevel();
+    EXPECT_EQ(player.end, ChapterEnd::NewBest);
     EXPECT_FALSE(Progress().run().running());
 }
 
 TEST_F(Chapter, AContinuedRunKeepsItsHitPointsAndTimeOutOffersNoRevival) {
-    Enter(1, 3, 777);
+    player.Enter(2, 10, 777);
     EXPECT_EQ(rig.Own().CurHP(), 777);
-    EXPECT_EQ(Manager().Enemys.size(), 2U);
-    secondsLeft = 0;
+    EXPECT_EQ(std::ssize(Manager().Enemys), EnemiesOf(2, 10));
+    player.secondsLeft = 0;
     rig.RunFor(3);
-    EXPECT_EQ(open, Dialog::None);
+    EXPECT_EQ(player.open, Dialog::None);
     EXPECT_EQ(rig.Display().Texts, std::vector<std::string>{"[[pve_time_out]]"});
 }
 
 TEST_F(Chapter, AHitIsStrengthenedByBuffsAndSparesFriends) {
-    Enter(1, 3);
+    player.Enter(2, 10);
+    ASSERT_GE(EnemiesOf(2, 10), 2);
     ShipControl& own = rig.Own();
     ShipControl& enemy = rig.Enemy();
     own.SetCurHP(1000);
     BattleInfo::Ins->AddCurBuffs(static_cast<int>(ChapterBuff::MainDamage));
     BattleInfo::Ins->AddCurBuffs(static_cast<int>(ChapterBuff::GreatDrain));
     LocalHit{.Shot = {400}, .Attacker = &own}.DeliverOnContact(*enemy.Get<Collider>(), Weapon::MainGun);
-    EXPECT_EQ(enemy.CurHP(), enemy.MaxHP() - 500);
-    EXPECT_EQ(own.CurHP(), 1100);
-    EXPECT_EQ(rig.Display().Damage[Weapon::MainGun], 500);
+    const int dealt = 400 + 400 * PercentOf(ChapterBuff::MainDamage) / 100;
+    EXPECT_EQ(enemy.CurHP(), enemy.MaxHP() - dealt);
+    EXPECT_EQ(own.CurHP(), 1000 + dealt * PercentOf(ChapterBuff::GreatDrain) / 100);
+    EXPECT_EQ(rig.Display().Damage[Weapon::MainGun], dealt);
 
     LocalHit{.Shot = {400}, .Attacker = &enemy}.DeliverOnContact(*rig.Enemy(1).Get<Collider>(), Weapon::MainGun);
     EXPECT_EQ(rig.Enemy(1).CurHP(), rig.Enemy(1).MaxHP());
@@ -185,7 +133,7 @@ TEST_F(Chapter, AHitIsStrengthenedByBuffsAndSparesFriends) {
 TEST_F(Chapter, EveryMapLeavesItsStartsAndWayPointsInOpenWater) {
     for (const int chapter : {1, 2, 3, 4, 11}) {
         SCOPED_TRACE(chapter);
-        Enter(chapter, 5);
+        player.Enter(chapter, 5);
         rig.RunFor(1);
         rig.Shoot(fmt::format("chapter_map{}", chapter));
         EXPECT_GE(AIMgrPVE::Ins->Points.size(), 8U);
