@@ -26,7 +26,7 @@ TEST(Validation, PassesTheGamesTablesAndMissesNone) {
 TEST(Validation, NamesTableRowAndColumnOfABadReference) {
     EXPECT_THAT(FaultsAfter<Config::ships>(3, [](auto& ship) { ship.set_skill_id(99); }),
                 testing::ElementsAre("table ships, row 3, column skill_id: ship_skill has no row 99"));
-    EXPECT_THAT(FaultsAfter<Config::pve>(3, [](auto& level) { level.set_ai_ship_id(1, 16); }),
+    EXPECT_THAT(FaultsAfter<Config::pve>(3, [](auto& level) { level.set_ai_ship_id(0, 16); }),
                 Contains("table pve, row 3, column ai_ship_id: ships has no row 16"));
     EXPECT_THAT(FaultsAfter<Config::yoke_skill>(2, [](auto& bond) { bond.set_yoke_ships(1, "1:77"); }),
                 Contains("table yoke_skill, row 2, column yoke_ships: ships has no row 77"));
