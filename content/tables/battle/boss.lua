@@ -1,6 +1,8 @@
--- The clan boss. A battle lasts a minute and a half, in which a new ship deals about 15,000.
+-- The clan boss. A battle lasts a minute and a half, in which a ship deals about 12,000 times its strength
+-- (progression.Strength) and, if it is the ship that the boss's level expects, sinks at about the end.
 
 local h = require "helpers"
+local progression = require "progression"
 
 h.Settings("boss_config", {
     boss_refresh_time = h.Day, boss_duration_time = 20 * h.Hour,
@@ -12,14 +14,35 @@ h.Settings("boss_config", {
 })
 
 local TopLevel = 20
-local HpGrowth, DamageGrowth = 0.3, 0.09
+-- The boss of level L expects the fleet of arena L / 2, rounded up.
+local LevelsInArena = 2
+local DamageInABattle = 12000
+-- A day's free battles sink the first boss; later ones take longer.
+local FirstBattles, MoreBattlesALevel = 3, 0.25
+local ShellDamage, TorpedoDamage = 22, 280
+
+local function ExpectedStrength(level)
+    local arena = math.min((level + LevelsInArena - 1) // LevelsInArena, #progression.Arenas)
+    return progression.Strength(progression.Arenas[arena].shipLevel)
+end
+
+local function HP(level)
+    local battles = FirstBattles + MoreBattlesALevel * (level - 1)
+    return h.Tidy(DamageInABattle * ExpectedStrength(level) * battles)
+end
+
+-- The rise over the level before. Neither the client nor the server reads it.
+local function Growth(of, level)
+    return level == 1 and 0 or h.Round(of(level) / of(level - 1) - 1, 0.01)
+end
 
 Table("boss_lv", h.Series(1, TopLevel, function(level)
-    local function Grown(first, growth) return h.Tidy(first * (1 + growth) ^ (level - 1)) end
+    local function Damage(first) return h.Round(first * ExpectedStrength(level)) end
+    local damageGrowth = Growth(ExpectedStrength, level)
     return {
         lv = level,
-        hp = Grown(40000, HpGrowth), main_damage = Grown(24, DamageGrowth), sub_damage = Grown(300, DamageGrowth),
-        hp_add_rate = HpGrowth, main_add_rate = DamageGrowth, sub_add_rate = DamageGrowth,
+        hp = HP(level), main_damage = Damage(ShellDamage), sub_damage = Damage(TorpedoDamage),
+        hp_add_rate = Growth(HP, level), main_add_rate = damageGrowth, sub_add_rate = damageGrowth,
         kill_award_all = 8 + 2 * level, kill_award_prestige = 40 + 10 * level, drop_rate = 0.1 + 0.02 * level,
         kill_rank = { 1, 3, 10, 30 },
         kill_rank_award = h.Map({ 8, 5, 3, 1 }, function(share) return share * (4 + level) end),
