@@ -29,7 +29,7 @@ Table("pve_fm_map_info", h.Map(layouts, function(layout, id) return h.With({ id 
 -- ships in a level instead, and there the buffs of the run tip the scales.
 local FirstShare, LastShare = 0.7, 0.8 -- of the expected strength, over the ordinary levels of a chapter
 local LeaderShare = 0.9 -- the marked ship of every fifth level
-local mostEnemies = { 1, 2, 2 } -- in the last level, by chapter; 3 in the later ones
+local mostEnemies = { 1, 1.5, 2 } -- in the last level, by chapter; 3 in the later ones
 local EnemyBend = 2 -- the later in the chapter, the faster the enemies grow in number
 local EnemyNames = 8
 local seats = { 3, 1, 5 }
