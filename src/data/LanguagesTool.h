@@ -41,7 +41,6 @@ public:
     /// Is ignored until the app has handed down its fonts.
     static void ResetLanguage(std::string_view name);
     static void SetFonts(LanguageFonts value);
-    static const std::string& CurrentLanguage() { return languageName; }
 
     static inline Signal<> OnLanguageChange;
     /// With each key that is asked for and has no text.

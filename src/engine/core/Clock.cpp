@@ -47,10 +47,6 @@ void Clock::MakeVirtual(std::int64_t unixMilliseconds, int utcOffset) {
     SetDate(unixMilliseconds);
 }
 
-bool Clock::IsVirtual() {
-    return isVirtual;
-}
-
 void Clock::Advance(double seconds) {
     virtualMicroseconds += std::llround(seconds * 1e6);
 }

@@ -16,7 +16,6 @@ public:
 
     /// From now on the clock stands at this date and moves only through Advance and SetDate.
     static void MakeVirtual(std::int64_t unixMilliseconds, int utcOffset = 0);
-    static bool IsVirtual();
     static void Advance(double seconds);
 
     /// Moves the virtual date as a user would who sets the device's clock.

@@ -5,7 +5,6 @@
 #include <array>
 #include <mutex>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace {
@@ -53,18 +52,6 @@ void ErrorWatch::Set(void (*watcher)(std::string_view)) {
 
 void Log::SetLevel(LogLevel level) {
     TheOutput().logger.set_level(Translate(level));
-}
-
-void Log::CopyToFile(const std::filesystem::path& file) {
-    Output& output = TheOutput();
-    const std::scoped_lock lock(output.mutex);
-    try {
-        output.logger.sinks().push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(file.string(), true));
-        output.logger.set_pattern(LinePattern);
-        output.logger.flush_on(spdlog::level::info);
-    } catch (const spdlog::spdlog_ex& error) {
-        Warning("no log file: {}", error.what());
-    }
 }
 
 void Log::Observe(std::function<void(LogLevel, std::string_view)> observer) {

@@ -32,9 +32,6 @@ public:
     /// Lines below this level are not printed. Info at first.
     static void SetLevel(LogLevel level);
 
-    /// Also writes the lines to a file, which starts empty.
-    static void CopyToFile(const std::filesystem::path& file);
-
     /// Shows every line, of any level, to one observer, on the writer's thread. Replaces the previous observer.
     static void Observe(std::function<void(LogLevel, std::string_view)> observer);
 

@@ -30,10 +30,6 @@ float AngleDelta(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + AngleDelta(from, to) * Clamp01(t);
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     const float gap = target - current;
     return std::abs(gap) <= maxStep ? target : current + (gap > 0 ? maxStep : -maxStep);

@@ -94,7 +94,6 @@ float Wrap(float value, float length);
 
 /// The shortest turn from one angle to another, above -180 and up to 180.
 float AngleDelta(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxStep);
 

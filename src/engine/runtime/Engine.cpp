@@ -139,7 +139,3 @@ bool Engine::IsHeadless() {
 void Engine::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond;
 }
-
-int Engine::TargetFrameRate() {
-    return targetFrameRate;
-}

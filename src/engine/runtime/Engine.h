@@ -47,7 +47,6 @@ public:
 
     /// The most frames a second; 0 leaves the pace to the display.
     static void SetTargetFrameRate(int framesPerSecond);
-    static int TargetFrameRate();
 
     /// Raised when the engine stops, while the scene still stands. The stored settings are saved afterwards.
     static inline Signal<> Stopping;

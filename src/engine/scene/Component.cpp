@@ -21,7 +21,6 @@ const TypeInfo& Component::Type() const {
 void Component::SetEnabled(bool value) {
     if (enabled != value) {
         enabled = value;
-        Node::NoteStructureChange();
         Refresh();
     }
 }

@@ -62,7 +62,6 @@ bool Node::IsTemplate() const {
 
 void Node::SetLayer(Layer value) {
     layer = value;
-    NoteStructureChange();
     for (Node* child : children) {
         child->SetLayer(value);
     }
@@ -140,7 +139,6 @@ Component* Node::AttachAsIs(std::unique_ptr<Component> component) {
 }
 
 void Node::NoteChanged() const {
-    NoteStructureChange();
     Tell(&Component::OnNodeChanged);
     if (parent != nullptr) {
         parent->Tell(&Component::OnNodeChanged);

@@ -185,9 +185,6 @@ public:
 
     /// Differs from the last reading whenever the world pose may have changed.
     std::uint32_t PoseVersion() const;
-    /// Differs whenever any node's parent, order, activity or components, or any enabled flag, have changed.
-    static std::uint64_t StructureVersion() { return structureVersion; }
-    static void NoteStructureChange() { ++structureVersion; }
 
     /// Valid only until the tree changes.
     Node* RawParent() const { return parent; }
@@ -220,8 +217,6 @@ private:
     /// Tells the components of this node and of its parent.
     void NoteChanged() const;
     void Tell(void (Component::*hook)()) const;
-
-    static inline std::uint64_t structureVersion = 0;
 
     std::string name;
     std::string tag;

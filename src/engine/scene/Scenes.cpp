@@ -77,16 +77,6 @@ Ref<Node> Scenes::Find(std::string_view path) {
     return found;
 }
 
-std::vector<Ref<Node>> Scenes::FindTagged(std::string_view tag) {
-    std::vector<Ref<Node>> found;
-    VisitActive(NodeStore::TopNodes(), [&](Node& node) {
-        if (node.Tag() == tag) {
-            found.emplace_back(&node);
-        }
-    });
-    return found;
-}
-
 std::vector<Ref<Node>> Scenes::TopNodes() {
     return {NodeStore::TopNodes().begin(), NodeStore::TopNodes().end()};
 }

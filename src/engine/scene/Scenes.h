@@ -24,7 +24,6 @@ public:
 
     /// The first node of that name, or "a/b" path, at any depth that is active in the scene; null if there is none.
     static Ref<Node> Find(std::string_view path);
-    static std::vector<Ref<Node>> FindTagged(std::string_view tag);
     static std::vector<Ref<Node>> TopNodes();
 
     /// All components of that type in the scene, those of inactive nodes included.

@@ -27,12 +27,6 @@ Bounds Piece(const std::array<Vec2, 4>& cuts, size_t column, size_t row) {
 
 } // namespace
 
-void Image::SetNativeSize() {
-    if (sprite) {
-        GetRect()->SetSize(sprite->Size());
-    }
-}
-
 float Image::NeededWidth() {
     if (!sprite) {
         return 0;

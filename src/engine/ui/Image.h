@@ -21,9 +21,6 @@ public:
     float Fill() const { return fill; }
     void SetFill(float value) { fill = Clamp01(value); }
 
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
-
     FillDirection Towards = FillDirection::Right;
     ImageFit Fit = ImageFit::Contain;
 

@@ -8,12 +8,6 @@
 
 REGISTER(DropDown);
 
-void DropDown::SetOptions(std::vector<std::string> texts) {
-    options = std::move(texts);
-    value = Clamp(value, 0, std::max(static_cast<int>(options.size()) - 1, 0));
-    ShowValue();
-}
-
 void DropDown::SetValue(int index) {
     const int wanted = Clamp(index, 0, static_cast<int>(options.size()) - 1);
     if (!options.empty() && std::exchange(value, wanted) != wanted) {

@@ -11,7 +11,6 @@ class DropDown : public Control {
 public:
     /// Options may hold [[keys]].
     const std::vector<std::string>& Options() const { return options; }
-    void SetOptions(std::vector<std::string> texts);
 
     int GetValue() const { return value; }
     /// Reports a change just as a choice from the list does.

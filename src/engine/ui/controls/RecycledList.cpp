@@ -33,11 +33,6 @@ void RecycledList::RefreshCells() {
     }
 }
 
-void RecycledList::ClearCells() {
-    filledCount = 0;
-    CoverWindow();
-}
-
 void RecycledList::ScrollToCell(int index, float seconds) {
     ScrollTo(CornerOf(Clamp(index, 0, filledCount)) - firstCorner, seconds);
 }

@@ -26,10 +26,8 @@ public:
     void Show(int entries, int first = 0);
     /// Scrolls that entry to the start, as far as the list goes, and fills every row anew.
     void RefillCells(int first = 0);
-    void RefillCellsFromEnd() { RefillCells(count); }
     /// Fills every row anew where the list stands.
     void RefreshCells();
-    void ClearCells();
 
     void ScrollToCell(int index, float seconds = 0);
     int FirstVisible() const;
