@@ -30,7 +30,7 @@ shots: build/check/build.ninja
 
 lint: packages
 	tools/check-layers
-	@clang-format-19 --dry-run --Werror $(SOURCES)
+	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 100 clang-format-19 --dry-run --Werror
 
 format: packages
 	@clang-format-19 -i $(SOURCES)
@@ -43,12 +43,17 @@ tsan: build/tsan/build.ninja
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
+# The fuzzers run side by side, each for FUZZ_SECONDS. A failing one shows its whole log.
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz -j $(JOBS)
-	@for source in tests/fuzz/*.cpp; do \
-	    build/fuzz/bin/fuzz_$$(basename $$source .cpp) -max_total_time=$(FUZZ_SECONDS) -verbosity=0 -print_funcs=0 \
-	        -artifact_prefix=build/fuzz/ || exit 1; \
-	done
+	@pids=""; for source in tests/fuzz/*.cpp; do \
+	    name=fuzz_$$(basename $$source .cpp); \
+	    (build/fuzz/bin/$$name -max_total_time=$(FUZZ_SECONDS) -verbosity=0 -print_funcs=0 \
+	        -artifact_prefix=build/fuzz/ > build/fuzz/$$name.log 2>&1 \
+	        && echo "$$name: $$(grep -m 1 "^Done" build/fuzz/$$name.log)" || { cat build/fuzz/$$name.log; exit 1; }) & \
+	    pids="$$pids $$!"; \
+	done; \
+	status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
 
 packages:
 	@tools/install-packages
