@@ -1,5 +1,5 @@
 #include "bench/harness/Bench.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"

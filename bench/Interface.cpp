@@ -1,5 +1,5 @@
 #include "bench/harness/Bench.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"

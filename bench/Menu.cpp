@@ -5,7 +5,7 @@
 #include "bench/harness/Process.h"
 #include "bench/harness/ReferenceFrame.h"
 #include "engine/core/Log.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Templates.h"

@@ -1,6 +1,6 @@
 #include "bench/harness/Bench.h"
 #include "bench/harness/ReferenceFrame.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Templates.h"

@@ -1,6 +1,6 @@
 #include "server/battle/Room.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "server/battle/Standings.h"
 #include "server/links/Pings.h"
 

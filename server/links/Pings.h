@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "server/links/Link.h"
 
 namespace Server {

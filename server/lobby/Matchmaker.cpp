@@ -1,6 +1,6 @@
 #include "server/lobby/Matchmaker.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "rules/Fleet.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Roster.h"

@@ -1,7 +1,7 @@
 #include "server/lobby/Progress.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
+#include "engine/core/time/Clock.h"
 #include "rules/Fleet.h"
 
 #include <fmt/format.h>

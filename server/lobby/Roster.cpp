@@ -1,6 +1,6 @@
 #include "server/lobby/Roster.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 #include "rules/Fleet.h"
 
 namespace Server {

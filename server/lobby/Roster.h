@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "server/battle/BattlePlan.h"
 #include "server/store/Accounts.h"
 

@@ -1,6 +1,6 @@
 #include "server/lobby/Router.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 namespace Server {
 namespace {

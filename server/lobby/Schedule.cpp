@@ -1,6 +1,6 @@
 #include "server/lobby/Schedule.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 
 namespace Server::Schedule {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/Tables.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "server/ServerOptions.h"
 #include "server/links/Link.h"
 #include "server/store/Accounts.h"

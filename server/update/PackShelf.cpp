@@ -1,8 +1,8 @@
 #include "server/update/PackShelf.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/strings/Strings.h"
 #include "protocol/Common.h"
 #include "protocol/Pack.h"
 #include "protocol/ScriptSignature.h"

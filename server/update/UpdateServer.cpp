@@ -1,7 +1,7 @@
 #include "server/update/UpdateServer.h"
 
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 
 namespace Server {
 namespace {

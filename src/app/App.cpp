@@ -7,7 +7,7 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Desktop.h"
 #include "engine/os/Device.h"
 #include "engine/os/Web.h"

@@ -1,6 +1,6 @@
 #include "assets/Asset.h"
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 

@@ -1,7 +1,7 @@
 #include "assets/Bundle.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"

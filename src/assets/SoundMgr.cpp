@@ -1,7 +1,7 @@
 #include "assets/SoundMgr.h"
 
 #include "assets/Resources.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/StoredSettings.h"
 #include "engine/scene/Register.h"
 
 REGISTER(SoundMgr);

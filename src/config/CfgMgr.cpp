@@ -1,8 +1,8 @@
 #include "config/CfgMgr.h"
 
 #include "config/TableFile.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
 
 #include <google/protobuf/reflection.h>
 #include <optional>

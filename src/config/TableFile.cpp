@@ -3,7 +3,7 @@
 #include "config/TableSchema.h"
 #include "config/XXTEA.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 
 #include <fmt/format.h>
 #include <google/protobuf/message.h>

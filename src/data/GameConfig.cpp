@@ -1,10 +1,10 @@
 #include "data/GameConfig.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
-#include "engine/core/TextForm.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/strings/Strings.h"
+#include "engine/core/strings/TextForm.h"
 
 #include <algorithm>
 #include <cstdlib>

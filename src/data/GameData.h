@@ -12,9 +12,9 @@
 #include "data/records/MyPlayer.h"
 #include "data/records/MyShip.h"
 #include "data/records/MyWorldChat.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Shared.h"
+#include "engine/core/time/DateTime.h"
 #include "protocol/msg.pb.h"
 
 #include <array>

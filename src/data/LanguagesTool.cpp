@@ -2,7 +2,7 @@
 
 #include "config/CfgMgr.h"
 #include "engine/core/Log.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "data/ServerValues.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/GameData.h"
-#include "engine/core/TaskGroup.h"
+#include "engine/core/tasks/TaskGroup.h"
 #include "net/MainClient.h"
 
 #include <functional>

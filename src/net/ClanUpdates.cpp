@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "data/ServerValues.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 
 void ClanUpdates::Joined(const std::string& tag, const std::string& name, int icon) {
     MyPlayer& player = *GameData::MyPlayerInfo;

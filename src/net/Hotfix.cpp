@@ -1,8 +1,8 @@
 #include "net/Hotfix.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Parse.h"
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/TextForm.h"
 #include "protocol/MessageValues.h"
 
 #include <google/protobuf/util/json_util.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Shared.h"
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 #include "engine/scene/Value.h"
 
 #include <google/protobuf/message.h>

@@ -5,7 +5,7 @@
 #include "data/account/Account.h"
 #include "data/account/PaymentSession.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "net/Hotfix.h"
 #include "net/update/UpdateClient.h"

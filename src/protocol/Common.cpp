@@ -1,8 +1,8 @@
 #include "protocol/Common.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 
 #include <google/protobuf/io/coded_stream.h>
 

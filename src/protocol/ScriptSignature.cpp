@@ -1,7 +1,7 @@
 #include "protocol/ScriptSignature.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 #include <fmt/ranges.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
 #include "rules/Damage.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 
 #include <algorithm>
 

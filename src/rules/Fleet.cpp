@@ -1,8 +1,8 @@
 #include "rules/Fleet.h"
 
-#include "engine/core/Math.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 
 #include <algorithm>
 #include <stdexcept>

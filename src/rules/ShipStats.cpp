@@ -1,6 +1,6 @@
 #include "rules/ShipStats.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 #include "rules/Fleet.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Desktop.h"
 #include "engine/os/Device.h"
 #include "engine/os/Window.h"

@@ -4,7 +4,7 @@
 #include "assets/BatchModeHelper.h"
 #include "assets/quality/LODObjSC.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"

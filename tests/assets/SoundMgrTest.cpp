@@ -2,8 +2,8 @@
 
 #include "assets/sound/AudioMgr.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/core/Content.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/files/StoredSettings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 

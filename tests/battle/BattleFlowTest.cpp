@@ -6,7 +6,7 @@
 #include "battle/modes/PVPMgrAlone.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/render/effects/CameraGray.h"

@@ -1,6 +1,6 @@
 // Records content/videos/skill<captain>.mp4, the clips of the captains' screen. docs/captains.md has the command.
 
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 #include "engine/os/video/VideoWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

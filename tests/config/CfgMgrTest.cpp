@@ -2,7 +2,7 @@
 
 #include "config/TableFile.h"
 #include "config/XXTEA.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>

@@ -4,8 +4,8 @@
 #include "data/ServerValues.h"
 #include "data/account/Account.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Files.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/StoredSettings.h"
 #include "engine/os/Device.h"
 #include "tests/rig/Rig.h"
 

@@ -1,5 +1,5 @@
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
 #include "net/update/LZMA.h"
 #include "protocol/Pack.h"
 #include "tests/support/TemporaryFolder.h"

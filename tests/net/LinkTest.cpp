@@ -1,6 +1,6 @@
 #include "data/Presence.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "net/Hotfix.h"

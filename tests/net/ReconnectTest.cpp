@@ -1,6 +1,6 @@
 #include "data/Presence.h"
 #include "data/account/PaymentSession.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "tests/net/support/NetTest.h"
 

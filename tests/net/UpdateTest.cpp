@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Device.h"
 #include "net/transport/TCPClientEx.h"
 #include "net/update/LZMA.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/packer/TableSources.h"
 

@@ -1,7 +1,7 @@
 #include "engine/os/Device.h"
 #include "assets/SoundMgr.h"
 #include "data/Presence.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Desktop.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/scene/Templates.h"

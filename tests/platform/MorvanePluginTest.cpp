@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/Presence.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Desktop.h"
 #include "engine/os/Device.h"
 #include "engine/os/Window.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/synth/Recipe.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "engine/os/Window.h"
 #include "platform/voice/MurrelConnector.h"
 #include "platform/voice/NimbrelVoice.h"

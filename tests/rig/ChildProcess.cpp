@@ -1,6 +1,6 @@
 #include "tests/rig/ChildProcess.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "tests/rig/Rig.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "tests/rig/ChildRole.h"
 
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "tests/rig/ProcessLink.h"
 
 #include <cstdlib>

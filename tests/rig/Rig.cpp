@@ -1,9 +1,9 @@
 #include "tests/rig/Rig.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Files.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/os/Input.h"
 #include "engine/os/Web.h"

@@ -1,6 +1,6 @@
 #include "config/TableFile.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
+#include "engine/core/time/Clock.h"
 #include "protocol/MessageValues.h"
 #include "tests/server/ServerTest.h"
 

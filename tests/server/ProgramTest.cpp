@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tests/server/ServerTest.h"
 
 #include <csignal>

@@ -1,6 +1,6 @@
 #include "tests/server/ServerTest.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 
 ServerTest::ServerTest() {
     constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;

@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "protocol/Pack.h"
 #include "protocol/ScriptSignature.h"
 #include "tests/server/ServerTest.h"

@@ -1,5 +1,5 @@
 #include "data/GameData.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"

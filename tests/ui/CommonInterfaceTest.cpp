@@ -1,5 +1,5 @@
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollView.h"

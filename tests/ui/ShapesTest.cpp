@@ -2,7 +2,7 @@
 // and clear of its neighbours, and each leaves a picture in build/shots/shapes/.
 #include "battle/flow/Battle.h"
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "rules/Bonuses.h"
 #include "tools/packer/Checker.h"
 #include "tools/packer/Validation.h"

@@ -1,7 +1,7 @@
 #include "tools/packer/Checker.h"
 
-#include "engine/core/Math.h"
-#include "engine/core/Strings.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Strings.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "rules/Kinds.h"
 #include "tools/packer/Checker.h"
 #include "tools/packer/Validation.h"

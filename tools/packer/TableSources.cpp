@@ -1,8 +1,8 @@
 #include "tools/packer/TableSources.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/strings/Strings.h"
 #include "tools/packer/LuaRows.h"
 #include "tools/packer/TextCatalog.h"
 

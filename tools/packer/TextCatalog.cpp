@@ -1,7 +1,7 @@
 #include "tools/packer/TextCatalog.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "tools/packer/Validation.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "tools/packer/Checker.h"
 
 #include <set>

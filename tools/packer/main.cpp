@@ -1,5 +1,5 @@
 #include "config/TableFile.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tools/packer/TableSources.h"
 #include "tools/packer/Validation.h"
 

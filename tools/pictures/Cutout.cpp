@@ -1,6 +1,6 @@
 #include "tools/pictures/Cutout.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 // Draws the sprites that show models, as content/pictures.xml lists them, into content/sprites.
 
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/Xml.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"

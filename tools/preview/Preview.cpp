@@ -1,7 +1,7 @@
 #include "tools/preview/Preview.h"
 
 #include "data/LanguagesTool.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/os/video/VideoWriter.h"
 #include "engine/render/Camera.h"

@@ -1,7 +1,7 @@
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/TextForm.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/strings/TextForm.h"
+#include "engine/core/time/Clock.h"
 #include "tools/preview/Preview.h"
 
 #include <CLI/CLI.hpp>

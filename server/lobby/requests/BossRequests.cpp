@@ -1,7 +1,7 @@
 // This server has no clans, so each player who challenges the boss faces one of his own.
 
-#include "engine/core/Clock.h"
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 

@@ -1,7 +1,7 @@
 // The client fights a chapter by itself. The server keeps the run, offers the buffs and pays the rewards.
 
-#include "engine/core/Math.h"
-#include "engine/core/Strings.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Strings.h"
 #include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
 

@@ -1,7 +1,7 @@
 #include "server/lobby/requests/FinalMode.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/time/DateTime.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 

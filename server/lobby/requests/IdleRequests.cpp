@@ -1,5 +1,5 @@
-#include "engine/core/Clock.h"
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/time/Clock.h"
 #include "rules/Fleet.h"
 #include "server/Draw.h"
 #include "server/battle/BattleServer.h"

@@ -1,6 +1,6 @@
-#include "engine/core/Clock.h"
-#include "engine/core/Math.h"
-#include "engine/core/Strings.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Strings.h"
+#include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 

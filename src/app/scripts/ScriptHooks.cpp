@@ -3,8 +3,8 @@
 #include "app/scripts/LuaPatch.h"
 #include "assets/Resources.h"
 #include "data/GameConfig.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
 #include "net/update/LocalFolders.h"
 #include "protocol/ScriptSignature.h"
 

@@ -5,8 +5,8 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(AIControllerBase);

@@ -1,7 +1,7 @@
 #include "battle/ai/CaptainTactics.h"
 
 #include "battle/ship/ShipControl.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 
 namespace {
 

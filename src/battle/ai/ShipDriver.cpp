@@ -4,8 +4,8 @@
 #include "battle/weapons/ShotGun.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Register.h"
 

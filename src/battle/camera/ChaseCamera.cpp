@@ -1,7 +1,7 @@
 #include "battle/camera/ChaseCamera.h"
 
 #include "battle/flow/Battle.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/CameraGray.h"

@@ -1,6 +1,6 @@
 #include "battle/camera/MoveControl.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Input.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Register.h"

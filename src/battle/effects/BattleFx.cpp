@@ -5,7 +5,7 @@
 #include "assets/SoundMgr.h"
 #include "battle/flow/PVPMgr.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 

@@ -1,7 +1,7 @@
 #include "battle/effects/ShipDirectLine.h"
 
 #include "battle/flow/PVPMgr.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Register.h"

@@ -3,7 +3,7 @@
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "net/PVPClient.h"
 
 bool Battle::IsOver() {

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Register.h"
 #include "net/MainClient.h"

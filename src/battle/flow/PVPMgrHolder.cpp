@@ -6,7 +6,7 @@
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 
 namespace {
 

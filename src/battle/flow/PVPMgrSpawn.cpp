@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "battle/ship/ShipControl.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/SlidingHull.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/ClipPlayer.h"

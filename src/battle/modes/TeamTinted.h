@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/maths/Color.h"
 #include "engine/scene/Node.h"
 
 /// The base of a mode's markers that wear the colour of the team that holds them, as the local player sees it.

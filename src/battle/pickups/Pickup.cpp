@@ -1,7 +1,7 @@
 #include "battle/pickups/Pickup.h"
 
 #include "battle/ship/ShipControl.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(Pickup);

@@ -3,7 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "battle/effects/BattleFx.h"
 #include "battle/ship/ShipControl.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Register.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 
 /// What weapons can aim at: a ship or the boss.
 class ICenter {

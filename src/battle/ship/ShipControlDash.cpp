@@ -4,7 +4,7 @@
 #include "battle/ship/ShipControl.h"
 #include "battle/weapons/Horns.h"
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 void ShipControl::SkillSpeedUp(float delay) {
     if (Die) {

@@ -7,7 +7,7 @@
 #include "battle/shields/ShipShieldCircle.h"
 #include "battle/shields/ShipShieldFace.h"
 #include "battle/skills/SkillKuangbao.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/tween/ClipPlayer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "battle/weapons/Salvo.h"
 #include "battle/weapons/ShotGun.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/tween/ClipPlayer.h"
 
 void ShipControl::ChangeTargetShip(const Ref<Node>& target) {

@@ -9,7 +9,7 @@
 #include "battle/weapons/MainGun.h"
 #include "battle/weapons/WreckBomb.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Quality.h"
 #include "engine/tween/ClipPlayer.h"

@@ -3,7 +3,7 @@
 #include "battle/flow/GuideRules.h"
 #include "battle/ship/ShipControl.h"
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/SlidingHull.h"
 #include "engine/tween/ClipPlayer.h"
 #include "net/PVPClient.h"

@@ -8,8 +8,8 @@
 #include "battle/weapons/ShotGun.h"
 #include "battle/weapons/TorpedoBullet.h"
 #include "battle/weapons/TorpedoFan.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 
 namespace {
 

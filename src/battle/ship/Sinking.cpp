@@ -1,6 +1,6 @@
 #include "battle/ship/Sinking.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "battle/effects/BattleFx.h"
 #include "battle/ship/ShipControl.h"
 #include "data/GameConfig.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(SkillBullet);

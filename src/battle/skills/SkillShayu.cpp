@@ -4,7 +4,7 @@
 #include "battle/assets/BattleResources.h"
 #include "battle/effects/BattleFx.h"
 #include "battle/ship/ShipControl.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Register.h"
 

@@ -5,7 +5,7 @@
 #include "battle/effects/BattleFx.h"
 #include "battle/flow/PVPMgr.h"
 #include "battle/skills/TurretBullet.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Register.h"
 

@@ -5,7 +5,7 @@
 #include "battle/effects/BattleFx.h"
 #include "battle/flow/GuideRules.h"
 #include "battle/ship/ShipControl.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Register.h"

@@ -4,8 +4,8 @@
 #include "battle/effects/BattleFx.h"
 #include "battle/shields/ShipShield.h"
 #include "battle/ship/ShipControl.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Register.h"
 

@@ -3,7 +3,7 @@
 #include "battle/camera/CameraCenter.h"
 #include "battle/effects/BattleFx.h"
 #include "battle/weapons/MainGun.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 
 #include <algorithm>
 

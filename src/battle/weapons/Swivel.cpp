@@ -1,6 +1,6 @@
 #include "battle/weapons/Swivel.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(Swivel);

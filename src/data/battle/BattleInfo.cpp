@@ -5,7 +5,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/ServerValues.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Register.h"
 #include "rules/Fleet.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/battle/PVPPlayer.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>

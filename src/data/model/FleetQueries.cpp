@@ -2,10 +2,10 @@
 
 #include "config/CfgMgr.h"
 #include "data/ServerValues.h"
-#include "engine/core/Format.h"
-#include "engine/core/Math.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Format.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "config/CfgMgr.h"
 #include "data/Presence.h"
 #include "data/ServerValues.h"
-#include "engine/core/Format.h"
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Format.h"
 #include "rules/Fleet.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "data/GameData.h"
 
 #include "data/account/Account.h"
-#include "engine/core/Parse.h"
-#include "engine/core/StoredSettings.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/StoredSettings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -3,9 +3,9 @@
 #include "assets/SoundMgr.h"
 #include "data/LanguagesTool.h"
 #include "data/account/Account.h"
-#include "engine/core/Parse.h"
-#include "engine/core/StoredSettings.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/StoredSettings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/os/Window.h"
 #include "engine/render/Quality.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Shared.h"
+#include "engine/core/time/DateTime.h"
 #include "protocol/msg.pb.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Shared.h"
+#include "engine/core/time/DateTime.h"
 #include "protocol/msg.pb.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/core/maths/Math.h"
 
 #include <functional>
 #include <span>

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/synth/RecipeReader.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"

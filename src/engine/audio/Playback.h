@@ -3,8 +3,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundDevice.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/maths/Random.h"
 
 #include <optional>
 

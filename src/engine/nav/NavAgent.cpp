@@ -1,6 +1,6 @@
 #include "engine/nav/NavAgent.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/nav/NavArea.h"
 #include "engine/scene/Register.h"
 

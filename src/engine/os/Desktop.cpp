@@ -1,7 +1,7 @@
 #include "engine/os/Desktop.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/os/Window.h"
 
 #include <SDL.h>

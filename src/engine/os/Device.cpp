@@ -1,8 +1,8 @@
 #include "engine/os/Device.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Math.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/os/Window.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "engine/os/ImageFormats.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Gif.h"
 
 #include <SDL_image.h>

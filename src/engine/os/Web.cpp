@@ -1,6 +1,6 @@
 #include "engine/os/Web.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 #include "engine/os/Desktop.h"
 
 #include <curl/curl.h>

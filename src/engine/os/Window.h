@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/maths/Math.h"
 
 #include <string>
 

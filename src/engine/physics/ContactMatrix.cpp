@@ -1,7 +1,7 @@
 #include "engine/physics/ContactMatrix.h"
 
-#include "engine/core/Strings.h"
-#include "engine/core/Xml.h"
+#include "engine/core/strings/Strings.h"
+#include "engine/core/strings/Xml.h"
 
 #include <map>
 

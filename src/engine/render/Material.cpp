@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
-#include "engine/core/Content.h"
-#include "engine/core/Xml.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/render/Texture.h"
 
 #include <fmt/format.h>

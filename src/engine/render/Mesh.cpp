@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/core/Xml.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/render/gpu/VertexLayout.h"
 #include "engine/render/shapes/ModelReader.h"
 

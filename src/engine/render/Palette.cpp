@@ -1,7 +1,7 @@
 #include "engine/render/Palette.h"
 
-#include "engine/core/TextForm.h"
-#include "engine/core/Xml.h"
+#include "engine/core/strings/TextForm.h"
+#include "engine/core/strings/Xml.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 #include "engine/os/ImageFormats.h"
 
 #include <GLES3/gl3.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Shared.h"
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/TextForm.h"
 #include "engine/render/gpu/Surface.h"
 
 #include <cstdint>

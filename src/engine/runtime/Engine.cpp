@@ -1,7 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/StoredSettings.h"
 #include "engine/os/Device.h"
 #include "engine/os/Input.h"
 #include "engine/os/Window.h"

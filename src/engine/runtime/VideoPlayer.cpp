@@ -1,8 +1,8 @@
 #include "engine/runtime/VideoPlayer.h"
 
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/video/VideoReader.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"

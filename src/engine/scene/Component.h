@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/core/TaskGroup.h"
+#include "engine/core/tasks/TaskGroup.h"
 #include "engine/scene/Reflect.h"
 
 #include <array>

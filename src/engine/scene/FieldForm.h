@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/TextForm.h"
-#include "engine/core/Xml.h"
+#include "engine/core/strings/TextForm.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/scene/ActionCall.h"
 #include "engine/scene/Node.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Frame.h"
 
-#include "engine/core/TaskRun.h"
-#include "engine/core/Time.h"
+#include "engine/core/tasks/TaskRun.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/Scenes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/TextForm.h"
 
 #include <cstdint>
 

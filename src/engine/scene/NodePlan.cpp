@@ -1,8 +1,8 @@
 #include "engine/scene/NodePlan.h"
 
-#include "engine/core/Content.h"
-#include "engine/core/Strings.h"
-#include "engine/core/Theme.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/files/Theme.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/TypeInfo.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/scene/NodeStore.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Cloner.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/Templates.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Templates.h"
 
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Content.h"
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/TemplateBuilder.h"
 

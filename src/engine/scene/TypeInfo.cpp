@@ -1,6 +1,6 @@
 #include "engine/scene/TypeInfo.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 #include <algorithm>
 

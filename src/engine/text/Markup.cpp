@@ -1,6 +1,6 @@
 #include "engine/text/Markup.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "engine/tween/Clip.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>

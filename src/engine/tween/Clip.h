@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Shared.h"
-#include "engine/core/Xml.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/tween/Ease.h"
 
 /// The keyframes of one field of one node.

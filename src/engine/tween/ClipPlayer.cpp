@@ -1,6 +1,6 @@
 #include "engine/tween/ClipPlayer.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Register.h"
 

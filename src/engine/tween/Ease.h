@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/TextForm.h"
 
 /// How a movement speeds up and slows down.
 enum class Ease {

@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/tween/TweenState.h"
 

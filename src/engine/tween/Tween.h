@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Ease.h"
 

@@ -1,7 +1,7 @@
 #include "net/link/LinkClient.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/time/Clock.h"
 #include "engine/os/Window.h"
 #include "net/transport/TCPClientEx.h"
 

@@ -6,8 +6,8 @@
 #include "data/ServerValues.h"
 #include "data/account/AttributionMgr.h"
 #include "data/records/MyNotice.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "net/ClanUpdates.h"
 #include "net/Hotfix.h"
 

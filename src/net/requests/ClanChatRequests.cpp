@@ -4,8 +4,8 @@
 #include "data/Presence.h"
 #include "data/Rewards.h"
 #include "data/ServerValues.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "net/Hotfix.h"
 #include "net/requests/Merging.h"
 

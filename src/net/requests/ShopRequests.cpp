@@ -6,8 +6,8 @@
 #include "data/ServerValues.h"
 #include "data/account/AttributionMgr.h"
 #include "data/account/PaymentSession.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "net/Hotfix.h"
 #include "net/requests/Merging.h"
 

@@ -1,9 +1,9 @@
 #include "net/update/LocalFolders.h"
 
 #include "data/GameConfig.h"
-#include "engine/core/Files.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/os/Device.h"
 #include "net/update/LZMA.h"
 #include "protocol/Common.h"

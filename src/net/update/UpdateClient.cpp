@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/Register.h"
 #include "net/transport/TCPClientEx.h"
 #include "net/update/LZMA.h"

@@ -1,9 +1,9 @@
 #include "platform/device/DeviceUuid.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextForm.h"
-#include "engine/core/Xml.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/strings/TextForm.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/os/Device.h"
 
 #include <fmt/ranges.h>

@@ -1,8 +1,8 @@
 #include "platform/local/KestrinAgent.h"
 
-#include "engine/core/DateTime.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/os/Device.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/local/LocalNotifications.h"
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/os/Desktop.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Frame.h"

@@ -1,7 +1,7 @@
 #include "platform/local/MainActivity.h"
 
 #include "data/LanguagesTool.h"
-#include "engine/core/TaskGroup.h"
+#include "engine/core/tasks/TaskGroup.h"
 #include "platform/local/SystemPanel.h"
 
 namespace {

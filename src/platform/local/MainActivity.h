@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "platform/local/Permissions.h"
 
 #include "data/LanguagesTool.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/StoredSettings.h"
 #include "engine/os/Window.h"
 #include "platform/local/SystemPanel.h"
 

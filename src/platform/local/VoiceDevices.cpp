@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "platform/local/Permissions.h"
 #include "platform/local/murrel/MurrelHost.h"
 #include "platform/voice/MurrelConnector.h"

@@ -1,6 +1,6 @@
 #include "platform/native/NativeLibrary.h"
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/SharedLibrary.h"
 
 #include <fmt/format.h>

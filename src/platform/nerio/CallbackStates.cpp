@@ -1,7 +1,7 @@
 #include "platform/nerio/CallbackStates.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
 
 std::optional<CallbackStates> CallbackStates::Load() {
     const auto text = Files::Read(File);

@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "engine/core/Log.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "engine/os/Web.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"

@@ -1,7 +1,7 @@
 #include "platform/voice/NoticeMessage.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "platform/voice/INimbrelVoiceEngine.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "ui/common/BaseDialog.h"
 
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Input.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"

@@ -2,7 +2,7 @@
 
 #include "assets/Resources.h"
 #include "data/Presence.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

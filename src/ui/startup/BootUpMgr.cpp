@@ -3,7 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/os/Window.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Register.h"

@@ -2,7 +2,7 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "engine/os/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"

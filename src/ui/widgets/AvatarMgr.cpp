@@ -2,8 +2,8 @@
 
 #include "battle/assets/ShipResources.h"
 #include "data/GameData.h"
-#include "engine/core/Content.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/os/Web.h"
 #include "engine/scene/Register.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/Confetti.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"

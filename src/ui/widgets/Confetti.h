@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/maths/Color.h"
 #include "engine/scene/Node.h"
 
 /// Throws paper up from its node, whenever that is shown, and lets it flutter down out of the screen.

@@ -1,7 +1,7 @@
 #include "ui/widgets/PageView.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/controls/ScrollView.h"

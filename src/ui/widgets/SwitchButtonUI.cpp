@@ -1,6 +1,6 @@
 #include "ui/widgets/SwitchButtonUI.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 

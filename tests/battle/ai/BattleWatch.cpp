@@ -1,6 +1,6 @@
 #include "tests/battle/ai/BattleWatch.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Physics.h"
 
 namespace {

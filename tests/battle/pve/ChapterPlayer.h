@@ -5,7 +5,7 @@
 #include "battle/pve/chapter/PVPMgrPve.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "net/MainClient.h"
 #include "tests/rig/battle/BattleRig.h"
 

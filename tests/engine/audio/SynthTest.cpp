@@ -1,7 +1,7 @@
 #include "engine/audio/synth/Synth.h"
 
 #include "engine/audio/synth/RecipeReader.h"
-#include "engine/core/Xml.h"
+#include "engine/core/strings/Xml.h"
 #include "tests/support/ExpectedError.h"
 
 #include <gtest/gtest.h>

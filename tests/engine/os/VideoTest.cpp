@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/video/VideoReader.h"
 #include "engine/os/video/VideoWriter.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,8 +1,8 @@
 #include "engine/os/Web.h"
 
-#include "engine/core/TaskGroup.h"
-#include "engine/core/TaskRun.h"
-#include "engine/core/Time.h"
+#include "engine/core/tasks/TaskGroup.h"
+#include "engine/core/tasks/TaskRun.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Desktop.h"
 
 #include <arpa/inet.h>

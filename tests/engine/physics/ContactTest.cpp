@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Physics.h"

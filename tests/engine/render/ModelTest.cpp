@@ -1,4 +1,4 @@
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/shapes/ModelReader.h"
 

@@ -1,7 +1,7 @@
 #include "tests/rig/ChildProcess.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/time/Clock.h"
 #include "tests/rig/Rig.h"
 
 #include <gtest/gtest-spi.h>

@@ -1,7 +1,7 @@
 #include "engine/runtime/Engine.h"
 
-#include "engine/core/StoredSettings.h"
-#include "engine/core/Time.h"
+#include "engine/core/files/StoredSettings.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Register.h"

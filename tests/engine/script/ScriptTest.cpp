@@ -1,6 +1,6 @@
 #include "engine/script/Script.h"
 
-#include "engine/core/TaskGroup.h"
+#include "engine/core/tasks/TaskGroup.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"

@@ -1,6 +1,6 @@
 #include "engine/text/TextLayout.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/text/Markup.h"
 
 #include <gtest/gtest.h>

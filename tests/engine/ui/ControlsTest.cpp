@@ -1,4 +1,4 @@
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 #include "engine/os/Input.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/controls/RecycledList.h"

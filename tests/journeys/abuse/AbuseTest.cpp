@@ -1,5 +1,5 @@
 #include "data/GameData.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"

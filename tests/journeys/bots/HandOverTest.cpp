@@ -1,7 +1,7 @@
 #include "battle/ai/ShipDriver.h"
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Device.h"
 #include "tests/rig/game/GameRig.h"
 

@@ -1,7 +1,7 @@
 #include "battle/effects/ShipDirectLine.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/StoredSettings.h"
 #include "tests/journeys/hud/HudRig.h"
 #include "ui/battle/controls/weapons/WeaponButton.h"
 

@@ -3,7 +3,7 @@
 #include "battle/ship/ShipControl.h"
 #include "data/Presence.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "net/MainClient.h"
 #include "tests/journeys/preparation/PreparationRig.h"
 #include "ui/activities/chapters/Chapters.h"

@@ -1,7 +1,7 @@
 #include "assets/Resources.h"
 #include "data/GameData.h"
 #include "data/account/Account.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Desktop.h"
 #include "engine/os/Device.h"
 #include "engine/os/Window.h"

@@ -1,5 +1,5 @@
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Desktop.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"

@@ -1,5 +1,5 @@
 #include "data/GameData.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"

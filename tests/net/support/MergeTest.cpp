@@ -5,7 +5,7 @@
 #include "data/Rewards.h"
 #include "data/account/PaymentSession.h"
 #include "data/records/MyNotice.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "config/CfgMgr.h"
 #include "config/TableFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "net/PVPClient.h"
 #include "net/transport/TCPClientEx.h"

@@ -1,6 +1,6 @@
 #include "tests/net/support/ScriptedServer.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "net/transport/TCPClientEx.h"
 
 #include <gmock/gmock.h>

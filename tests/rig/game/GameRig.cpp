@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/StoredSettings.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TaskGroup.h"
+#include "engine/core/tasks/TaskGroup.h"
 #include "tests/rig/ChildProcess.h"
 #include "tests/rig/Rig.h"
 #include "tests/rig/server/ServerRig.h"

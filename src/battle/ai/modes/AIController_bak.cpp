@@ -6,8 +6,8 @@
 #include "battle/flow/PVPMgr.h"
 #include "config/CfgMgr.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(AIController_bak);

@@ -2,7 +2,7 @@
 
 #include "battle/ai/WayPoints.h"
 #include "config/CfgMgr.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/scene/Register.h"
 
 REGISTER(DeathMatchAIController);

@@ -3,8 +3,8 @@
 #include "battle/ai/WayPoints.h"
 #include "config/CfgMgr.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
 #include "engine/core/StableSort.h"
+#include "engine/core/maths/Random.h"
 #include "engine/scene/Register.h"
 
 REGISTER(HuSongAIController);

@@ -2,7 +2,7 @@
 
 #include "battle/modes/escort/Escort.h"
 #include "battle/modes/escort/HuSongPath.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Register.h"

@@ -4,7 +4,7 @@
 #include "battle/flow/Battle.h"
 #include "battle/modes/escort/Escort.h"
 #include "battle/modes/escort/HuSongPath.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"

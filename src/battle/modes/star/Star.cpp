@@ -3,7 +3,7 @@
 #include "battle/ship/ShipControl.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(Star);

@@ -1,8 +1,8 @@
 #include "battle/pve/chapter/LevelPlan.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/StableSort.h"
-#include "engine/core/Strings.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/strings/Strings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/CfgMgr.h"
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 
 #include <map>
 #include <string>

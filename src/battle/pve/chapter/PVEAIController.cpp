@@ -1,7 +1,7 @@
 #include "battle/pve/chapter/PVEAIController.h"
 
 #include "battle/ai/WayPoints.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/scene/Register.h"
 
 REGISTER(PVEAIController);

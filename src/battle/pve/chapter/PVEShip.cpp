@@ -3,7 +3,7 @@
 #include "battle/captains/Captain.h"
 #include "battle/flow/PVPMgr.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Register.h"
 
 REGISTER(PVEShip);

@@ -4,7 +4,7 @@
 #include "battle/pve/chapter/ChapterDisplay.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"

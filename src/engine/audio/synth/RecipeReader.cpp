@@ -3,10 +3,10 @@
 #include "engine/audio/synth/Chance.h"
 #include "engine/audio/synth/LayerSynth.h"
 #include "engine/audio/synth/Score.h"
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextForm.h"
-#include "engine/core/Xml.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/strings/TextForm.h"
+#include "engine/core/strings/Xml.h"
 
 REFLECT_ENUM(SoundLayer::Waveform, Sine, Triangle, Saw, Square, Pluck, Noise, Rumble, Crackle);
 

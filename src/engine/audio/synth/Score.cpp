@@ -1,8 +1,8 @@
 #include "engine/audio/synth/Score.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "engine/render/effects/ParticleEmitter.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Quality.h"
 #include "engine/render/TriangleList.h"
 #include "engine/render/effects/Ramp.h"

@@ -1,6 +1,6 @@
 #include "engine/render/effects/ParticleSheet.h"
 
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/render/Texture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Math.h"
+#include "engine/core/maths/Color.h"
+#include "engine/core/maths/Math.h"
 
 #include <glm/gtc/type_precision.hpp>
 

@@ -1,6 +1,6 @@
 #include "engine/render/effects/TrailRenderer.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(TrailRenderer);

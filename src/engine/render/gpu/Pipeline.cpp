@@ -1,6 +1,6 @@
 #include "engine/render/gpu/Pipeline.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"

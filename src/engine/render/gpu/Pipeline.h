@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/maths/Color.h"
 #include "engine/render/TriangleList.h"
 #include "engine/render/View.h"
 #include "engine/render/gpu/Surface.h"

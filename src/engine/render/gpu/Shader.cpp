@@ -1,8 +1,8 @@
 #include "engine/render/gpu/Shader.h"
 
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 

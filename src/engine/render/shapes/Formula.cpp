@@ -1,8 +1,8 @@
 #include "engine/render/shapes/Formula.h"
 
 #include "engine/core/Errors.h"
-#include "engine/core/Math.h"
-#include "engine/core/Parse.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Parse.h"
 
 #include <fmt/format.h>
 

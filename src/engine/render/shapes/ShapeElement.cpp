@@ -1,6 +1,6 @@
 #include "engine/render/shapes/ShapeElement.h"
 
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/TextForm.h"
 #include "engine/render/shapes/ModelReader.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Xml.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/render/shapes/Formula.h"
 #include "engine/render/shapes/MeshBuilder.h"
 

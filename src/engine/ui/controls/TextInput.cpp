@@ -1,7 +1,7 @@
 #include "engine/ui/controls/TextInput.h"
 
-#include "engine/core/Theme.h"
-#include "engine/core/Time.h"
+#include "engine/core/files/Theme.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Clipboard.h"
 #include "engine/os/Input.h"
 #include "engine/os/Window.h"

@@ -1,8 +1,8 @@
 #include "engine/ui/draw/Sprite.h"
 
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/Xml.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/strings/Xml.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/render/Texture.h"
 

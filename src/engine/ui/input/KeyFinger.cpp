@@ -1,6 +1,6 @@
 #include "engine/ui/input/KeyFinger.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/input/HitTest.h"

@@ -3,7 +3,7 @@
 // A component hears of touches by implementing one of these. Its rectangle then catches them, and so does anything
 // below it that catches touches but has no such listener itself. On a node with a collider they serve a 3D shape.
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 
 /// One finger, from its press to its release. Positions are screen pixels from the bottom left.
 struct Pointer {

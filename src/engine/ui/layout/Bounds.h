@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/TextForm.h"
 
 /// Distances in from the four edges of a rectangle.
 /// Written "all", "horizontal vertical" or "left top right bottom".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/TextForm.h"
 
 /// How a rectangle comes by its width or its height. Written "320", "auto", "fill" or "50%".
 struct Extent {

@@ -1,7 +1,7 @@
 #include "ui/activities/prompts/NoticeMgr.h"
 
 #include "data/Presence.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"

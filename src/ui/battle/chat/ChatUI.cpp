@@ -6,7 +6,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"

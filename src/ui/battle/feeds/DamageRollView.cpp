@@ -1,7 +1,7 @@
 #include "ui/battle/feeds/DamageRollView.h"
 
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Register.h"
 #include "ui/battle/OwnShipWidget.h"
 #include "ui/battle/feeds/DamageUI.h"

@@ -1,7 +1,7 @@
 #include "ui/battle/feeds/DamageUI.h"
 
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

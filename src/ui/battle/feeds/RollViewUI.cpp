@@ -1,6 +1,6 @@
 #include "ui/battle/feeds/RollViewUI.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/scene/Node.h"
 
 class Text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/maths/Color.h"
 #include "ui/common/BaseDialog.h"
 
 /// The standings of a free-for-all under way.

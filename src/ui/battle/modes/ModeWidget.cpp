@@ -2,7 +2,7 @@
 
 #include "assets/SoundMgr.h"
 #include "battle/flow/Battle.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"

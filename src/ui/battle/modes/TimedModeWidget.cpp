@@ -2,7 +2,7 @@
 
 #include "config/CfgMgr.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Format.h"
+#include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 

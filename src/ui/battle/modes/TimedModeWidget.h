@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/maths/Color.h"
 #include "ui/battle/modes/ModeWidget.h"
 
 /// The base of the displays of modes that are played against the clock. The clock counts down to the beginning, and

@@ -6,7 +6,7 @@
 #include "battle/flow/Podium.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Format.h"
+#include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/ClipPlayer.h"
 #include "engine/ui/Image.h"

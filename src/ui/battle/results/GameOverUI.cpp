@@ -7,7 +7,7 @@
 #include "battle/flow/Podium.h"
 #include "data/GameData.h"
 #include "data/account/AttributionMgr.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"

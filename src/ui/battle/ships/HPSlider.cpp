@@ -4,7 +4,7 @@
 #include "battle/shields/ShipShield.h"
 #include "battle/ship/ShipControl.h"
 #include "config/CfgMgr.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/ClipPlayer.h"
 #include "engine/ui/Image.h"

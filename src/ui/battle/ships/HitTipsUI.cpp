@@ -1,6 +1,6 @@
 #include "ui/battle/ships/HitTipsUI.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"

@@ -2,8 +2,8 @@
 
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
 #include "engine/os/ImageFormats.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Format.h"
+#include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

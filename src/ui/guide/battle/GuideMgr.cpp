@@ -4,7 +4,7 @@
 #include "battle/modes/Stronghold.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/guide/hints/GuideLine.h"

@@ -6,7 +6,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Register.h"
 #include "ui/battle/modes/HuSongUI.h"
 #include "ui/common/language/LanguageLabel.h"

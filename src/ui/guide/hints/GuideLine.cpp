@@ -1,6 +1,6 @@
 #include "ui/guide/hints/GuideLine.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Register.h"

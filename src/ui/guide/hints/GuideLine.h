@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/maths/Color.h"
 #include "engine/scene/Node.h"
 
 class LineRenderer;

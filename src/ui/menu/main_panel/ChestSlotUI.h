@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Shared.h"
+#include "engine/core/maths/Color.h"
 #include "engine/scene/Node.h"
 
 #include <vector>

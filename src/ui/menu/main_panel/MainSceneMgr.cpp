@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include "battle/assets/ShipResources.h"
 #include "data/GameData.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/tween/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "platform/plugin/MorvanePlugin.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Clock.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/time/DateTime.h"
 
 /// A request that is sent when a time has come. One runs at a time, and should the answer leave that time in the past,
 /// the next waits a while.

@@ -4,7 +4,7 @@
 #include "config/CfgMgr.h"
 #include "data/Presence.h"
 #include "data/battle/NextBattle.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"

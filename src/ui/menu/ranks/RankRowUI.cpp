@@ -4,7 +4,7 @@
 #include "battle/assets/ShipResources.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Theme.h"
+#include "engine/core/files/Theme.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "data/Presence.h"
 #include "data/records/MyNotice.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/os/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"

@@ -6,7 +6,7 @@
 #include "battle/ship/ShipSkin.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/ClipPlayer.h"

@@ -4,8 +4,8 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "data/records/MyNotice.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/text/Markup.h"
 
 namespace {

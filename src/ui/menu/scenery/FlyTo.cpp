@@ -1,6 +1,6 @@
 #include "ui/menu/scenery/FlyTo.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 
 REGISTER(FlyTo);

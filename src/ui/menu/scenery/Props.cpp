@@ -1,6 +1,6 @@
 #include "ui/menu/scenery/Props.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Register.h"

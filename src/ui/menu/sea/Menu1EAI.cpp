@@ -1,6 +1,6 @@
 #include "ui/menu/sea/Menu1EAI.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "ui/menu/sea/Menu1AI.h"

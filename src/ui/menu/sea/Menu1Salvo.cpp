@@ -4,7 +4,7 @@
 #include "assets/SoundMgr.h"
 #include "battle/weapons/MainGun.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 #include "engine/render/Camera.h"
 #include "ui/menu/sea/Menu1Bullet.h"
 #include "ui/menu/sea/Menu1Octopus.h"

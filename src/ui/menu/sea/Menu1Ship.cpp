@@ -4,7 +4,7 @@
 #include "battle/ship/Sinking.h"
 #include "battle/weapons/MainGun.h"
 #include "config/CfgMgr.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/ClipPlayer.h"

@@ -1,7 +1,7 @@
 #include "ui/menu/sea/Menu1Station.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "ui/menu/sea/Menu1Mgr.h"
 

@@ -1,6 +1,6 @@
 #include "ui/menu/showroom/CameraRotateByDrag.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 

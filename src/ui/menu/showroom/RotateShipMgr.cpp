@@ -4,7 +4,7 @@
 #include "battle/ship/ShipSkin.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"

@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "data/account/Account.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/controls/TextInput.h"
 #include "net/MainClient.h"

@@ -5,7 +5,7 @@
 #include "battle/assets/ShipResources.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"

@@ -2,7 +2,7 @@
 
 #include "battle/ship/ShipSkin.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Register.h"

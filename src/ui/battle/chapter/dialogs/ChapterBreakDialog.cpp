@@ -1,7 +1,7 @@
 #include "ui/battle/chapter/dialogs/ChapterBreakDialog.h"
 
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "ui/activities/chapters/Chapters.h"

@@ -3,7 +3,7 @@
 #include "battle/pve/chapter/PVPMgrPve.h"
 #include "config/CfgMgr.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 #include "net/AskUntilAnswered.h"

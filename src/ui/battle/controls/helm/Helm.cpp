@@ -1,6 +1,6 @@
 #include "ui/battle/controls/helm/Helm.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "ui/battle/OwnShipWidget.h"
 #include "ui/battle/controls/GuideGates.h"

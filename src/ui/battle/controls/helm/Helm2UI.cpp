@@ -1,7 +1,7 @@
 #include "ui/battle/controls/helm/Helm2UI.h"
 
 #include "battle/ship/ShipControl.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
 

@@ -1,6 +1,6 @@
 #include "ui/battle/controls/status/HoldTip.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "ui/common/language/LanguageLabel.h"
 

@@ -1,7 +1,7 @@
 #include "ui/battle/controls/status/YokeSkillControlUI.h"
 
 #include "battle/assets/ShipResources.h"
-#include "engine/core/Format.h"
+#include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

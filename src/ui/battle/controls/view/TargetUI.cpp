@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"

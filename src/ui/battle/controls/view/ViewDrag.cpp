@@ -1,7 +1,7 @@
 #include "ui/battle/controls/view/ViewDrag.h"
 
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Register.h"
 

@@ -6,7 +6,7 @@
 #include "battle/pve/boss/Boss.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Register.h"

@@ -4,7 +4,7 @@
 #include "battle/camera/CameraCenter.h"
 #include "battle/captains/Captain.h"
 #include "data/GameData.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"

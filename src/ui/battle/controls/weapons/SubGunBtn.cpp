@@ -2,7 +2,7 @@
 
 #include "assets/SoundMgr.h"
 #include "battle/weapons/NuJian.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Format.h"
-#include "engine/core/Time.h"
+#include "engine/core/strings/Format.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

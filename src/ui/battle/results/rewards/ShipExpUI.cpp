@@ -4,7 +4,7 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/results/scoreboard/BattleRecordUI.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"

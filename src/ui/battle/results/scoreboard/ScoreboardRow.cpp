@@ -6,7 +6,7 @@
 #include "battle/flow/Battle.h"
 #include "data/GameData.h"
 #include "data/battle/PVPPlayer.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"

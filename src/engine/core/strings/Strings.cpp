@@ -1,4 +1,4 @@
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 #include <algorithm>
 #include <array>

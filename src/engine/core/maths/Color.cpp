@@ -1,6 +1,6 @@
-#include "engine/core/Color.h"
+#include "engine/core/maths/Color.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 
 #include <charconv>
 #include <fmt/format.h>

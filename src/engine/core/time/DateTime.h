@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Duration.h"
+#include "engine/core/time/Duration.h"
 
 #include <optional>
 #include <string>

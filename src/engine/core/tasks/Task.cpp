@@ -1,6 +1,6 @@
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 
-#include "engine/core/TaskRun.h"
+#include "engine/core/tasks/TaskRun.h"
 
 void Wait::Park(TaskRun& run, std::coroutine_handle<> task) {
     run.Park(*this, task);

@@ -1,4 +1,4 @@
-#include "engine/core/Duration.h"
+#include "engine/core/time/Duration.h"
 
 #include <algorithm>
 #include <cmath>

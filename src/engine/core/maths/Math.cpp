@@ -1,4 +1,4 @@
-#include "engine/core/Math.h"
+#include "engine/core/maths/Math.h"
 
 #include <algorithm>
 

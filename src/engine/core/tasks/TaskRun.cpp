@@ -1,6 +1,6 @@
-#include "engine/core/TaskRun.h"
+#include "engine/core/tasks/TaskRun.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 #include <vector>
 

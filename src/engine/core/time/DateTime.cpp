@@ -1,7 +1,7 @@
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/time/Clock.h"
 
 #include <algorithm>
 #include <array>

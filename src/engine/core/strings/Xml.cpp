@@ -1,6 +1,6 @@
-#include "engine/core/Xml.h"
+#include "engine/core/strings/Xml.h"
 
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 #include <charconv>
 #include <cmath>

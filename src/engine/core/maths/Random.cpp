@@ -1,4 +1,4 @@
-#include "engine/core/Random.h"
+#include "engine/core/maths/Random.h"
 
 #include <random>
 

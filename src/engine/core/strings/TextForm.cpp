@@ -1,6 +1,6 @@
-#include "engine/core/TextForm.h"
+#include "engine/core/strings/TextForm.h"
 
-#include "engine/core/Theme.h"
+#include "engine/core/files/Theme.h"
 
 #include <fmt/format.h>
 

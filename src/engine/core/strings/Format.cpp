@@ -1,4 +1,4 @@
-#include "engine/core/Format.h"
+#include "engine/core/strings/Format.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Parse.h"
+#include "engine/core/strings/Parse.h"
 
 #include "engine/core/Errors.h"
 

@@ -1,6 +1,6 @@
-#include "engine/core/Content.h"
+#include "engine/core/files/Content.h"
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 
 #include <algorithm>
 #include <cstdlib>

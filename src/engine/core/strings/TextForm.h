@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/ForEach.h"
-#include "engine/core/Math.h"
-#include "engine/core/Parse.h"
+#include "engine/core/maths/Color.h"
+#include "engine/core/maths/Math.h"
+#include "engine/core/strings/Parse.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/core/UrlText.h"
+#include "engine/core/strings/UrlText.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/StoredSettings.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/maths/Math.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/strings/Strings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "engine/core/TaskGroup.h"
+#include "engine/core/tasks/TaskGroup.h"
 
-#include "engine/core/TaskRun.h"
+#include "engine/core/tasks/TaskRun.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Xml.h"
+#include "engine/core/maths/Color.h"
+#include "engine/core/strings/Xml.h"
 
 /// The named colours and styles of content/theme.xml.
 class Theme {
