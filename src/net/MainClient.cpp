@@ -1,6 +1,5 @@
 #include "net/MainClient.h"
 
-#include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"

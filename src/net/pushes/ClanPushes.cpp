@@ -2,7 +2,6 @@
 
 #include "data/GameData.h"
 #include "data/Presence.h"
-#include "data/ServerValues.h"
 #include "data/account/AttributionMgr.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"

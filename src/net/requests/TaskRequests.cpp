@@ -1,6 +1,5 @@
 #include "net/MainClient.h"
 
-#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/Rewards.h"
 #include "data/ServerValues.h"

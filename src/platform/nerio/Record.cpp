@@ -1,6 +1,5 @@
 #include "platform/nerio/Record.h"
 
-#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "platform/nerio/StrictJson.h"
 

@@ -1,7 +1,5 @@
 #include "engine/ui/layout/Bounds.h"
 
-#include "engine/core/Errors.h"
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Vec2 center(matrix * Vec4(Center(), 0, 1));
     const Vec2 half = Size() / 2.0F;

@@ -1,7 +1,5 @@
 #include "engine/ui/layout/Extent.h"
 
-#include "engine/core/Errors.h"
-
 Extent TextForm<Extent>::Read(std::string_view text) {
     if (text == "auto") {
         return {Extent::Rule::Auto};
