@@ -47,6 +47,7 @@ public:
         Signal<> CheckAchiDot;
         Signal<> CheckFriendDot;
         Signal<> CheckMailDot;
+        Signal<> Refetched; ///< The player was fetched anew after a lost link: show his name and balances again.
     };
 
     struct MainSceneRecord : ScreenPresence {

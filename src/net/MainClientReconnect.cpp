@@ -167,6 +167,7 @@ Task<> MainClient::ILogInAndRefetch() {
     co_await Until([this] { return std::ranges::count(Completeds, false) == 0; });
 
     Presence::Menu.ShowLoading.Raise(false);
+    Presence::Menu.Refetched.Raise();
     Log::Info("重连完成");
     if (Presence::MainScene.Active()) {
         Presence::MainScene.Reopen.Raise();

@@ -98,6 +98,11 @@ void MenuMgr::JoinPresence() {
     menu.CheckAchiDot.Join(this, &MenuMgr::CheckAchiDot);
     menu.CheckFriendDot.Join(this, &MenuMgr::CheckFriendDot);
     menu.CheckMailDot.Join(this, &MenuMgr::CheckMailDot);
+    // An answer lost with the link may have changed them on the server, and nobody else writes them into the bar.
+    menu.Refetched.Join(this, [this] {
+        FillCurrencies();
+        RefereshName();
+    });
 }
 
 void MenuMgr::OnFrame() {

@@ -1,0 +1,190 @@
+#include "battle/flow/Battle.h"
+#include "battle/flow/PVPMgr.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "net/MainClient.h"
+#include "net/PVPClient.h"
+#include "server/battle/Room.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/profile/ModifyInfoMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Something that goes wrong between the game and its server, and is over when the call returns.
+struct Trouble {
+    const char* Name;
+    std::function<void(GameRig&)> Happen;
+};
+
+void StallForLongerThanTheSilenceCut(GameRig& rig) {
+    rig.StallServer();
+    rig.RunFor(12);
+    rig.StallServer(false);
+}
+
+void RestartTheServer(GameRig& rig) {
+    rig.KillServer();
+    rig.RunFor(3);
+    rig.StartServer();
+}
+
+const Trouble MainLinkCut{"main link cut", [](GameRig& rig) { rig.CutMainLink(); }};
+const Trouble BattleLinkCut{"battle link cut", [](GameRig& rig) { rig.CutBattleLink(); }};
+const Trouble ServerStalled{"server stalled", StallForLongerThanTheSilenceCut};
+const Trouble ServerRestarted{"server restarted", RestartTheServer};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.Name;
+}
+
+std::string NameOf(const testing::TestParamInfo<Trouble>& info) {
+    std::string name = info.param.Name;
+    std::erase(name, ' ');
+    return name;
+}
+
+bool OverlayIsUp() {
+    const Ref<LoadingUI> overlay = LoadingUI::Find();
+    return overlay && overlay->IsShown();
+}
+
+bool IsLoggedIn() {
+    return MainClient::Ins->Connected() && GameData::HasChannelLogin && MainClient::Ins->ReconnectCout == 0;
+}
+
+/// The player's balances as the server keeps them, and as the game shows them.
+struct Balances {
+    static Balances OnServer(GameRig& rig) {
+        const Msg::Player& player = rig.StoredAccount().player();
+        return {player.gold(), player.gem()};
+    }
+
+    static Balances InGame() { return {GameData::MyPlayerInfo->gold, GameData::MyPlayerInfo->gem}; }
+
+    bool operator==(const Balances&) const = default;
+
+    std::int64_t Gold = 0;
+    std::int64_t Gem = 0;
+};
+
+void PrintTo(const Balances& balances, std::ostream* out) {
+    *out << balances.Gold << " gold, " << balances.Gem << " gems";
+}
+
+/// Runs until the game is logged in again with nothing in the way.
+void AwaitRecovery(GameRig& rig) {
+    rig.RunUntil([] { return IsLoggedIn() && !OverlayIsUp(); }, 60);
+    rig.RunFor(1);
+}
+
+class MenuTrouble : public testing::TestWithParam<Trouble> {};
+
+TEST_P(MenuTrouble, LeavesTheMenuAndItsDialogUsable) {
+    GameRig rig;
+    rig.EnterMenu();
+    const Balances before = Balances::OnServer(rig);
+    rig.Tap("FightBtn");
+    rig.WaitFor("ChooseBattleMode");
+
+    GetParam().Happen(rig);
+    AwaitRecovery(rig);
+    EXPECT_EQ(Scenes::Current(), "menu1");
+    EXPECT_EQ(Balances::OnServer(rig), before);
+    EXPECT_EQ(Balances::InGame(), before);
+    rig.Shoot(std::string("trouble/menu_") + NameOf({GetParam(), 0}));
+    rig.PressBack();
+    rig.RunFor(1);
+    rig.Tap("FightBtn");
+    rig.WaitFor("ChooseBattleMode");
+}
+
+/// A paid rename is under way, with the overlay up, when the trouble begins.
+TEST_P(MenuTrouble, ChargesARequestCaughtInItOnlyIfItWasAnswered) {
+    constexpr int Gems = 1000;
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_renametimes(9);
+        account.mutable_player()->set_gem(Gems);
+    });
+    const std::string oldName = GameData::MyPlayerInfo->name;
+    MenuMgr::Ins->ShowRename();
+    rig.Tap("PlayerInfoPanel/EditNameBtn");
+    rig.Tap("ModifyInfoPanel/EditNameBtn");
+    rig.TypeInto("RenameField", "Queequeg");
+    rig.PressKey("Return");
+    rig.StallServer();
+    rig.Tap("ModifyInfoPanel/Btn2");
+    rig.Step(2);
+    EXPECT_TRUE(OverlayIsUp());
+
+    GetParam().Happen(rig);
+    rig.StallServer(false);
+    AwaitRecovery(rig);
+    EXPECT_EQ(Scenes::Current(), "menu1");
+    const Msg::Player& stored = rig.StoredAccount().player();
+    const bool wasRenamed = stored.name() == "Queequeg";
+    const int cost = CfgMgr::Settings<Config::rename_cost>()->cost();
+    EXPECT_TRUE(wasRenamed || stored.name() == oldName);
+    EXPECT_EQ(stored.gem(), wasRenamed ? Gems - cost : Gems);
+    EXPECT_EQ(GameData::MyPlayerInfo->gem, stored.gem());
+    EXPECT_EQ(GameData::MyPlayerInfo->name, stored.name());
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(stored.gem()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trouble, MenuTrouble, testing::Values(MainLinkCut, ServerStalled, ServerRestarted), NameOf);
+
+/// The battle's link survives what the server lives through.
+class BattleTrouble : public testing::TestWithParam<Trouble> {};
+
+TEST_P(BattleTrouble, IsRiddenOutInTheBattle) {
+    for (const float secondsIn : {0.5f, 20.0f}) {
+        SCOPED_TRACE(secondsIn < 1 ? "in the countdown" : "mid-battle");
+        GameRig rig;
+        rig.EnterBattle(1);
+        const std::string battle = Scenes::Current();
+        rig.RunFor(secondsIn);
+
+        GetParam().Happen(rig);
+        rig.RunUntil([] { return Battle::IsLinkUp() && !PVPMgr::Ins->WaitReconnectResult && IsLoggedIn(); }, 40);
+        EXPECT_EQ(Scenes::Current(), battle);
+        EXPECT_FALSE(rig.IsShown("PromptDialog"));
+        rig.RunFor(3);
+        EXPECT_FALSE(PVPMgr::Ins->WaitReconnectResult);
+
+        // The battle goes on to its end as usual.
+        rig.TheServer().Battles().RoomOf(Battle::MyId())->Finish(Battle::MyTeam());
+        rig.WaitFor("Record", 10);
+        if (secondsIn > 1) {
+            rig.Shoot(std::string("trouble/battle_") + NameOf({GetParam(), 0}));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trouble, BattleTrouble, testing::Values(MainLinkCut, BattleLinkCut, ServerStalled), NameOf);
+
+/// A restarted server has forgotten the battle: the player is told so and sent to the menu.
+TEST(BattleTrouble, AServerThatForgotTheBattleSendsThePlayerToTheMenu) {
+    GameRig rig;
+    rig.EnterBattle(1);
+    const Balances before = Balances::OnServer(rig);
+    rig.RunFor(10);
+
+    RestartTheServer(rig);
+    rig.WaitFor("PromptDialog", 30);
+    rig.RunFor(1);
+    rig.Shoot("trouble/battle_forgotten");
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitForScene("menu1", 30);
+    AwaitRecovery(rig);
+    EXPECT_EQ(Balances::OnServer(rig), before);
+    EXPECT_EQ(Balances::InGame(), before);
+}
+
+} // namespace
