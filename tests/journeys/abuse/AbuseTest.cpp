@@ -22,10 +22,14 @@ Vec2 DrawPoint(RandomGenerator& chance) {
     return chance.Pick(controls)->GetRect()->ScreenCenter();
 }
 
-/// Whatever this breaks is logged as an error, which fails the test. SKARNELL_TAP_SEED tries another run.
+/// Whatever this breaks is logged as an error, which fails the test. SKARNELL_TAP_SEED tries another run, and
+/// SKARNELL_TAPS a longer one.
 void TapAtRandom(GameRig& rig, int touches) {
     const char* seed = std::getenv("SKARNELL_TAP_SEED");
     RandomGenerator chance(seed != nullptr ? Parse<int>(seed) : 1);
+    if (const char* count = std::getenv("SKARNELL_TAPS")) {
+        touches = Parse<int>(count);
+    }
     for (int touch = 0; touch < touches; ++touch) {
         Finger finger(rig, DrawPoint(chance));
         if (chance.Value() < 0.2f) {

@@ -8,7 +8,7 @@
 #include "net/MainClient.h"
 #include "net/PVPClient.h"
 #include "server/battle/Room.h"
-#include "tests/rig/game/GameRig.h"
+#include "tests/journeys/trouble/Troubles.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/profile/ModifyInfoMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -16,73 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-/// Something that goes wrong between the game and its server, and is over when the call returns.
-struct Trouble {
-    const char* Name;
-    std::function<void(GameRig&)> Happen;
-};
-
-void StallForLongerThanTheSilenceCut(GameRig& rig) {
-    rig.StallServer();
-    rig.RunFor(12);
-    rig.StallServer(false);
-}
-
-void RestartTheServer(GameRig& rig) {
-    rig.KillServer();
-    rig.RunFor(3);
-    rig.StartServer();
-}
-
-const Trouble MainLinkCut{"main link cut", [](GameRig& rig) { rig.CutMainLink(); }};
-const Trouble BattleLinkCut{"battle link cut", [](GameRig& rig) { rig.CutBattleLink(); }};
-const Trouble ServerStalled{"server stalled", StallForLongerThanTheSilenceCut};
-const Trouble ServerRestarted{"server restarted", RestartTheServer};
-
-void PrintTo(const Trouble& trouble, std::ostream* out) {
-    *out << trouble.Name;
-}
-
-std::string NameOf(const testing::TestParamInfo<Trouble>& info) {
-    std::string name = info.param.Name;
-    std::erase(name, ' ');
-    return name;
-}
-
-bool OverlayIsUp() {
-    const Ref<LoadingUI> overlay = LoadingUI::Find();
-    return overlay && overlay->IsShown();
-}
-
-bool IsLoggedIn() {
-    return MainClient::Ins->Connected() && GameData::HasChannelLogin && MainClient::Ins->ReconnectCout == 0;
-}
-
-/// The player's balances as the server keeps them, and as the game shows them.
-struct Balances {
-    static Balances OnServer(GameRig& rig) {
-        const Msg::Player& player = rig.StoredAccount().player();
-        return {player.gold(), player.gem()};
-    }
-
-    static Balances InGame() { return {GameData::MyPlayerInfo->gold, GameData::MyPlayerInfo->gem}; }
-
-    bool operator==(const Balances&) const = default;
-
-    std::int64_t Gold = 0;
-    std::int64_t Gem = 0;
-};
-
-void PrintTo(const Balances& balances, std::ostream* out) {
-    *out << balances.Gold << " gold, " << balances.Gem << " gems";
-}
-
-/// Runs until the game is logged in again with nothing in the way.
-void AwaitRecovery(GameRig& rig) {
-    rig.RunUntil([] { return IsLoggedIn() && !OverlayIsUp(); }, 60);
-    rig.RunFor(1);
-}
 
 class MenuTrouble : public testing::TestWithParam<Trouble> {};
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/GameData.h"
+#include "net/MainClient.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/common/LoadingUI.h"
+
+#include <gtest/gtest.h>
+
+/// Something that goes wrong between the game and its server, and is over when the call returns.
+struct Trouble {
+    const char* Name;
+    std::function<void(GameRig&)> Happen;
+};
+
+inline void StallForLongerThanTheSilenceCut(GameRig& rig) {
+    rig.StallServer();
+    rig.RunFor(12);
+    rig.StallServer(false);
+}
+
+inline void RestartTheServer(GameRig& rig) {
+    rig.KillServer();
+    rig.RunFor(3);
+    rig.StartServer();
+}
+
+inline const Trouble MainLinkCut{"main link cut", [](GameRig& rig) { rig.CutMainLink(); }};
+inline const Trouble BattleLinkCut{"battle link cut", [](GameRig& rig) { rig.CutBattleLink(); }};
+inline const Trouble ServerStalled{"server stalled", StallForLongerThanTheSilenceCut};
+inline const Trouble ServerRestarted{"server restarted", RestartTheServer};
+
+inline void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.Name;
+}
+
+inline std::string NameOf(const testing::TestParamInfo<Trouble>& info) {
+    std::string name = info.param.Name;
+    std::erase(name, ' ');
+    return name;
+}
+
+inline bool OverlayIsUp() {
+    const Ref<LoadingUI> overlay = LoadingUI::Find();
+    return overlay && overlay->IsShown();
+}
+
+inline bool IsLoggedIn() {
+    return MainClient::Ins->Connected() && GameData::HasChannelLogin && MainClient::Ins->ReconnectCout == 0;
+}
+
+/// The player's balances as the server keeps them, and as the game shows them.
+struct Balances {
+    static Balances OnServer(GameRig& rig) {
+        const Msg::Player& player = rig.StoredAccount().player();
+        return {player.gold(), player.gem()};
+    }
+
+    static Balances InGame() { return {GameData::MyPlayerInfo->gold, GameData::MyPlayerInfo->gem}; }
+
+    bool operator==(const Balances&) const = default;
+
+    std::int64_t Gold = 0;
+    std::int64_t Gem = 0;
+};
+
+inline void PrintTo(const Balances& balances, std::ostream* out) {
+    *out << balances.Gold << " gold, " << balances.Gem << " gems";
+}
+
+/// Runs until the game is logged in again with nothing in the way.
+inline void AwaitRecovery(GameRig& rig) {
+    rig.RunUntil([] { return IsLoggedIn() && !OverlayIsUp(); }, 60);
+    rig.RunFor(1);
+}
