@@ -92,4 +92,26 @@ INSTANTIATE_TEST_SUITE_P(Trouble, StartupTrouble,
                                          Stage{"loading", ReachLoading, ServerRestarted, "menu1"}),
                          StageName);
 
+CHILD_ROLE(StartsAgain) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    EXPECT_EQ(Scenes::Current(), "menu1");
+    AwaitRecovery(rig);
+}
+
+/// The game is killed on its way in, and started again on the same data.
+class StartupRestart : public testing::TestWithParam<std::function<void(GameRig&)>> {};
+
+TEST_P(StartupRestart, LogsInAsBefore) {
+    GameRig rig;
+    GetParam()(rig);
+    rig.Restart(StartsAgain);
+    EXPECT_EQ(rig.TheServer().Players().All().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trouble, StartupRestart,
+                         testing::Values(ReachLogo, ReachLogin, ReachSecondLogin, ReachTheFetch), [](const auto& info) {
+                             return std::string(std::array{"logo", "login", "login2", "fetch"}.at(info.index));
+                         });
+
 } // namespace
