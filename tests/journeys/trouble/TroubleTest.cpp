@@ -3,6 +3,8 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
+#include "engine/core/StoredSettings.h"
+#include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
@@ -32,8 +34,11 @@ TEST_P(MenuTrouble, LeavesTheMenuAndItsDialogUsable) {
     EXPECT_EQ(Balances::OnServer(rig), before);
     EXPECT_EQ(Balances::InGame(), before);
     rig.Shoot(std::string("trouble/menu_") + NameOf({GetParam(), 0}));
-    rig.PressBack();
-    rig.RunFor(1);
+    // A login anew has closed it.
+    if (rig.IsShown("ChooseBattleMode")) {
+        rig.PressBack();
+        rig.RunFor(1);
+    }
     rig.Tap("FightBtn");
     rig.WaitFor("ChooseBattleMode");
 }
@@ -71,7 +76,8 @@ TEST_P(MenuTrouble, ChargesARequestCaughtInItOnlyIfItWasAnswered) {
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(stored.gem()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Trouble, MenuTrouble, testing::Values(MainLinkCut, ServerStalled, ServerRestarted), NameOf);
+INSTANTIATE_TEST_SUITE_P(Trouble, MenuTrouble,
+                         testing::Values(MainLinkCut, ServerStalled, ServerRestarted, ServerDownForLong), NameOf);
 
 /// The battle's link survives what the server lives through.
 class BattleTrouble : public testing::TestWithParam<Trouble> {};
@@ -118,6 +124,50 @@ TEST(BattleTrouble, AServerThatForgotTheBattleSendsThePlayerToTheMenu) {
     AwaitRecovery(rig);
     EXPECT_EQ(Balances::OnServer(rig), before);
     EXPECT_EQ(Balances::InGame(), before);
+}
+
+} // namespace
+
+/// The same device's data in another process is the same account.
+CHILD_ROLE(SameAccountElsewhere) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    // Until the first device takes the account back.
+    rig.RunUntil([] { return GameData::OtherLogin; }, 60);
+}
+
+namespace {
+
+TEST(OtherLogin, IsToldAndLeadsThroughTheLoginBackToTheMenu) {
+    GameRig rig;
+    rig.EnterMenu();
+    StoredSettings::Save();
+    const auto other = rig.StartClient(SameAccountElsewhere, Device::DataFolder().string());
+    rig.WaitFor("PromptDialog", 30);
+    EXPECT_TRUE(rig.ShowsText("你的账号已在别处登录"));
+    rig.RunFor(1);
+    rig.Shoot("trouble/other_login");
+    rig.CutMainLink();
+    rig.RunFor(3);
+    EXPECT_EQ(MainClient::Ins->ReconnectCout, 0);
+    EXPECT_FALSE(MainClient::Ins->Connected());
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitForScene("login");
+    rig.WaitForScene("menu1");
+    AwaitRecovery(rig);
+    other->Finish();
+}
+
+TEST(OtherLogin, InABattleLeadsThroughTheLoginBackIntoIt) {
+    GameRig rig;
+    rig.EnterBattle(1);
+    const std::string battle = Scenes::Current();
+    StoredSettings::Save();
+    const auto other = rig.StartClient(SameAccountElsewhere, Device::DataFolder().string());
+    rig.WaitForScene("login", 60);
+    rig.WaitForScene(battle, 60);
+    rig.RunUntil([] { return Battle::IsLinkUp() && IsLoggedIn(); }, 20);
+    other->Finish();
 }
 
 } // namespace

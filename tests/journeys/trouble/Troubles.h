@@ -25,10 +25,18 @@ inline void RestartTheServer(GameRig& rig) {
     rig.StartServer();
 }
 
+/// Longer than ten attempts to reconnect take.
+inline void KeepTheServerDown(GameRig& rig) {
+    rig.KillServer();
+    rig.RunFor(40);
+    rig.StartServer();
+}
+
 inline const Trouble MainLinkCut{"main link cut", [](GameRig& rig) { rig.CutMainLink(); }};
 inline const Trouble BattleLinkCut{"battle link cut", [](GameRig& rig) { rig.CutBattleLink(); }};
 inline const Trouble ServerStalled{"server stalled", StallForLongerThanTheSilenceCut};
 inline const Trouble ServerRestarted{"server restarted", RestartTheServer};
+inline const Trouble ServerDownForLong{"server down for long", KeepTheServerDown};
 
 inline void PrintTo(const Trouble& trouble, std::ostream* out) {
     *out << trouble.Name;
