@@ -1,3 +1,5 @@
+#include "battle/flow/Battle.h"
+#include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "engine/core/maths/Random.h"
 #include "engine/os/Window.h"
@@ -22,15 +24,40 @@ Vec2 DrawPoint(RandomGenerator& chance) {
     return chance.Pick(controls)->GetRect()->ScreenCenter();
 }
 
+/// Now and then, the link or the server fails for a moment.
+void CauseTrouble(GameRig& rig, RandomGenerator& chance) {
+    switch (chance.Range(0, 4)) {
+    case 0:
+        rig.CutMainLink();
+        break;
+    case 1:
+        rig.CutBattleLink();
+        break;
+    case 2:
+        rig.StallServer();
+        rig.RunFor(chance.Range(1, 12));
+        rig.StallServer(false);
+        break;
+    default:
+        rig.KillServer();
+        rig.RunFor(chance.Range(1, 5));
+        rig.StartServer();
+        break;
+    }
+}
+
 /// Whatever this breaks is logged as an error, which fails the test. SKARNELL_TAP_SEED tries another run, and
 /// SKARNELL_TAPS a longer one.
-void TapAtRandom(GameRig& rig, int touches) {
+void TapAtRandom(GameRig& rig, int touches, bool withTrouble = false) {
     const char* seed = std::getenv("SKARNELL_TAP_SEED");
     RandomGenerator chance(seed != nullptr ? Parse<int>(seed) : 1);
     if (const char* count = std::getenv("SKARNELL_TAPS")) {
         touches = Parse<int>(count);
     }
     for (int touch = 0; touch < touches; ++touch) {
+        if (withTrouble && chance.Value() < 0.02f) {
+            CauseTrouble(rig, chance);
+        }
         Finger finger(rig, DrawPoint(chance));
         if (chance.Value() < 0.2f) {
             finger.MoveBy({chance.Range(-300, 300), chance.Range(-200, 200)}, 3);
@@ -51,6 +78,48 @@ TEST(RandomTaps, BreakNothingInABattle) {
     rig.EnterBattle(1);
     rig.RunFor(6);
     TapAtRandom(rig, 300);
+}
+
+/// A tap may have logged the player out, and the game then waits for him to choose a login. A battle that the server
+/// has forgotten waits for him to leave it.
+bool CanGoOn(const GameRig& rig) {
+    const Ref<LoadingUI> overlay = LoadingUI::Find();
+    const bool isLoggedIn = MainClient::Ins->Connected() && GameData::HasChannelLogin;
+    const bool battleGoesOn = !PVPMgr::Ins || Battle::IsOver() || Battle::IsLinkUp() || rig.IsShown("PromptDialog");
+    return ((isLoggedIn && battleGoesOn) || Scenes::Current() == "login2") && !(overlay && overlay->IsShown());
+}
+
+void ExpectToGoOn(GameRig& rig) {
+    for (float waited = 0; waited < 150 && !CanGoOn(rig); waited += 1) {
+        rig.RunFor(1);
+    }
+    if (!CanGoOn(rig)) {
+        rig.Shoot("abuse/stuck");
+        const Ref<LoadingUI> overlay = LoadingUI::Find();
+        FAIL() << "stuck in " << Scenes::Current() << ", connected " << MainClient::Ins->Connected() << ", logged in "
+               << GameData::HasChannelLogin << ", overlay " << (overlay && overlay->IsShown()) << ", attempts "
+               << MainClient::Ins->ReconnectCout;
+    }
+    if (GameData::HasChannelLogin) {
+        const Msg::Player& stored = rig.StoredAccount().player();
+        EXPECT_EQ(GameData::MyPlayerInfo->gold, stored.gold());
+        EXPECT_EQ(GameData::MyPlayerInfo->gem, stored.gem());
+    }
+}
+
+TEST(RandomTaps, LeaveTheMenuWhereItCanGoOnThroughTrouble) {
+    GameRig rig;
+    rig.EnterMenu();
+    TapAtRandom(rig, 400, true);
+    ExpectToGoOn(rig);
+}
+
+TEST(RandomTaps, LeaveABattleWhereItCanGoOnThroughTrouble) {
+    GameRig rig;
+    rig.EnterBattle(1);
+    rig.RunFor(6);
+    TapAtRandom(rig, 300, true);
+    ExpectToGoOn(rig);
 }
 
 TEST(Trouble, TheMenuOutlastsARestartOfTheServer) {

@@ -131,19 +131,42 @@ TEST(ReturnTrouble, AClientRestartedOnTheWayBackComesBackToTheMenu) {
     rig.Restart(BackFromTheReturn);
 }
 
-TEST(TutorialTrouble, ALinkLostInTheFirstBattleIsMendedByItsEnd) {
+CHILD_ROLE(BackInTheTutorial) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    EXPECT_EQ(Scenes::Current(), "battle_guide");
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("PromptDialog"));
+}
+
+TEST(TutorialTrouble, AClientRestartedInTheFirstBattlePlaysItAgain) {
+    GameRig rig({}, {.Guides = {1, 2}});
+    rig.LogIn();
+    rig.WaitForScene("battle_guide");
+    rig.RunFor(5);
+    rig.Restart(BackInTheTutorial);
+    EXPECT_THAT(rig.TheServer().Players().All().begin()->second.guides_done(), testing::Not(Contains(1)));
+}
+
+class TutorialTrouble : public testing::TestWithParam<Trouble> {};
+
+TEST_P(TutorialTrouble, IsMendedByTheFirstBattlesEnd) {
     GameRig rig({}, {.Guides = {1, 2}});
     rig.LogIn();
     rig.WaitForScene("battle_guide");
     rig.RunFor(2);
-    rig.CutMainLink();
+    GetParam().Happen(rig);
     rig.RunFor(3);
+    EXPECT_EQ(Scenes::Current(), "battle_guide");
     rig.Tap("CloseBtn");
     rig.Tap("PromptDialog/Btn1");
     rig.WaitForScene("menu1", 60);
     AwaitRecovery(rig);
     EXPECT_THAT(rig.StoredAccount().guides_done(), Contains(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Trouble, TutorialTrouble, testing::Values(MainLinkCut, ServerStalled, ServerRestarted),
+                         NameOf);
 
 } // namespace
 
