@@ -3,8 +3,6 @@
 #include "data/GameConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
-#include "engine/audio/Mixer.h"
-#include "engine/audio/synth/Recipe.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/os/Window.h"
 #include "platform/voice/MurrelConnector.h"
@@ -15,41 +13,16 @@
 #include "tests/platform/PlatformRig.h"
 #include "tests/rig/ChildProcess.h"
 #include "tests/rig/ChildRole.h"
+#include "tests/rig/Tone.h"
 
 #include <gmock/gmock.h>
-
-#include <complex>
 
 using namespace Nimbrel::Murrel;
 using testing::ElementsAre;
 
 namespace {
 
-constexpr float TonePitch = 500;
-constexpr float ToneLevel = 0.3f;
-constexpr int FramesPerSecond = 50;
 constexpr const char* BattleRoom = "5123";
-
-/// A frame's worth of the tone, which is a whole number of its periods.
-size_t RecordTone(std::span<int16_t> samples) {
-    constexpr size_t Count = SpeechRate / FramesPerSecond;
-    for (size_t i = 0; i < Count; ++i) {
-        samples[i] =
-            ToInt<int16_t>(32767 * ToneLevel * std::sin(2 * Pi * TonePitch * static_cast<float>(i) / SpeechRate));
-    }
-    return Count;
-}
-
-/// The level of the tone in a frame's worth of what the speaker plays.
-float HearTone() {
-    std::vector<Vec2> frames(SoundRate / FramesPerSecond);
-    Audio::Render(frames);
-    std::complex<float> sum;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        sum += frames[i].x * std::polar(1.0f, 2 * Pi * TonePitch * static_cast<float>(i) / SoundRate);
-    }
-    return 2 * std::abs(sum) / static_cast<float>(frames.size());
-}
 
 /// The argument is the relay's port, the team's room and the player's name.
 CHILD_ROLE(Listener) {
@@ -61,7 +34,7 @@ CHILD_ROLE(Listener) {
     MurrelMgr::Ins->JoinRoom(words.at(1), false, true);
     while (true) {
         rig.Step();
-        ChildRole::Ask(fmt::format("{} {}", words.at(2), HearTone()));
+        ChildRole::Ask(fmt::format("{} {}", words.at(2), Tone::Hear()));
     }
 }
 
@@ -70,7 +43,7 @@ protected:
     VoiceTest() {
         GameConfig::VoiceServerPort = network.Listen("127.0.0.1", 0, relay);
         rig.AfterFrame.Join(&rig, [this] { network.Poll(0); });
-        Microphone::Substitute(&RecordTone);
+        Microphone::Substitute(&Tone::Record);
     }
 
     Server::VoiceRelay relay;
@@ -91,7 +64,7 @@ TEST_F(VoiceTest, ATeamRoomReachesTheTeamMateAndTheBattleRoomEveryone) {
         rig.RunFor(0.8f);
         std::string names;
         for (const auto& [name, level] : levels) {
-            names += level > ToneLevel / 2 && level < ToneLevel * 1.5f ? name + " " : level < 0.001f ? "" : "noise ";
+            names += Tone::IsClear(level) ? name + " " : Tone::IsSilent(level) ? "" : "noise ";
         }
         return names;
     };

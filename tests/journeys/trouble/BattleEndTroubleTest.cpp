@@ -99,7 +99,7 @@ TEST(ChapterTrouble, ARestartedServerKeepsTheRunGoing) {
     EXPECT_EQ(rig.StoredAccount().chapters().run().level(), 2);
 }
 
-CHILD_ROLE(BackFromAChapter) {
+CHILD_ROLE(BackInTheMenu) {
     GameRig rig({.DataFolder = argument});
     rig.LogIn();
     EXPECT_EQ(Scenes::Current(), "menu1");
@@ -110,15 +110,8 @@ TEST(ChapterTrouble, AClientRestartedInAChapterComesBackToTheMenu) {
     GameRig rig;
     EnterChapter(rig);
     rig.RunFor(3);
-    rig.Restart(BackFromAChapter);
+    rig.Restart(BackInTheMenu);
     EXPECT_EQ(rig.TheServer().Players().All().begin()->second.chapters().run().ship(), 1);
-}
-
-CHILD_ROLE(BackFromTheReturn) {
-    GameRig rig({.DataFolder = argument});
-    rig.LogIn();
-    EXPECT_EQ(Scenes::Current(), "menu1");
-    AwaitRecovery(rig);
 }
 
 TEST(ReturnTrouble, AClientRestartedOnTheWayBackComesBackToTheMenu) {
@@ -128,7 +121,7 @@ TEST(ReturnTrouble, AClientRestartedOnTheWayBackComesBackToTheMenu) {
     rig.WaitFor("Record");
     Scenes::Load("to_menu");
     rig.Step(2);
-    rig.Restart(BackFromTheReturn);
+    rig.Restart(BackInTheMenu);
 }
 
 CHILD_ROLE(BackInTheTutorial) {

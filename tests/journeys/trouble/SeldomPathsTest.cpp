@@ -4,11 +4,9 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
-#include "engine/audio/Mixer.h"
-#include "engine/audio/synth/Recipe.h"
-#include "engine/core/Files.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
@@ -18,12 +16,11 @@
 #include "platform/plugin/GooglePlugin.h"
 #include "platform/voice/MurrelMgr.h"
 #include "tests/journeys/trouble/Troubles.h"
+#include "tests/rig/Tone.h"
 #include "ui/menu/match/WaitBattleBeginMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
-
-#include <complex>
 
 namespace {
 
@@ -180,30 +177,6 @@ TEST(CrashReport, AnExceptionThatEndsTheGameIsWrittenDown) {
     EXPECT_TRUE(Contains(*written, "the hull broke")) << *written;
 }
 
-constexpr float TonePitch = 500;
-constexpr float ToneLevel = 0.3f;
-constexpr int FramesPerSecond = 50;
-
-size_t RecordTone(std::span<int16_t> samples) {
-    constexpr size_t Count = SpeechRate / FramesPerSecond;
-    for (size_t i = 0; i < Count; ++i) {
-        samples[i] =
-            ToInt<int16_t>(32767 * ToneLevel * std::sin(2 * Pi * TonePitch * static_cast<float>(i) / SpeechRate));
-    }
-    return Count;
-}
-
-/// The level of the tone in a frame's worth of what the speaker plays.
-float HearTone() {
-    std::vector<Vec2> frames(SoundRate / FramesPerSecond);
-    Audio::Render(frames);
-    std::complex<float> sum;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        sum += frames[i].x * std::polar(1.0f, 2 * Pi * TonePitch * static_cast<float>(i) / SoundRate);
-    }
-    return 2 * std::abs(sum) / static_cast<float>(frames.size());
-}
-
 } // namespace
 
 /// Listens to everybody in the battle, with the game's own sounds silenced, and tells what it hears.
@@ -217,7 +190,7 @@ CHILD_ROLE(Listener) {
     for (int frame = 0; frame < 3000; ++frame) {
         rig.Step();
 
-        ChildRole::Ask(fmt::format("heard {}", HearTone()));
+        ChildRole::Ask(fmt::format("heard {}", Tone::Hear()));
     }
 }
 
@@ -235,7 +208,7 @@ TEST(Voice, ReachesAnotherPlayerInTheSameBattle) {
     };
     rig.EnterBattle(ModeNumber::Stronghold);
     ASSERT_EQ(std::ranges::count_if(BattleInfo::Ins->Players, [](const auto& player) { return !player->IsAI; }), 2);
-    Microphone::Substitute(&RecordTone);
+    Microphone::Substitute(&Tone::Record);
     const std::string room = std::to_string(BattleInfo::Ins->RoomID);
     rig.RunUntil([&] { return MurrelMgr::Ins->IsJoined(room); });
     rig.RunFor(2);
@@ -244,8 +217,8 @@ TEST(Voice, ReachesAnotherPlayerInTheSameBattle) {
     Permissions::Set(Permissions::RecordAudio, true);
     PVPMgr::Ins->SetMic(VoiceChoice::Everyone);
     EXPECT_TRUE(MurrelMgr::Ins->GetRoomMic(room));
-    rig.RunUntil([&] { return heard > ToneLevel / 2 && heard < ToneLevel * 1.5f; }, 10);
+    rig.RunUntil([&] { return Tone::IsClear(heard); }, 10);
 
     PVPMgr::Ins->SetMic(VoiceChoice::Off);
-    rig.RunUntil([&] { return heard < 0.001f; }, 5);
+    rig.RunUntil([&] { return Tone::IsSilent(heard); }, 5);
 }

@@ -3,7 +3,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/StoredSettings.h"
+#include "engine/core/files/StoredSettings.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
