@@ -85,7 +85,8 @@ TEST(RandomTaps, BreakNothingInABattle) {
 bool CanGoOn(const GameRig& rig) {
     const Ref<LoadingUI> overlay = LoadingUI::Find();
     const bool isLoggedIn = MainClient::Ins->Connected() && GameData::HasChannelLogin;
-    const bool battleGoesOn = !PVPMgr::Ins || Battle::IsOver() || Battle::IsLinkUp() || rig.IsShown("PromptDialog");
+    const bool hasBattleLink = PVPMgr::Ins && Battle::IsNormal() && !Battle::IsTutorial();
+    const bool battleGoesOn = !hasBattleLink || Battle::IsOver() || Battle::IsLinkUp() || rig.IsShown("PromptDialog");
     return ((isLoggedIn && battleGoesOn) || Scenes::Current() == "login2") && !(overlay && overlay->IsShown());
 }
 
@@ -100,7 +101,9 @@ void ExpectToGoOn(GameRig& rig) {
                << GameData::HasChannelLogin << ", overlay " << (overlay && overlay->IsShown()) << ", attempts "
                << MainClient::Ins->ReconnectCout;
     }
-    if (GameData::HasChannelLogin) {
+    // The second login scene fetches the player anew.
+    if (!Scenes::Current().starts_with("login")) {
+        ASSERT_TRUE(GameData::MyPlayerInfo) << Scenes::Current();
         const Msg::Player& stored = rig.StoredAccount().player();
         EXPECT_EQ(GameData::MyPlayerInfo->gold, stored.gold());
         EXPECT_EQ(GameData::MyPlayerInfo->gem, stored.gem());
