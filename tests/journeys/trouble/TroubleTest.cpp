@@ -27,10 +27,14 @@ TEST_P(MenuTrouble, LeavesTheMenuAndItsDialogUsable) {
     const Balances before = Balances::OnServer(rig);
     rig.Tap("FightBtn");
     rig.WaitFor("ChooseBattleMode");
+    bool hasLoggedInAnew = false;
+    const Object listener;
+    Scenes::Loaded.Join(&listener, [&](const std::string& scene) { hasLoggedInAnew |= scene == "login"; });
 
     GetParam().Happen(rig);
     AwaitRecovery(rig);
     EXPECT_EQ(Scenes::Current(), "menu1");
+    EXPECT_EQ(hasLoggedInAnew, GetParam().OutlastsTheReconnection);
     EXPECT_EQ(Balances::OnServer(rig), before);
     EXPECT_EQ(Balances::InGame(), before);
     rig.Shoot(std::string("trouble/menu_") + NameOf({GetParam(), 0}));
@@ -77,7 +81,8 @@ TEST_P(MenuTrouble, ChargesARequestCaughtInItOnlyIfItWasAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trouble, MenuTrouble,
-                         testing::Values(MainLinkCut, ServerStalled, ServerRestarted, ServerDownForLong), NameOf);
+                         testing::Values(MainLinkCut, ServerStalled, ServerRestarted, ServerDownForLong, Maintenance),
+                         NameOf);
 
 /// The battle's link survives what the server lives through.
 class BattleTrouble : public testing::TestWithParam<Trouble> {};

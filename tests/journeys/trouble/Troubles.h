@@ -11,6 +11,8 @@
 struct Trouble {
     const char* Name;
     std::function<void(GameRig&)> Happen;
+    /// Outside a battle, the reconnection then gives up and leaves the rest to the login.
+    bool OutlastsTheReconnection = false;
 };
 
 inline void StallForLongerThanTheSilenceCut(GameRig& rig) {
@@ -32,11 +34,20 @@ inline void KeepTheServerDown(GameRig& rig) {
     rig.StartServer();
 }
 
+/// The link is lost as the maintenance begins, and the login waits for its end.
+inline void GoIntoMaintenance(GameRig& rig) {
+    rig.TheServer().Options().Maintenance = true;
+    rig.CutMainLink();
+    rig.RunFor(30);
+    rig.TheServer().Options().Maintenance = false;
+}
+
 inline const Trouble MainLinkCut{"main link cut", [](GameRig& rig) { rig.CutMainLink(); }};
 inline const Trouble BattleLinkCut{"battle link cut", [](GameRig& rig) { rig.CutBattleLink(); }};
 inline const Trouble ServerStalled{"server stalled", StallForLongerThanTheSilenceCut};
 inline const Trouble ServerRestarted{"server restarted", RestartTheServer};
-inline const Trouble ServerDownForLong{"server down for long", KeepTheServerDown};
+inline const Trouble ServerDownForLong{"server down for long", KeepTheServerDown, true};
+inline const Trouble Maintenance{"maintenance", GoIntoMaintenance, true};
 
 inline void PrintTo(const Trouble& trouble, std::ostream* out) {
     *out << trouble.Name;
