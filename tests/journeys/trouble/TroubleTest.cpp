@@ -80,6 +80,35 @@ TEST_P(MenuTrouble, ChargesARequestCaughtInItOnlyIfItWasAnswered) {
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(stored.gem()));
 }
 
+CHILD_ROLE(BackAfterTheRename) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    EXPECT_EQ(Scenes::Current(), "menu1");
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(GameData::MyPlayerInfo->gem));
+    EXPECT_EQ(MenuMgr::Ins->Name->PlainText(), GameData::MyPlayerInfo->name);
+}
+
+TEST(MenuTrouble, AGameEndedDuringARequestShowsWhatTheServerKept) {
+    constexpr int Gems = 1000;
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_renametimes(9);
+        account.mutable_player()->set_gem(Gems);
+    });
+    MenuMgr::Ins->ShowRename();
+    rig.Tap("PlayerInfoPanel/EditNameBtn");
+    rig.Tap("ModifyInfoPanel/EditNameBtn");
+    rig.TypeInto("RenameField", "Queequeg");
+    rig.PressKey("Return");
+    rig.StallServer();
+    rig.Tap("ModifyInfoPanel/Btn2");
+    rig.StallServer(false);
+    rig.Restart(BackAfterTheRename);
+    const Msg::Player& stored = rig.TheServer().Players().All().begin()->second.player();
+    EXPECT_EQ(stored.name(), "Queequeg");
+    EXPECT_EQ(stored.gem(), Gems - CfgMgr::Settings<Config::rename_cost>()->cost());
+}
+
 INSTANTIATE_TEST_SUITE_P(Trouble, MenuTrouble,
                          testing::Values(MainLinkCut, ServerStalled, ServerRestarted, ServerDownForLong, Maintenance),
                          NameOf);
