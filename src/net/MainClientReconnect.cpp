@@ -63,6 +63,12 @@ void MainClient::SceneChanged(const std::string& oldScene, const std::string& ne
         StopTask(RefetchTask);
     }
     ReconnectCout = 0;
+    // A link lost on the way in was left to a reconnection that the change has just stopped, and a battle learns of
+    // its end only on this link.
+    const bool isBattle = Contains(newScene, "battle") && !GameData::IsGuide;
+    if (isBattle && GameData::MyPlayerInfo && !GameData::OtherLogin && !Connected() && IsRunning()) {
+        Start(Reconnect(), BattleTask);
+    }
 }
 
 bool MainClient::IsLoggingIn() const {

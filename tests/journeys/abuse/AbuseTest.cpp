@@ -99,7 +99,9 @@ void ExpectToGoOn(GameRig& rig) {
         const Ref<LoadingUI> overlay = LoadingUI::Find();
         FAIL() << "stuck in " << Scenes::Current() << ", connected " << MainClient::Ins->Connected() << ", logged in "
                << GameData::HasChannelLogin << ", overlay " << (overlay && overlay->IsShown()) << ", attempts "
-               << MainClient::Ins->ReconnectCout;
+               << MainClient::Ins->ReconnectCout << " other " << GameData::OtherLogin << " guide " << GameData::IsGuide
+               << " over " << (PVPMgr::Ins && Battle::IsOver()) << " battle link " << (PVPMgr::Ins && Battle::IsLinkUp())
+               << " running " << MainClient::Ins->Enabled();
     }
     // The second login scene fetches the player anew.
     if (!Scenes::Current().starts_with("login")) {

@@ -54,6 +54,14 @@ void ReachLoading(GameRig& rig) {
     rig.RunFor(1);
 }
 
+/// The link is lost so late in the loading that the reconnection cannot end there.
+const Trouble LateMainLinkCut{"late main link cut", [](GameRig& rig) {
+                                  rig.StallServer();
+                                  rig.CutMainLink();
+                                  rig.RunUntil([] { return Scenes::Current().starts_with("battle"); });
+                                  rig.StallServer(false);
+                              }};
+
 class StartupTrouble : public testing::TestWithParam<Stage> {};
 
 TEST_P(StartupTrouble, EndsWhereThePlayerCanGoOn) {
@@ -88,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Trouble, StartupTrouble,
                                          Stage{"fetch", ReachTheFetch, MainLinkCut, "menu1"},
                                          Stage{"fetch", ReachTheFetch, ServerStalled, "menu1"},
                                          Stage{"loading", ReachLoading, MainLinkCut, "battle"},
+                                         Stage{"loading", ReachLoading, LateMainLinkCut, "battle"},
                                          Stage{"loading", ReachLoading, BattleLinkCut, "battle"},
                                          Stage{"loading", ReachLoading, ServerRestarted, "menu1"}),
                          StageName);
