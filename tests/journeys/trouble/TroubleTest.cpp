@@ -142,6 +142,24 @@ TEST_P(BattleTrouble, IsRiddenOutInTheBattle) {
 
 INSTANTIATE_TEST_SUITE_P(Trouble, BattleTrouble, testing::Values(MainLinkCut, BattleLinkCut, ServerStalled), NameOf);
 
+TEST(BattleTrouble, EveryModeRidesOutALostBattleLink) {
+    GameRig rig;
+    rig.EnterMenu();
+    for (int mode = ModeNumber::Stronghold; mode <= ModeNumber::FreeForAll; ++mode) {
+        SCOPED_TRACE(mode);
+        rig.EnterBattle(mode);
+        rig.RunFor(12);
+        rig.CutBattleLink();
+        rig.RunUntil([] { return Battle::IsLinkUp() && !PVPMgr::Ins->WaitReconnectResult; }, 20);
+        rig.RunFor(5);
+        EXPECT_TRUE(Battle::IsLinkUp());
+        rig.TheServer().Battles().RoomOf(Battle::MyId())->Finish(Battle::MyTeam());
+        rig.WaitFor("Record", 10);
+        Scenes::Load("to_menu");
+        rig.WaitForScene("menu1");
+    }
+}
+
 /// A restarted server has forgotten the battle: the player is told so and sent to the menu.
 TEST(BattleTrouble, AServerThatForgotTheBattleSendsThePlayerToTheMenu) {
     GameRig rig;
