@@ -90,7 +90,7 @@ bool CanGoOn(const GameRig& rig) {
     return ((isLoggedIn && battleGoesOn) || Scenes::Current() == "login2") && !(overlay && overlay->IsShown());
 }
 
-void ExpectToGoOn(GameRig& rig) {
+void AwaitGoingOn(GameRig& rig) {
     for (float waited = 0; waited < 150 && !CanGoOn(rig); waited += 1) {
         rig.RunFor(1);
     }
@@ -99,16 +99,25 @@ void ExpectToGoOn(GameRig& rig) {
         const Ref<LoadingUI> overlay = LoadingUI::Find();
         FAIL() << "stuck in " << Scenes::Current() << ", connected " << MainClient::Ins->Connected() << ", logged in "
                << GameData::HasChannelLogin << ", overlay " << (overlay && overlay->IsShown()) << ", attempts "
-               << MainClient::Ins->ReconnectCout << " other " << GameData::OtherLogin << " guide " << GameData::IsGuide
-               << " over " << (PVPMgr::Ins && Battle::IsOver()) << " battle link " << (PVPMgr::Ins && Battle::IsLinkUp())
-               << " running " << MainClient::Ins->Enabled();
+               << MainClient::Ins->ReconnectCout;
+    }
+}
+
+/// Then, back in the menu, the player has what the server says he has.
+void ExpectToGoOn(GameRig& rig) {
+    AwaitGoingOn(rig);
+    // A battle's rewards are fetched on the way back.
+    if (Scenes::Current().starts_with("battle")) {
+        Scenes::Load("to_menu");
+        rig.RunUntil([] { return Scenes::Current() == "menu1" || Scenes::Current().starts_with("login"); }, 150);
+        AwaitGoingOn(rig);
     }
     // The second login scene fetches the player anew.
     if (!Scenes::Current().starts_with("login")) {
         ASSERT_TRUE(GameData::MyPlayerInfo) << Scenes::Current();
         const Msg::Player& stored = rig.StoredAccount().player();
-        EXPECT_EQ(GameData::MyPlayerInfo->gold, stored.gold());
-        EXPECT_EQ(GameData::MyPlayerInfo->gem, stored.gem());
+        EXPECT_EQ(GameData::MyPlayerInfo->gold, stored.gold()) << Scenes::Current();
+        EXPECT_EQ(GameData::MyPlayerInfo->gem, stored.gem()) << Scenes::Current();
     }
 }
 
