@@ -1,3 +1,4 @@
+#include "battle/flow/Battle.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
@@ -106,6 +107,18 @@ CHILD_ROLE(StartsAgain) {
     rig.LogIn();
     EXPECT_EQ(Scenes::Current(), "menu1");
     AwaitRecovery(rig);
+}
+
+CHILD_ROLE(RejoinsTheBattle) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    rig.RunUntil([] { return Scenes::Current().starts_with("battle") && Battle::IsLinkUp() && IsLoggedIn(); }, 30);
+}
+
+TEST(StartupTrouble, AClientRestartedInTheLoadingRejoinsTheBattle) {
+    GameRig rig;
+    ReachLoading(rig);
+    rig.Restart(RejoinsTheBattle);
 }
 
 /// The game is killed on its way in, and started again on the same data.
