@@ -518,6 +518,8 @@ private:
 
     /// In a battle the link only has to carry the result, so this just connects and logs in.
     Task<> Reconnect();
+    /// Stops every reconnection, and lifts the overlay of one that was under way.
+    void GiveUpReconnecting();
 
     void OnOtherLoginDo();
     void OnRemindDo(const Msg::Remind4KORVA& reminder);

@@ -90,6 +90,16 @@ void MainClient::UpdateErr() {
     Start(IMainReconnect(), ChainTask);
 }
 
+void MainClient::GiveUpReconnecting() {
+    if (ReconnectCout > 0) {
+        Presence::Menu.ShowLoading.Raise(false);
+    }
+    StopTask(ChainTask);
+    StopTask(RefetchTask);
+    StopTask(BattleTask);
+    ReconnectCout = 0;
+}
+
 void MainClient::GoToLogin() {
     PATCH_POINT_CALL(MainClient::GoToLogin);
     Scenes::Load(LoginScene);

@@ -11,6 +11,8 @@ void MainClient::OnOtherLoginDo() {
     PATCH_POINT_CALL(MainClient::OnOtherLoginDo);
     GameData::OtherLogin = true;
     GameData::SaveLoginInfo(0, "", "");
+    // Its prompt is the only way on, and the overlay of a reconnection would lie over it.
+    GiveUpReconnecting();
     if (Presence::Menu.Exists()) {
         Presence::Menu.Prompt.Raise("[[other_login_prompt]]", {this, &MainClient::GoToLogin});
     } else {

@@ -73,9 +73,15 @@ TEST(RandomTaps, BreakNothingInTheMenu) {
     TapAtRandom(rig, 400);
 }
 
+/// SKARNELL_TAP_MODE tries another mode.
+int ModeToTap() {
+    const char* mode = std::getenv("SKARNELL_TAP_MODE");
+    return mode != nullptr ? Parse<int>(mode) : ModeNumber::Stronghold;
+}
+
 TEST(RandomTaps, BreakNothingInABattle) {
     GameRig rig;
-    rig.EnterBattle(1);
+    rig.EnterBattle(ModeToTap());
     rig.RunFor(6);
     TapAtRandom(rig, 300);
 }
@@ -130,7 +136,7 @@ TEST(RandomTaps, LeaveTheMenuWhereItCanGoOnThroughTrouble) {
 
 TEST(RandomTaps, LeaveABattleWhereItCanGoOnThroughTrouble) {
     GameRig rig;
-    rig.EnterBattle(1);
+    rig.EnterBattle(ModeToTap());
     rig.RunFor(6);
     TapAtRandom(rig, 300, true);
     ExpectToGoOn(rig);

@@ -223,3 +223,25 @@ TEST(OtherLogin, InABattleLeadsThroughTheLoginBackIntoIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OtherLogin, DuringAReconnectionLeavesNothingInTheWay) {
+    GameRig rig;
+    rig.EnterMenu();
+    rig.CutMainLink();
+    rig.RunUntil([] { return MainClient::Ins->ReconnectCout > 0 && GameData::HasChannelLogin; });
+    rig.StallServer();
+    EXPECT_TRUE(OverlayIsUp());
+    MainClient::Ins->OnMsgReceiveDo(Common::PackMsg(Msg::OtherLogin()));
+    rig.CutMainLink();
+    rig.StallServer(false);
+    rig.RunFor(3);
+    rig.Shoot("trouble/other_login_reconnecting");
+    EXPECT_FALSE(OverlayIsUp());
+    EXPECT_EQ(MainClient::Ins->ReconnectCout, 0);
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitForScene("login");
+}
+
+} // namespace
