@@ -98,6 +98,10 @@ bool CanGoOn(const GameRig& rig) {
 
 void AwaitGoingOn(GameRig& rig) {
     for (float waited = 0; waited < 150 && !CanGoOn(rig); waited += 1) {
+        // The platform's own panels wait for an answer, as a login with a new account does for its name.
+        if (rig.CanReach("SystemPanel/Cancel")) {
+            rig.Tap("SystemPanel/Cancel");
+        }
         rig.RunFor(1);
     }
     if (!CanGoOn(rig)) {
