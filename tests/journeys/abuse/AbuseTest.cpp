@@ -2,6 +2,7 @@
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "engine/core/maths/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
@@ -118,8 +119,20 @@ void ExpectToGoOn(GameRig& rig) {
     AwaitGoingOn(rig);
     // A battle's rewards are fetched on the way back.
     if (Scenes::Current().starts_with("battle")) {
+        // As a player leaves a paused chapter, through its dialog.
+        if (rig.CanReach("PvePauseDialog/Continue")) {
+            rig.Tap("PvePauseDialog/Continue");
+        }
         Scenes::Load("to_menu");
-        rig.RunUntil([] { return Scenes::Current() == "menu1" || Scenes::Current().starts_with("login"); }, 150);
+        const auto isBack = [] { return Scenes::Current() == "menu1" || Scenes::Current().starts_with("login"); };
+        for (float waited = 0; waited < 150 && !isBack(); waited += 1) {
+            rig.RunFor(1);
+        }
+        if (!isBack()) {
+            rig.Shoot("abuse/stuck_on_the_way_back");
+            FAIL() << "stuck in " << Scenes::Current() << " on the way back, time scale " << Time::Scale()
+                   << ", connected " << MainClient::Ins->Connected() << ", attempts " << MainClient::Ins->ReconnectCout;
+        }
         AwaitGoingOn(rig);
     }
     // The second login scene fetches the player anew.
