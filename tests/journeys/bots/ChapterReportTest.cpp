@@ -8,13 +8,7 @@
 
 TEST(ChapterReport, OutlastsALostLinkAndFollowsTheTimeOut) {
     GameRig rig;
-    rig.EnterMenu();
-    GameData::BattleMode = GameConfig::BM_Pve;
-    GameData::UseShipId = 1;
-    Scenes::Load("loading");
-    rig.WaitForScene("battle_pve1");
-    rig.Tap("Buff");
-    rig.RunUntil([] { return !PVPMgrPve::Ins->Enemys.empty(); });
+    rig.EnterChapter();
     rig.RunFor(9);
     rig.Shoot("bots/chapter");
 

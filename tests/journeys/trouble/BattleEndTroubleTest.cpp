@@ -76,19 +76,9 @@ TEST_P(ReturnTrouble, EndsInTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Trouble, ReturnTrouble, testing::Values(ServerStalled, ServerRestarted), NameOf);
 
-void EnterChapter(GameRig& rig) {
-    rig.EnterMenu();
-    GameData::BattleMode = GameConfig::BM_Pve;
-    GameData::UseShipId = 1;
-    Scenes::Load("loading");
-    rig.WaitForScene("battle_pve1");
-    rig.Tap("Buff");
-    rig.RunUntil([] { return !PVPMgrPve::Ins->Enemys.empty(); });
-}
-
 TEST(ChapterTrouble, ARestartedServerKeepsTheRunGoing) {
     GameRig rig;
-    EnterChapter(rig);
+    rig.EnterChapter();
     rig.RunFor(3);
     RestartTheServer(rig);
     rig.RunUntil(IsLoggedIn, 30);
@@ -108,7 +98,7 @@ CHILD_ROLE(BackInTheMenu) {
 
 TEST(ChapterTrouble, AClientRestartedInAChapterComesBackToTheMenu) {
     GameRig rig;
-    EnterChapter(rig);
+    rig.EnterChapter();
     rig.RunFor(3);
     rig.Restart(BackInTheMenu);
     EXPECT_EQ(rig.TheServer().Players().All().begin()->second.chapters().run().ship(), 1);

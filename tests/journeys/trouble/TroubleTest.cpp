@@ -47,10 +47,10 @@ TEST_P(MenuTrouble, LeavesTheMenuAndItsDialogUsable) {
     rig.WaitFor("ChooseBattleMode");
 }
 
-/// A paid rename is under way, with the overlay up, when the trouble begins.
-TEST_P(MenuTrouble, ChargesARequestCaughtInItOnlyIfItWasAnswered) {
-    constexpr int Gems = 1000;
-    GameRig rig;
+constexpr int Gems = 1000;
+
+/// Logs in with gems enough, and orders a rename to "Queequeg" from a stalled server. Gives the name before.
+std::string OrderAPaidRename(GameRig& rig) {
     rig.EnterMenu([](Server::Account& account) {
         account.mutable_player()->set_renametimes(9);
         account.mutable_player()->set_gem(Gems);
@@ -63,6 +63,13 @@ TEST_P(MenuTrouble, ChargesARequestCaughtInItOnlyIfItWasAnswered) {
     rig.PressKey("Return");
     rig.StallServer();
     rig.Tap("ModifyInfoPanel/Btn2");
+    return oldName;
+}
+
+/// A paid rename is under way, with the overlay up, when the trouble begins.
+TEST_P(MenuTrouble, ChargesARequestCaughtInItOnlyIfItWasAnswered) {
+    GameRig rig;
+    const std::string oldName = OrderAPaidRename(rig);
     rig.Step(2);
     EXPECT_TRUE(OverlayIsUp());
 
@@ -89,19 +96,8 @@ CHILD_ROLE(BackAfterTheRename) {
 }
 
 TEST(MenuTrouble, AGameEndedDuringARequestShowsWhatTheServerKept) {
-    constexpr int Gems = 1000;
     GameRig rig;
-    rig.EnterMenu([](Server::Account& account) {
-        account.mutable_player()->set_renametimes(9);
-        account.mutable_player()->set_gem(Gems);
-    });
-    MenuMgr::Ins->ShowRename();
-    rig.Tap("PlayerInfoPanel/EditNameBtn");
-    rig.Tap("ModifyInfoPanel/EditNameBtn");
-    rig.TypeInto("RenameField", "Queequeg");
-    rig.PressKey("Return");
-    rig.StallServer();
-    rig.Tap("ModifyInfoPanel/Btn2");
+    OrderAPaidRename(rig);
     rig.StallServer(false);
     rig.Restart(BackAfterTheRename);
     const Msg::Player& stored = rig.TheServer().Players().All().begin()->second.player();

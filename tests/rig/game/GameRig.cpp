@@ -1,5 +1,6 @@
 #include "tests/rig/game/GameRig.h"
 
+#include "battle/pve/chapter/PVPMgrPve.h"
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/core/files/StoredSettings.h"
@@ -87,6 +88,16 @@ void GameRig::EnterBattle(int mode, Caller caller) {
     Await(MainClient::Ins->JoinMatch(1), caller);
     Scenes::Load("loading");
     WaitForScene(fmt::format("battle{}_{}", mode, GameData::MapID), LongestLogin, caller);
+}
+
+void GameRig::EnterChapter(Caller caller) {
+    EnterMenu({}, caller);
+    GameData::BattleMode = GameConfig::BM_Pve;
+    GameData::UseShipId = 1;
+    Scenes::Load("loading");
+    WaitForScene("battle_pve1", LongestLogin, caller);
+    Tap("Buff", caller);
+    RunUntil([] { return !PVPMgrPve::Ins->Enemys.empty(); }, LongestLogin, caller);
 }
 
 void GameRig::WaitForScene(std::string_view name, float withinSeconds, Caller caller) {

@@ -32,6 +32,10 @@ public:
     /// The countdown is then still running.
     void EnterBattle(int mode, Caller caller = Caller::current());
 
+    /// Enters the menu, starts the first chapter with ship 1, takes the first buff offered, and runs until the enemies
+    /// are there.
+    void EnterChapter(Caller caller = Caller::current());
+
     /// Runs until that scene is there and has started.
     void WaitForScene(std::string_view name, float withinSeconds = 30, Caller caller = Caller::current());
 
