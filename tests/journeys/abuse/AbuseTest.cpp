@@ -8,6 +8,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Control.h"
 #include "net/MainClient.h"
+#include "server/battle/Room.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 
@@ -123,10 +124,15 @@ void ExpectToGoOn(GameRig& rig) {
         if (rig.CanReach("PvePauseDialog/Continue")) {
             rig.Tap("PvePauseDialog/Continue");
         }
+        // The menu would send him back into a battle that still runs.
+        if (Server::Room* room = rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)) {
+            room->Finish(Battle::MyTeam());
+            rig.RunUntil(Battle::IsOver, 30);
+        }
         Scenes::Load("to_menu");
         const auto isBack = [] { return Scenes::Current() == "menu1" || Scenes::Current().starts_with("login"); };
-        for (float waited = 0; waited < 150 && !isBack(); waited += 1) {
-            rig.RunFor(1);
+        for (float waited = 0; waited < 150 && !isBack(); waited += 0.1f) {
+            rig.RunFor(0.1f);
         }
         if (!isBack()) {
             rig.Shoot("abuse/stuck_on_the_way_back");
