@@ -125,7 +125,8 @@ void ExpectToGoOn(GameRig& rig) {
             rig.Tap("PvePauseDialog/Continue");
         }
         // The menu would send him back into a battle that still runs.
-        if (Server::Room* room = rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)) {
+        Server::Room* room = rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id);
+        if (room != nullptr && Battle::IsNormal() && !Battle::IsOver()) {
             room->Finish(Battle::MyTeam());
             rig.RunUntil(Battle::IsOver, 30);
         }
