@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tests/rig/game/GameRig.h"
+
+#include <optional>
+#include <set>
+
+class ShipControl;
+
+/// Plays the own ship by the battle's keys, as a plain player would: he sails round the islands towards the mode's
+/// objective or the nearest enemy, turns the view onto what he fights, fires when the lock holds, and uses the
+/// torpedoes and the captain's skill when they are ready.
+class PlainPlayer {
+public:
+    explicit PlainPlayer(GameRig& rig) : rig(rig) {}
+
+    /// Looks and acts once; call it every frame.
+    void Act();
+    void LetGo();
+
+    /// For each time that the own ship sank, the seconds it spent under fire before.
+    std::vector<float> SinkingTimes;
+
+private:
+    void Steer(const Ref<ShipControl>& own, Vec3 goal);
+    void Turn(const std::string& less, const std::string& more, float degrees, float slack);
+    void Fight(const Ref<ShipControl>& own);
+    void Watch(const ShipControl& own);
+
+    Vec3 Objective(const ShipControl& own) const;
+    const ShipControl* NearestEnemy(const ShipControl& own) const;
+
+    void Hold(const std::string& key, bool isHeld);
+
+    GameRig& rig;
+    std::set<std::string> held;
+    std::vector<Vec3> way;
+    Vec3 wayGoal{0};
+    float nextLook = 0;
+    float nextShot = 0;
+    float underFire = 0;
+    float lastHit = 0;
+    int lastHP = 0;
+};
