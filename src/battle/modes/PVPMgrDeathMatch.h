@@ -2,7 +2,12 @@
 
 #include "battle/flow/PVPMgr.h"
 
-/// The first team to a number of kills wins. The mode has no message of its own.
+/// The first team to a number of kills wins. The mode has no message of its own: its widget shows the sinkings that
+/// this client counts.
 class PVPMgrDeathMatch : public PVPMgr {
+public:
+    void OnCreate() override;
+
+private:
     REFLECT(PVPMgrDeathMatch, PVPMgr);
 };
