@@ -21,8 +21,6 @@ constexpr float ShotInterval = 0.3f;
 constexpr float CloseShare = 0.55f;
 constexpr float TorpedoReach = 250;
 constexpr float HullRadius = 12;
-/// A ship that nobody has hit for this long is no longer under fire.
-constexpr float Lull = 6;
 
 /// From -180 to 180: how far to turn clockwise from one yaw to the other.
 float TurnBetween(float from, float to) {
@@ -69,7 +67,6 @@ void PlainPlayer::Act() {
     }
     // Each key runs a frame, in which the battle may end and take the ship along.
     const Ref<ShipControl> own = PVPMgr::Ins->MyShipControl;
-    Watch(*own);
     if (own->Die || Time::Now() < nextLook) {
         if (own->Die) {
             LetGo();
@@ -87,22 +84,6 @@ void PlainPlayer::LetGo() {
     for (const std::string& key : std::set(held)) {
         Hold(key, false);
     }
-}
-
-void PlainPlayer::Watch(const ShipControl& own) {
-    if (own.CurHP() < lastHP) {
-        lastHit = Time::Now();
-    }
-    if (own.Die && lastHP > 0) {
-        SinkingTimes.push_back(underFire);
-    }
-    // Time counts while the hits keep coming, from the first one after the ship was last whole.
-    if (own.Die || own.CurHP() == own.MaxHP()) {
-        underFire = 0;
-    } else if (Time::Now() - lastHit < Lull) {
-        underFire += Time::Delta();
-    }
-    lastHP = own.Die ? 0 : own.CurHP();
 }
 
 Vec3 PlainPlayer::Objective(const ShipControl& own) const {

@@ -18,14 +18,10 @@ public:
     void Act();
     void LetGo();
 
-    /// For each time that the own ship sank, the seconds it spent under fire before.
-    std::vector<float> SinkingTimes;
-
 private:
     void Steer(const Ref<ShipControl>& own, Vec3 goal);
     void Turn(const std::string& less, const std::string& more, float degrees, float slack);
     void Fight(const Ref<ShipControl>& own);
-    void Watch(const ShipControl& own);
 
     Vec3 Objective(const ShipControl& own) const;
     const ShipControl* NearestEnemy(const ShipControl& own) const;
@@ -38,7 +34,4 @@ private:
     Vec3 wayGoal{0};
     float nextLook = 0;
     float nextShot = 0;
-    float underFire = 0;
-    float lastHit = 0;
-    int lastHP = 0;
 };
