@@ -9,7 +9,7 @@
 #include "battle/ship/ShipControl.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/nav/NavArea.h"
 
 namespace {
