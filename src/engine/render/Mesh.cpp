@@ -47,6 +47,30 @@ int Mesh::IndexCount(bool withDetail) const {
     return static_cast<int>(data.Indices.size() + (withDetail ? data.DetailIndices.size() : 0));
 }
 
+const MeshData& Mesh::UsedCorners(bool withDetail) {
+    std::optional<MeshData>& used = usedCorners.at(withDetail ? 1 : 0);
+    if (used) {
+        return *used;
+    }
+    constexpr std::uint32_t Unused = ~0U;
+    std::vector<std::uint32_t> renumbered(data.Vertices.size(), Unused);
+    used.emplace();
+    const auto take = [&](const std::vector<std::uint32_t>& indices) {
+        for (const std::uint32_t index : indices) {
+            if (renumbered.at(index) == Unused) {
+                renumbered[index] = static_cast<std::uint32_t>(used->Vertices.size());
+                used->Vertices.push_back(data.Vertices[index]);
+            }
+            used->Indices.push_back(renumbered[index]);
+        }
+    };
+    take(data.Indices);
+    if (withDetail) {
+        take(data.DetailIndices);
+    }
+    return *used;
+}
+
 void Mesh::Bind() {
     const bool isUploaded = layout.Exists();
     glBindVertexArray(layout.Name());

@@ -5,6 +5,9 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/gpu/GpuObject.h"
 
+#include <array>
+#include <optional>
+
 /// A box whose sides run along the axes.
 struct MeshExtent {
     Vec3 Centre() const { return (Min + Max) / 2.0f; }
@@ -26,6 +29,9 @@ public:
     const MeshData& Data() const { return data; }
     const MeshExtent& Extent() const { return extent; }
     int IndexCount(bool withDetail) const;
+    /// Only the corners that the triangles at that detail use, and those triangles, numbered anew. Made when first
+    /// asked for, since only meshes that are drawn together with others need it.
+    const MeshData& UsedCorners(bool withDetail);
 
     /// For the drawing code: makes its vertices and indices current.
     void Bind();
@@ -35,6 +41,7 @@ private:
 
     MeshData data;
     MeshExtent extent;
+    std::array<std::optional<MeshData>, 2> usedCorners;
     GpuObject layout{GpuObject::Kind::VertexArray};
     GpuObject vertexBuffer{GpuObject::Kind::Buffer};
     GpuObject indexBuffer{GpuObject::Kind::Buffer};

@@ -81,22 +81,36 @@ TEST_F(Drawing, AMirrorRenderedOnDemandIsTheRightWayUpAndRightSideOut) {
     EXPECT_EQ(At(mirrored, 5, 5), "b");
 }
 
-TEST_F(Drawing, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
+TEST_F(Drawing, SmallMeshesOfOneMaterialShareADrawCallAndWhatIsOutOfViewCostsNone) {
     Show(R"(<MeshRenderer model="basic:box" position="-5 0 0" tint="#FF0000"/>
-            <MeshRenderer model="basic:ball"/>
+            <MeshRenderer model="basic:ball" position="0 -5 0" scale="2" tint="#0000FF"/>
             <MeshRenderer name="Own" model="basic:box" position="5 0 0"/>
             <MeshRenderer model="basic:box" position="40 0 0"/>
             <MeshRenderer model="basic:box" materials="Hidden"/>
             <ParticleEmitter picture="puff" burst="5"/>
             <ParticleEmitter picture="flame" burst="5" glow="1"/>)");
-    Graphics::Capture();
-    EXPECT_EQ(Graphics::Statistics().DrawCalls, 3);
+    const Bitmap together = Graphics::Capture();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 2);
     EXPECT_EQ(Graphics::Statistics().Culled, 1);
+    EXPECT_EQ(At(together, -5, 0), "r");
+    EXPECT_EQ(At(together, 0, -5), "b");
+    EXPECT_EQ(At(together, 5, 0), "rgb");
 
     root->Find<MeshRenderer>("Own")->OwnMaterial()->SetColor("_TintColor", Color::FromRgb(0x00FF00));
     const Bitmap picture = Graphics::Capture();
     EXPECT_EQ(At(picture, 5, 0), "g");
     EXPECT_EQ(At(picture, -5, 0), "r");
+}
+
+TEST_F(Drawing, BlendedMeshesDrawnTogetherStillGoFromFarToNear) {
+    Show(R"(<MeshRenderer model="basic:ball" materials="Unlit" tint="#0000FF 0.6" position="0 0 -8" scale="8"/>
+            <MeshRenderer model="basic:card" materials="Unlit" tint="#FF0000 0.6" position="0 0 8" scale="8"/>
+            <MeshRenderer model="basic:box" materials="Unlit" tint="#00FF00 0.6" position="0 0 0" scale="8"/>)");
+    const Color color = Graphics::Capture().At(50, 50);
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
+    EXPECT_GT(color.b, color.g);
+    EXPECT_GT(color.g, color.r);
+    EXPECT_GT(color.r, 0.0f);
 }
 
 TEST_F(Drawing, ALineFollowsItsNodeAndChangesColourAlongItsLength) {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gpu/Pipeline.h"
 
@@ -17,6 +18,8 @@ constexpr float SmallestWithDetail = 42;
 constexpr float SmallestWithDetailAtLowQuality = 90;
 
 constexpr int SkyTriangles = 4;
+/// Up to this size, copying a mesh's corners costs less than a call of its own.
+constexpr int MostTrianglesOfSmallMesh = 600;
 
 /// Numbers things in the order in which they first come, which unlike their addresses is the same in every run.
 class Ranks {
@@ -98,32 +101,45 @@ void CameraPass::AddItems(const Renderer& renderer) {
     const float smallest = Quality::Level() >= Quality::High ? SmallestWithDetail : SmallestWithDetailAtLowQuality;
     for (const Shared<Material>& material : renderer.Materials) {
         if (material && !material->Hidden) {
-            items.push_back({.Source = &renderer,
-                             .Look = material,
-                             .Shape = renderer.GetMesh(),
-                             .WithDetail = view.PixelRadius(reach) >= smallest,
-                             .Distance = view.DistanceAhead(reach.Centre)});
+            Mesh* shape = renderer.GetMesh();
+            const bool withDetail = view.PixelRadius(reach) >= smallest;
+            items.push_back(
+                {.Source = &renderer,
+                 .Look = material,
+                 .Shape = shape,
+                 .WithDetail = withDetail,
+                 .IsSmall = shape != nullptr && shape->IndexCount(withDetail) <= MostTrianglesOfSmallMesh * 3,
+                 .Distance = view.DistanceAhead(reach.Centre)});
         }
     }
 }
 
-/// Solids, and what lies flat on them, are grouped by material and mesh. The rest goes from far to near.
+/// Solids, and what lies flat on them, are grouped by material, then size, then mesh. The rest goes from far to near.
 void CameraPass::Sort() {
-    using Key = std::tuple<int, int, float, std::ptrdiff_t, std::ptrdiff_t, bool>;
+    using Key = std::tuple<int, int, float, std::ptrdiff_t, bool, std::ptrdiff_t, bool>;
     Ranks looks;
     Ranks shapes;
     StableSortBy(items, [&](const Item& item) {
         const int queue = item.Look->Queue;
         if (queue >= Material::BlendedQueue) {
-            return Key(queue, item.Source->SortOrder, -item.Distance, 0, 0, false);
+            return Key(queue, item.Source->SortOrder, -item.Distance, 0, false, 0, false);
         }
-        return Key(queue, item.Source->SortOrder, 0, looks.Of(item.Look.Get()), shapes.Of(item.Shape), item.WithDetail);
+        return Key(queue, item.Source->SortOrder, 0, looks.Of(item.Look.Get()), !item.IsSmall, shapes.Of(item.Shape),
+                   item.WithDetail);
     });
 }
 
 void CameraPass::DrawItems(Pipeline& pipeline, std::span<const Item> rest) const {
     while (!rest.empty()) {
-        rest = rest.subspan(rest.front().Shape != nullptr ? DrawMeshes(pipeline, rest) : DrawTriangles(pipeline, rest));
+        std::size_t drawn = 0;
+        if (rest.front().Shape == nullptr) {
+            drawn = DrawTriangles(pipeline, rest);
+        } else if (rest.front().IsSmall) {
+            drawn = DrawSmallMeshes(pipeline, rest);
+        } else {
+            drawn = DrawMeshes(pipeline, rest);
+        }
+        rest = rest.subspan(drawn);
     }
 }
 
@@ -138,6 +154,27 @@ std::size_t CameraPass::DrawMeshes(Pipeline& pipeline, std::span<const Item> res
     }
     pipeline.DrawMesh(*first.Shape, first.WithDetail, *first.Look, copies);
     return copies.size();
+}
+
+/// Copies of one small mesh are drawn as instances; small meshes of several kinds that follow one another with one
+/// material are copied into one call, which keeps their order.
+std::size_t CameraPass::DrawSmallMeshes(Pipeline& pipeline, std::span<const Item> rest) {
+    const Item& first = rest.front();
+    std::size_t count = 0;
+    bool isMixed = false;
+    for (; count < rest.size() && rest[count].IsSmall && rest[count].Look == first.Look; ++count) {
+        isMixed = isMixed || rest[count].Shape != first.Shape || rest[count].WithDetail != first.WithDetail;
+    }
+    if (!isMixed) {
+        return DrawMeshes(pipeline, rest);
+    }
+    std::vector<Pipeline::Part> parts;
+    parts.reserve(count);
+    for (const Item& item : rest.first(count)) {
+        parts.push_back({item.Shape, item.WithDetail, {item.Source->GetNode()->WorldMatrix(), item.Source->Tint}});
+    }
+    pipeline.DrawParts(*first.Look, parts);
+    return count;
 }
 
 std::size_t CameraPass::DrawTriangles(Pipeline& pipeline, std::span<const Item> rest) const {

@@ -20,6 +20,8 @@ private:
         Shared<Material> Look;
         Mesh* Shape;
         bool WithDetail;
+        /// Small enough to be copied into a call with other meshes of its material.
+        bool IsSmall;
         float Distance;
     };
 
@@ -29,6 +31,7 @@ private:
     void DrawItems(Pipeline& pipeline, std::span<const Item> rest) const;
     /// These draw as many of the first items as go together, and give their number.
     static std::size_t DrawMeshes(Pipeline& pipeline, std::span<const Item> rest);
+    static std::size_t DrawSmallMeshes(Pipeline& pipeline, std::span<const Item> rest);
     std::size_t DrawTriangles(Pipeline& pipeline, std::span<const Item> rest) const;
 
     Camera& camera;

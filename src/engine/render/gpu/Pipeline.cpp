@@ -120,6 +120,16 @@ void Pipeline::DrawMesh(Mesh& mesh, bool withDetail, const Material& material, s
     Count(mesh.IndexCount(withDetail) / 3 * count);
 }
 
+void Pipeline::DrawParts(const Material& material, std::span<const Part> parts) {
+    if (!Use(material, true, material.TwoSided)) {
+        return;
+    }
+    UploadParts(parts);
+    const auto count = static_cast<GLsizei>(placedIndices.size());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    Count(count / 3);
+}
+
 void Pipeline::DrawList(const TriangleList& list, bool hiddenBySolids) {
     static const Shared<Material> plain = Material::Get("Flat");
     if (list.IsEmpty()) {
@@ -178,6 +188,36 @@ void Pipeline::Upload(const TriangleList& list) {
     }
     glVertexAttrib4fv(PlaceTint, &placement.Tint.r);
     glVertexAttrib4f(Normal, 0, 1, 0, 0);
+}
+
+void Pipeline::UploadParts(std::span<const Part> parts) {
+    using namespace VertexLayout;
+    placedVertices.clear();
+    placedIndices.clear();
+    for (const Part& part : parts) {
+        const MeshData& used = part.Shape->UsedCorners(part.WithDetail);
+        const auto first = static_cast<std::uint32_t>(placedVertices.size());
+        for (const MeshVertex& corner : used.Vertices) {
+            placedVertices.push_back({corner, part.Place});
+        }
+        for (const std::uint32_t index : used.Indices) {
+            placedIndices.push_back(first + index);
+        }
+    }
+    glBindVertexArray(partLayout.Name());
+    Stream(GL_ARRAY_BUFFER, partVertices, std::span<const PlacedVertex>(placedVertices));
+    Stream(GL_ELEMENT_ARRAY_BUFFER, partIndices, std::span<const std::uint32_t>(placedIndices));
+    constexpr std::size_t Stride = sizeof(PlacedVertex);
+    constexpr std::size_t Corner = offsetof(PlacedVertex, Corner);
+    Feed(Position, 3, GL_FLOAT, Stride, Corner + offsetof(MeshVertex, Position));
+    Feed(Uv, 2, GL_FLOAT, Stride, Corner + offsetof(MeshVertex, Uv));
+    Feed(Tint, 4, GL_UNSIGNED_BYTE, Stride, Corner + offsetof(MeshVertex, Tint));
+    Feed(Traits, 4, GL_UNSIGNED_BYTE, Stride, Corner + offsetof(MeshVertex, Slot));
+    Feed(Normal, 4, GL_BYTE, Stride, Corner + offsetof(MeshVertex, Normal));
+    // Each corner carries its copy's placement, where an instance would have it once.
+    for (GLuint row = 0; row < sizeof(Placement) / sizeof(Vec4); ++row) {
+        Feed(PlaceX + row, 4, GL_FLOAT, Stride, offsetof(PlacedVertex, Place) + row * sizeof(Vec4));
+    }
 }
 
 void Pipeline::Count(int triangles) {

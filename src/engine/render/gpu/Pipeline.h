@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/maths/Color.h"
+#include "engine/render/MeshData.h"
 #include "engine/render/TriangleList.h"
 #include "engine/render/View.h"
 #include "engine/render/gpu/Surface.h"
@@ -19,6 +20,13 @@ public:
         Color Tint;
     };
 
+    /// A copy of a mesh that is drawn together with others.
+    struct Part {
+        Mesh* Shape;
+        bool WithDetail;
+        Placement Place;
+    };
+
     explicit Pipeline(DrawStatistics& statistics);
 
     bool IsSoftware() const { return isSoftware; }
@@ -33,6 +41,9 @@ public:
     void Begin(const Surface& surface, const View& view);
 
     void DrawMesh(Mesh& mesh, bool withDetail, const Material& material, std::span<const Placement> copies);
+    /// Small meshes of one material in one call, in the order given: their corners are copied into one stream, each
+    /// with the placement of its copy, so that the shaders see them as they would see instances.
+    void DrawParts(const Material& material, std::span<const Part> parts);
     void DrawList(const TriangleList& list, bool hiddenBySolids);
     /// For a vertex shader that makes up its own corners.
     void DrawBare(const Material& material, int triangles);
@@ -40,8 +51,14 @@ public:
     void DrawOverAll(Material& material, const Shared<Texture>& picture);
 
 private:
+    struct PlacedVertex {
+        MeshVertex Corner;
+        Placement Place;
+    };
+
     bool Use(const Material& material, bool hiddenBySolids, bool twoSided);
     void Upload(const TriangleList& list);
+    void UploadParts(std::span<const Part> parts);
     void Count(int triangles);
 
     DrawStatistics& statistics;
@@ -52,4 +69,10 @@ private:
     GpuObject listLayout{GpuObject::Kind::VertexArray};
     GpuObject listVertices{GpuObject::Kind::Buffer};
     GpuObject listIndices{GpuObject::Kind::Buffer};
+    GpuObject partLayout{GpuObject::Kind::VertexArray};
+    GpuObject partVertices{GpuObject::Kind::Buffer};
+    GpuObject partIndices{GpuObject::Kind::Buffer};
+    /// Kept from picture to picture, for their memory.
+    std::vector<PlacedVertex> placedVertices;
+    std::vector<std::uint32_t> placedIndices;
 };
