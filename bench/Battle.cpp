@@ -5,7 +5,9 @@
 #include "config/CfgMgr.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "net/MainClient.h"
 #include "tests/rig/battle/BattleRig.h"
+#include "ui/battle/BattleScreen.h"
 
 #include <chrono>
 #include <malloc.h>
@@ -118,8 +120,14 @@ void DrawOnce() {
     Graphics::Finish();
 }
 
+/// As the game's root does: every battle scene gets its controls, bars and marks.
+void ShowBattleScreen() {
+    MainClient::Ins->GetNode()->Add<BattleScreen>();
+}
+
 void MeasureDrawing() {
     BattleRig rig;
+    ShowBattleScreen();
     const double reference = ReferenceFrame::Seconds();
     StartMelee(rig, UsualFleet);
     std::vector<double> times;
