@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -35,6 +36,29 @@ void Unpremultiply(std::span<std::uint8_t> bytes) {
             bytes[channel] = static_cast<std::uint8_t>(std::min(bytes[channel] * Opaque / alpha, Opaque));
         }
     }
+}
+
+/// The next level of a mipmap: each pixel is the mean of the two by two that it covers, or of fewer at an odd edge.
+std::vector<std::uint8_t> HalfSize(std::span<const std::uint8_t> pixels, glm::ivec2 size, glm::ivec2 half) {
+    std::vector<std::uint8_t> smaller(ByteCount(half));
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const int right = std::min(2 * x + 1, size.x - 1);
+            const int top = std::min(2 * y + 1, size.y - 1);
+            const std::array<std::size_t, 4> corners = {
+                ByteCount({size.x, 2 * y}) + ByteCount({2 * x, 1}), ByteCount({size.x, 2 * y}) + ByteCount({right, 1}),
+                ByteCount({size.x, top}) + ByteCount({2 * x, 1}), ByteCount({size.x, top}) + ByteCount({right, 1})};
+            for (int channel = 0; channel < Channels; ++channel) {
+                int sum = 0;
+                for (const std::size_t corner : corners) {
+                    sum += pixels[corner + channel];
+                }
+                smaller[ByteCount({half.x, y}) + ByteCount({x, 1}) + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
 }
 
 Shared<Texture> Load(std::string_view nameAndOptions) {
@@ -135,7 +159,20 @@ void Texture::Bind(int unit) {
     }
     endOfChangedRows = 0;
     if (sampling.Mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadSmallerLevels();
+    }
+}
+
+/// Made here rather than by the driver: a software rasteriser first builds the code for that at the cost of a long
+/// frame.
+void Texture::UploadSmallerLevels() const {
+    std::vector<std::uint8_t> level;
+    glm::ivec2 levelSize = size;
+    for (int index = 1; !pixels.empty() && glm::any(glm::greaterThan(levelSize, glm::ivec2(1))); ++index) {
+        const glm::ivec2 half = glm::max(levelSize / 2, 1);
+        level = HalfSize(index == 1 ? std::span(pixels) : std::span(level), levelSize, half);
+        levelSize = half;
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, half.x, half.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     }
 }
 

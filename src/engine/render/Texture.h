@@ -48,6 +48,7 @@ public:
 
 private:
     void Allocate();
+    void UploadSmallerLevels() const;
 
     glm::ivec2 size;
     Sampling sampling;

@@ -140,6 +140,26 @@ TEST_F(Drawing, AnOverlayShowsLaterWritesToItsTexture) {
     EXPECT_THROW(texture->Write({6, 0}, Bitmap(4, 4)), std::out_of_range);
 }
 
+TEST_F(Drawing, AMipmappedTextureShownSmallGivesTheMeanOfItsPixels) {
+    Bitmap checks(64, 48);
+    for (int y = 0; y < checks.Height(); ++y) {
+        for (int x = 0; x < checks.Width(); ++x) {
+            checks.Set(x, y, (x / 2 + y / 2) % 2 == 0 ? Color::FromRgb(0xFF0000) : Color::FromRgb(0x0000FF));
+        }
+    }
+    TriangleList list;
+    list.SetTexture(Texture::FromBitmap(checks, {.Mipmaps = true}));
+    const FlatVertex quad[] = {
+        {{40, 44, 0}, {0, 0}}, {{48, 44, 0}, {1, 0}}, {{48, 38, 0}, {1, 1}}, {{40, 38, 0}, {0, 1}}};
+    list.AddQuads(quad);
+    const Object owner;
+    Graphics::Collecting.Join(&owner, [&] { Graphics::SubmitOverlay(list, 0); });
+    const Color mean = Graphics::Capture().At(44, 59);
+    EXPECT_NEAR(mean.r, 0.5f, 0.1f);
+    EXPECT_NEAR(mean.b, 0.5f, 0.1f);
+    EXPECT_NEAR(mean.a, 1, 0.01f);
+}
+
 TEST_F(Drawing, ABrokenShaderIsReportedAndTheRestIsDrawn) {
     Show(
         R"(<MeshRenderer name="Broken" model="basic:box"/><MeshRenderer model="basic:box" position="5 0 0" scale="2"/>)");
