@@ -84,7 +84,7 @@ void Image::PaintSliced(Painter& painter, const Bounds& bounds) const {
     const Bounds area{glm::min(shown.Min, whole.Max - borders.Total()),
                       glm::max(shown.Max, whole.Min + borders.Total())};
 
-    const Atlas::Cell& cell = sprite->CellAt(painter.Detail() * shrink);
+    const Atlas::Cell& cell = sprite->CellAt(Vec2(painter.Detail() * shrink));
     const Vec2 uvPerUnit = cell.Uv.Size() / sprite->WholeSize();
     const auto uvCuts = Cuts(cell.Uv, {sprite->Slice().Low * uvPerUnit, sprite->Slice().High * uvPerUnit});
     const auto cuts = Cuts(area, borders);
@@ -103,7 +103,7 @@ void Image::PaintWhole(Painter& painter, const Bounds& bounds) const {
     const Vec2 half = sprite->Size() * scale / 2.0F;
     const Bounds area = Bounds{bounds.Center() - half, bounds.Center() + half}.Outset(
         {sprite->Bleed().Low * scale, sprite->Bleed().High * scale});
-    const Atlas::Cell& cell = sprite->CellAt(painter.Detail() * std::max(scale.x, scale.y));
+    const Atlas::Cell& cell = sprite->CellAt(painter.Detail() * scale);
     if (IsRadial() && fill < 1) {
         PaintSector(painter, area, cell);
     } else {

@@ -122,7 +122,7 @@ TEST(RecycledList, KeepsOnlyTheRowsInViewOnEitherAxis) {
 TEST(Kit, EverySpriteCanBeDrawn) {
     for (const std::string& name : Content::List("sprites", ".svg")) {
         const Shared<Sprite> sprite = Sprite::Get(name);
-        EXPECT_TRUE(sprite->CellAt(16 / sprite->WholeSize().x).Page) << name;
+        EXPECT_TRUE(sprite->CellAt(Vec2(16 / sprite->WholeSize().x)).Page) << name;
     }
 }
 

@@ -78,18 +78,19 @@ Shared<Sprite> Sprite::FromTexture(const Shared<Texture>& texture) {
     return sprite;
 }
 
-const Atlas::Cell& Sprite::CellAt(float scale) {
+const Atlas::Cell& Sprite::CellAt(Vec2 scale) {
     if (svg.empty()) {
         return own;
     }
-    const float longest = std::max(wholeSize.x, wholeSize.y);
-    const float stepped = std::exp2(std::ceil(std::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
-    const glm::ivec2 pixels = glm::ceil(wholeSize * Clamp(stepped, 1 / longest, LongestSide / longest));
+    const Vec2 stepped = glm::exp2(glm::ceil(glm::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
+    const glm::ivec2 pixels = glm::ceil(wholeSize * glm::clamp(stepped, 1.0F / wholeSize, LongestSide / wholeSize));
     if (std::max(pixels.x, pixels.y) <= Atlas::LargestPicture) {
         return Atlas::Get().Picture(id, pixels, [&] { return Rasterize(pixels); });
     }
-    if (own.Pixels.Max.x < static_cast<float>(pixels.x)) {
-        own = {Texture::FromBitmap(Rasterize(pixels)), WholeTexture, {Vec2(0), pixels}};
+    // It only grows, so that images of several shapes do not take turns in drawing it afresh.
+    if (glm::any(glm::lessThan(own.Pixels.Max, Vec2(pixels)))) {
+        const glm::ivec2 grown = glm::max(pixels, glm::ivec2(own.Pixels.Max));
+        own = {Texture::FromBitmap(Rasterize(grown)), WholeTexture, {Vec2(0), grown}};
     }
     return own;
 }

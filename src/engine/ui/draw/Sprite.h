@@ -30,8 +30,9 @@ public:
     const Edges& Bleed() const { return bleed; }
     bool IsSliced() const { return slice != Edges(); }
 
-    /// Its pixels, at least `scale` of them to one of its units.
-    const Atlas::Cell& CellAt(float scale);
+    /// Its pixels, at least `scale` of them to one of its units across and up. A stretched sprite is drawn at the
+    /// shape in which it is shown, which costs fewer pixels than drawing it wide enough both ways.
+    const Atlas::Cell& CellAt(Vec2 scale);
 
     /// A square picture of its own, for a material. One that is no SVG gives the texture that it has.
     Shared<Texture> AsTexture(int pixels) const;
