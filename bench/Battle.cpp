@@ -159,10 +159,14 @@ double MegabytesInUse() {
 #endif
 }
 
-/// The software rasteriser's own buffers swing by several per cent from battle to battle, so only the figure without
-/// drawing is held to the budget.
+/// Only the figure without drawing is held to the budget. Drawn, what the game itself holds stays within a few tenths
+/// of a per cent, but the software rasteriser keeps memory for its textures, buffers and the work of its last pictures,
+/// and that swings by several per cent from battle to battle either way.
 void MeasureMemory(bool draws) {
     BattleRig rig;
+    if (draws) {
+        ShowBattleScreen();
+    }
     // As the login does.
     ShipResources::LoadAllShip2();
     std::vector<double> after;
