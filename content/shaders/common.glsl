@@ -12,6 +12,8 @@ layout(std140) uniform View {
     vec3 FogColor;
     // Where linear fog starts, its rise per unit, and the density of exponential fog.
     vec3 FogShape;
+    // How much of their colour the camera drains from what it draws, from 0 to 1.
+    float Greyness;
 };
 
 float FogAt(float away) {

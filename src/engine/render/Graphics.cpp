@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
+#include "engine/render/effects/CameraGray.h"
 #include "engine/render/effects/ImageEffect.h"
 #include "engine/render/gpu/CameraPass.h"
 #include "engine/render/gpu/Pipeline.h"
@@ -61,12 +62,20 @@ void DrawSubmissions(Camera& camera, const View& view) {
     }
 }
 
+bool IsGreyed(const Camera& camera) {
+    return std::ranges::any_of(camera.GetNode()->RawComponents(), [](const auto& component) {
+        return dynamic_cast<const CameraGray*>(component.get()) != nullptr && component->IsRunning();
+    });
+}
+
 void DrawCamera(Camera& camera, const Surface& surface) {
     const View view(camera);
     CameraPass pass(camera, view);
     statistics.Culled += pass.CulledCount();
+    state->Pipe.SetGreyness(IsGreyed(camera) ? 1 : 0);
     pass.Draw(state->Pipe, surface);
     DrawSubmissions(camera, view);
+    state->Pipe.SetGreyness(0);
     for (const auto& component : camera.GetNode()->RawComponents()) {
         const auto* effect = dynamic_cast<const ImageEffect*>(component.get());
         if (effect != nullptr && effect->IsRunning() && effect->Look) {

@@ -2,13 +2,9 @@
 
 #include "engine/render/effects/ImageEffect.h"
 
-/// Drains the colour from its camera's picture while it is enabled.
+/// Drains the colour from what its camera draws while it is enabled. The shaders do it as they draw, which costs no
+/// pass over a copy of the picture, and so it needs no material.
 class CameraGray : public ImageEffect {
 private:
-    REFLECT(CameraGray, ImageEffect, Fields(GrayShader));
-
-    void OnCreate() override;
-
-    /// The name of the material to copy.
-    std::string GrayShader = "GreyScreen";
+    REFLECT(CameraGray, ImageEffect);
 };

@@ -57,7 +57,7 @@ void CameraPass::Draw(Pipeline& pipeline, const Surface& surface) const {
     const Environment& environment = Environment::Current();
     const bool showsSky = camera.Behind == Backdrop::Sky;
     if (camera.Behind != Backdrop::Keep) {
-        Pipeline::Clear(surface, showsSky ? environment.FogColor : camera.Background);
+        Pipeline::Clear(surface, pipeline.Shown(showsSky ? environment.FogColor : camera.Background));
     } else if (!items.empty()) {
         Pipeline::Clear(surface, std::nullopt);
     }

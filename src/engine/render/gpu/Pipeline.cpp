@@ -25,13 +25,14 @@ struct ViewBlock {
     Color GroundLight;
     Color FogColor;
     /// Where linear fog starts, its rise per unit, and the density of exponential fog.
-    Vec4 FogShape;
+    Vec3 FogShape;
+    float Greyness;
 };
 
-Vec4 FogShapeOf(const Environment& environment) {
+Vec3 FogShapeOf(const Environment& environment) {
     const float rise = SafeDivide(1, environment.FogEnd - environment.FogStart);
     return {environment.FogStart, environment.Fog == FogKind::Linear ? rise : 0,
-            environment.Fog == FogKind::Exponential ? environment.FogDensity : 0, 0};
+            environment.Fog == FogKind::Exponential ? environment.FogDensity : 0};
 }
 
 bool IsSoftwareRasteriser() {
@@ -63,6 +64,12 @@ void DrawTo(const Surface& surface) {
 Pipeline::Placement::Placement(const Mat4& toWorld, const Color& tint) : Rows(glm::transpose(toWorld)), Tint(tint) {}
 
 Pipeline::Pipeline(DrawStatistics& statistics) : statistics(statistics), isSoftware(IsSoftwareRasteriser()) {}
+
+Color Pipeline::Shown(Color color) const {
+    const float luminance = glm::dot(Vec3(color.r, color.g, color.b), Vec3(0.299F, 0.587F, 0.114F));
+    const Vec3 drained = glm::mix(Vec3(color.r, color.g, color.b), Vec3(luminance), greyness);
+    return {drained.x, drained.y, drained.z, color.a};
+}
 
 void Pipeline::HandOver() {
     trianglesSinceHandOver = 0;
@@ -100,6 +107,7 @@ void Pipeline::Begin(const Surface& surface, const View& view) {
         .GroundLight = environment.GroundLight,
         .FogColor = environment.FogColor,
         .FogShape = FogShapeOf(environment),
+        .Greyness = greyness,
     };
     Stream(GL_UNIFORM_BUFFER, viewBlock, std::span(&block, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewBinding, viewBlock.Name());

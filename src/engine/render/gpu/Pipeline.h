@@ -39,6 +39,10 @@ public:
 
     /// What follows goes to `surface`, as `view` sees it under the current environment.
     void Begin(const Surface& surface, const View& view);
+    /// How much of their colour the shaders drain from what `Begin` starts next, from 0 to 1.
+    void SetGreyness(float drained) { greyness = drained; }
+    /// A colour as the shaders would give it now.
+    Color Shown(Color color) const;
 
     void DrawMesh(Mesh& mesh, bool withDetail, const Material& material, std::span<const Placement> copies);
     /// Small meshes of one material in one call, in the order given: their corners are copied into one stream, each
@@ -64,6 +68,7 @@ private:
     DrawStatistics& statistics;
     bool isSoftware;
     int trianglesSinceHandOver = 0;
+    float greyness = 0;
     GpuObject viewBlock{GpuObject::Kind::Buffer};
     GpuObject placements{GpuObject::Kind::Buffer};
     GpuObject listLayout{GpuObject::Kind::VertexArray};

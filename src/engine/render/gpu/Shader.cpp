@@ -24,7 +24,12 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     for (const std::string& name : Words(defines)) {
         text += "#define " + name + "\n";
     }
-    text += ReadShaderFile("common.glsl") + "#line 1\n" + ReadShaderFile(file);
+    if (stage == GL_VERTEX_SHADER) {
+        text += ReadShaderFile("common.glsl") + "#line 1\n" + ReadShaderFile(file);
+    } else {
+        text += ReadShaderFile("common.glsl") + "#define main ShadeInColour\n#line 1\n" + ReadShaderFile(file) +
+                ReadShaderFile("drain.glsl");
+    }
 
     const GLuint shader = glCreateShader(stage);
     const char* source = text.c_str();
