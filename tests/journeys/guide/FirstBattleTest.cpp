@@ -1,4 +1,5 @@
 #include "battle/captains/Captain.h"
+#include "battle/modes/Stronghold.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/scene/Scenes.h"
@@ -55,7 +56,7 @@ void LearnToFight(GuideRig& rig) {
     rig.FightUntilNext({"E"});
 }
 
-void TakeTheStronghold(GuideRig& rig) {
+void SinkTheChief(GuideRig& rig) {
     rig.ReadOn(NewCaptainTalkRules);
     rig.Look("stronghold");
     EXPECT_EQ(rig.Own().Cap->ID(), 4);
@@ -64,6 +65,10 @@ void TakeTheStronghold(GuideRig& rig) {
     rig.Reach(ToKill2);
     rig.Look("duel");
     rig.FightUntilNext({"Space", "E"});
+}
+
+void TakeTheStronghold(GuideRig& rig) {
+    SinkTheChief(rig);
     rig.Look("capture");
     rig.SteerTo(BattleInfo::Ins->StrongholdPos, [&] { return rig.Now() == GoodJob; });
     EXPECT_EQ(BattleInfo::Ins->Team1Process, 100);
@@ -90,6 +95,39 @@ TEST(FirstBattle, ANewAccountPlaysItNamesItselfAndStandsInTheMenu) {
     rig.Look("menu");
     EXPECT_FALSE(GameData::IsGuide);
     EXPECT_THAT(rig.StoredAccount().guides_done(), ElementsAre(1, 2));
+}
+
+TEST(FirstBattle, AShipThatDashesThroughTheRingKeepsItsCaptureAndTakesTheStrongholdAtAnchor) {
+    GuideRig rig;
+    rig.LogIn();
+    rig.WaitForScene("battle_guide");
+    LearnToSail(rig);
+    LearnToFight(rig);
+    SinkTheChief(rig);
+    ASSERT_EQ(rig.Now(), WaitProgress);
+    const Vec3 ring = BattleInfo::Ins->StrongholdPos;
+    const float radius = rig.FindAll("FortifiedPoint").at(0)->Get<Stronghold>()->R;
+    const auto distance = [&] { return Distance(Flat(rig.Own().Position()), Flat(ring)); };
+    const float& capture = BattleInfo::Ins->StrongholdProcess;
+
+    rig.HeadFor(ring);
+    rig.RunUntil([&] { return distance() < radius + 30; }, 20);
+    rig.PressKey("W");
+    rig.RunUntil([&] { return distance() < radius; }, 5);
+    rig.RunUntil([&] { return distance() > radius; }, 10);
+    const float kept = capture;
+    EXPECT_LT(kept, 100) << "the capture grows while the ship is inside";
+    rig.RunFor(2);
+    rig.Look("capture_overshot");
+    EXPECT_EQ(capture, kept) << "outside the ring the capture stands still";
+    EXPECT_EQ(rig.Now(), WaitProgress);
+
+    rig.SteerTo(ring, [&] { return distance() < radius - 25; });
+    rig.PressKey("S");
+    rig.Look("capture_anchored");
+    rig.Reach(GoodJob, 10);
+    EXPECT_LT(distance(), radius) << "the anchor holds the ship in the ring";
+    EXPECT_EQ(BattleInfo::Ins->Team1Process, 100);
 }
 
 TEST(FirstBattle, CanBeSkippedWhileACaptionTakesEveryOtherTouch) {

@@ -38,6 +38,15 @@ void GuideRig::FightUntilNext(std::initializer_list<const char*> keys, Caller ca
     Fail(caller, fmt::format("the fight of step {} does not end", step));
 }
 
+void GuideRig::HeadFor(Vec3 place, Caller caller) {
+    const auto turn = [&] { return AngleDelta(Own().GetNode()->Yaw(), YawOf(place - Own().Position())); };
+    const std::string key = turn() > 0 ? "D" : "A";
+    HoldKey(key);
+    // The turn runs on for a while after the key comes up.
+    RunUntil([&] { return std::abs(turn()) < 15; }, 15, caller);
+    ReleaseKey(key);
+}
+
 void GuideRig::SteerTo(Vec3 place, const std::function<bool()>& hasArrived, Caller caller) {
     for (int round = 0; round < 400; ++round) {
         const float turn = AngleDelta(Own().GetNode()->Yaw(), YawOf(place - Own().Position()));

@@ -20,6 +20,8 @@ public:
     void HoldUntilNext(const std::string& key, Caller caller = Caller::current());
     /// Presses the keys in turn until the step changes.
     void FightUntilNext(std::initializer_list<const char*> keys, Caller caller = Caller::current());
+    /// Holds the helm's key until the bow points there.
+    void HeadFor(Vec3 place, Caller caller = Caller::current());
     /// Works the helm's keys until the condition holds.
     void SteerTo(Vec3 place, const std::function<bool()>& hasArrived, Caller caller = Caller::current());
     /// Lets the hints come up first.
