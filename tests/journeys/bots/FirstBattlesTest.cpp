@@ -1,0 +1,187 @@
+#include "battle/ai/modes/AIController.h"
+#include "battle/flow/PVPMgr.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/core/time/Time.h"
+#include "tests/rig/game/GameRig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Steers at the nearest enemy and fires what is loaded once the view has locked on. It knows no tactics, and
+/// uses no skill.
+class Newcomer {
+public:
+    void Act(ShipControl& own) {
+        if (own.Die || !own.CanMove()) {
+            return;
+        }
+        if (!own.Moving()) {
+            own.SetMoving(true);
+        }
+        const Ref<ShipControl> enemy = NearestEnemy(own);
+        if (!enemy) {
+            own.RotateSpeed = 0;
+            return;
+        }
+        Steer(own, enemy->Position());
+        if (own.TargetShip && own.CanFireMain(own.TargetShip)) {
+            Battle::Send(own.GetSyncMainFire());
+        }
+        const auto reach = static_cast<float>(own.Rd->sub_range());
+        if (own.TargetShip && own.CanFireTorpedo() && Distance(own.Position(), enemy->Position()) < reach) {
+            Battle::Send(own.GetSyncTorpedoFire(enemy->Position()));
+        }
+    }
+
+private:
+    static constexpr float StuckDistance = 3;
+    static constexpr float StuckSeconds = 2;
+    static constexpr float TurnAwaySeconds = 3;
+    static constexpr float StraightEnough = 10;
+
+    static Ref<ShipControl> NearestEnemy(const ShipControl& own) {
+        Ref<ShipControl> nearest;
+        for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
+            const bool isNearer =
+                !nearest || Distance(own.Position(), ship->Position()) < Distance(own.Position(), nearest->Position());
+            if (ship->IsEnemyOf(own) && ship->CanBeFire() && isNearer) {
+                nearest = ship;
+            }
+        }
+        return nearest;
+    }
+
+    /// Like a thumb on the helm: hard over or straight on. Stuck against land, it turns away for a while.
+    void Steer(ShipControl& own, Vec3 aim) {
+        const float rate = own.Rd->rotate_speed();
+        stuckFor += Time::Delta();
+        if (Distance(own.Position(), lastSpot) > StuckDistance) {
+            lastSpot = own.Position();
+            stuckFor = 0;
+        }
+        if (stuckFor > StuckSeconds) {
+            turningAway = TurnAwaySeconds;
+            stuckFor = 0;
+        }
+        if (turningAway > 0) {
+            turningAway -= Time::Delta();
+            own.RotateSpeed = rate;
+            return;
+        }
+        const Vec3 local = own.GetNode()->ToLocal(aim);
+        const float turn = AngleBetween(Axis::Forward, local) > StraightEnough ? rate : 0;
+        own.RotateSpeed = local.x < 0 ? -turn : turn;
+    }
+
+    Vec3 lastSpot{0};
+    float stuckFor = 0;
+    float turningAway = 0;
+};
+
+enum class Helm { Newcomer, EvenBot };
+
+/// What the server counted of one battle, seen from the player's side.
+struct Outcome {
+    bool IsWon = false;
+    int OwnSideSunk = 0;
+    int EnemiesSunk = 0;
+    int OwnSideDamage = 0;
+    int EnemyDamage = 0;
+
+    std::string Figures() const {
+        return fmt::format("{}, ships lost {}:{}, damage {}:{}", IsWon ? "won" : "lost", OwnSideSunk, EnemiesSunk,
+                           OwnSideDamage, EnemyDamage);
+    }
+};
+
+/// His second battle: the guide is behind him, and he has no score yet.
+void MakeNewcomer(Server::Account& account) {
+    Msg::Player& player = *account.mutable_player();
+    player.set_lv(1);
+    player.set_exp(0);
+    player.set_score(0);
+    player.set_bestscore(0);
+    player.set_fighttimes(1);
+}
+
+/// The player's ship under a bot, with a bot's guns, and the bots of neither side spare him.
+void HandToEvenBot(Server::Room& room) {
+    const int64_t me = Battle::MyId();
+    Server::Fighter& own = *room.Field().Find(me);
+    own.WeaponPercent =
+        std::ranges::find_if(room.Field().Fighters, &Msg::PVPPlayer::isai, &Server::Fighter::Entry)->WeaponPercent;
+    BattleInfo::Ins->RealCnt = 0;
+    for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
+        // A new run takes the tuning again.
+        if (const Ref<ShipDriver> driver = ship->Get<ShipDriver>()) {
+            driver->SetEnabled(false);
+            driver->SetEnabled(true);
+        }
+    }
+    PVPMgr::Ins->MyShipControl->GetNode()->Add<AIController>();
+}
+
+Outcome Play(uint64_t seed, Helm helm) {
+    GameRig rig({.Seed = seed}, {.Mode = ModeNumber::Stronghold, .Seed = seed});
+    rig.EnterMenu(MakeNewcomer);
+    rig.EnterBattle(ModeNumber::Stronghold);
+    rig.RunUntil(Battle::VotesHits);
+    rig.Step();
+    Server::Room& room = *rig.TheServer().Battles().RoomOf(Battle::MyId());
+    if (helm == Helm::EvenBot) {
+        HandToEvenBot(room);
+    }
+    Newcomer newcomer;
+    rig.RunUntil(
+        [&] {
+            if (room.IsOver()) {
+                return true;
+            }
+            if (helm == Helm::Newcomer) {
+                newcomer.Act(*PVPMgr::Ins->MyShipControl);
+            }
+            return false;
+        },
+        400);
+
+    Outcome outcome;
+    const int side = Battle::MyTeam();
+    outcome.IsWon = rig.StoredAccount().unseen_result().mgo().winteam() == side;
+    for (const Server::Fighter& ship : room.Field().Fighters) {
+        (ship.Team() == side ? outcome.OwnSideSunk : outcome.EnemiesSunk) += ship.Record.bekills();
+        (ship.Team() == side ? outcome.OwnSideDamage : outcome.EnemyDamage) += ship.Record.dps();
+    }
+    return outcome;
+}
+
+// Run them with --gtest_output=json to see the figures of each battle.
+
+TEST(FirstBattles, ANewcomerWhoSteersAndFiresWinsSome) {
+    int won = 0;
+    for (const uint64_t seed : {1, 2, 3}) {
+        const Outcome outcome = Play(seed, Helm::Newcomer);
+        RecordProperty(fmt::format("seed{}", seed), outcome.Figures());
+        won += outcome.IsWon ? 1 : 0;
+    }
+    EXPECT_GE(won, 2);
+}
+
+TEST(FirstBattles, UnderBotsAlikeNeitherSideIsFavoured) {
+    int won = 0;
+    int ownSideSunk = 0;
+    int enemiesSunk = 0;
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+        const Outcome outcome = Play(seed, Helm::EvenBot);
+        RecordProperty(fmt::format("seed{}", seed), outcome.Figures());
+        won += outcome.IsWon ? 1 : 0;
+        ownSideSunk += outcome.OwnSideSunk;
+        enemiesSunk += outcome.EnemiesSunk;
+    }
+    EXPECT_GE(won, 1);
+    EXPECT_LE(won, 3);
+    EXPECT_NEAR(ownSideSunk, enemiesSunk, 0.3 * enemiesSunk);
+}
+
+} // namespace
