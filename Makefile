@@ -20,7 +20,7 @@ test: lint build/check/build.ninja
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@status=0; for source in bench/*.cpp; do \
-	    build/release/bin/bench_$$(basename $$source .cpp) || status=1; \
+	    LP_NUM_THREADS=$${LP_NUM_THREADS:-8} build/release/bin/bench_$$(basename $$source .cpp) || status=1; \
 	done; exit $$status
 
 shots: build/check/build.ninja
