@@ -211,7 +211,11 @@ Task<> Login2Mgr::IELogin(int type) {
     co_await MainClient::Ins->GetPlayerInfo();
     MainClient::Ins->ReportLogin();
 
-    co_await Until([this] { return std::ranges::count(Completeds, false) == 0; });
+    // Tested once the frame's other tasks have run, so that the group which finishes last lets the next scene in
+    // at the end of that same frame, and not a frame later.
+    while (std::ranges::count(Completeds, false) > 0) {
+        co_await EndOfFrame();
+    }
     GameData::IsRelogin = false;
     Scenes::Load(NextSceneName);
 }
