@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -89,11 +90,24 @@ Task<> BootUpMgr::IShowLogo() {
     Logo1->GetNode()->SetActive(true);
     InitTrans->SetActive(true);
     Advice->SetActive(false);
+    Start(IReadAhead());
 
     const double shownAt = Clock::Monotonic();
     co_await SoundMgr::Ins->LoadAudioController();
     const float rest = ShowLogoDur - static_cast<float>(Clock::Monotonic() - shownAt);
     if (rest > 0) {
         co_await Seconds(rest);
+    }
+}
+
+Task<> BootUpMgr::IReadAhead() {
+    // Templates are kept once read, so the later loads find them at once.
+    for (const std::string& name : ReadAheadScenes) {
+        co_await NextFrame();
+        Templates::LoadScene(name);
+    }
+    for (const std::string& path : ReadAheadTemplates) {
+        co_await NextFrame();
+        Templates::Load(path);
     }
 }

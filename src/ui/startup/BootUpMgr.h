@@ -24,13 +24,14 @@ public:
 private:
     REFLECT(BootUpMgr, Component,
             Fields(C, YiriLogo, Mpc, Logo1, InitTrans, Advice, ShowLogoDur, ShowAdviceDur, ToScene, Protocol1,
-                   Protocol2),
+                   Protocol2, ReadAheadScenes, ReadAheadTemplates),
             Actions(Ok, Exit, Btn1Onclick, Btn2Onclick, Btn3Onclick));
 
     void OnStart() override;
     Task<> IBoot();
     Task<> IPlayClip();
     Task<> IShowLogo();
+    Task<> IReadAhead();
 
     Ref<Canvas> C;
     Ref<Rect> YiriLogo;
@@ -43,5 +44,8 @@ private:
     float ShowLogoDur = 2;
     float ShowAdviceDur = 1;
     std::string ToScene = "login";
+    /// Read while the logo shows, one a frame, so that the scenes after the boot need not stop to read them.
+    std::vector<std::string> ReadAheadScenes;
+    std::vector<std::string> ReadAheadTemplates;
     bool YiriLogoIsEnd = false;
 };
