@@ -4,6 +4,7 @@
 #include "engine/os/Bitmap.h"
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/CameraGray.h"
@@ -12,6 +13,7 @@
 #include "engine/render/gpu/Pipeline.h"
 
 #include <GLES3/gl3.h>
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -37,6 +39,11 @@ struct State {
 
 std::unique_ptr<State> state;
 std::vector<Submission> submissions;
+/// Last first.
+std::vector<Shared<Material>> warming;
+
+/// Of a frame, so that it is drawn in time. Building the code for one shader can take as long.
+constexpr std::chrono::milliseconds WarmingPerFrame{8};
 
 /// A texture with the picture of `surface`, which stays the one that is drawn to.
 const Shared<Texture>& CopyOf(const Surface& surface) {
@@ -111,6 +118,16 @@ void DrawCameras(const Surface& surface) {
     }
 }
 
+/// After the frame, which has left what the shaders read in place.
+void WarmSome() {
+    const auto began = std::chrono::steady_clock::now();
+    while (!warming.empty() && std::chrono::steady_clock::now() - began < WarmingPerFrame) {
+        const Shared<Material> material = std::move(warming.back());
+        warming.pop_back();
+        state->Pipe.Warm(*material);
+    }
+}
+
 void DrawFrame(const Surface& screen, bool isSmooth) {
     statistics = {};
     submissions.clear();
@@ -131,6 +148,7 @@ void DrawFrame(const Surface& screen, bool isSmooth) {
     }
     DrawOverlays(screen);
     submissions.clear();
+    WarmSome();
 }
 
 } // namespace
@@ -169,6 +187,21 @@ void Graphics::SubmitToCamera(const TriangleList& list, const Ref<Camera>& camer
 void Graphics::SubmitToWorld(const TriangleList& list, Layer layer, int order, bool hiddenBySolids) {
     submissions.push_back(
         {.List = &list, .In = Submission::Space::World, .Order = order, .On = layer, .HiddenBySolids = hiddenBySolids});
+}
+
+void Graphics::WarmUp(std::span<const Shared<Material>> materials) {
+    const auto isAlike = [](const Material& one, const Material& other) {
+        return one.Program == other.Program && one.Blended == other.Blended && one.OnTop == other.OnTop;
+    };
+    for (const Shared<Material>& material : materials) {
+        if (std::ranges::none_of(warming, [&](const auto& queued) { return isAlike(*queued, *material); })) {
+            warming.insert(warming.begin(), material);
+        }
+    }
+}
+
+void Graphics::StopWarmingUp() {
+    warming.clear();
 }
 
 void Graphics::Draw() {

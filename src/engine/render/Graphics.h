@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Shared.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Layers.h"
 
+#include <span>
+
 class Bitmap;
 class Camera;
+class Material;
 class TriangleList;
 
 /// What one drawn frame cost.
@@ -40,6 +44,12 @@ public:
     /// In world space, drawn after the renderers by each camera that sees `layer`: lowest `order` first, and then
     /// from far to near. With `hiddenBySolids` it goes behind hulls and land.
     static void SubmitToWorld(const TriangleList& list, Layer layer, int order, bool hiddenBySolids);
+
+    /// Makes the shaders of these materials ready a few at a time after the frames that are drawn, so that the first
+    /// frame that shows them is not late.
+    static void WarmUp(std::span<const Shared<Material>> materials);
+    /// Drops those that are not ready yet.
+    static void StopWarmingUp();
 
     /// Draws the frame into the window's back buffer.
     static void Draw();

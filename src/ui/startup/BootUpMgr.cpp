@@ -5,6 +5,8 @@
 #include "data/LanguagesTool.h"
 #include "engine/core/time/Clock.h"
 #include "engine/os/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
@@ -73,6 +75,8 @@ Task<> BootUpMgr::IBoot() {
     Advice->SetActive(true);
     Scenes::LoadHeld(ToScene);
     co_await Seconds(ShowAdviceDur);
+    // What is left would make the next scene's frames late.
+    Graphics::StopWarmingUp();
     Scenes::Release();
 }
 
@@ -91,6 +95,7 @@ Task<> BootUpMgr::IShowLogo() {
     InitTrans->SetActive(true);
     Advice->SetActive(false);
     Start(IReadAhead());
+    WarmUpShaders();
 
     const double shownAt = Clock::Monotonic();
     co_await SoundMgr::Ins->LoadAudioController();
@@ -98,6 +103,14 @@ Task<> BootUpMgr::IShowLogo() {
     if (rest > 0) {
         co_await Seconds(rest);
     }
+}
+
+void BootUpMgr::WarmUpShaders() {
+    std::vector<Shared<Material>> materials;
+    for (const std::string& name : Material::AllNames()) {
+        materials.push_back(Material::Get(name));
+    }
+    Graphics::WarmUp(materials);
 }
 
 Task<> BootUpMgr::IReadAhead() {

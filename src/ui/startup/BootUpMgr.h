@@ -32,6 +32,8 @@ private:
     Task<> IPlayClip();
     Task<> IShowLogo();
     Task<> IReadAhead();
+    /// While the logo shows, which takes the same time whatever is done meanwhile.
+    static void WarmUpShaders();
 
     Ref<Canvas> C;
     Ref<Rect> YiriLogo;

@@ -177,6 +177,21 @@ TEST_F(Drawing, EveryMaterialOfTheGameCompiles) {
     EXPECT_GT(Graphics::Statistics().DrawCalls, 50);
 }
 
+TEST_F(Drawing, WarmingEveryMaterialUpLeavesThePictureAsItWas) {
+    Show(R"(<MeshRenderer model="basic:box" tint="#FF0000" position="5 5 0" scale="6"/>)");
+    std::vector<Shared<Material>> materials;
+    for (const std::string& name : Material::AllNames()) {
+        materials.push_back(Material::Get(name));
+    }
+    Graphics::WarmUp(materials);
+    // Each picture makes at least one of them ready, the sky too, which covers the screen by itself.
+    for (std::size_t drawn = 0; drawn < materials.size(); ++drawn) {
+        const Bitmap picture = Graphics::Capture();
+        ASSERT_EQ(At(picture, 5, 5), "r");
+        ASSERT_EQ(At(picture, -5, -5), "");
+    }
+}
+
 TEST_F(Drawing, ScreenPointsAndWorldPointsMatch) {
     Show("");
     camera->GetNode()->SetEuler({20, 35, 0});

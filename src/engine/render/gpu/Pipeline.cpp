@@ -171,6 +171,18 @@ void Pipeline::DrawOverAll(Material& material, const Shared<Texture>& picture) {
     material.SetTexture(Material::MainTexture, nullptr);
 }
 
+void Pipeline::Warm(const Material& material) {
+    // As a solid is drawn, since the rasteriser builds its code afresh for each way of testing depths and blending.
+    if (!Use(material, true, material.TwoSided)) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 bool Pipeline::Use(const Material& material, bool hiddenBySolids, bool twoSided) {
     Switch(GL_BLEND, material.Blended);
     Switch(GL_DEPTH_TEST, hiddenBySolids && !material.OnTop);

@@ -53,6 +53,9 @@ public:
     void DrawBare(const Material& material, int triangles);
     /// Covers the surface with `picture` as the material shows it.
     void DrawOverAll(Material& material, const Shared<Texture>& picture);
+    /// Draws one triangle with the material that leaves no pixel, so that the shader is ready when it is first
+    /// really drawn. A software rasteriser builds the code for a shader only then, at the cost of a long frame.
+    void Warm(const Material& material);
 
 private:
     struct PlacedVertex {
