@@ -68,6 +68,33 @@ TEST(Controls, OneFingerSteersWhileAnotherFires) {
     EXPECT_FALSE(rig.Own().Moving());
 }
 
+TEST(Controls, TheGunsSayWhenTheLockedFoeIsOffTheirArcs) {
+    HudRig rig;
+    rig.Fight(TorpedoShip);
+    rig.Own().InitPos(rig.Own().Position(), FromYaw(0));
+    rig.Place(rig.Enemy(), 0, 150);
+    ASSERT_EQ(rig.Own().TargetShip, rig.Enemy().GetNode());
+    EXPECT_TRUE(rig.IsShown("Target/Locked"));
+    rig.Tap("cannon");
+    EXPECT_TRUE(rig.ShowsText("侧舷没有对准目标"));
+    rig.Shoot("hud/guns_off_beam");
+    EXPECT_FALSE(rig.ShowsText("没有锁定目标"));
+    EXPECT_EQ(MainReload(), 0);
+
+    rig.Own().InitPos(rig.Own().Position(), FromYaw(60));
+    rig.Step(3);
+    rig.Tap("cannon");
+    rig.RunUntil([] { return MainReload() > 0; }, 1);
+
+    // The tip lies over the middle of the screen, where the view's keys put their finger down.
+    rig.Tap("cannon");
+    ASSERT_TRUE(rig.ShowsText("正在装填"));
+    rig.HoldKey("Right");
+    rig.RunFor(0.3f);
+    rig.ReleaseKey("Right");
+    EXPECT_GT(rig.View().Yaw(), 10);
+}
+
 TEST(Controls, KeysPlayTheWholeShip) {
     HudRig rig;
     rig.Fight(TorpedoShip);

@@ -13,8 +13,12 @@ void CannonBtn::Refresh(ShipControl& ship) {
     const MainBattery& guns = ship.Guns;
     const auto firstLocked = std::ranges::find_if(guns.CurMainGunLocks, [](const auto& gun) { return gun.second; });
     // A target that has been removed leaves the guns locked until the ship looks again.
-    if (firstLocked == guns.CurMainGunLocks.end() || !ship.TargetShip) {
+    if (!ship.TargetShip) {
         SetUsable(ship, false, "[[not_locked]]");
+    } else if (firstLocked == guns.CurMainGunLocks.end()) {
+        // The marker shows the lock, so saying that there is none would mislead: the guns fire to the sides, and a
+        // foe off the bow or the stern is out of their arcs.
+        SetUsable(ship, false, "[[guns_off_beam]]");
     } else {
         SetUsable(ship, guns.CurMainCDs.at(firstLocked->first) == 0, "[[cold_down]]");
     }
