@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/time/Time.h"
+#include "tests/journeys/bots/ScreenPlayer.h"
 #include "tests/rig/game/GameRig.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ private:
     float turningAway = 0;
 };
 
-enum class Helm { Newcomer, EvenBot };
+enum class Helm { Newcomer, EvenBot, Keys };
 
 /// What the server counted of one battle, seen from the player's side.
 struct Outcome {
@@ -89,10 +90,12 @@ struct Outcome {
     int EnemiesSunk = 0;
     int OwnSideDamage = 0;
     int EnemyDamage = 0;
+    Msg::BattleRecord Own;
 
     std::string Figures() const {
-        return fmt::format("{}, ships lost {}:{}, damage {}:{}", IsWon ? "won" : "lost", OwnSideSunk, EnemiesSunk,
-                           OwnSideDamage, EnemyDamage);
+        return fmt::format("{}, ships lost {}:{}, damage {}:{}; he sank {} and was sunk {} times, and dealt {}",
+                           IsWon ? "won" : "lost", OwnSideSunk, EnemiesSunk, OwnSideDamage, EnemyDamage, Own.kills(),
+                           Own.bekills(), Own.dps());
     }
 };
 
@@ -134,6 +137,7 @@ Outcome Play(uint64_t seed, Helm helm) {
         HandToEvenBot(room);
     }
     Newcomer newcomer;
+    ScreenPlayer player(rig);
     rig.RunUntil(
         [&] {
             if (room.IsOver()) {
@@ -141,10 +145,13 @@ Outcome Play(uint64_t seed, Helm helm) {
             }
             if (helm == Helm::Newcomer) {
                 newcomer.Act(*PVPMgr::Ins->MyShipControl);
+            } else if (helm == Helm::Keys) {
+                player.Act();
             }
-            return false;
+            return room.IsOver();
         },
         400);
+    player.LetGo();
 
     Outcome outcome;
     const int side = Battle::MyTeam();
@@ -152,6 +159,9 @@ Outcome Play(uint64_t seed, Helm helm) {
     for (const Server::Fighter& ship : room.Field().Fighters) {
         (ship.Team() == side ? outcome.OwnSideSunk : outcome.EnemiesSunk) += ship.Record.bekills();
         (ship.Team() == side ? outcome.OwnSideDamage : outcome.EnemyDamage) += ship.Record.dps();
+        if (ship.Entry.id() == Battle::MyId()) {
+            outcome.Own = ship.Record;
+        }
     }
     return outcome;
 }
@@ -166,6 +176,16 @@ TEST(FirstBattles, ANewcomerWhoSteersAndFiresWinsSome) {
         won += outcome.IsWon ? 1 : 0;
     }
     EXPECT_GE(won, 2);
+}
+
+TEST(FirstBattles, ANewcomerAtTheKeysWhoHoldsTheRingWinsMost) {
+    int won = 0;
+    for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+        const Outcome outcome = Play(seed, Helm::Keys);
+        RecordProperty(fmt::format("seed{}", seed), outcome.Figures());
+        won += outcome.IsWon ? 1 : 0;
+    }
+    EXPECT_GE(won, 4);
 }
 
 TEST(FirstBattles, UnderBotsAlikeNeitherSideIsFavoured) {
