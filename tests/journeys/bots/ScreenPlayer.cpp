@@ -62,9 +62,7 @@ void ScreenPlayer::Act() {
 }
 
 void ScreenPlayer::LetGo() {
-    for (const std::string& key : std::set(held)) {
-        Hold(key, false);
-    }
+    keys.LetGo();
 }
 
 std::vector<ScreenPlayer::Sighting> ScreenPlayer::FoesInSight() const {
@@ -123,51 +121,51 @@ void ScreenPlayer::SailToRing(const ShipControl& own, const std::optional<Sighti
     const bool isLocked = rig.IsShown("Target/Locked");
     if (isLocked || (foe && isSeen && std::abs(foe->Point.x - ring.x) < Camera::Main()->PixelSize().x / 4)) {
         // The lock follows the foe; he keeps his eyes there while he sails on.
-        Hold("Left", false);
-        Hold("Right", false);
+        keys.Hold("Left", false);
+        keys.Hold("Right", false);
     } else {
         LookAt(ring);
     }
     if (IsStuck(own)) {
-        Hold("D", false);
-        Hold("A", true);
+        keys.Hold("D", false);
+        keys.Hold("A", true);
     } else if (isSeen) {
         SteerAt(own, OnTheSea(ring));
     } else {
-        Hold("A", false);
-        Hold("D", !own.Moving());
+        keys.Hold("A", false);
+        keys.Hold("D", !own.Moving());
     }
 }
 
 void ScreenPlayer::HoldRing(const ShipControl& own, const std::optional<Sighting>& foe) {
-    Hold("A", false);
-    Hold("D", false);
+    keys.Hold("A", false);
+    keys.Hold("D", false);
     if (own.Moving() && !own.Die && !Battle::IsOver()) {
         rig.PressKey("S");
     }
     if (rig.IsShown("Target/Locked")) {
-        Hold("Left", false);
-        Hold("Right", false);
+        keys.Hold("Left", false);
+        keys.Hold("Right", false);
     } else if (foe) {
         LookAt(foe->Point);
     } else {
         // Looks round for someone to fight.
-        Hold("Left", false);
-        Hold("Right", true);
+        keys.Hold("Left", false);
+        keys.Hold("Right", true);
     }
 }
 
 void ScreenPlayer::LookAt(Vec2 point) {
     const float screenWidth = Camera::Main()->PixelSize().x;
     const float offMiddle = (point.x - screenWidth / 2) / (screenWidth / 2);
-    Hold("Left", offMiddle < -OffMiddle);
-    Hold("Right", offMiddle > OffMiddle);
+    keys.Hold("Left", offMiddle < -OffMiddle);
+    keys.Hold("Right", offMiddle > OffMiddle);
 }
 
 void ScreenPlayer::SteerAt(const ShipControl& own, Vec3 goal) {
     const float turn = SignedAngle(Flat(own.GetNode()->Forward()), Flat(goal - own.Position()), Axis::Up);
-    Hold("A", turn < -StraightEnough);
-    Hold("D", turn > StraightEnough || (!own.Moving() && turn >= -StraightEnough));
+    keys.Hold("A", turn < -StraightEnough);
+    keys.Hold("D", turn > StraightEnough || (!own.Moving() && turn >= -StraightEnough));
 }
 
 void ScreenPlayer::Fire() {
@@ -207,17 +205,4 @@ bool ScreenPlayer::IsStuck(const ShipControl& own) {
 bool ScreenPlayer::IsLit(std::string_view button) const {
     const std::vector<Ref<Node>> found = rig.FindAll(button);
     return !found.empty() && found.front()->Get<Button>() && found.front()->Get<Button>()->Interactable();
-}
-
-void ScreenPlayer::Hold(const std::string& key, bool isHeld) {
-    if (isHeld == held.contains(key)) {
-        return;
-    }
-    if (isHeld) {
-        rig.HoldKey(key);
-        held.insert(key);
-    } else {
-        rig.ReleaseKey(key);
-        held.erase(key);
-    }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tests/rig/HeldKeys.h"
 #include "tests/rig/game/GameRig.h"
 
 #include <optional>
-#include <set>
 
 class ShipControl;
 
@@ -42,10 +42,8 @@ private:
     bool IsStuck(const ShipControl& own);
     bool IsLit(std::string_view button) const;
 
-    void Hold(const std::string& key, bool isHeld);
-
     GameRig& rig;
-    std::set<std::string> held;
+    HeldKeys keys{rig};
     float nextLook = 0;
     Vec3 lastSpot{0};
     float stillSince = 0;

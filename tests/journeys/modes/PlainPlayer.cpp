@@ -81,9 +81,7 @@ void PlainPlayer::Act() {
 }
 
 void PlainPlayer::LetGo() {
-    for (const std::string& key : std::set(held)) {
-        Hold(key, false);
-    }
+    keys.LetGo();
 }
 
 Vec3 PlainPlayer::Objective(const ShipControl& own) const {
@@ -152,8 +150,8 @@ void PlainPlayer::Steer(const Ref<ShipControl>& own, Vec3 goal) {
 }
 
 void PlainPlayer::Turn(const std::string& less, const std::string& more, float degrees, float slack) {
-    Hold(less, degrees < -slack);
-    Hold(more, degrees > slack);
+    keys.Hold(less, degrees < -slack);
+    keys.Hold(more, degrees > slack);
 }
 
 void PlainPlayer::Fight(const Ref<ShipControl>& own) {
@@ -185,18 +183,5 @@ void PlainPlayer::Fight(const Ref<ShipControl>& own) {
     }
     if (isSkillReady && own) {
         rig.PressKey("Q");
-    }
-}
-
-void PlainPlayer::Hold(const std::string& key, bool isHeld) {
-    if (isHeld == held.contains(key)) {
-        return;
-    }
-    if (isHeld) {
-        rig.HoldKey(key);
-        held.insert(key);
-    } else {
-        rig.ReleaseKey(key);
-        held.erase(key);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tests/rig/HeldKeys.h"
 #include "tests/rig/game/GameRig.h"
 
 #include <optional>
-#include <set>
 
 class ShipControl;
 
@@ -26,10 +26,8 @@ private:
     Vec3 Objective(const ShipControl& own) const;
     const ShipControl* NearestEnemy(const ShipControl& own) const;
 
-    void Hold(const std::string& key, bool isHeld);
-
     GameRig& rig;
-    std::set<std::string> held;
+    HeldKeys keys{rig};
     std::vector<Vec3> way;
     Vec3 wayGoal{0};
     float nextLook = 0;
