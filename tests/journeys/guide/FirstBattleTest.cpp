@@ -1,7 +1,10 @@
 #include "battle/captains/Captain.h"
+#include "battle/flow/Battle.h"
 #include "battle/modes/Stronghold.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
+#include "engine/core/time/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "tests/journeys/guide/GuideRig.h"
 
@@ -128,6 +131,94 @@ TEST(FirstBattle, AShipThatDashesThroughTheRingKeepsItsCaptureAndTakesTheStrongh
     rig.Reach(GoodJob, 10);
     EXPECT_LT(distance(), radius) << "the anchor holds the ship in the ring";
     EXPECT_EQ(BattleInfo::Ins->Team1Process, 100);
+}
+
+TEST(FirstBattle, FromWhereverTheChiefSinksTheShipTurnsAboutAndFollowsThePointerToTheRingOverOpenWater) {
+    GuideRig rig;
+    rig.LogIn();
+    rig.WaitForScene("battle_guide");
+    LearnToSail(rig);
+    LearnToFight(rig);
+    SinkTheChief(rig);
+    ASSERT_EQ(rig.Now(), WaitProgress);
+    const Vec3 ring = BattleInfo::Ins->StrongholdPos;
+    const float radius = rig.FindAll("FortifiedPoint").at(0)->Get<Stronghold>()->R;
+    const auto distance = [&] { return Distance(Flat(rig.Own().Position()), Flat(ring)); };
+    EXPECT_FALSE(rig.Own().Moving()) << "the chief's fight is fought at anchor";
+
+    // Where the fight is fought at anchor, and then round the ring as far as the chief goes, facing away from it.
+    std::vector<Vec3> places{rig.Own().Position()};
+    constexpr float FightReach = 200;
+    constexpr float HullReach = 15;
+    for (float bearing = 0; bearing < 360; bearing += 45) {
+        places.push_back(ring + FromYaw(bearing) * Vec3(0, 0, FightReach));
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i > 0) {
+            rig.Own().InitPos(places[i], LookRotation(places[i] - ring));
+        }
+        if (!rig.Own().Moving()) {
+            rig.PressKey("S");
+        }
+        const float setOff = Time::Now();
+        bool hasTouchedLand = false;
+        rig.SteerTo(ring, [&] {
+            hasTouchedLand |= Physics::AnyInSphere(rig.Own().Position(), HullReach, SeaLayer::Obstacle);
+            return distance() < radius + 10 || Time::Now() - setOff > 20;
+        });
+        EXPECT_FALSE(hasTouchedLand) << "from " << places[i].x << ", " << places[i].z;
+        EXPECT_LT(distance(), radius + 10) << "from " << places[i].x << ", " << places[i].z;
+    }
+    EXPECT_EQ(rig.Now(), WaitProgress);
+}
+
+TEST(FirstBattle, ANewcomerAtTheKeyboardPressesWhatEachHintSaysAndFinishesIt) {
+    GuideRig rig;
+    rig.LogIn();
+    rig.WaitForScene("battle_guide");
+    rig.ReadOnByKeys(Move);
+    rig.PressAsHinted("S");
+    ASSERT_EQ(rig.Now(), SpeedUp);
+    rig.PressAsHinted("W");
+    rig.Reach(UseAnchor);
+    rig.PressAsHinted("S");
+    rig.ReadOnByKeys(ToRight);
+    rig.HoldAsHinted("Right");
+    ASSERT_EQ(rig.Now(), ToFire);
+    rig.PressAsHinted("Space");
+    rig.Reach(UseTorpedo);
+    rig.PressAsHinted("E");
+    rig.Reach(GoodKill);
+    rig.Reach(FoundLeft);
+    rig.ReadOnByKeys(ToLeft);
+    rig.HoldAsHinted("Left");
+    rig.Reach(UseSkill);
+    rig.PressAsHinted("Q");
+    rig.Reach(ToKill1Prompt);
+    rig.ReadOnByKeys(UseTorpedo2);
+    rig.PressAsHinted("E");
+    rig.FightUntilNext({"E"});
+    rig.ReadOnByKeys(UseSkill2);
+    rig.PressAsHinted("Q");
+    rig.Reach(ToKill2);
+    rig.PressAsHinted("Space");
+    rig.PressAsHinted("E");
+    rig.FightUntilNext({"Space", "E"});
+
+    ASSERT_EQ(rig.Now(), WaitProgress);
+    const Vec3 ring = BattleInfo::Ins->StrongholdPos;
+    const float radius = rig.FindAll("FortifiedPoint").at(0)->Get<Stronghold>()->R;
+    rig.PressAsHinted("S");
+    for (const char* helm : {"A", "D"}) {
+        EXPECT_NE(rig.Hints().find(helm), std::string::npos) << "the hint says how to steer";
+    }
+    rig.SteerTo(ring, [&] { return Distance(Flat(rig.Own().Position()), Flat(ring)) < radius - 25; });
+    rig.PressAsHinted("S");
+    rig.Reach(GoodJob, 10);
+    rig.ReadOnByKeys(Over);
+    rig.RunFor(1);
+    rig.PressKey("Space");
+    rig.WaitForScene("menu1");
 }
 
 TEST(FirstBattle, CanBeSkippedWhileACaptionTakesEveryOtherTouch) {

@@ -17,6 +17,54 @@ void GuideRig::ReadOn(int step, Caller caller) {
     Reach(step, 1, caller);
 }
 
+std::string GuideRig::Hints() {
+    std::string hints;
+    for (const char* path :
+         {"Tips/Bg/Text", "Above/Text", "LeftAbove/Text", "RightAbove/Text", "BySpeedUp/Text", "ByHelm/Text"}) {
+        if (IsShown(path)) {
+            hints += TextOf(path) + "\n";
+        }
+    }
+    return hints;
+}
+
+namespace {
+
+/// As the hints name it: the key caps of the game say "空格" for Space.
+std::string HintedName(const std::string& key) {
+    return key == "Space" ? "空格" : key;
+}
+
+} // namespace
+
+void GuideRig::CheckHinted(const std::string& key, Caller caller) {
+    RunFor(0.6f);
+    const std::string hints = Hints();
+    if (hints.find(HintedName(key)) == std::string::npos) {
+        Fail(caller, fmt::format("no hint of step {} names {}: {}", Now(), key, hints));
+    }
+}
+
+void GuideRig::PressAsHinted(const std::string& key, Caller caller) {
+    CheckHinted(key, caller);
+    PressKey(key);
+}
+
+void GuideRig::HoldAsHinted(const std::string& key, Caller caller) {
+    CheckHinted(key, caller);
+    HoldUntilNext(key, caller);
+}
+
+void GuideRig::ReadOnByKeys(int step, Caller caller) {
+    for (int presses = 0; presses < 30 && Now() != step; ++presses) {
+        RunFor(0.3f);
+        if (Now() != step) {
+            PressKey("Space");
+        }
+    }
+    Reach(step, 1, caller);
+}
+
 void GuideRig::HoldUntilNext(const std::string& key, Caller caller) {
     const int step = Now();
     HoldKey(key);

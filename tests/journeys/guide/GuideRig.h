@@ -24,6 +24,17 @@ public:
     void HeadFor(Vec3 place, Caller caller = Caller::current());
     /// Works the helm's keys until the condition holds.
     void SteerTo(Vec3 place, const std::function<bool()>& hasArrived, Caller caller = Caller::current());
+    /// What the hints on show say, the tips strip's and every pointer bubble's.
+    std::string Hints();
+    /// Presses a key, or holds it until the step changes, after checking that a hint names it.
+    void PressAsHinted(const std::string& key, Caller caller = Caller::current());
+    void HoldAsHinted(const std::string& key, Caller caller = Caller::current());
+    /// Presses Space, as the caption's key cap says, until that step is there.
+    void ReadOnByKeys(int step, Caller caller = Caller::current());
     /// Lets the hints come up first.
     void Look(const std::string& name);
+
+private:
+    /// Gives the hints time to come up, and fails unless one of them names the key.
+    void CheckHinted(const std::string& key, Caller caller);
 };
