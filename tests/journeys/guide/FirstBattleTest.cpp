@@ -70,6 +70,20 @@ void SinkTheChief(GuideRig& rig) {
     rig.FightUntilNext({"Space", "E"});
 }
 
+struct Ring {
+    Vec3 Middle{0};
+    float Radius = 0;
+};
+
+Ring SinkTheChiefAndLookForTheRing(GuideRig& rig) {
+    rig.LogIn();
+    rig.WaitForScene("battle_guide");
+    LearnToSail(rig);
+    LearnToFight(rig);
+    SinkTheChief(rig);
+    return {BattleInfo::Ins->StrongholdPos, rig.FindAll("FortifiedPoint").at(0)->Get<Stronghold>()->R};
+}
+
 void TakeTheStronghold(GuideRig& rig) {
     SinkTheChief(rig);
     rig.Look("capture");
@@ -102,14 +116,8 @@ TEST(FirstBattle, ANewAccountPlaysItNamesItselfAndStandsInTheMenu) {
 
 TEST(FirstBattle, AShipThatDashesThroughTheRingKeepsItsCaptureAndTakesTheStrongholdAtAnchor) {
     GuideRig rig;
-    rig.LogIn();
-    rig.WaitForScene("battle_guide");
-    LearnToSail(rig);
-    LearnToFight(rig);
-    SinkTheChief(rig);
+    const auto [ring, radius] = SinkTheChiefAndLookForTheRing(rig);
     ASSERT_EQ(rig.Now(), WaitProgress);
-    const Vec3 ring = BattleInfo::Ins->StrongholdPos;
-    const float radius = rig.FindAll("FortifiedPoint").at(0)->Get<Stronghold>()->R;
     const auto distance = [&] { return Distance(Flat(rig.Own().Position()), Flat(ring)); };
     const float& capture = BattleInfo::Ins->StrongholdProcess;
 
@@ -135,20 +143,15 @@ TEST(FirstBattle, AShipThatDashesThroughTheRingKeepsItsCaptureAndTakesTheStrongh
 
 TEST(FirstBattle, FromWhereverTheChiefSinksTheShipTurnsAboutAndFollowsThePointerToTheRingOverOpenWater) {
     GuideRig rig;
-    rig.LogIn();
-    rig.WaitForScene("battle_guide");
-    LearnToSail(rig);
-    LearnToFight(rig);
-    SinkTheChief(rig);
+    const auto [ring, radius] = SinkTheChiefAndLookForTheRing(rig);
     ASSERT_EQ(rig.Now(), WaitProgress);
-    const Vec3 ring = BattleInfo::Ins->StrongholdPos;
-    const float radius = rig.FindAll("FortifiedPoint").at(0)->Get<Stronghold>()->R;
     const auto distance = [&] { return Distance(Flat(rig.Own().Position()), Flat(ring)); };
     EXPECT_FALSE(rig.Own().Moving()) << "the chief's fight is fought at anchor";
 
     // Where the fight is fought at anchor, and then round the ring as far as the chief goes, facing away from it.
     std::vector<Vec3> places{rig.Own().Position()};
     constexpr float FightReach = 200;
+    // A ship whose middle comes this near land has met its shore.
     constexpr float HullReach = 15;
     for (float bearing = 0; bearing < 360; bearing += 45) {
         places.push_back(ring + FromYaw(bearing) * Vec3(0, 0, FightReach));
