@@ -1,5 +1,7 @@
 #include "tests/journeys/guide/GuideRig.h"
 
+#include <map>
+
 void GuideRig::Reach(int step, float withinSeconds, Caller caller) {
     if (!TryUntil([&] { return Now() == step; }, withinSeconds)) {
         Shoot("guide/stuck");
@@ -30,9 +32,12 @@ std::string GuideRig::Hints() {
 
 namespace {
 
-/// As the hints name it: the key caps of the game say "空格" for Space.
+/// As the hints name it: the key caps of the game say "空格" for Space, and the arrows are drawn as they are on the
+/// keyboard.
 std::string HintedName(const std::string& key) {
-    return key == "Space" ? "空格" : key;
+    static const std::map<std::string, std::string> shown{{"Space", "空格"}, {"Left", "←"}, {"Right", "→"}};
+    const auto found = shown.find(key);
+    return found == shown.end() ? key : found->second;
 }
 
 } // namespace
