@@ -13,7 +13,10 @@ namespace {
 
 constexpr float HeightPerMast = 1.8f;
 constexpr float DistancePerHeight = 1.2f;
-constexpr float NearestDistance = 0.5f;
+/// Where the rail ends near the ship, as a share of its length from the look point. The rail climbs away from the
+/// masthead, the ship's highest point, so there the camera stands a fifth of the mast's height above all of the ship
+/// and sees none of it closer than its near plane. Half a unit from the masthead, it looked out from inside the sails.
+constexpr float NearestShare = 0.25f;
 
 /// The share of the rail that it is drawn in or let out in a frame, which is also the room that it needs round it.
 constexpr float RailStep = 0.25f;
@@ -40,7 +43,7 @@ void ChaseCamera::Mount(const Node& ship) {
 
     farEnd = {0, 0, -DistancePerHeight * height};
     lookAt = {0, top.y - height, 0};
-    nearEnd = lookAt + Normalized(farEnd - lookAt) * NearestDistance;
+    nearEnd = Lerp(lookAt, farEnd, NearestShare);
     moveK = 0;
 }
 
