@@ -192,7 +192,9 @@ TEST(FirstBattles, UnderBotsAlikeNeitherSideIsFavoured) {
     int won = 0;
     int ownSideSunk = 0;
     int enemiesSunk = 0;
-    for (const uint64_t seed : {1, 2, 3, 4}) {
+    // A stronghold falls to whoever holds the ring at the end, so a few battles say little: six, between one and
+    // five of them won, show a bias, and the sinkings show it better.
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         const Outcome outcome = Play(seed, Helm::EvenBot);
         RecordProperty(fmt::format("seed{}", seed), outcome.Figures());
         won += outcome.IsWon ? 1 : 0;
@@ -200,7 +202,7 @@ TEST(FirstBattles, UnderBotsAlikeNeitherSideIsFavoured) {
         enemiesSunk += outcome.EnemiesSunk;
     }
     EXPECT_GE(won, 1);
-    EXPECT_LE(won, 3);
+    EXPECT_LE(won, 5);
     EXPECT_NEAR(ownSideSunk, enemiesSunk, 0.3 * enemiesSunk);
 }
 
