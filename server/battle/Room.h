@@ -16,6 +16,8 @@ public:
 
     const BattlePlan& Plan() const { return field.Plan; }
     Battlefield& Field() { return field; }
+    const Battlefield& Field() const { return field; }
+    const ModeRules& Rules() const { return *rules; }
     bool IsOver() const { return endedAt.has_value(); }
 
     /// Whether the battle is still on and that player belongs to it.

@@ -30,6 +30,8 @@ public:
     /// Damage that the own ship dealt.
     virtual void AddDamage(Weapon, int /*damage*/) {}
     virtual void AddKill(Weapon, int64_t /*killer*/, int64_t /*victim*/) {}
+    /// The two teams' kills of `BattleInfo` have been replaced, as they are by the Begin of a reconnect.
+    virtual void ShowKillCounts() {}
     virtual void SHowShipHitedTips(int64_t /*playerId*/, int /*damage*/, bool /*isCrit*/) {}
     virtual void ShowBossHitedTips(int /*damage*/, bool /*isCrit*/) {}
 

@@ -94,6 +94,9 @@ protected:
     /// The main server reports the result.
     virtual void OnMsgGameOver(const Msg::GameOver& result);
 
+    /// The link is back in place, and the state that its Begin brought has been taken into `BattleInfo`.
+    virtual void OnRelinked() {}
+
 private:
     REFLECT(PVPMgr, Component, Fields(NeedHideTransforms), Optional(GameOverShips, NormalWater, SimpleWater));
 

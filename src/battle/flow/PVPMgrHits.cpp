@@ -174,7 +174,9 @@ void PVPMgr::OnMsgFinalHit(const Msg::FinalHit& message) {
 void PVPMgr::OnMsgPlayerHPs(const Msg::PlayerHPs& message) {
     for (const Msg::CurHP& entry : message.hps()) {
         if (const Ref<ShipControl> ship = NamedShip(entry.playerid())) {
-            ship->SetCurHP(entry.hp());
+            // A hit result sinks a ship before any list shows it at 0. This one sank while the link was down, or
+            // before this client came back into the battle, and the totals of Begin hold that sinking.
+            ship->SetCurHP(entry.hp(), false);
             if (entry.hp() >= 1 && ship->Die) {
                 Reborth(entry.playerid());
             }

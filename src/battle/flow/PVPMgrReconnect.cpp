@@ -64,6 +64,8 @@ Task<> PVPMgr::IReconnect() {
     if (co_await PVPClient::Ins->Ready()) {
         WaitReconnectResult = false;
         BattleInfo::Ins->ProcessingData();
+        BattleDisplay::Current().ShowKillCounts();
+        OnRelinked();
         for (const std::string& layout : layouts) {
             Battle::SendPacked(layout);
         }

@@ -20,6 +20,17 @@ void PVPMgrAlone::OnMsgAloneSync(const Msg::AloneSync& message) {
     std::ranges::sort(battle.AloneItems, [](const Msg::AloneItem& a, const Msg::AloneItem& b) {
         return std::tuple(b.kills(), b.damage(), a.player()) < std::tuple(a.kills(), a.damage(), b.player());
     });
+    TakeOwnStanding();
+}
+
+// Begin has put the kills of teams 1 and 2 where this mode keeps the own kills and rank; the last scoreboard holds
+// them until the next one comes.
+void PVPMgrAlone::OnRelinked() {
+    TakeOwnStanding();
+}
+
+void PVPMgrAlone::TakeOwnStanding() {
+    BattleInfo& battle = *BattleInfo::Ins;
     const auto own = std::ranges::find(battle.AloneItems, Battle::MyId(), &Msg::AloneItem::player);
     if (own != battle.AloneItems.end()) {
         battle.Team1KillCout = own->kills();

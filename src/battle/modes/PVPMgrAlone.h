@@ -7,8 +7,14 @@ class PVPMgrAlone : public PVPMgr {
 public:
     void OnStart() override;
 
+protected:
+    void OnRelinked() override;
+
 private:
     REFLECT(PVPMgrAlone, PVPMgr);
 
     void OnMsgAloneSync(const Msg::AloneSync& message);
+
+    /// From the scoreboard; kept as they are while it does not list the own ship.
+    static void TakeOwnStanding();
 };

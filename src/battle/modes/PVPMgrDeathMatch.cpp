@@ -6,11 +6,20 @@
 REGISTER(PVPMgrDeathMatch);
 
 void PVPMgrDeathMatch::OnCreate() {
-    // A player who comes back into a running battle has seen none of its sinkings; the server's counts of Begin have.
+    TakeServerKills();
+    PVPMgr::OnCreate();
+}
+
+void PVPMgrDeathMatch::OnRelinked() {
+    TakeServerKills();
+}
+
+// A player who comes back into a running battle, or whose link was down for a while, has not seen every sinking; the
+// server's counts of Begin have.
+void PVPMgrDeathMatch::TakeServerKills() {
     if (BattleInfo::Ins) {
         BattleInfo& battle = *BattleInfo::Ins;
         battle.TeamKillNum[1] = battle.Team1KillCout;
         battle.TeamKillNum[2] = battle.Team2KillCout;
     }
-    PVPMgr::OnCreate();
 }

@@ -118,8 +118,9 @@ public:
     // Hit points, sinking and rebirth (ShipControlLife.cpp)
 
     int CurHP() const { return curHP; }
-    /// Lights the fire of a badly hurt ship, and sinks it below 1. The value is not clamped.
-    void SetCurHP(int value);
+    /// Lights the fire of a badly hurt ship, and sinks it below 1. The value is not clamped. A sinking that the
+    /// server's kill totals already hold, because this client missed the hit, is not counted again.
+    void SetCurHP(int value, bool countsSinking = true);
 
     /// Whether it may be targeted.
     bool CanBeFire() const { return !Battle::IsOver() && !Die && !IsInvisible(); }
@@ -304,7 +305,7 @@ private:
 
     void UpdateFire();
     void UpdateLowHPBoost(TaskHandle& boost, bool hasSkill, SkillParams values);
-    void BeKill();
+    void BeKill(bool isCounted);
     void ShowAfloat();
     Task<> IWreck();
     Task<> IRestoreHP();

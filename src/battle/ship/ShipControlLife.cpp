@@ -28,7 +28,7 @@ void CountKill(int sunkTeam) {
 
 } // namespace
 
-void ShipControl::SetCurHP(int value) {
+void ShipControl::SetCurHP(int value, bool countsSinking) {
     if (value < curHP) {
         Status.QuietDur = 0;
         reveal.Remaining = reveal.Length;
@@ -42,7 +42,7 @@ void ShipControl::SetCurHP(int value) {
         UpdateLowHPBoost(bondBoost, bondHastens, now.BondValues());
     }
     if (curHP < 1 && !Die) {
-        BeKill();
+        BeKill(countsSinking);
     }
 }
 
@@ -90,7 +90,7 @@ void ShipControl::BeShoot() {
     anim->Play(BeShootAnim);
 }
 
-void ShipControl::BeKill() {
+void ShipControl::BeKill(bool isCounted) {
     if (Id() == Battle::MyId()) {
         BattleDisplay::Current().HideControl();
     }
@@ -112,7 +112,9 @@ void ShipControl::BeKill() {
     } else {
         GetNode()->SetActive(false);
     }
-    CountKill(Team());
+    if (isCounted) {
+        CountKill(Team());
+    }
 }
 
 Task<> ShipControl::IWreck() {

@@ -49,6 +49,7 @@ public:
 
     void AddDamage(Weapon weapon, int damage) override;
     void AddKill(Weapon weapon, int64_t killer, int64_t victim) override;
+    void ShowKillCounts() override;
     void SHowShipHitedTips(int64_t playerId, int damage, bool isCrit) override;
     void ShowBossHitedTips(int damage, bool isCrit) override;
     void ShowCapBubble(int64_t playerId, int index, float dur) override;
@@ -92,7 +93,6 @@ private:
     void GameOverAninmEnd(const Msg::GameOver& mgo);
 
     void ChangeKillInfo(int64_t killerId);
-    void ShowKillCounts();
     /// Waits for the end of a boss battle, reports the damage dealt, and shows what that has earned.
     Task<> IGetBossRecord();
 
