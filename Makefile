@@ -48,9 +48,10 @@ fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz -j $(JOBS)
 	@pids=""; for source in tests/fuzz/*.cpp; do \
 	    name=fuzz_$$(basename $$source .cpp); \
-	    (build/fuzz/bin/$$name -max_total_time=$(FUZZ_SECONDS) -verbosity=0 -print_funcs=0 \
+	    (build/fuzz/bin/$$name -max_total_time=$(FUZZ_SECONDS) -verbosity=0 -print_funcs=0 -print_final_stats=1 \
 	        -artifact_prefix=build/fuzz/ > build/fuzz/$$name.log 2>&1 \
-	        && echo "$$name: $$(grep -m 1 "^Done" build/fuzz/$$name.log)" || { cat build/fuzz/$$name.log; exit 1; }) & \
+	        && echo "$$name: $$(grep -m 1 -o "number_of_executed_units: *[0-9]*" build/fuzz/$$name.log | grep -o "[0-9]*$$") runs" \
+	        || { cat build/fuzz/$$name.log; exit 1; }) & \
 	    pids="$$pids $$!"; \
 	done; \
 	status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
