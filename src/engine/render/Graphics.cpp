@@ -118,6 +118,17 @@ void DrawCameras(const Surface& surface) {
     }
 }
 
+/// Before the frame's first draw, so that no upload waits for the rasteriser to finish draws that read the texture.
+void UploadSubmittedPictures() {
+    for (const Submission& each : submissions) {
+        for (const TriangleList::Batch& batch : each.List->Batches()) {
+            if (batch.Picture) {
+                batch.Picture->Upload();
+            }
+        }
+    }
+}
+
 /// After the frame, which has left what the shaders read in place.
 void WarmSome() {
     const auto began = std::chrono::steady_clock::now();
@@ -132,6 +143,7 @@ void DrawFrame(const Surface& screen, bool isSmooth) {
     statistics = {};
     submissions.clear();
     Graphics::Collecting.Raise();
+    UploadSubmittedPictures();
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera && camera->Target) {
             Contain(camera.Get(), "drawing", [&] { camera->Render(); });
@@ -147,6 +159,9 @@ void DrawFrame(const Surface& screen, bool isSmooth) {
         DrawCameras(screen);
     }
     DrawOverlays(screen);
+    // As a display's swap would: the rasteriser works on the frame while this thread waits for the next, and the
+    // next frame's uploads find no draw of this one still queued.
+    state->Pipe.HandOver();
     submissions.clear();
     WarmSome();
 }

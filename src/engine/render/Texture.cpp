@@ -147,15 +147,21 @@ Bitmap Texture::Read() {
 
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
+    Upload();
+    glBindTexture(GL_TEXTURE_2D, image.Name());
+}
+
+void Texture::Upload() {
     const bool isNew = !image.Exists();
+    if (!isNew && endOfChangedRows == 0) {
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, image.Name());
     if (isNew) {
         Allocate();
     } else if (endOfChangedRows > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, size.x, endOfChangedRows - firstChangedRow, GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.data() + ByteCount({size.x, firstChangedRow}));
-    } else {
-        return;
     }
     endOfChangedRows = 0;
     if (sampling.Mipmaps) {

@@ -43,6 +43,9 @@ public:
 
     /// For the drawing code: uploads what has changed and makes this the texture of `unit`.
     void Bind(int unit);
+    /// For the drawing code: uploads what has changed. Done before a frame's first draw, it costs no wait: a software
+    /// rasteriser holds back a change to a texture until every queued draw that reads it has been done.
+    void Upload();
     /// For the drawing code: the texture as something to draw into.
     Surface AsSurface();
 
