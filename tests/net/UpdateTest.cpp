@@ -1,4 +1,5 @@
 #include "engine/core/files/Files.h"
+#include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
 #include "net/transport/TCPClientEx.h"
 #include "net/update/LZMA.h"
@@ -116,6 +117,24 @@ TEST_F(Update, AnAssetPackIsDatedAndAnotherAppVersionEmptiesBothFolders) {
     EXPECT_EQ(LocalFolders::DataVersion(), 0);
     EXPECT_FALSE(fs::exists(LocalFolders::AssetDir()));
     EXPECT_TRUE(fs::is_empty(LocalFolders::UpdatePath()));
+}
+
+Task<> AskAllInTurn() {
+    UpdateClient& client = *UpdateClient::Ins;
+    co_await client.IVerHost();
+    co_await client.IStoreURL();
+    co_await client.ICheckVersion();
+    co_await client.ICheckObsolete();
+    co_await client.ICheckAsset();
+    co_await client.ICheckAlive();
+}
+
+TEST_F(Update, EachCheckSendsItsCommandAsItsLinkOpensAndHearsTheAnswerInTheNextFrame) {
+    const long began = Time::FrameCount();
+    Run(AskAllInTurn());
+    EXPECT_EQ(Time::FrameCount() - began, 6);
+    EXPECT_EQ(update.Commands.size(), 6u);
+    EXPECT_EQ(update.Peer.Connections.size(), 6u);
 }
 
 } // namespace

@@ -48,9 +48,18 @@ void TCPClientEx::BeginConnect(const IPAddress& address, int port) {
 }
 
 void TCPClientEx::Send(std::string_view body) {
-    if (!connected) {
-        return;
+    if (connected) {
+        Queue(body);
     }
+}
+
+void TCPClientEx::SendOnOpening(std::string_view body) {
+    if (!closed) {
+        Queue(body);
+    }
+}
+
+void TCPClientEx::Queue(std::string_view body) {
     std::string frame = Framing::Wrap(body);
     bytesQueued += frame.size();
     sends.Add(std::move(frame));

@@ -39,6 +39,10 @@ public:
     /// Frames `body` and queues it. Dropped while not connected.
     void Send(std::string_view body);
 
+    /// Frames `body` and queues it to go out the moment the link opens, before the owner has heard that it has. Dropped
+    /// if it never opens.
+    void SendOnOpening(std::string_view body);
+
     /// Raises the callbacks for the events that have arrived. One that throws costs only its own event.
     void Update();
 
@@ -72,6 +76,7 @@ private:
         std::string msg{};
     };
 
+    void Queue(std::string_view body);
     void ConnectAndReceive();
     void ReceiveLoop();
     void SendLoop();

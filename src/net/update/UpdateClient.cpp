@@ -22,6 +22,10 @@ std::string VersionDigits() {
     return ReplaceAll(GameConfig::AppVersion, ".", "");
 }
 
+std::string CheckVersionCommand(int dataVersion) {
+    return fmt::format("check_version:{}:{}:{}", GameConfig::TestPlatform, VersionDigits(), dataVersion);
+}
+
 /// An answer of at most one byte means that there is nothing to fetch.
 bool IsPack(const std::optional<std::string>& answer) {
     return answer && answer->size() > 1;
@@ -54,12 +58,14 @@ bool TryToApply(Work apply) {
 /// The link of one check. It closes when the check ends or is stopped.
 class UpdateClient::Link {
 public:
-    explicit Link(const IPAddress& address) {
-        Socket->OnResult = [this](bool success) { state = success ? State::Open : State::Closed; };
-        Socket->OnDisconnected = [this] { state = State::Closed; };
+    /// `command` goes out as soon as the link opens, so that its answer can be in by the next frame.
+    Link(const IPAddress& address, const std::string& command) {
+        Socket->OnResult = [this](bool success) { state = success ? State::Open : State::Failed; };
+        Socket->OnDisconnected = [this] { state = state == State::Failed ? state : State::Closed; };
         Socket->OnMsgReceived = [this](std::string_view body) { answers.emplace_back(body); };
         Log::Info("开始连接到更新服务器");
         Socket->BeginConnect(address, GameConfig::UpdateServerPort);
+        Socket->SendOnOpening(command);
     }
 
     ~Link() { Log::Info("断开更新服连接"); }
@@ -69,11 +75,11 @@ public:
             co_await NextFrame();
             Socket->Update();
         }
-        co_return state == State::Open;
+        co_return state != State::Failed;
     }
 
-    Task<std::optional<std::string>> Ask(std::string name, std::string command) {
-        Socket->Send(command);
+    /// To the command that went out last.
+    Task<std::optional<std::string>> Answer(std::string name) {
         Log::Info("更新：{}", name);
         while (answers.empty() && state == State::Open) {
             co_await NextFrame();
@@ -88,10 +94,16 @@ public:
         co_return answer;
     }
 
+    Task<std::optional<std::string>> Ask(std::string name, std::string command) {
+        Socket->Send(command);
+        co_return co_await Answer(std::move(name));
+    }
+
     const std::shared_ptr<TCPClientEx> Socket = std::make_shared<TCPClientEx>();
 
 private:
-    enum class State { Connecting, Open, Closed };
+    /// A link that opens and closes within one frame is Closed, and may still hold its answer.
+    enum class State { Connecting, Open, Failed, Closed };
 
     State state = State::Connecting;
     std::deque<std::string> answers;
@@ -132,20 +144,21 @@ Task<int> UpdateClient::ICheckObsolete() {
 }
 
 Task<> UpdateClient::ICheckVersion() {
-    const std::unique_ptr<Link> link = co_await Connect();
-    while (link) {
-        const int version = LocalFolders::DataVersion();
-        const auto answer = co_await link->Ask(
-            "check_version", fmt::format("check_version:{}:{}:{}", GameConfig::TestPlatform, VersionDigits(), version));
-        if (!IsPack(answer) || !TryToApply([&] { LZMA::Decompress(*answer, LocalFolders::UpdatePath()); })) {
-            break;
-        }
+    int version = LocalFolders::DataVersion();
+    const std::unique_ptr<Link> link = co_await Connect(CheckVersionCommand(version));
+    std::optional<std::string> answer;
+    if (link) {
+        answer = co_await link->Answer("check_version");
+    }
+    while (IsPack(answer) && TryToApply([&] { LZMA::Decompress(*answer, LocalFolders::UpdatePath()); })) {
         const int reached = LocalFolders::DataVersion();
         Log::Info("热更数据版本：{}", reached);
         if (reached <= version) {
             LogFailure(); // Asking again would bring the same pack for ever.
             break;
         }
+        version = reached;
+        answer = co_await link->Ask("check_version", CheckVersionCommand(version));
     }
 }
 
@@ -170,14 +183,14 @@ Task<int> UpdateClient::ICheckAlive() {
     co_return verdict == NoAnswer ? Maintenance : verdict;
 }
 
-Task<std::unique_ptr<UpdateClient::Link>> UpdateClient::Connect() {
+Task<std::unique_ptr<UpdateClient::Link>> UpdateClient::Connect(std::string command) {
     const std::optional<IPAddress> address = IPAddress::Resolve(GameConfig::UpdateServerHost);
     if (!address) {
         ErrCallback.Raise();
         co_await NextFrame(); // A task that the listener has stopped ends here, before it can start its next check.
         co_return nullptr;
     }
-    auto link = std::make_unique<Link>(*address);
+    auto link = std::make_unique<Link>(*address, command);
     client = link->Socket;
     if (!co_await link->Opens()) {
         LogFailure();
@@ -187,9 +200,9 @@ Task<std::unique_ptr<UpdateClient::Link>> UpdateClient::Connect() {
 }
 
 Task<std::optional<std::string>> UpdateClient::Ask(std::string name, std::string command) {
-    const std::unique_ptr<Link> link = co_await Connect();
+    const std::unique_ptr<Link> link = co_await Connect(std::move(command));
     if (!link) {
         co_return std::nullopt;
     }
-    co_return co_await link->Ask(std::move(name), std::move(command));
+    co_return co_await link->Answer(std::move(name));
 }

@@ -50,8 +50,8 @@ private:
 
     void OnCreate() override;
 
-    /// Null if the server cannot be reached.
-    Task<std::unique_ptr<Link>> Connect();
+    /// A link that sends `command` as soon as it opens; null if the server cannot be reached.
+    Task<std::unique_ptr<Link>> Connect(std::string command);
 
     /// One command on a link of its own; nothing if the link fails.
     Task<std::optional<std::string>> Ask(std::string name, std::string command);
