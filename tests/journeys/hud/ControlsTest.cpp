@@ -40,7 +40,8 @@ TEST(Controls, ComeUpAfterTheCountdown) {
     EXPECT_TRUE(rig.IsShown("torpedo"));
     EXPECT_FALSE(rig.IsShown("subgun") || rig.IsShown("shotgun") || rig.IsShown("helm2"));
     rig.Shoot("hud/start");
-    rig.RunUntil([&] { return rig.Enemy().Moving(); }, 2);
+    // A bot waits up to a second before it first thinks, and may fire before it weighs anchor.
+    rig.RunUntil([&] { return rig.Enemy().Moving(); }, 6);
 }
 
 TEST(Controls, OneFingerSteersWhileAnotherFires) {
