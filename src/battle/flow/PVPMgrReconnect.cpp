@@ -110,6 +110,10 @@ Task<> PVPMgr::IDealReconnect() {
             if (AreSane({last.posx(), last.posz(), last.rotatey()})) {
                 ship->InitPos({last.posx(), 0, last.posz()}, FromYaw(last.rotatey()));
             }
+            // Whoever sailed the ship while this game was away left it under way, and a fresh ship lies at anchor.
+            if (ship->IsOwn() && last.movespeed() > 0) {
+                ship->SetMoving(true);
+            }
         }
         ship->Torpedoes.TorpedoIdBegin = battle.ReConnTorpedoIds.ValueOr(id, ship->Torpedoes.TorpedoIdBegin);
         RestoreEffects(*ship, battle);
