@@ -95,6 +95,31 @@ TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
     rig.Shoot("modes/stronghold_end_phase");
 }
 
+TEST_F(ModeWidgets, ThePointerToAZoneBehindTheViewPointsToTheSideItLiesOn) {
+    rig.EnterBattle(ModeNumber::Stronghold);
+    Open();
+    const Vec3 zone = BattleInfo::Ins->StrongholdPos;
+    const Vec2 screen(Window::Size());
+    const Rect& cue = *BattleUI::Ins->FootholdCue->Get<Rect>();
+    const struct {
+        Vec3 Offset;
+        bool IsOnTheRight;
+    } cases[] = {
+        {{-100, 0, 150}, true},
+        {{100, 0, 150}, false},
+        {{-250, 0, 60}, true},
+        {{250, 0, 60}, false},
+    };
+    for (const auto& seen : cases) {
+        Look(zone + seen.Offset, 0);
+        EXPECT_EQ(cue.ScreenCenter().x > screen.x / 2, seen.IsOnTheRight) << seen.Offset.x;
+    }
+    Look(zone + Vec3(0, 0, 300), 0);
+    EXPECT_NEAR(cue.ScreenCenter().x, screen.x / 2, screen.x / 10) << "straight behind, it points down";
+    EXPECT_LT(cue.ScreenCenter().y, screen.y / 2);
+    rig.Shoot("modes/stronghold_pointer_behind");
+}
+
 TEST_F(ModeWidgets, ThePointerLetsTheHitPointsOfAShipInTheZoneShowThrough) {
     rig.EnterBattle(ModeNumber::Stronghold);
     Open();

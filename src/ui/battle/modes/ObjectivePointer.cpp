@@ -54,9 +54,10 @@ void ObjectivePointer::PointAt(Vec3 target, float lift) const {
     }
     const Ref<Rect> rect = Get<Rect>();
     const Vec2 screen(Window::Size());
-    Vec2 point = seen.z < 0 ? -Vec2(seen) : Vec2(seen);
+    // Behind the camera the projection comes out mirrored through the middle of the screen.
+    Vec2 point = seen.z < 0 ? screen - Vec2(seen) : Vec2(seen);
     float turn = 0;
-    if (IsOnScreen(point, screen)) {
+    if (seen.z >= 0 && IsOnScreen(point, screen)) {
         point.y += lift * rect->GetCanvas()->ScaleFactor();
     } else {
         const Vec2 center = glm::floor(screen * EllipseCenter);
