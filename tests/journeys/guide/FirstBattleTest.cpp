@@ -202,6 +202,10 @@ TEST(FirstBattle, ANewcomerAtTheKeyboardPressesWhatEachHintSaysAndFinishesIt) {
     rig.PressAsHinted("E");
     rig.FightUntilNext({"E"});
     rig.ReadOnByKeys(UseSkill2);
+    rig.RunFor(0.6f);
+    for (const char* arrow : {"←", "→"}) {
+        EXPECT_NE(rig.Hints().find(arrow), std::string::npos) << "the hint draws the keys that lock on";
+    }
     rig.PressAsHinted("Q");
     rig.Reach(ToKill2);
     rig.PressAsHinted("Space");
