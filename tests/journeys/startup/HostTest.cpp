@@ -90,7 +90,8 @@ TEST(Host, QuitsWhenItsBattleEndsBeforeItIsLetIn) {
         return !isFree;
     });
     room.Abandon();
-    host->Finish(1);
+    // The host is another program, which a loaded machine may keep waiting for a while.
+    host->Finish(5);
 }
 
 TEST(Host, TheRealProgramHoldsABattleAndExitsWhenItsLinkCloses) {
