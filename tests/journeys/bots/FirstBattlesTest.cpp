@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 /// Steers at the nearest enemy and fires what is loaded once the view has locked on. It knows no tactics, and
@@ -166,43 +168,40 @@ Outcome Play(uint64_t seed, Helm helm) {
     return outcome;
 }
 
-// Run them with --gtest_output=json to see the figures of each battle.
+/// Plays one battle for each seed, and records its figures: run them with --gtest_output=json to see them.
+std::vector<Outcome> PlayEach(std::initializer_list<uint64_t> seeds, Helm helm) {
+    std::vector<Outcome> outcomes;
+    for (const uint64_t seed : seeds) {
+        outcomes.push_back(Play(seed, helm));
+        ::testing::Test::RecordProperty(fmt::format("seed{}", seed), outcomes.back().Figures());
+    }
+    return outcomes;
+}
+
+int WonOf(const std::vector<Outcome>& outcomes) {
+    return static_cast<int>(std::ranges::count(outcomes, true, &Outcome::IsWon));
+}
 
 TEST(FirstBattles, ANewcomerWhoSteersAndFiresWinsSome) {
-    int won = 0;
-    for (const uint64_t seed : {1, 2, 3}) {
-        const Outcome outcome = Play(seed, Helm::Newcomer);
-        RecordProperty(fmt::format("seed{}", seed), outcome.Figures());
-        won += outcome.IsWon ? 1 : 0;
-    }
-    EXPECT_GE(won, 2);
+    EXPECT_GE(WonOf(PlayEach({1, 2, 3}, Helm::Newcomer)), 2);
 }
 
 TEST(FirstBattles, ANewcomerAtTheKeysWhoHoldsTheRingWinsMost) {
-    int won = 0;
-    for (const uint64_t seed : {1, 2, 3, 4, 5}) {
-        const Outcome outcome = Play(seed, Helm::Keys);
-        RecordProperty(fmt::format("seed{}", seed), outcome.Figures());
-        won += outcome.IsWon ? 1 : 0;
-    }
-    EXPECT_GE(won, 4);
+    EXPECT_GE(WonOf(PlayEach({1, 2, 3, 4, 5}, Helm::Keys)), 4);
 }
 
 TEST(FirstBattles, UnderBotsAlikeNeitherSideIsFavoured) {
-    int won = 0;
-    int ownSideSunk = 0;
-    int enemiesSunk = 0;
     // A stronghold falls to whoever holds the ring at the end, so a few battles say little: six, between one and
     // five of them won, show a bias, and the sinkings show it better.
-    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
-        const Outcome outcome = Play(seed, Helm::EvenBot);
-        RecordProperty(fmt::format("seed{}", seed), outcome.Figures());
-        won += outcome.IsWon ? 1 : 0;
+    const std::vector<Outcome> outcomes = PlayEach({1, 2, 3, 4, 5, 6}, Helm::EvenBot);
+    int ownSideSunk = 0;
+    int enemiesSunk = 0;
+    for (const Outcome& outcome : outcomes) {
         ownSideSunk += outcome.OwnSideSunk;
         enemiesSunk += outcome.EnemiesSunk;
     }
-    EXPECT_GE(won, 1);
-    EXPECT_LE(won, 5);
+    EXPECT_GE(WonOf(outcomes), 1);
+    EXPECT_LE(WonOf(outcomes), 5);
     EXPECT_NEAR(ownSideSunk, enemiesSunk, 0.3 * enemiesSunk);
 }
 
