@@ -19,9 +19,18 @@ void ShipDirectLine::OnAfterFrame() {
     if (shows) {
         GetNode()->SetPosition(ship->Position());
         GetNode()->SetRotation(ship->GetNode()->Rotation());
+        StartAtBow(*ship);
         LR->Points = Points();
         LR->OwnMaterial()->SetTextureOffset({-Wrap(Time::Now(), 1), 0});
     }
+}
+
+void ShipDirectLine::StartAtBow(const ShipControl& ship) {
+    const Node& stem = *ship.Nodes.HornsPoint;
+    const float bow = glm::dot(stem.Position() - ship.Position(), ship.GetNode()->Forward());
+    Vec3 start = LR->GetNode()->LocalPosition();
+    start.z = bow + BowGap;
+    LR->GetNode()->SetLocalPosition(start);
 }
 
 std::vector<Vec3> ShipDirectLine::Points() const {
