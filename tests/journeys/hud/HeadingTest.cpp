@@ -2,6 +2,8 @@
 #include "engine/core/files/Files.h"
 #include "engine/os/Bitmap.h"
 #include "engine/os/ImageFormats.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "tests/journeys/hud/HudRig.h"
 
@@ -15,7 +17,7 @@ constexpr int ShipOfTheLine = 10;
 /// The ship's headings against the view, clockwise from straight away from the camera.
 constexpr std::array<float, 8> Headings = {0, 45, 90, 135, 180, 225, 270, 315};
 /// Long enough for the wake to reach its full length.
-constexpr float Settling = 2.5f;
+constexpr float Settling = 4;
 
 /// Pictures side by side, in rows of `columns`.
 Bitmap Grid(const std::vector<Bitmap>& pictures, int columns) {
@@ -37,6 +39,7 @@ Bitmap Grid(const std::vector<Bitmap>& pictures, int columns) {
 
 struct Sailing {
     int ShipId;
+    bool UnderWay;
     /// Above 0 the helm is hard over to the right, below 0 to the left.
     int Helm;
     const char* Name;
@@ -53,12 +56,19 @@ TEST_P(OwnHeading, ShowsWhereTheBowPointsFromEverySide) {
     const float turnRate = sailing.Helm == 0 ? 0 : sailing.Helm * own.Rd->rotate_speed();
     std::vector<Bitmap> pictures;
     for (const float heading : Headings) {
-        // Started as far back as it turns while the wake grows, it shows the heading when the picture is taken.
-        own.InitPos({0, 0, -120}, FromYaw(heading - turnRate * Settling));
-        own.SetMoving(true);
-        own.RotateSpeed = turnRate;
-        ShipDirectLine::Ins->Direct = sailing.Helm;
-        rig.RunFor(Settling);
+        // Sailed once to learn how far it goes, and then from as far back, so that every picture is taken in the
+        // same open water and shows the heading asked for, with the wake at its full length.
+        const Vec3 end(0, 0, -170);
+        const Quat start = FromYaw(heading - turnRate * Settling);
+        Vec3 from = end;
+        for (int run = 0; run < 2; ++run) {
+            own.InitPos(from, start);
+            own.SetMoving(sailing.UnderWay);
+            own.RotateSpeed = turnRate;
+            ShipDirectLine::Ins->Direct = sailing.Helm;
+            rig.RunFor(Settling);
+            from = end - (own.Position() - from);
+        }
         const float seen =
             SignedAngle(HudRig::View().Rotation() * Axis::Forward, own.GetNode()->Rotation() * Axis::Forward, Axis::Up);
         EXPECT_NEAR(std::remainder(seen - heading, 360.0f), 0, 10) << heading;
@@ -70,9 +80,63 @@ TEST_P(OwnHeading, ShowsWhereTheBowPointsFromEverySide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ships, OwnHeading,
-                         testing::Values(Sailing{Sloop, 0, "sloop_straight"}, Sailing{Sloop, 1, "sloop_right"},
-                                         Sailing{Sloop, -1, "sloop_left"},
-                                         Sailing{ShipOfTheLine, 0, "ship_of_the_line_straight"}),
+                         testing::Values(Sailing{Sloop, true, 0, "sloop_straight"},
+                                         Sailing{Sloop, true, 1, "sloop_right"}, Sailing{Sloop, true, -1, "sloop_left"},
+                                         Sailing{Sloop, false, 0, "sloop_anchored"},
+                                         Sailing{ShipOfTheLine, true, 0, "ship_of_the_line_straight"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+LineRenderer& CourseLine() {
+    return *ShipDirectLine::Ins->GetNode()->GetAllBelow<LineRenderer>().front();
+}
+
+/// Across the middle row of the texture, and across a row halfway to its edge: where its arrow lies along the line,
+/// as the mean u of its opaque pixels.
+float ArrowAt(const Bitmap& texture, int row) {
+    float sum = 0;
+    int count = 0;
+    for (int x = 0; x < texture.Width(); ++x) {
+        if (texture.At(x, row).a > 0.8f) {
+            sum += static_cast<float>(x) / static_cast<float>(texture.Width());
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 0) << "row " << row;
+    return SafeDivide(sum, static_cast<float>(count));
+}
+
+TEST(CourseLine, StartsAtTheBowAndItsArrowsPointAndRunAhead) {
+    HudRig rig;
+    rig.Fight(ShipOfTheLine);
+    ShipControl& own = rig.Own();
+    LineRenderer& line = CourseLine();
+    EXPECT_FALSE(line.GetNode()->ActiveInScene()) << "at anchor";
+
+    own.SetMoving(true);
+    rig.Step(2);
+    ASSERT_TRUE(line.GetNode()->ActiveInScene());
+    const Vec3 ahead = own.GetNode()->Forward();
+    const float stem = glm::dot(own.Nodes.HornsPoint->Position() - own.Position(), ahead);
+    const float start = glm::dot(line.GetNode()->ToWorld(line.Points.front()) - own.Position(), ahead);
+    EXPECT_GT(start, stem) << "it begins clear of the hull";
+    EXPECT_LT(start, stem + 3);
+    EXPECT_GT(glm::dot(line.GetNode()->ToWorld(line.Points.back()) - own.Position(), ahead), start + 50);
+
+    // u grows from the bow along the line, so an arrow points ahead when its tip lies at a larger u than its arms.
+    const Shared<Material> material = line.OwnMaterial();
+    const Bitmap texture = material->GetTexture("_MainTex")->Read();
+    const int middle = texture.Height() / 2;
+    EXPECT_GT(ArrowAt(texture, middle), ArrowAt(texture, middle / 2) + 0.1f) << "the arrows point ahead";
+
+    // The picture slides by minus the offset, so a shrinking offset carries the arrows away from the ship.
+    const float before = material->GetVector("_MainTexOffset").x;
+    rig.RunFor(0.25f);
+    const float after = material->GetVector("_MainTexOffset").x;
+    EXPECT_NEAR(Wrap(before - after, 1), 0.25f, 0.05f) << "the arrows run ahead, one texture length a second";
+
+    own.SetMoving(false);
+    rig.Step(1);
+    EXPECT_FALSE(line.GetNode()->ActiveInScene()) << "anchored again";
+}
 
 } // namespace
