@@ -47,7 +47,8 @@ struct Sailing {
 
 class OwnHeading : public testing::TestWithParam<Sailing> {};
 
-/// The own ship under way at eight headings against the fixed view, in one picture.
+/// The own ship at eight headings against the fixed view, in one picture: bow away from the camera top left, then
+/// clockwise, bow towards the camera bottom left.
 TEST_P(OwnHeading, ShowsWhereTheBowPointsFromEverySide) {
     const Sailing sailing = GetParam();
     HudRig rig({.Size = {800, 450}});
