@@ -1,6 +1,7 @@
 #include "battle/camera/CameraCenter.h"
 #include "battle/flow/GuideRules.h"
 #include "tests/journeys/guide/GuideRig.h"
+#include "ui/battle/controls/weapons/TorpedoBtn.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,8 @@ namespace {
 /// Close enough for a spread to run into a hull at the range of the tutorial's ships.
 constexpr float AimTolerance = 2;
 
-/// The torpedoes' lane on the sea while they are aimed; null while they are not.
-Ref<Node> Lane() {
-    for (const Ref<Node>& child : GuideRig::Own().GetNode()->Children()) {
-        if (child->Name().starts_with("SkillPath")) {
-            return child;
-        }
-    }
-    return nullptr;
+Ref<Node> Lane(GuideRig& rig) {
+    return rig.FindAll("torpedo").at(0)->Get<TorpedoBtn>()->Lane();
 }
 
 float BearingOf(const ShipControl& ship) {
@@ -34,16 +29,16 @@ void LaunchByKeysAt(GuideRig& rig, float yaw) {
     rig.RunUntil([] { return GuideRig::Own().CanFireTorpedo(); }, 15);
     rig.RunFor(1); // the control's guard after a launch
     rig.HoldKey("E");
-    ASSERT_TRUE(Lane()) << "E lays the lane";
-    for (int nudge = 0; nudge < 400 && std::abs(AngleDelta(Lane()->Yaw(), yaw)) > AimTolerance; ++nudge) {
-        const char* arrow = AngleDelta(Lane()->Yaw(), yaw) > 0 ? "Right" : "Left";
+    ASSERT_TRUE(Lane(rig)) << "E lays the lane";
+    for (int nudge = 0; nudge < 400 && std::abs(AngleDelta(Lane(rig)->Yaw(), yaw)) > AimTolerance; ++nudge) {
+        const char* arrow = AngleDelta(Lane(rig)->Yaw(), yaw) > 0 ? "Right" : "Left";
         rig.HoldKey(arrow);
         rig.Step();
         rig.ReleaseKey(arrow);
     }
-    EXPECT_NEAR(AngleDelta(Lane()->Yaw(), yaw), 0, AimTolerance);
+    EXPECT_NEAR(AngleDelta(Lane(rig)->Yaw(), yaw), 0, AimTolerance);
     rig.ReleaseKey("E");
-    EXPECT_FALSE(Lane());
+    EXPECT_FALSE(Lane(rig));
 }
 
 /// Lets the view come round to the locked ship, as it does by itself.
@@ -91,11 +86,11 @@ TEST(KeyAim, ANewPlayerAimsTheTorpedoesByKeysThroughTheTutorial) {
     rig.HoldKey("Right");
     rig.RunFor(0.5f);
     rig.Shoot("guide/torpedo_by_keys");
-    const float swung = Lane()->Yaw();
+    const float swung = Lane(rig)->Yaw();
     EXPECT_GT(AngleDelta(BearingOf(near), swung), 10) << "the lane leaves the locked ship and swings to starboard";
     rig.ReleaseKey("Right");
     rig.RunFor(0.3f);
-    EXPECT_EQ(Lane()->Yaw(), swung) << "the aim stays where the keys left it";
+    EXPECT_EQ(Lane(rig)->Yaw(), swung) << "the aim stays where the keys left it";
     rig.ReleaseKey("E");
     rig.RunFor(3);
     EXPECT_EQ(near.CurHP() + far.CurHP(), near.MaxHP() + far.MaxHP())
@@ -119,7 +114,7 @@ TEST(KeyAim, ANewPlayerAimsTheTorpedoesByKeysThroughTheTutorial) {
     rig.HoldKey("E");
     rig.HoldKey("Left");
     rig.RunFor(0.5f);
-    EXPECT_LT(AngleDelta(BearingOf(guard), Lane()->Yaw()), -20) << "E and the arrow swing the lane";
+    EXPECT_LT(AngleDelta(BearingOf(guard), Lane(rig)->Yaw()), -20) << "E and the arrow swing the lane";
     EXPECT_EQ(ViewYaw(), view) << "and leave the view where it was";
     rig.ReleaseKey("Left");
     rig.ReleaseKey("E");

@@ -1,5 +1,6 @@
 #include "battle/captains/Captains.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "ui/battle/controls/weapons/TorpedoBtn.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,8 @@ namespace {
 
 constexpr int TorpedoShip = 1;
 
-/// The torpedoes' lane on the sea while they are aimed; null while they are not.
-Ref<Node> TorpedoLane() {
-    for (const Ref<Node>& child : HudRig::Own().GetNode()->Children()) {
-        if (child->Name().starts_with("SkillPath")) {
-            return child;
-        }
-    }
-    return nullptr;
+Ref<Node> TorpedoLane(HudRig& rig) {
+    return rig.FindAll("torpedo").at(0)->Get<TorpedoBtn>()->Lane();
 }
 
 /// Holds the arrow while the control's key is held, for as long as a player takes to swing it so far.
@@ -36,20 +31,20 @@ TEST(KeyAim, TheArrowsSwingATorpedoSpreadOffTheBowAndXStillCancelsIt) {
     rig.HoldKey("E");
     SwingBy(rig, "Left", 0.5f);
     rig.Shoot("hud/torpedo_by_keys");
-    EXPECT_NEAR(AngleDelta(view, TorpedoLane()->Yaw()), -30, 3) << "the lane swings to port as the finger circles";
+    EXPECT_NEAR(AngleDelta(view, TorpedoLane(rig)->Yaw()), -30, 3) << "the lane swings to port as the finger circles";
     EXPECT_NEAR(AngleDelta(view, rig.View().Yaw()), 0, 0.5f) << "the view stands still while the arrows aim";
     rig.HoldKey("X");
     rig.ReleaseKey("E");
     rig.ReleaseKey("X");
     rig.RunFor(3);
     EXPECT_TRUE(rig.Own().CanFireTorpedo()) << "X cancelled the launch";
-    EXPECT_FALSE(TorpedoLane());
+    EXPECT_FALSE(TorpedoLane(rig));
 
     rig.HoldKey("E");
     SwingBy(rig, "Left", 40 / 60.0f);
     const float enemyBearing = YawOf(rig.Enemy().Position() - rig.Own().Position());
-    EXPECT_NEAR(AngleDelta(enemyBearing, TorpedoLane()->Yaw()), 0, 3);
-    EXPECT_GT(std::abs(AngleDelta(rig.Own().GetNode()->Yaw(), TorpedoLane()->Yaw())), 90) << "well off the bow";
+    EXPECT_NEAR(AngleDelta(enemyBearing, TorpedoLane(rig)->Yaw()), 0, 3);
+    EXPECT_GT(std::abs(AngleDelta(rig.Own().GetNode()->Yaw(), TorpedoLane(rig)->Yaw())), 90) << "well off the bow";
     rig.ReleaseKey("E");
     rig.RunUntil([&] { return rig.FighterOf(rig.Enemy()).HP < enemyHP; }, 10);
     EXPECT_FALSE(rig.Own().CanFireTorpedo());
