@@ -12,7 +12,7 @@ REGISTER(KeyFinger);
 
 namespace {
 
-/// The fingers that turn and are down at the moment.
+/// The fingers that turn and are down at the moment, the latest last.
 std::vector<Ref<KeyFinger>>& TurningFingers() {
     static std::vector<Ref<KeyFinger>> fingers;
     return fingers;
@@ -112,9 +112,11 @@ bool KeyFinger::AnyHeld(const std::vector<std::string>& keys) const {
 }
 
 bool KeyFinger::IsTakenElsewhere(const std::string& key) const {
-    return std::ranges::any_of(TurningFingers(), [&](const Ref<KeyFinger>& finger) {
-        return finger && finger != this && (Lists(finger->Left, key) || Lists(finger->Right, key));
-    });
+    std::erase_if(TurningFingers(), [](const Ref<KeyFinger>& finger) { return !finger; });
+    // With two held, the keys work the later one.
+    const auto& fingers = TurningFingers();
+    return !fingers.empty() && fingers.back() != this &&
+           (Lists(fingers.back()->Left, key) || Lists(fingers.back()->Right, key));
 }
 
 void KeyFinger::Press() {

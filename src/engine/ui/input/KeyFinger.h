@@ -37,7 +37,7 @@ private:
     void OnKey(const KeyEvent& event);
     bool TakesKey(const KeyEvent& event) const;
     bool AnyHeld(const std::vector<std::string>& keys) const;
-    /// Another finger that turns is down and has the key for its own.
+    /// The latest finger that turns and is down is another, and has the key for its own.
     bool IsTakenElsewhere(const std::string& key) const;
     Vec2 HeldDirection() const;
     void Press();
