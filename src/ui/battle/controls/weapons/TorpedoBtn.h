@@ -15,6 +15,9 @@ public:
     /// The path that a tutorial asks the player to follow.
     Ref<Node> PromptPath;
 
+    /// The path on the sea while the player aims; null otherwise.
+    const Ref<Node>& Lane() const { return skillPath; }
+
     void OnDisable() override;
     void OnDrag(const Pointer& pointer) override;
 
