@@ -48,6 +48,25 @@ std::optional<Vec2> InPicture(const Vec3& point) {
     return isSeen ? std::optional(Vec2(screenPoint)) : std::nullopt;
 }
 
+/// How far apart he looks along the course line, in world units.
+constexpr float CourseLineStep = 2;
+
+/// Points on the way through these, no further apart than that.
+std::vector<Vec3> Along(const std::vector<Vec3>& points, float step) {
+    std::vector<Vec3> along;
+    for (size_t point = 0; point + 1 < points.size(); ++point) {
+        const int parts = std::max(1, CeilToInt(Distance(points[point], points[point + 1]) / step));
+        for (int part = 0; part < parts; ++part) {
+            along.push_back(
+                Lerp(points[point], points[point + 1], static_cast<float>(part) / static_cast<float>(parts)));
+        }
+    }
+    if (!points.empty()) {
+        along.push_back(points.back());
+    }
+    return along;
+}
+
 /// Where on the sea a point of the picture lies, as a person judges it from the picture's perspective.
 Vec3 OnTheSea(Vec2 screenPoint) {
     const Ray sight = Camera::Main()->SightThrough(screenPoint);
@@ -167,9 +186,10 @@ std::optional<Vec3> ScreenPlayer::CourseLineHeading() const {
     if (!line || !line->GetNode()->ActiveInScene()) {
         return std::nullopt;
     }
-    // The line leaves the bow straight ahead, and bends only further on.
+    // The line leaves the bow straight ahead, and bends only further on. He sees it from the bow to where it leaves
+    // the picture.
     std::optional<Vec3> previous;
-    for (const Vec3& point : line->Points) {
+    for (const Vec3& point : Along(line->Points, CourseLineStep)) {
         const std::optional<Vec2> seen = InPicture(line->GetNode()->ToWorld(point));
         if (!seen) {
             previous.reset();
