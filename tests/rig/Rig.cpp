@@ -8,6 +8,7 @@
 #include "engine/os/Input.h"
 #include "engine/os/Web.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/input/Pointers.h"
 #include "tests/rig/ChildRole.h"
 
 #include <chrono>
@@ -32,9 +33,15 @@ Rig::Rig(const RigSettings& settings) : frameLength(settings.FrameLength) {
 }
 
 Rig::~Rig() {
-    // The next test of this process must not find a finger still down.
+    // The next test of this process must not find a finger still down, nor a press that the controls still hold
+    // for it: a finger of the next test with the same number would only end that press.
     Input::ReleaseAll();
     Input::BeginFrame();
+    for (const InputEvent& event : Input::Events()) {
+        if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+            Pointers::Feed(*pointer);
+        }
+    }
 }
 
 void Rig::Step(int frames) {

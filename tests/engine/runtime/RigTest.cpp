@@ -59,6 +59,20 @@ TEST_F(RigTest, FingersPressApartAlsoAfterAResize) {
     EXPECT_EQ(rig.Shoot("engine/resized").Width(), 800);
 }
 
+TEST(Rigs, AFingerLeftDownEndsWithItsTest) {
+    {
+        Rig earlier;
+        Templates::Parse(Screen, "screen.xml")->Instantiate();
+        [[maybe_unused]] const Finger held = earlier.Press("Left/Go");
+    }
+    Rig rig;
+    const Ref<Node> screen = Templates::Parse(Screen, "screen.xml")->Instantiate();
+    int clicks = 0;
+    screen->Find("Left")->Find<Button>("Go")->Clicked.Join(screen, [&] { ++clicks; });
+    rig.Tap("Left/Go");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(RigTest, ScrollsToWhatIsOutOfSight) {
     EXPECT_EQ(rig.TextOf("Far"), "Ahoy");
     EXPECT_FALSE(rig.CanReach("Far"));

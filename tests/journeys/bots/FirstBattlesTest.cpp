@@ -1,8 +1,10 @@
 #include "battle/ai/modes/AIController.h"
 #include "battle/flow/PVPMgr.h"
+#include "battle/modes/Stronghold.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/time/Time.h"
+#include "engine/scene/Scenes.h"
 #include "tests/journeys/bots/ScreenPlayer.h"
 #include "tests/rig/game/GameRig.h"
 
@@ -93,11 +95,14 @@ struct Outcome {
     int OwnSideDamage = 0;
     int EnemyDamage = 0;
     Msg::BattleRecord Own;
+    /// From the helm coming up after the countdown until his ship first lay in the ring.
+    float SecondsToRing = 0;
 
     std::string Figures() const {
-        return fmt::format("{}, ships lost {}:{}, damage {}:{}; he sank {} and was sunk {} times, and dealt {}",
+        return fmt::format("{}, ships lost {}:{}, damage {}:{}; he sank {} and was sunk {} times, and dealt {}; in the "
+                           "ring after {:.1f} s",
                            IsWon ? "won" : "lost", OwnSideSunk, EnemiesSunk, OwnSideDamage, EnemyDamage, Own.kills(),
-                           Own.bekills(), Own.dps());
+                           Own.bekills(), Own.dps(), SecondsToRing);
     }
 };
 
@@ -128,7 +133,28 @@ void HandToEvenBot(Server::Room& room) {
     PVPMgr::Ins->MyShipControl->GetNode()->Add<AIController>();
 }
 
-Outcome Play(uint64_t seed, Helm helm) {
+/// Notes when the helm first came up after the countdown, and when his ship first lay inside the ring.
+void MarkTheRing(const GameRig& rig, std::optional<float>& helmSince, std::optional<float>& inRingAt) {
+    const ShipControl& own = *PVPMgr::Ins->MyShipControl;
+    if (!helmSince && rig.IsShown("helm")) {
+        helmSince = Time::Now();
+    }
+    const std::vector<Ref<Stronghold>> rings = Scenes::FindAll<Stronghold>();
+    const bool isIn =
+        !rings.empty() && Distance(Flat(own.Position()), Flat(BattleInfo::Ins->StrongholdPos)) < rings.front()->R;
+    if (helmSince && !inRingAt && isIn) {
+        inRingAt = Time::Now();
+    }
+}
+
+/// Turns his ship, which starts facing the ring, that many degrees away from it.
+void TurnAway(float degrees) {
+    ShipControl& own = *PVPMgr::Ins->MyShipControl;
+    own.InitPos(own.Position(), own.GetNode()->Rotation() * FromYaw(degrees));
+    Battle::Send(own.GetTrans());
+}
+
+Outcome Play(uint64_t seed, Helm helm, float startTurn) {
     GameRig rig({.Seed = seed}, {.Mode = ModeNumber::Stronghold, .Seed = seed});
     rig.EnterMenu(MakeNewcomer);
     rig.EnterBattle(ModeNumber::Stronghold);
@@ -138,13 +164,19 @@ Outcome Play(uint64_t seed, Helm helm) {
     if (helm == Helm::EvenBot) {
         HandToEvenBot(room);
     }
+    if (startTurn != 0) {
+        TurnAway(startTurn);
+    }
     Newcomer newcomer;
     ScreenPlayer player(rig);
+    std::optional<float> helmSince;
+    std::optional<float> inRingAt;
     rig.RunUntil(
         [&] {
             if (room.IsOver()) {
                 return true;
             }
+            MarkTheRing(rig, helmSince, inRingAt);
             if (helm == Helm::Newcomer) {
                 newcomer.Act(*PVPMgr::Ins->MyShipControl);
             } else if (helm == Helm::Keys) {
@@ -156,6 +188,7 @@ Outcome Play(uint64_t seed, Helm helm) {
     player.LetGo();
 
     Outcome outcome;
+    outcome.SecondsToRing = inRingAt && helmSince ? *inRingAt - *helmSince : std::numeric_limits<float>::infinity();
     const int side = Battle::MyTeam();
     outcome.IsWon = rig.StoredAccount().unseen_result().mgo().winteam() == side;
     for (const Server::Fighter& ship : room.Field().Fighters) {
@@ -169,10 +202,10 @@ Outcome Play(uint64_t seed, Helm helm) {
 }
 
 /// Plays one battle for each seed, and records its figures: run them with --gtest_output=json to see them.
-std::vector<Outcome> PlayEach(std::initializer_list<uint64_t> seeds, Helm helm) {
+std::vector<Outcome> PlayEach(std::initializer_list<uint64_t> seeds, Helm helm, float startTurn = 0) {
     std::vector<Outcome> outcomes;
     for (const uint64_t seed : seeds) {
-        outcomes.push_back(Play(seed, helm));
+        outcomes.push_back(Play(seed, helm, startTurn));
         ::testing::Test::RecordProperty(fmt::format("seed{}", seed), outcomes.back().Figures());
     }
     return outcomes;
@@ -188,6 +221,12 @@ TEST(FirstBattles, ANewcomerWhoSteersAndFiresWinsSome) {
 
 TEST(FirstBattles, ANewcomerAtTheKeysWhoHoldsTheRingWinsMost) {
     EXPECT_GE(WonOf(PlayEach({1, 2, 3, 4, 5}, Helm::Keys)), 4);
+}
+
+TEST(FirstBattles, ANewcomerAtTheKeysTurnedAwayFromTheRingFindsItByTheCourseLine) {
+    // Only the course line on the water shows him where his bow points. Facing the ring, he is in it after 11 s; a
+    // newcomer who cannot read the line sails off and is there after a minute.
+    EXPECT_LT(PlayEach({1}, Helm::Keys, 135).front().SecondsToRing, 20);
 }
 
 TEST(FirstBattles, UnderBotsAlikeNeitherSideIsFavoured) {

@@ -1,5 +1,6 @@
 #include "tests/journeys/bots/ScreenPlayer.h"
 
+#include "battle/effects/ShipDirectLine.h"
 #include "battle/flow/PVPMgr.h"
 #include "battle/modes/Stronghold.h"
 #include "battle/ship/ShipControl.h"
@@ -7,10 +8,14 @@
 #include "engine/core/strings/Parse.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "ui/battle/controls/helm/AnchorBtn.h"
 
 namespace {
 
@@ -30,6 +35,38 @@ constexpr float WellInside = 0.6f;
 /// The pointer hangs this far above the stronghold while it is in the picture, in canvas units.
 constexpr float PointerLift = 125;
 
+/// Points of the ring's edge that he looks for in the picture.
+constexpr int RingEdgeLooks = 24;
+
+/// Where a point of the world is drawn, in pixels from the bottom left; empty when it is out of the picture.
+std::optional<Vec2> InPicture(const Vec3& point) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 screenPoint = camera.WorldToScreen(point);
+    const Vec2 screen = camera.PixelSize();
+    const bool isSeen = screenPoint.z > 0 && screenPoint.x >= 0 && screenPoint.x <= screen.x && screenPoint.y >= 0 &&
+                        screenPoint.y <= screen.y;
+    return isSeen ? std::optional(Vec2(screenPoint)) : std::nullopt;
+}
+
+/// How far apart he looks along the course line, in world units.
+constexpr float CourseLineStep = 2;
+
+/// Points on the way through these, no further apart than that.
+std::vector<Vec3> Along(const std::vector<Vec3>& points, float step) {
+    std::vector<Vec3> along;
+    for (size_t point = 0; point + 1 < points.size(); ++point) {
+        const int parts = std::max(1, CeilToInt(Distance(points[point], points[point + 1]) / step));
+        for (int part = 0; part < parts; ++part) {
+            along.push_back(
+                Lerp(points[point], points[point + 1], static_cast<float>(part) / static_cast<float>(parts)));
+        }
+    }
+    if (!points.empty()) {
+        along.push_back(points.back());
+    }
+    return along;
+}
+
 /// Where on the sea a point of the picture lies, as a person judges it from the picture's perspective.
 Vec3 OnTheSea(Vec2 screenPoint) {
     const Ray sight = Camera::Main()->SightThrough(screenPoint);
@@ -39,24 +76,25 @@ Vec3 OnTheSea(Vec2 screenPoint) {
 } // namespace
 
 void ScreenPlayer::Act() {
-    const Ref<ShipControl> own = PVPMgr::Ins ? PVPMgr::Ins->MyShipControl : nullptr;
-    // Keys do nothing to controls that are not shown, during the countdown or while the ship is sunk.
-    if (!own || own->Die || Battle::IsOver() || !Camera::Main() || !rig.IsShown("helm")) {
+    // Keys do nothing to controls that are not shown: during the countdown, or while the ship is sunk.
+    if (!PVPMgr::Ins || !PVPMgr::Ins->MyShipControl || Battle::IsOver() || !Camera::Main() || !rig.IsShown("helm")) {
         LetGo();
+        Forget();
         return;
     }
     if (Time::Now() < nextLook) {
         return;
     }
     nextLook = Time::Now() + LookInterval;
+    LookRound();
     const std::optional<Sighting> foe = Chosen(FoesInSight());
-    if (IsInRing(*own)) {
-        HoldRing(*own, foe);
+    if (IsInRing()) {
+        HoldRing(foe);
     } else {
-        SailToRing(*own, foe);
+        SailToRing(foe);
     }
-    // Each key runs a frame, in which the battle may end and take the ship along.
-    if (own && !own->Die && !Battle::IsOver()) {
+    // Each key runs a frame, in which the battle may end and the ship sink.
+    if (!Battle::IsOver() && rig.IsShown("helm")) {
         Fire();
     }
 }
@@ -65,18 +103,46 @@ void ScreenPlayer::LetGo() {
     keys.LetGo();
 }
 
+void ScreenPlayer::Forget() {
+    spot.reset();
+    heading.reset();
+    stillSince = Time::Now();
+    turningAwayUntil = 0;
+}
+
+void ScreenPlayer::LookRound() {
+    spot = OwnSpot();
+    isUnderWay = IsUnderWay();
+    if (!isUnderWay || !spot) {
+        // Only a ship under way can be stuck.
+        lastSpot = spot.value_or(Vec3(0));
+        stillSince = Time::Now();
+    }
+    if (const std::optional<Vec3> bow = CourseLineHeading()) {
+        heading = bow;
+    }
+    const auto [pointer, isSeen] = Stronghold();
+    if (!isSeen) {
+        return;
+    }
+    const Vec3 centre = OnTheSea(pointer);
+    const std::optional<float> radius = RingRadiusSeen(centre);
+    if (radius) {
+        ring = Ring{.Centre = centre, .Radius = *radius};
+    } else if (ring) {
+        ring->Centre = centre;
+    }
+}
+
 std::vector<ScreenPlayer::Sighting> ScreenPlayer::FoesInSight() const {
-    const Camera& camera = *Camera::Main();
-    const Vec2 screen = camera.PixelSize();
     const ShipControl& own = *PVPMgr::Ins->MyShipControl;
     std::vector<Sighting> foes;
     for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
         if (!ship || !ship->IsEnemyOf(own) || !ship->CanBeFire()) {
             continue;
         }
-        const Vec3 point = camera.WorldToScreen(ship->Position());
-        if (point.z > 0 && point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y) {
-            foes.push_back({.Point = Vec2(point), .Depth = point.z});
+        if (const std::optional<Vec2> point = InPicture(ship->Position())) {
+            foes.push_back({.Point = *point, .Depth = Camera::Main()->WorldToScreen(ship->Position()).z});
         }
     }
     return foes;
@@ -109,38 +175,94 @@ std::pair<Vec2, bool> ScreenPlayer::Stronghold() const {
             isSeen && shown.x > 0 && shown.x < screen.x};
 }
 
-/// The ring lies round his ship on the sea.
-bool ScreenPlayer::IsInRing(const ShipControl& own) const {
-    const std::vector<Ref<::Stronghold>> rings = Scenes::FindAll<::Stronghold>();
-    return !rings.empty() &&
-           Distance(Flat(own.Position()), Flat(rings.front()->GetNode()->Position())) < rings.front()->R * WellInside;
+std::optional<Vec3> ScreenPlayer::OwnSpot() const {
+    const std::optional<Vec2> point = InPicture(PVPMgr::Ins->MyShipControl->GetNode()->Position());
+    return point ? std::optional(OnTheSea(*point)) : std::nullopt;
 }
 
-void ScreenPlayer::SailToRing(const ShipControl& own, const std::optional<Sighting>& foe) {
-    const auto [ring, isSeen] = Stronghold();
+std::optional<Vec3> ScreenPlayer::CourseLineHeading() const {
+    const Ref<LineRenderer> line =
+        ShipDirectLine::Ins ? ShipDirectLine::Ins->GetNode()->GetBelow<LineRenderer>() : nullptr;
+    if (!line || !line->GetNode()->ActiveInScene()) {
+        return std::nullopt;
+    }
+    // The line leaves the bow straight ahead, and bends only further on. He sees it from the bow to where it leaves
+    // the picture.
+    std::optional<Vec3> previous;
+    for (const Vec3& point : Along(line->Points, CourseLineStep)) {
+        const std::optional<Vec2> seen = InPicture(line->GetNode()->ToWorld(point));
+        if (!seen) {
+            previous.reset();
+            continue;
+        }
+        const Vec3 onTheSea = OnTheSea(*seen);
+        if (previous && Distance(*previous, onTheSea) > 0) {
+            return Normalized(Flat(onTheSea - *previous));
+        }
+        previous = onTheSea;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ScreenPlayer::RingRadiusSeen(Vec3 centre) const {
+    const std::vector<Ref<::Stronghold>> zones = Scenes::FindAll<::Stronghold>();
+    const Ref<MeshRenderer> drawn = zones.empty() ? nullptr : zones.front()->GetNode()->GetBelow<MeshRenderer>();
+    if (!drawn || !drawn->Model || !drawn->GetNode()->ActiveInScene()) {
+        return std::nullopt;
+    }
+    const float edge = drawn->Model->Extent().Max.x;
+    float farthest = 0;
+    for (int step = 0; step < RingEdgeLooks; ++step) {
+        const float angle = 2 * Pi * static_cast<float>(step) / RingEdgeLooks;
+        const Vec3 point = drawn->GetNode()->ToWorld(Vec3(std::cos(angle), 0, std::sin(angle)) * edge);
+        if (const std::optional<Vec2> seen = InPicture(point)) {
+            farthest = std::max(farthest, Distance(Flat(OnTheSea(*seen)), Flat(centre)));
+        }
+    }
+    return farthest > 0 ? std::optional(farthest) : std::nullopt;
+}
+
+bool ScreenPlayer::IsUnderWay() const {
+    const std::vector<Ref<Node>> found = rig.FindAll("anchor");
+    const Ref<AnchorBtn> anchor = found.empty() ? nullptr : found.front()->GetBelow<AnchorBtn>();
+    return anchor && anchor->Icon->GetSprite() == anchor->MovingSpr;
+}
+
+/// His ship lies well inside the ring as he last saw it.
+bool ScreenPlayer::IsInRing() const {
+    return spot && ring && Distance(*spot, ring->Centre) < ring->Radius * WellInside;
+}
+
+void ScreenPlayer::SailToRing(const std::optional<Sighting>& foe) {
+    const auto [pointer, isSeen] = Stronghold();
     const bool isLocked = rig.IsShown("Target/Locked");
-    if (isLocked || (foe && isSeen && std::abs(foe->Point.x - ring.x) < Camera::Main()->PixelSize().x / 4)) {
+    if (isLocked || (foe && isSeen && std::abs(foe->Point.x - pointer.x) < Camera::Main()->PixelSize().x / 4)) {
         // The lock follows the foe; he keeps his eyes there while he sails on.
         keys.Hold("Left", false);
         keys.Hold("Right", false);
     } else {
-        LookAt(ring);
+        LookAt(pointer);
     }
-    if (IsStuck(own)) {
+    if (!isUnderWay) {
+        // The course line shows only under way.
+        keys.Hold("A", false);
+        keys.Hold("D", false);
+        rig.PressKey("S");
+    } else if (spot && IsStuck()) {
         keys.Hold("D", false);
         keys.Hold("A", true);
-    } else if (isSeen) {
-        SteerAt(own, OnTheSea(ring));
+    } else if (ring) {
+        SteerAt(ring->Centre);
     } else {
         keys.Hold("A", false);
-        keys.Hold("D", !own.Moving());
+        keys.Hold("D", false);
     }
 }
 
-void ScreenPlayer::HoldRing(const ShipControl& own, const std::optional<Sighting>& foe) {
+void ScreenPlayer::HoldRing(const std::optional<Sighting>& foe) {
     keys.Hold("A", false);
     keys.Hold("D", false);
-    if (own.Moving() && !own.Die && !Battle::IsOver()) {
+    if (isUnderWay) {
         rig.PressKey("S");
     }
     if (rig.IsShown("Target/Locked")) {
@@ -162,10 +284,15 @@ void ScreenPlayer::LookAt(Vec2 point) {
     keys.Hold("Right", offMiddle > OffMiddle);
 }
 
-void ScreenPlayer::SteerAt(const ShipControl& own, Vec3 goal) {
-    const float turn = SignedAngle(Flat(own.GetNode()->Forward()), Flat(goal - own.Position()), Axis::Up);
+void ScreenPlayer::SteerAt(Vec3 goal) {
+    if (!spot || !heading) {
+        keys.Hold("A", false);
+        keys.Hold("D", false);
+        return;
+    }
+    const float turn = SignedAngle(*heading, Flat(goal - *spot), Axis::Up);
     keys.Hold("A", turn < -StraightEnough);
-    keys.Hold("D", turn > StraightEnough || (!own.Moving() && turn >= -StraightEnough));
+    keys.Hold("D", turn > StraightEnough);
 }
 
 void ScreenPlayer::Fire() {
@@ -186,13 +313,13 @@ void ScreenPlayer::Fire() {
     }
 }
 
-/// The sea in the picture has stood still for a while.
-bool ScreenPlayer::IsStuck(const ShipControl& own) {
+/// Under way, the sea below his ship has stood still in the picture for a while.
+bool ScreenPlayer::IsStuck() {
     if (Time::Now() < turningAwayUntil) {
         return true;
     }
-    if (!own.Moving() || Distance(own.Position(), lastSpot) > StuckDistance) {
-        lastSpot = own.Position();
+    if (Distance(*spot, lastSpot) > StuckDistance) {
+        lastSpot = *spot;
         stillSince = Time::Now();
     }
     if (Time::Now() - stillSince > StuckSeconds) {
