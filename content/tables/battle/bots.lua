@@ -6,17 +6,30 @@ local progression = require "progression"
 local Band = 100
 local Mastery = 3000
 
+-- Below this score a player counts as new: the bound of `matching_palyer_score` from which he meets others.
+local Newcomer = 300
+
+-- The chances of the bots that a lone human faces are scaled by `zoomk`. A newcomer who does little leaves his side a
+-- ship short, and a zone goes to the side with more ships in it, so his first foes are held back hard.
+local function LoneHumanZoom(score)
+    if score < Newcomer then
+        return h.Round(h.Blend(40, 85, score, 0, Newcomer))
+    end
+    return h.Round(h.Blend(85, 100, score, Newcomer, Mastery))
+end
+
 -- Each column runs {at score 0, at Mastery}. The server scales the bots' weapons by `dmg`, which is set so that a ship
 -- lasts 10 to 20 seconds in a melee: tests/battle/ai/BotBattleTest.cpp measures it.
 local function Tuning(more)
     local columns = h.With({
-        focus = { 40, 100 }, actd = { 70, 100 }, skilld = { 25, 80 }, dmg = { 45, 62 }, zoomk = { 85, 100 },
+        focus = { 40, 100 }, actd = { 70, 100 }, skilld = { 25, 80 }, dmg = { 45, 62 },
     }, more)
     return h.Series(0, progression.TopScore // Band, function(band)
         local row = { id = band * Band }
         for column, range in pairs(columns) do
             row[column] = h.Round(h.Blend(range[1], range[2], row.id, 0, Mastery))
         end
+        row.zoomk = LoneHumanZoom(row.id)
         return row
     end)
 end
