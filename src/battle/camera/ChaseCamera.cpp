@@ -1,8 +1,7 @@
 #include "battle/camera/ChaseCamera.h"
 
-#include "battle/flow/Battle.h"
+#include "battle/camera/LandSight.h"
 #include "engine/core/time/Time.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/CameraGray.h"
 #include "engine/scene/Register.h"
@@ -13,10 +12,9 @@ namespace {
 
 constexpr float HeightPerMast = 1.8f;
 constexpr float DistancePerHeight = 1.2f;
-/// Where the rail ends near the ship, as a share of its length from the look point. The rail climbs away from the
-/// masthead, the ship's highest point, so there the camera stands a fifth of the mast's height above all of the ship
-/// and sees none of it closer than its near plane. Half a unit from the masthead, it looked out from inside the sails.
-constexpr float NearestShare = 0.25f;
+/// Where the rail ends near the ship, as a share of its length from the look point. Half-way in, the whole ship still
+/// fits on the screen, on about a third of it; a quarter of the way from the masthead, its sails cover more than half.
+constexpr float NearestShare = 0.5f;
 
 /// The share of the rail that it is drawn in or let out in a frame, which is also the room that it needs round it.
 constexpr float RailStep = 0.25f;
@@ -52,6 +50,9 @@ void ChaseCamera::Follow(const Node& ship) {
 }
 
 void ChaseCamera::AvoidObstacles(Vec3 shift) {
+    // Land that hides the ship from the nearest place too is not escaped by drawing in, which would only bring the
+    // camera under the palms; then it keeps clear of the land alone.
+    sightCounts = !LandHidesShipFrom(nearEnd);
     Vec3 goal = OnRail();
     if (moveK != 1 && IsBlocked(goal)) {
         moveK = std::min(moveK + RailStep, 1.0f);
@@ -66,5 +67,13 @@ void ChaseCamera::AvoidObstacles(Vec3 shift) {
 }
 
 bool ChaseCamera::IsBlocked(Vec3 place) const {
-    return Physics::AnyInSphere(GetNode()->ToWorld(place), Distance(farEnd, nearEnd) * RailStep, SeaLayer::Obstacle);
+    const float room = Distance(farEnd, nearEnd) * RailStep;
+    return LandSight::Crowds(GetNode()->ToWorld(place), room) || (sightCounts && LandHidesShipFrom(place));
+}
+
+bool ChaseCamera::LandHidesShipFrom(Vec3 place) const {
+    const Vec3 masthead = GetNode()->ToWorld(lookAt);
+    // Half-way down to the sea the mast stands among the sails and above the deck, which the player must see too.
+    const Vec3 sights[] = {masthead, {masthead.x, masthead.y / 2, masthead.z}};
+    return LandSight::Hides(GetNode()->ToWorld(place), sights);
 }

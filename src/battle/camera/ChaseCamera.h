@@ -20,7 +20,8 @@ protected:
     void Mount(const Node& ship);
     void Follow(const Node& ship);
 
-    /// Eases the camera to the farthest free place on its rail, plus `shift`.
+    /// Eases the camera to the farthest place on its rail that is clear of land and from which no land hides the ship,
+    /// plus `shift`. Land that hides it from the whole rail is only kept clear of.
     void AvoidObstacles(Vec3 shift = Vec3(0));
 
     Ref<CameraGray> camGray;
@@ -30,6 +31,7 @@ private:
 
     Vec3 OnRail() const { return Lerp(farEnd, nearEnd, moveK); }
     bool IsBlocked(Vec3 place) const;
+    bool LandHidesShipFrom(Vec3 place) const;
 
     // In the rig's frame.
     Vec3 farEnd{0};
@@ -38,4 +40,6 @@ private:
 
     /// How far it is drawn in, from 0 to 1.
     float moveK = 0;
+    /// Whether drawing in can bring the ship into sight, this frame.
+    bool sightCounts = true;
 };
