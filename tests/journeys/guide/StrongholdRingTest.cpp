@@ -8,8 +8,7 @@
 #include "engine/ui/Rect.h"
 #include "tests/journeys/guide/GuideRig.h"
 
-#include <cstdlib>
-#include <fstream>
+#include <optional>
 
 using namespace GuideStep;
 
@@ -58,10 +57,7 @@ float FromRing(const ShipControl& ship) {
 /// as the turn looks to need, and looks away again.
 class CoarsePlayer {
 public:
-    enum class Mind { Right, Mirrors, ScreenSide };
-
-    CoarsePlayer(GuideRig& rig, std::uint64_t seed, bool anchors, Mind mind)
-        : rig(rig), chance(seed), anchors(anchors), mind(mind) {}
+    CoarsePlayer(GuideRig& rig, std::uint64_t seed) : rig(rig), chance(seed) {}
 
     void Play(float seconds) {
         const float end = Time::Now() + seconds;
@@ -86,15 +82,9 @@ private:
         const Vec3 way = glm::normalize(Flat(Ring().GetNode()->Position()) - Flat(ship));
         const Vec2 line = Vec2(camera.WorldToScreen(ship + way * 10.0f)) - hull;
         const float turn = glm::degrees(std::atan2(bow.x * line.y - bow.y * line.x, glm::dot(bow, line)));
-        if (mind == Mind::Mirrors && bow.y < 0) {
-            // A bow that comes towards him has its left on his right, which he forgets.
-            return -turn;
-        }
-        if (mind == Mind::ScreenSide) {
-            // A to go left in the picture, D to go right, as with a car seen from behind.
-            return std::abs(turn) * (SeenRing().x < hull.x ? 1 : -1);
-        }
-        return turn;
+        // A to go left in the picture and D to go right, as with a car seen from behind, which is wrong once the bow
+        // comes towards him.
+        return std::abs(turn) * (SeenRing().x < hull.x ? 1 : -1);
     }
 
     /// The ring's middle where it is in the picture, else the pointer at the picture's edge.
@@ -114,24 +104,16 @@ private:
 
     void Glance() {
         ShipControl& own = GuideRig::Own();
-        const bool isInside = FromRing(own) < Ring().R * 0.8f;
-        if (isInside) {
-            if (anchors && own.Moving()) {
-                rig.PressKey("S");
-            }
-            if (anchors) {
-                return;
-            }
-        }
-        if (!own.Moving() && !isInside) {
+        if (!own.Moving() && FromRing(own) > Ring().R) {
             rig.PressKey("S");
         }
         const float turn = SeenTurn();
         if (std::abs(turn) < 15) {
             return;
         }
-        static const float rate = std::getenv("RING_RATE") ? std::atof(std::getenv("RING_RATE")) : 60;
-        const float hold = std::clamp(std::abs(turn) / rate * chance.Range(0.7f, 1.3f), 0.2f, 2.5f);
+        // He takes the helm to turn about 40 degrees a second, as it does while the key is down, and forgets that it
+        // runs on after the key comes up.
+        const float hold = std::clamp(std::abs(turn) / 40 * chance.Range(0.7f, 1.3f), 0.2f, 2.5f);
         const std::string key = turn > 0 ? "A" : "D";
         rig.HoldKey(key);
         rig.RunFor(hold);
@@ -140,12 +122,10 @@ private:
 
     GuideRig& rig;
     RandomGenerator chance;
-    bool anchors;
-    Mind mind;
 };
 
 struct StartPose {
-    /// Of the ship from the ring's middle, clockwise from the map's forward; a negative distance leaves the ship where
+    /// Of the ship from the ring's middle, clockwise from the map's forward; without a distance the ship stays where
     /// the chief's fight left it.
     float Bearing;
     float Distance;
@@ -155,50 +135,52 @@ struct StartPose {
     float ViewOffBow;
 };
 
-constexpr std::array<StartPose, 13> Poses{{{0, -1, 0, 0},
-                                           {0, 150, 90, 0},
-                                           {90, 150, -90, 90},
-                                           {180, 150, 90, -90},
-                                           {270, 150, -90, 0},
-                                           {45, 220, 90, 90},
-                                           {135, 220, -90, 0},
-                                           {225, 220, 90, 0},
-                                           {315, 220, -90, -90},
-                                           {0, 220, 180, 180},
-                                           {90, 150, 180, 0},
-                                           {180, 220, 180, 90},
-                                           {270, 150, 0, 180}}};
+/// Side-on to the ring, as the testers started, or facing away from it, with the view ahead, to either side or
+/// looking back at the bow.
+constexpr std::array<StartPose, 8> Poses{{{0, 0, 0, 0},
+                                          {0, 150, 90, 0},
+                                          {90, 150, -90, 90},
+                                          {180, 150, 90, -90},
+                                          {135, 220, -90, 0},
+                                          {225, 220, 90, 0},
+                                          {0, 220, 180, 180},
+                                          {90, 150, 180, 0}}};
 
-class RingApproach : public testing::TestWithParam<int> {};
+/// A minute, as long as a newcomer goes on trying before he looks for the skip button.
+constexpr float Patience = 60;
 
-TEST_P(RingApproach, Measure) {
-    const StartPose pose = Poses.at(GetParam());
+/// Gives the seconds that he took to take the stronghold, or none if he did not.
+std::optional<float> TakeTheRingFrom(const StartPose& pose, int number) {
     GuideRig rig;
     SinkTheChiefByKeys(rig);
-    ASSERT_EQ(rig.Now(), WaitProgress);
-    ShipControl& own = GuideRig::Own();
-    const Vec3 middle = Flat(Ring().GetNode()->Position());
+    EXPECT_EQ(rig.Now(), WaitProgress);
+    rig.RunFor(0.6f);
+    for (const char* key : {"S", "A", "D"}) {
+        EXPECT_NE(rig.Hints().find(key), std::string::npos) << "the hint names the keys he plays by";
+    }
     if (pose.Distance > 0) {
+        const Vec3 middle = Flat(Ring().GetNode()->Position());
         const Vec3 place = middle + FromYaw(pose.Bearing) * Vec3(0, 0, pose.Distance);
         const float heading = YawOf(middle - place) - pose.RingOffBow;
-        own.InitPos(place, FromYaw(heading));
+        GuideRig::Own().InitPos(place, FromYaw(heading));
         CameraCenter::Ins->GetNode()->SetLocalRotation(FromYaw(heading + pose.ViewOffBow));
     }
+    rig.Look(fmt::format("ring/start_{}", number));
     const float start = Time::Now();
-    fmt::print("start pos=({:.0f},{:.0f}) yaw={:.0f} view={:.0f} ring=({:.0f},{:.0f}) R={:.0f}\n", own.Position().x,
-               own.Position().z, own.GetNode()->Yaw(), CameraCenter::Ins->GetNode()->Yaw(), middle.x, middle.z,
-               Ring().R);
-    rig.Look(fmt::format("ring/start_{}", GetParam()));
-    const bool anchors = std::getenv("RING_ANCHORS") != nullptr;
-    const char* mind = std::getenv("RING_MIND");
-    CoarsePlayer player(rig, 1 + GetParam(), anchors, static_cast<CoarsePlayer::Mind>(mind ? std::atoi(mind) : 0));
-    player.Play(180);
-    const bool done = rig.Now() != WaitProgress;
-    std::ofstream("/tmp/ge/ring.txt", std::ios::app)
-        << GetParam() << " " << (done ? "in" : "OUT") << " " << Time::Now() - start << "\n";
-    rig.Shoot(fmt::format("ring/end_{}", GetParam()));
+    CoarsePlayer player(rig, number + 1);
+    player.Play(Patience);
+    rig.Shoot(fmt::format("ring/end_{}", number));
+    return rig.Now() == WaitProgress ? std::nullopt : std::optional(Time::Now() - start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, RingApproach, testing::Range(0, static_cast<int>(Poses.size())));
-
 } // namespace
+
+TEST(FirstBattle, ANewcomerWhoGlancesAtTheScreenAndMistakesTheHelmWhenTheBowComesTowardsHimStillTakesTheRing) {
+    int taken = 0;
+    for (size_t number = 0; number < Poses.size(); ++number) {
+        const std::optional<float> seconds = TakeTheRingFrom(Poses.at(number), static_cast<int>(number));
+        taken += seconds.has_value();
+        fmt::print("start {}: {}\n", number, seconds ? fmt::format("taken in {:.0f} s", *seconds) : "not taken");
+    }
+    EXPECT_GE(taken, static_cast<int>(Poses.size()) - 2);
+}
