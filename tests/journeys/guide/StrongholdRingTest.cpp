@@ -52,6 +52,19 @@ float FromRing(const ShipControl& ship) {
     return Distance(Flat(ship.Position()), Flat(Ring().GetNode()->Position()));
 }
 
+/// Which way the bow points in the picture, from the hull's middle.
+Vec2 BowInPicture() {
+    const Camera& camera = *Camera::Main();
+    const ShipControl& own = GuideRig::Own();
+    const Vec3 ship = own.Position();
+    return Vec2(camera.WorldToScreen(ship + own.GetNode()->Forward() * 10.0f)) - Vec2(camera.WorldToScreen(ship));
+}
+
+/// Degrees anticlockwise in the picture.
+float PictureAngle(Vec2 from, Vec2 to) {
+    return glm::degrees(std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)));
+}
+
 /// A newcomer who glances at the screen every two or three seconds. He sees which way the bow points in the picture
 /// and which way the green line leads from it, or where the ring lies, turns the bow by the helm's keys for as long
 /// as the turn looks to need, and looks away again.
@@ -78,10 +91,8 @@ private:
         const ShipControl& own = GuideRig::Own();
         const Vec3 ship = own.Position();
         const Vec2 hull(camera.WorldToScreen(ship));
-        const Vec2 bow = Vec2(camera.WorldToScreen(ship + own.GetNode()->Forward() * 10.0f)) - hull;
         const Vec3 way = glm::normalize(Flat(Ring().GetNode()->Position()) - Flat(ship));
-        const Vec2 line = Vec2(camera.WorldToScreen(ship + way * 10.0f)) - hull;
-        const float turn = glm::degrees(std::atan2(bow.x * line.y - bow.y * line.x, glm::dot(bow, line)));
+        const float turn = PictureAngle(BowInPicture(), Vec2(camera.WorldToScreen(ship + way * 10.0f)) - hull);
         // A to go left in the picture and D to go right, as with a car seen from behind, which is wrong once the bow
         // comes towards him.
         return std::abs(turn) * (SeenRing().x < hull.x ? 1 : -1);
@@ -174,6 +185,28 @@ std::optional<float> TakeTheRingFrom(const StartPose& pose, int number) {
 }
 
 } // namespace
+
+/// The helm's arrows curve anticlockwise over A and clockwise over D, and the fixed view must not turn that round.
+TEST(FirstBattle, TheHelmTurnsTheBowInThePictureAsItsArrowsCurveWhereverTheBowPoints) {
+    GuideRig rig;
+    SinkTheChiefByKeys(rig);
+    ASSERT_EQ(rig.Now(), WaitProgress);
+    ShipControl& own = GuideRig::Own();
+    const Vec3 place = Flat(Ring().GetNode()->Position()) + Vec3(0, 0, 250);
+    for (const float viewOffBow : {0, 90, 180, 270}) {
+        for (const auto& [key, sense] : {std::pair{"A", 1}, {"D", -1}}) {
+            own.InitPos(place, FromYaw(180));
+            CameraCenter::Ins->GetNode()->SetLocalRotation(FromYaw(180 + viewOffBow));
+            rig.Step();
+            const Vec2 before = BowInPicture();
+            rig.HoldKey(key);
+            rig.RunFor(0.5f);
+            rig.ReleaseKey(key);
+            EXPECT_GT(PictureAngle(before, BowInPicture()) * sense, 10)
+                << key << " with the view " << viewOffBow << " degrees off the bow";
+        }
+    }
+}
 
 TEST(FirstBattle, ANewcomerWhoGlancesAtTheScreenAndMistakesTheHelmWhenTheBowComesTowardsHimStillTakesTheRing) {
     int taken = 0;
