@@ -121,13 +121,19 @@ TEST(FirstBattle, AShipThatDashesThroughTheRingKeepsItsCaptureAndTakesTheStrongh
     const auto distance = [&] { return Distance(Flat(rig.Own().Position()), Flat(ring)); };
     const float& capture = BattleInfo::Ins->StrongholdProcess;
 
-    rig.HeadFor(ring);
+    // From farther out, and aimed off the middle, so that the dash crosses only a part of the ring.
+    const Vec3 outwards = glm::normalize(Flat(rig.Own().Position() - ring));
+    const Vec3 from = ring + outwards * (radius + 150);
+    const Vec3 aside = ring + Vec3(outwards.z, 0, -outwards.x) * (radius * 0.8f);
+    rig.Own().InitPos(from, LookRotation(aside - from));
+    rig.PressKey("S");
     rig.RunUntil([&] { return distance() < radius + 30; }, 20);
     rig.PressKey("W");
     rig.RunUntil([&] { return distance() < radius; }, 5);
     rig.RunUntil([&] { return distance() > radius; }, 10);
     const float kept = capture;
     EXPECT_LT(kept, 100) << "the capture grows while the ship is inside";
+    EXPECT_GT(kept, -100) << "a dash across an edge of the ring does not take it";
     rig.RunFor(2);
     rig.Look("capture_overshot");
     EXPECT_EQ(capture, kept) << "outside the ring the capture stands still";

@@ -64,8 +64,12 @@ Task<> GuideMgr::IWait(float waitTime) {
 }
 
 void GuideMgr::LeadTo(Vec3 goal, Color color) {
+    LeadTo(Own().Position(), goal, color);
+}
+
+void GuideMgr::LeadTo(Vec3 from, Vec3 goal, Color color) {
     MoveLine->GetNode()->SetActive(true);
-    MoveLine->SetPoints(Own().Position(), goal);
+    MoveLine->SetPoints(from, goal);
     MoveLine->SetColor(color);
 }
 

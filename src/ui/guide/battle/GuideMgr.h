@@ -38,6 +38,7 @@ protected:
     /// Takes every touch for that long, and then moves on.
     void WaitForTime(float seconds);
     void LeadTo(Vec3 goal, Color color);
+    void LeadTo(Vec3 from, Vec3 goal, Color color);
 
     /// Shows the stronghold's display, with the enemy about to win.
     static void OpenStrongholdScore();
@@ -70,6 +71,8 @@ private:
     void WatchSailing();
     void SkipSailingLessons();
     void WatchStronghold();
+    /// Leads from the bow, so that the turn to make shows where the line leaves the ship.
+    void LeadFromBow(Vec3 goal);
 
     Task<> IDelayFire(float delay);
     void SetShipPosAndRotation();

@@ -267,7 +267,7 @@ void GuideMgr::OnFrame() {
 }
 
 void GuideMgr::WatchSailing() {
-    LeadTo(TargetPos->Position(), GoalColor);
+    LeadFromBow(TargetPos->Position());
     if (GetStep() == Move && Own().Moving()) {
         HideBubbles();
     }
@@ -292,9 +292,15 @@ void GuideMgr::WatchStronghold() {
     if (GetStep() != WaitProgress) {
         return;
     }
-    LeadTo(FortifiedPoint->GetNode()->Position(), GoalColor);
+    LeadFromBow(FortifiedPoint->GetNode()->Position());
     MoveLine->GetNode()->SetActive(DistanceToStronghold() > FortifiedPoint->R);
     CaptureIfInside();
+}
+
+void GuideMgr::LeadFromBow(Vec3 goal) {
+    // The bow wave's spray rises at the stem.
+    const Ref<Node> stem = Own().Nodes.WavePos->Find("Spray");
+    LeadTo(stem ? Flat(stem->Position()) : Own().Position(), goal, GoalColor);
 }
 
 Task<> GuideMgr::IDelayFire(float delay) {
