@@ -150,15 +150,28 @@ TEST(NewPlayersBattle, CanBePlayedThrough) {
     EXPECT_THAT(rig.StoredAccount().guides_done(), Contains(1));
 }
 
-TEST(Practice, IsLeftByTheCloseButton) {
+// The back key of a phone leaves no battle by itself: it only takes back the question that the close button asks.
+TEST(Practice, IsLeftByTheCloseButtonAndNotByTheBackKey) {
     GameRig rig({}, {.Mode = ModeNumber::Stronghold});
     rig.EnterMenu();
     rig.Await(MainClient::Ins->JoinMatch(1));
     GameData::IsTraning2 = true;
     Scenes::Load("loading");
     rig.WaitForScene("battle1_1");
+    rig.PressBack();
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("PromptDialog"));
+
     rig.Tap("CloseBtn");
     EXPECT_TRUE(rig.ShowsText("要退出训练吗？"));
+    rig.RunFor(0.5f);
+    rig.PressBack();
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("PromptDialog"));
+    EXPECT_EQ(Scenes::Current(), "battle1_1");
+    EXPECT_FALSE(BattleInfo::Ins->GameOver);
+
+    rig.Tap("CloseBtn");
     rig.Tap("PromptDialog/Btn1");
     rig.WaitForScene("to_menu", 1);
 }
