@@ -41,8 +41,9 @@ void BattleUI::AddModeWidgets() {
     ModeUI = Resources::Load(templates->Widget)->Instantiate(BaseUI);
     ModeUI->SetActive(!GameData::IsGuide);
     if (templates->Pointer != nullptr) {
+        // Over the controls: at the screen's edge the pointer runs past the buttons, and behind them it is lost. It
+        // catches no touches, so the buttons under it still take theirs.
         FootholdCue = Resources::Load(templates->Pointer)->Instantiate(ControlUI);
-        FootholdCue->MoveToBack();
         FootholdCue->SetActive(!GameData::IsGuide);
     }
 }
