@@ -114,6 +114,11 @@ TEST_F(ModeWidgets, ThePointerToAZoneBehindTheViewPointsToTheSideItLiesOn) {
         Look(zone + seen.Offset, 0);
         EXPECT_EQ(cue.ScreenCenter().x > screen.x / 2, seen.IsOnTheRight) << seen.Offset.x;
     }
+    // At the right edge it runs past the weapons' buttons, and must not hide behind them.
+    Look(zone + cases[0].Offset, 0);
+    const Ref<Node> controls = cue.GetNode()->Parent();
+    EXPECT_EQ(cue.GetNode()->SiblingIndex(), static_cast<int>(controls->Children().size()) - 1);
+    rig.Shoot("modes/stronghold_pointer_at_the_right_edge");
     Look(zone + Vec3(0, 0, 300), 0);
     EXPECT_NEAR(cue.ScreenCenter().x, screen.x / 2, screen.x / 10) << "straight behind, it points down";
     EXPECT_LT(cue.ScreenCenter().y, screen.y / 2);
