@@ -1,5 +1,6 @@
 #include "engine/os/Input.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "ui/battle/controls/weapons/TorpedoBtn.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,25 @@ TEST(LockCue, AQuickTapOfTheTorpedoKeyLaunchesAtTheFoeInTheBracketsAndAlongTheVi
         EXPECT_EQ(IsHitWithin(rig, rig.Enemy(), hp, 6), tap.IsLocked);
         EXPECT_FALSE(rig.Own().CanFireTorpedo()) << "the tap launched";
     }
+}
+
+TEST(LockCue, AnArrowStillHeldFromTurningTheViewDoesNotTakeAQuickTorpedoTapOffTheFoe) {
+    HudRig rig;
+    rig.Fight(TorpedoShip);
+    rig.Place(rig.Enemy(), EnemyBearing, 90, 0);
+    rig.View().SetRotation(FromYaw(-5));
+    rig.RunFor(0.3f);
+    const int hp = rig.FighterOf(rig.Enemy()).HP;
+
+    rig.HoldKey("Right");
+    rig.HoldKey("E");
+    // A key held down repeats, and the window passes the repeats on.
+    Input::Inject(KeyEvent{.Key = "Right", .IsDown = true, .IsRepeat = true});
+    rig.Step();
+    const Ref<Node> lane = rig.FindAll("torpedo").at(0)->Get<TorpedoBtn>()->Lane();
+    const float foeBearing = YawOf(rig.Enemy().Position() - rig.Own().Position());
+    EXPECT_NEAR(AngleDelta(foeBearing, lane->Yaw()), 0, 5) << "the aim stays on the foe";
+    rig.ReleaseKey("E");
+    rig.ReleaseKey("Right");
+    EXPECT_TRUE(IsHitWithin(rig, rig.Enemy(), hp, 6));
 }
