@@ -44,8 +44,10 @@ bool KeyFinger::TakesKey(const KeyEvent& event) const {
     if (!event.IsDown) {
         return true;
     }
-    const bool turnsWithoutFinger = Turns > 0 && pointerId == 0 && !Lists(Keys, event.Key);
-    return !TextInput::Focused() && !turnsWithoutFinger && !IsTakenElsewhere(event.Key);
+    // An arrow that was down before the finger was turns the view, and its repeats must not swing the aim.
+    const bool isTurningKey = Turns > 0 && !Lists(Keys, event.Key);
+    const bool isOthersKey = isTurningKey && (pointerId == 0 || event.IsRepeat);
+    return !TextInput::Focused() && !isOthersKey && !IsTakenElsewhere(event.Key);
 }
 
 void KeyFinger::OnKey(const KeyEvent& event) {

@@ -22,9 +22,9 @@ public:
     float Reach = 120;
     /// The finger goes on that far every second, as in a long swipe.
     bool Sweeps = false;
-    /// Degrees a second. When set, Left and Right only work while one of Keys holds the finger down: they swing it
-    /// round the centre at Reach, from straight up, as a thumb circles on a stick. Meanwhile no other finger sees
-    /// them, so that the keys that turn the view can aim a held control.
+    /// Degrees a second. When set, Left and Right only work when pressed while one of Keys holds the finger down: they
+    /// swing it round the centre at Reach, from straight up, as a thumb circles on a stick. Meanwhile no other finger
+    /// sees them, so that the keys that turn the view can aim a held control.
     float Turns = 0;
 
     void OnEnable() override;
