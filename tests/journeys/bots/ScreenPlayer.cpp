@@ -238,61 +238,51 @@ void ScreenPlayer::SailToRing(const std::optional<Sighting>& foe) {
     const bool isLocked = rig.IsShown("Target/Locked");
     if (isLocked || (foe && isSeen && std::abs(foe->Point.x - pointer.x) < Camera::Main()->PixelSize().x / 4)) {
         // The lock follows the foe; he keeps his eyes there while he sails on.
-        keys.Hold("Left", false);
-        keys.Hold("Right", false);
+        TurnView(false, false);
     } else {
         LookAt(pointer);
     }
     if (!isUnderWay) {
         // The course line shows only under way.
-        keys.Hold("A", false);
-        keys.Hold("D", false);
+        Helm(false, false);
         rig.PressKey("S");
     } else if (spot && IsStuck()) {
-        keys.Hold("D", false);
-        keys.Hold("A", true);
+        Helm(true, false);
     } else if (ring) {
         SteerAt(ring->Centre);
     } else {
-        keys.Hold("A", false);
-        keys.Hold("D", false);
+        Helm(false, false);
     }
 }
 
 void ScreenPlayer::HoldRing(const std::optional<Sighting>& foe) {
-    keys.Hold("A", false);
-    keys.Hold("D", false);
+    Helm(false, false);
     if (isUnderWay) {
         rig.PressKey("S");
     }
     if (rig.IsShown("Target/Locked")) {
-        keys.Hold("Left", false);
-        keys.Hold("Right", false);
+        TurnView(false, false);
     } else if (foe) {
         LookAt(foe->Point);
     } else {
         // Looks round for someone to fight.
-        keys.Hold("Left", false);
-        keys.Hold("Right", true);
+        TurnView(false, true);
     }
 }
 
 void ScreenPlayer::LookAt(Vec2 point) {
     const float screenWidth = Camera::Main()->PixelSize().x;
     const float offMiddle = (point.x - screenWidth / 2) / (screenWidth / 2);
-    keys.Hold("Left", offMiddle < -OffMiddle);
-    keys.Hold("Right", offMiddle > OffMiddle);
+    TurnView(offMiddle<-OffMiddle, offMiddle> OffMiddle);
 }
 
 void ScreenPlayer::SteerAt(Vec3 goal) {
     if (!spot || !heading) {
-        keys.Hold("A", false);
-        keys.Hold("D", false);
+        Helm(false, false);
         return;
     }
     const float turn = SignedAngle(*heading, Flat(goal - *spot), Axis::Up);
-    keys.Hold("A", turn < -StraightEnough);
-    keys.Hold("D", turn > StraightEnough);
+    Helm(turn<-StraightEnough, turn> StraightEnough);
 }
 
 void ScreenPlayer::Fire() {
@@ -332,4 +322,23 @@ bool ScreenPlayer::IsStuck() {
 bool ScreenPlayer::IsLit(std::string_view button) const {
     const std::vector<Ref<Node>> found = rig.FindAll(button);
     return !found.empty() && found.front()->Get<Button>() && found.front()->Get<Button>()->Interactable();
+}
+
+void ScreenPlayer::Helm(bool toPort, bool toStarboard) {
+    HoldEither("A", toPort, "D", toStarboard);
+}
+
+void ScreenPlayer::TurnView(bool left, bool right) {
+    HoldEither("Left", left, "Right", right);
+}
+
+/// The key that comes up goes first, so that the two are never down together.
+void ScreenPlayer::HoldEither(const char* one, bool holdsOne, const char* other, bool holdsOther) {
+    if (holdsOne) {
+        keys.Hold(other, holdsOther);
+        keys.Hold(one, true);
+    } else {
+        keys.Hold(one, false);
+        keys.Hold(other, holdsOther);
+    }
 }

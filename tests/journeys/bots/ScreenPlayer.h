@@ -54,6 +54,11 @@ private:
     /// Turns the view until that point of the picture lies in the middle.
     void LookAt(Vec2 point);
     void SteerAt(Vec3 goal);
+    /// Holds A, D or neither.
+    void Helm(bool toPort, bool toStarboard);
+    /// Holds Left, Right or neither.
+    void TurnView(bool left, bool right);
+    void HoldEither(const char* one, bool holdsOne, const char* other, bool holdsOther);
     void Fire();
     bool IsStuck();
     bool IsLit(std::string_view button) const;
