@@ -120,6 +120,25 @@ bool LandCrosses(Vec3 from, Vec3 to) {
     });
 }
 
+/// Whether a triangle of the land lies less than `reach` from `centre`, both in the land's frame. Land is never
+/// scaled unevenly, so a distance in its frame scales as a single number.
+bool IsWithinReach(const Mesh& land, Vec3 centre, float reach) {
+    if (MissesBox(centre - reach, centre + reach, land.Extent())) {
+        return false;
+    }
+    return AnyTriangle(land, [&](const Triangle& triangle) {
+        const Vec3 offset = NearestOn(triangle, centre) - centre;
+        return glm::dot(offset, offset) < reach * reach;
+    });
+}
+
+/// Within the land every side of it may be farther than the reach, but its top still lies overhead.
+bool IsUnder(const Mesh& land, Vec3 centre) {
+    const Vec3 above{centre.x, land.Extent().Max.y + 1, centre.z};
+    return centre.y < above.y &&
+           AnyTriangle(land, [&](const Triangle& triangle) { return Crosses(centre, above, triangle); });
+}
+
 } // namespace
 
 bool LandSight::Hides(Vec3 eye, std::span<const Vec3> sights) {
@@ -132,26 +151,9 @@ bool LandSight::Hides(Vec3 eye, std::span<const Vec3> sights) {
 }
 
 bool LandSight::Crowds(Vec3 place, float room) {
-    const bool near = AnyLandNear(place, room, [&](const Node& node, const Mesh& land) {
-        // Land is never scaled unevenly, so a distance in the land's frame scales as a single number.
-        const Vec3 centre = node.ToLocal(place);
-        const float reach = room * Distance(centre, node.ToLocal(place + Axis::Right));
-        if (MissesBox(centre - reach, centre + reach, land.Extent())) {
-            return false;
-        }
-        return AnyTriangle(land, [&](const Triangle& triangle) {
-            const Vec3 offset = NearestOn(triangle, centre) - centre;
-            return glm::dot(offset, offset) < reach * reach;
-        });
-    });
-    if (near) {
-        return true;
-    }
-    // Within the land, every side of it is farther than the room, but its top still lies overhead.
     return AnyLandNear(place, room, [&](const Node& node, const Mesh& land) {
         const Vec3 centre = node.ToLocal(place);
-        const Vec3 above{centre.x, land.Extent().Max.y + 1, centre.z};
-        return centre.y < above.y &&
-               AnyTriangle(land, [&](const Triangle& triangle) { return Crosses(centre, above, triangle); });
+        return IsWithinReach(land, centre, room * Distance(centre, node.ToLocal(place + Axis::Right))) ||
+               IsUnder(land, centre);
     });
 }
