@@ -140,4 +140,89 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
     EXPECT_EQ(stage.The<Text>("Clock")->Written(), "01:02:06") << "rounds up";
 }
 
+/// A paid request that the test answers by hand.
+class PaidRequests : public SharedWidgets {
+protected:
+    Task<PaidOutcome> IAnswer() {
+        ++sent;
+        co_await Until([this] { return answered; });
+        co_return outcome;
+    }
+
+    PaidAction::Request Buy(Price cost) {
+        return {.Cost = cost,
+                .Send = [this] { return IAnswer(); },
+                .Refusals = {{3, "[[gold_not_enough]]"}},
+                .OnSuccess = {paid, [this] { ++succeeded; }}};
+    }
+
+    Stage stage{R"(<Box name="Shop"><PaidAction/></Box>)"};
+    Ref<PaidAction> paid = stage.The<PaidAction>("Shop");
+    PaidOutcome outcome;
+    bool answered = false;
+    int sent = 0;
+    int succeeded = 0;
+};
+
+TEST_F(PaidRequests, RunsOneAtATimeAndTheSuccessStepAfterTheAnswer) {
+    EXPECT_TRUE(paid->Run(Buy({Currency::Gold, 1000})));
+    EXPECT_FALSE(paid->Run(Buy({Currency::Gold, 1000}))) << "a second press while one runs does nothing";
+    stage.Step(3);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(succeeded, 0);
+    outcome = {.Success = true, .Code = 1, .Name = "Success"};
+    answered = true;
+    stage.Step(2);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_FALSE(paid->Busy());
+    EXPECT_TRUE(paid->Run(Buy({Currency::Gold, 1000}))) << "free again once it has ended";
+}
+
+TEST_F(PaidRequests, AShortfallSendsNothingAndSaysSo) {
+    EXPECT_FALSE(paid->Run(Buy({Currency::Gems, 81})));
+    stage.Step(2);
+    EXPECT_EQ(sent, 0);
+    ASSERT_TRUE(stage.Root->FindDeep("PromptDialog"));
+    EXPECT_TRUE(paid->Run(Buy({Currency::Gems, 80}))) << "exactly the balance is enough";
+    EXPECT_TRUE(paid->CheckBalance({Currency::None, 5})) << "what costs nothing is never short";
+}
+
+TEST_F(PaidRequests, ARefusalShowsItsPromptOrItsName) {
+    paid->Run(Buy({Currency::Gold, 10}));
+    outcome = {.Success = false, .Code = 3, .Name = "Err_GoldNotEnough"};
+    answered = true;
+    stage.Step(3);
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_TRUE(stage.Root->FindDeep("PromptDialog")) << "a refusal with a prompt of its own";
+
+    answered = false;
+    paid->Run(Buy({Currency::Gold, 10}));
+    outcome = {.Success = false, .Code = 9, .Name = "Err_Closed"};
+    answered = true;
+    stage.Step(3);
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_TRUE(stage.Root->FindDeep("TextTips")) << "a refusal without one shows its name";
+}
+
+TEST_F(SharedWidgets, ACountdownFinishesOnceAtZeroAndGoesOnAfterBeingHidden) {
+    Stage stage(R"(<Text name="Left"><Countdown format="Clock"/></Text>)");
+    const Ref<Countdown> countdown = stage.The<Countdown>("Left");
+    int finished = 0;
+    countdown->Finished.Join(countdown, [&] { ++finished; });
+    countdown->CountFrom(2.5);
+    stage.Step();
+    EXPECT_EQ(stage.The<Text>("Left")->Written(), "00:00:03");
+    countdown->GetNode()->SetActive(false);
+    stage.MoveDate(2);
+    stage.Step();
+    EXPECT_EQ(finished, 0) << "hidden, it does not tick";
+    countdown->GetNode()->SetActive(true);
+    stage.Step();
+    EXPECT_EQ(stage.The<Text>("Left")->Written(), "00:00:01");
+    stage.MoveDate(5);
+    stage.Step(3);
+    EXPECT_EQ(stage.The<Text>("Left")->Written(), "00:00:00");
+    EXPECT_EQ(finished, 1);
+}
+
 } // namespace
