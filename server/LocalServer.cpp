@@ -12,10 +12,12 @@ LocalServer::LocalServer(ServerOptions settings)
     : options(std::move(settings)),
       tables(Tables::BuiltIn()),
       random(options.Seed.value_or(std::random_device()())),
-      accounts(options.DataFolder),
+      database(options.DataFolder / "accounts.sqlite"),
+      accounts(database),
+      records(database),
       updates(options),
       battles(tables, random, lobby),
-      lobby(options, tables, random, accounts, battles) {
+      lobby(options, tables, random, accounts, records, battles) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
     options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
     options.MainPort = network.Listen(options.Address, options.MainPort, lobby);
