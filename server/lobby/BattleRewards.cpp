@@ -4,6 +4,7 @@
 #include "server/battle/Fighter.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
+#include "server/world/Rankings.h"
 
 namespace Server {
 namespace {
@@ -45,6 +46,7 @@ public:
             PayChest();
         }
         record.set_cup(AddScore(tables, player, ScoreChange()));
+        Rankings::AddWeekScore(account, record.cup());
         record.set_todaygempick(ItemGemsToday(account));
     }
 

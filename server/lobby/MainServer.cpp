@@ -3,6 +3,7 @@
 #include "server/lobby/BattleRewards.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
+#include "server/world/Seeding.h"
 
 namespace Server {
 
@@ -17,6 +18,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFinalModeRequests(router);
     AddBossRequests(router);
     AddIdleRequests(router);
+    AddRankingRequests(router);
     AddClosedFeatures(router);
 }
 
@@ -40,6 +42,7 @@ void MainServer::OnClosed(Link& link) {
 void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
+    Seeding::Tick(world);
     Presence::Refresh(world);
 }
 
