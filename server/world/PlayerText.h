@@ -15,8 +15,8 @@ namespace Server::PlayerText {
 /// Where the text goes. A comma record (a chat line's fields, a room's states) is cut at its commas by the client.
 enum class Carrier { Plain, CommaRecord };
 
-/// Whether it is valid UTF-8 of at most `maxCharacters` characters, and, in a comma record, holds no comma and no
-/// control character.
+/// Whether it is valid UTF-8 of at most `maxCharacters` characters, and, in a comma record, a safe field of it
+/// (`ChatRecord::IsFieldSafe`: no comma and no control character).
 bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrier);
 
 } // namespace Server::PlayerText

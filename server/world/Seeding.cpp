@@ -1,5 +1,6 @@
 #include "server/world/Seeding.h"
 
+#include "rules/ChatRecord.h"
 #include "rules/Fleet.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
@@ -123,6 +124,11 @@ Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id,
     return account;
 }
 
+std::string TalkOf(const Account& speaker, std::string text) {
+    const Msg::Player& player = speaker.player();
+    return ChatRecord{player.region(), player.score(), player.name(), std::move(text)}.Compose();
+}
+
 std::string PartRequestLine(const Account& asker, const PartRequest& request) {
     return fmt::format("{},{},{},{},{},0", asker.player().name(), request.ship(), static_cast<int>(request.module()),
                        request.wanted(), request.given());
@@ -138,8 +144,8 @@ void FillClanChat(World& world, Clan& clan, std::int64_t roomId) {
     const Account& member = memberAt(3);
     auto& lines = *clan.mutable_chats();
     ChatRecords::Append(lines, member.player().id(), PlayerRows::SignatureOf(member), Msg::CCT_Join);
-    ChatRecords::Append(lines, leader.player().id(),
-                        PlayerRows::SignatureOf(leader) + ",Welcome aboard, all of you, and donate!", Msg::CCT_Talk);
+    ChatRecords::Append(lines, leader.player().id(), TalkOf(leader, "Welcome aboard, all of you, and donate!"),
+                        Msg::CCT_Talk);
     ChatRecords::Append(lines, elder.player().id(),
                         fmt::format("{},{},1", PlayerRows::SignatureOf(elder), static_cast<int>(Msg::Elders)),
                         Msg::CCT_ChangeJob);
@@ -219,8 +225,7 @@ void PlantWorldChat(World& world, const std::vector<PlayerId>& players) {
     world.Records.Chats.Edit(RecordKeys::WorldChat, [&](Conversation& chat) {
         for (std::size_t line = 0; line < WorldLines.size() && line < players.size(); ++line) {
             const Account& sender = *world.Players.Find(players[line * 7 % players.size()]);
-            ChatRecords::Append(*chat.mutable_lines(), sender.player().id(),
-                                PlayerRows::SignatureOf(sender) + "," + WorldLines[line]);
+            ChatRecords::Append(*chat.mutable_lines(), sender.player().id(), TalkOf(sender, WorldLines[line]));
         }
     });
 }
