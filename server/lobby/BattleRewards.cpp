@@ -5,6 +5,7 @@
 #include "server/battle/Standings.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
+#include "server/world/Rankings.h"
 
 namespace Server {
 namespace {
@@ -47,6 +48,7 @@ public:
             PayChest();
         }
         record.set_cup(AddScore(tables, player, ScoreChange()));
+        Rankings::AddWeekScore(account, record.cup());
         record.set_todaygempick(ItemGemsToday(account));
     }
 
