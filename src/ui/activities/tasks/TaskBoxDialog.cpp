@@ -185,6 +185,7 @@ void TaskBoxDialog::StartTraining() {
     GameData::IsTraning = true;
     GameData::IsTraning2 = false;
     if (GameData::BattleChests.size() > MostBattleChests) {
+        MenuMgr::Ins->ShowDialog("BoxFullPrompt");
         return;
     }
     GameData::IsReconnectBattle = false;
