@@ -2,12 +2,13 @@
 
 #include "server/lobby/BattleRewards.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Presence.h"
 
 namespace Server {
 
 MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Accounts& accounts,
-                       BattleServer& battles)
-    : matchmaker(world), world{options, tables, random, accounts, battles, matchmaker, {}} {
+                       WorldRecords& records, BattleServer& battles)
+    : matchmaker(world), world{options, tables, random, accounts, battles, matchmaker, records, {}, {}} {
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
@@ -28,15 +29,18 @@ void MainServer::OnBody(Link& link, std::string_view body) {
     if (session->Player != 0) {
         addresses[session->Player] = link.PeerAddress();
     }
+    Presence::Refresh(world);
 }
 
 void MainServer::OnClosed(Link& link) {
     std::erase_if(world.Sessions, [&](const Session& session) { return &session.Client == &link; });
+    Presence::Refresh(world);
 }
 
 void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
+    Presence::Refresh(world);
 }
 
 bool MainServer::MaySailAs(PlayerId player, const std::string& address) const {
