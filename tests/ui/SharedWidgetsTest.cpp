@@ -3,16 +3,19 @@
 #include "config/CfgMgr.h"
 #include "config/config.pb.h"
 #include "data/GameData.h"
+#include "engine/core/strings/Format.h"
 #include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
+#include "rules/ChestContents.h"
 #include "rules/RewardNumberings.h"
 #include "tests/engine/ui/Stage.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/widgets/ChatLineView.h"
 #include "ui/widgets/ChatList.h"
 #include "ui/widgets/ChestContentsView.h"
+#include "ui/widgets/ChestReveal.h"
 #include "ui/widgets/Countdown.h"
 #include "ui/widgets/GradeStars.h"
 #include "ui/widgets/HaveNeedText.h"
@@ -138,6 +141,43 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
     EXPECT_EQ(chat->LineCount(), 4);
     stage.Shoot("widgets/gallery");
     EXPECT_EQ(stage.The<Text>("Clock")->Written(), "01:02:06") << "rounds up";
+}
+
+TEST_F(SharedWidgets, ChestContentsAtTheArenaAndTheFlatReveal) {
+    Stage stage(R"(<Box style="backdrop"><Row gap="40"><Include template="Widgets/ChestContents"/>
+                   <Include template="Widgets/ChestContents"/></Row></Box>)");
+    const auto views = stage.Root->GetAllBelow<ChestContentsView>();
+    ASSERT_EQ(views.size(), 2U);
+    constexpr int RoyalChest = 6;
+    constexpr int SmallChest = 3;
+    views.at(0)->Show(RoyalChest, 4);
+    views.at(1)->Show(SmallChest, 1);
+    stage.Step(2);
+    stage.Shoot("widgets/chest_contents");
+    const auto royal = ChestContents::Of(CfgMgr::All(), RoyalChest, 4);
+    EXPECT_EQ(views.at(0)->GetNode()->FindDeep("Gold")->Get<Text>()->Written(), FormatGrouped(royal.Gold));
+
+    stage.Root->Destroy();
+    Stage reveal(R"(<Box name="Layer" style="backdrop"/>)");
+    const std::vector<MyCard> cards{{.Type = MyCard::Gold, .Num = 700},
+                                    {.Type = 1, .Id = 5, .Num = 12},
+                                    {.Type = MyCard::CaptainPice, .Id = 2, .Num = 3}};
+    const Ref<Node> host = reveal.Root->FindDeep("Layer");
+    bool done = false;
+    host->Add<PaidAction>()->Start([](Ref<Node> parent, std::vector<MyCard> shown, bool* finished) -> Task<> {
+        co_await ChestReveal::Open(parent, nullptr, 4, shown);
+        *finished = true;
+    }(host, cards, &done));
+    reveal.Step(2);
+    for (size_t tap = 0; tap < cards.size(); ++tap) {
+        reveal.TapAt(reveal.PointOf("ChestReveal"));
+        reveal.RunFor(0.4F);
+    }
+    reveal.Shoot("widgets/chest_reveal");
+    EXPECT_FALSE(done);
+    reveal.TapAt(reveal.PointOf("ChestReveal"));
+    reveal.Step(2);
+    EXPECT_TRUE(done) << "a last tap closes it";
 }
 
 /// A paid request that the test answers by hand.

@@ -105,7 +105,9 @@ Task<> PaidAction::IRun(Request request) {
     // The answer carries the true balances whatever its result.
     RefreshTopBar();
     if (!outcome.Success) {
-        ShowRefusal(outcome, request.Refusals);
+        if (request.ShowsRefusal) {
+            ShowRefusal(outcome, request.Refusals);
+        }
         request.OnRefusal(outcome);
         co_return;
     }
