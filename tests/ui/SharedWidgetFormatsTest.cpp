@@ -118,3 +118,19 @@ TEST(ChatTime, ShowsTheClockForTodayAndTheDateBefore) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RankPlace, AJumpShowsTheOwnEntryThreeRowsDownWithoutRunningPastTheEnd) {
+    struct Case {
+        int Rank;
+        int Count;
+        int Start;
+    };
+    for (const Case& each : {Case{1, 40, 0}, Case{4, 40, 1}, Case{26, 40, 23}, Case{40, 40, 35}, Case{5, 5, 0},
+                             Case{3, 8, 0}, Case{8, 8, 3}}) {
+        EXPECT_EQ(RankList::JumpStart(each.Rank, each.Count), each.Start) << each.Rank << " of " << each.Count;
+    }
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 
@@ -86,7 +87,10 @@ std::string_view PlayerRow::PlaceKey(PlayerPlace place) {
 
 void PlayerRow::OnClick() {
     Audio::Play(SoundMgr::ButtonOn);
-    PlayerInfoSceneMgr::Open(player.Id);
+    // The profile is a dialog of the menu; out of it a row has nothing to open.
+    if (MenuMgr::Ins && player.Id != 0) {
+        PlayerInfoSceneMgr::Open(player.Id);
+    }
 }
 
 void PlayerRow::OnClanClick() {

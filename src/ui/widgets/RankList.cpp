@@ -1,9 +1,12 @@
 #include "ui/widgets/RankList.h"
 
+#include "assets/SoundMgr.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/files/Theme.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "ui/common/language/LanguageLabel.h"
 
@@ -14,18 +17,22 @@ REGISTER(RankList);
 namespace {
 
 constexpr std::int64_t LargestChangeShown = 999;
-constexpr float JumpSeconds = 0.3F;
+constexpr int RowsAbove = 3;
+constexpr int RowsBelowTop = 5;
 
 } // namespace
 
 void RankList::Show(int count, int own) {
     ownIndex = own >= 0 && own < count ? own : -1;
     Rows->Show(count);
+    if (const Ref<Control> button = Own->Get<Control>()) {
+        button->SetInteractable(ownIndex >= 0);
+    }
     if (ownIndex < 0) {
         return;
     }
-    for (const auto& component : Own->RawComponents()) {
-        if (auto* cell = dynamic_cast<ListCell*>(component.get())) {
+    for (const Ref<Component>& component : Own->GetAllBelow<Component>()) {
+        if (auto* cell = dynamic_cast<ListCell*>(component.Get())) {
             cell->ScrollCellIndex(ownIndex);
         }
     }
@@ -33,8 +40,20 @@ void RankList::Show(int count, int own) {
 
 void RankList::JumpToOwn() {
     if (ownIndex >= 0) {
-        Rows->ScrollToCell(ownIndex, JumpSeconds);
+        Rows->RefillCells(JumpStart(ownIndex + 1, Rows->Count()));
     }
+}
+
+void RankList::OnOwnClick() {
+    if (ownIndex >= 0) {
+        Audio::Play(SoundMgr::ButtonOn);
+        JumpToOwn();
+    }
+}
+
+int RankList::JumpStart(int rank, int count) {
+    const int lastStart = count < RowsAbove + RowsBelowTop ? 0 : count - RowsBelowTop;
+    return std::clamp(rank - RowsAbove, 0, lastStart);
 }
 
 std::string RankList::PlaceText(int place, int lastPlace) {
