@@ -59,13 +59,13 @@ TEST(RankPlace, ShowsPlacesUpToTheLastAndPlusBeyond) {
     }
 }
 
-TEST(RewardFormats, FliesOneIconForEveryFiveAndCountsWhatIsCountable) {
+TEST(RewardFormats, FliesOneIconForEveryFiveNoneBelowAndCountsWhatIsCountable) {
     struct Flight {
         std::int64_t Count;
         int Icons;
     };
-    for (const Flight& each : {Flight{0, 0}, Flight{-4, 0}, Flight{1, 1}, Flight{5, 1}, Flight{6, 2}, Flight{50, 10},
-                               Flight{1000000, RewardFlight::MostIcons}}) {
+    for (const Flight& each :
+         {Flight{0, 0}, Flight{-4, 0}, Flight{4, 0}, Flight{5, 1}, Flight{9, 1}, Flight{10, 2}, Flight{52, 10}}) {
         EXPECT_EQ(RewardFlight::IconCount(each.Count), each.Icons) << each.Count;
     }
     EXPECT_EQ(RewardView::CountText(Reward::Of(Currency::Gold, 12500)), "×12,500");

@@ -12,6 +12,7 @@
 #include "ui/widgets/CountUp.h"
 #include "ui/widgets/GreyButton.h"
 #include "ui/widgets/RankList.h"
+#include "ui/widgets/RewardFlight.h"
 #include "ui/widgets/TabStrip.h"
 #include "ui/widgets/TipBubble.h"
 
@@ -169,6 +170,20 @@ TEST_F(SmallPieces, TheTipGrowsInAFifteenthAndShrinksInLessThanATenth) {
     tip->Hide();
     stage.RunFor(TipBubble::OutSeconds + 0.05F);
     EXPECT_FLOAT_EQ(tip->GetNode()->LocalScale().x, 0);
+}
+
+TEST_F(SmallPieces, FlyingIconsClimbFiveAtATimeAndLeaveNoneBehind) {
+    const Ref<Node> icon = stage.Root->FindDeep("Anchor");
+    int arrived = 0;
+    const int flying = RewardFlight::FlyAmount(icon, stage.Root->FindDeep("Claim"), stage.Root->FindDeep("Gold"), 23,
+                                               {icon, [&] { arrived += RewardFlight::PerIcon; }});
+    EXPECT_EQ(flying, 4);
+    stage.RunFor(0.3F);
+    EXPECT_EQ(arrived, 0) << "they scatter first";
+    stage.RunFor(1.5F);
+    EXPECT_EQ(arrived, 20) << "the remainder below five does not fly";
+    stage.Step(2);
+    EXPECT_EQ(stage.Root->FindDeep("Anchor")->Parent()->ChildCount(), 2) << "every copy is gone";
 }
 
 } // namespace
