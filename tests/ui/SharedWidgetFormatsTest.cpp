@@ -9,6 +9,7 @@
 #include "ui/widgets/RewardView.h"
 
 #include "engine/core/time/DateTime.h"
+#include "engine/text/Markup.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,14 @@ TEST(ChatTime, ShowsTheClockForTodayAndTheDateBefore) {
     const std::int64_t lastWeek =
         DateTime::FromLocal({.Year = 2026, .Month = 3, .Day = 2, .Hour = 23, .Minute = 59}).UnixSeconds();
     EXPECT_EQ(ChatLineView::TimeText(morning, noon), "08:05");
-    EXPECT_EQ(ChatLineView::TimeText(lastWeek, noon), "03-02 23:59");
+    EXPECT_EQ(ChatLineView::TimeText(lastWeek, noon), "03.02");
+    const std::int64_t yearAgo = DateTime::FromLocal({.Year = 2025, .Month = 3, .Day = 9, .Hour = 9}).UnixSeconds();
+    EXPECT_EQ(ChatLineView::TimeText(yearAgo, noon), "03.09");
+}
+
+TEST(ChatWords, APlayersWordsAndTheNameHeAnswersAreNeverMarkup) {
+    EXPECT_EQ(Markup::Plain(ChatLineView::WordsMarkup("<size=90>hi</size>", "")), "<size=90>hi</size>");
+    EXPECT_EQ(Markup::Plain(ChatLineView::WordsMarkup("ok", "<color=#f00>Bo")), "@<color=#f00>Bo ok");
 }
 
 } // namespace

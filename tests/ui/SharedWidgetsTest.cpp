@@ -75,10 +75,10 @@ const std::string Gallery = R"(
       <Row name="Rewards" gap="16"><ItemRow/><RewardIcon/></Row>
       <Row name="Named" gap="16"><ItemRow/><NamedRewardIcon/></Row>
       <Row gap="32">
-        <Text name="Clock" style="title number"><Countdown/></Text>
-        <Text name="Days" style="title number"><Countdown format="Days"/></Text>
+        <Text name="Clock" style="heading number"><Countdown format="Clock"/></Text>
+        <Text name="Days" style="heading number"><Countdown/></Text>
         <GradeStars name="Grade"/>
-        <Text name="Parts" style="title"><HaveNeedText/></Text>
+        <Text name="Parts" style="heading"><HaveNeedText/></Text>
       </Row>
     </Panel>
     <Panel width="fill" padding="40" gap="16">
@@ -135,7 +135,7 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
             line.GetNode()->SetActive(false);
             return;
         }
-        line.ShowTalk(*record, 0, index == 1);
+        line.ShowTalk(*record, 0, index == 1, 0, index == 0 ? "Captain" : "");
     });
     stage.Step(3);
     EXPECT_EQ(chat->LineCount(), 4);
