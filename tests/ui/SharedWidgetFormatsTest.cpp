@@ -1,9 +1,11 @@
 // The formats and small rules of the shared pieces, as tables of cases.
 
+#include "protocol/msg.pb.h"
 #include "ui/widgets/ChatLineView.h"
 #include "ui/widgets/ChestReveal.h"
 #include "ui/widgets/CountUp.h"
 #include "ui/widgets/Countdown.h"
+#include "ui/widgets/PaidOutcome.h"
 #include "ui/widgets/RankList.h"
 #include "ui/widgets/RewardFlight.h"
 #include "ui/widgets/RewardView.h"
@@ -14,6 +16,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(PaidOutcomes, NameARefusalWithoutUnderscoresOrByItsNumber) {
+    const PaidOutcome refused = PaidOutcome::Of(Msg::PickChestA::Err_NotFinished, Msg::PickChestA::Success);
+    EXPECT_FALSE(refused.Success);
+    EXPECT_EQ(refused.Name, "ErrNotFinished");
+    EXPECT_EQ(refused.Code, Msg::PickChestA::Err_NotFinished);
+    EXPECT_TRUE(PaidOutcome::Of(Msg::PickChestA::Success, Msg::PickChestA::Success).Success);
+    EXPECT_EQ(PaidOutcome::Of(static_cast<Msg::PickChestA::Rlt>(77), Msg::PickChestA::Success).Name, "77");
+}
 
 TEST(CountdownFormat, WritesEachFormat) {
     struct Case {

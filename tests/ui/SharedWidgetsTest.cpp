@@ -7,7 +7,9 @@
 #include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
 #include "engine/text/Markup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/Sprite.h"
 #include "rules/ChestContents.h"
 #include "rules/RewardNumberings.h"
 #include "tests/engine/ui/Stage.h"
@@ -141,6 +143,25 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
     EXPECT_EQ(chat->LineCount(), 4);
     stage.Shoot("widgets/gallery");
     EXPECT_EQ(stage.The<Text>("Clock")->Written(), "01:02:06") << "rounds up";
+}
+
+TEST_F(SharedWidgets, WhatTheTablesLackShowsTheSafePictureAndTheRestStillDraws) {
+    Stage stage(R"(<Row name="Rewards" gap="16"><ItemRow/><NamedRewardIcon/></Row>)");
+    const Reward unknownShip{.Kind = RewardKind::ShipModulePart, .Id = 9999, .Count = 3, .Module = 2};
+    const Reward unknownChest{.Kind = RewardKind::Chest, .Id = 9999, .Count = 1};
+    stage.The<ItemRow>("Rewards")->ShowRewards({unknownShip, Reward{}, unknownChest, Reward::Of(Currency::Gold, 5)});
+    stage.Step();
+    const auto views = stage.Root->GetAllBelow<RewardView>();
+    ASSERT_EQ(views.size(), 4U) << "the pattern and the three that are not of kind None";
+    const Ref<RewardView> ship = views.at(1);
+    EXPECT_EQ(ship->GetNode()->FindDeep("Icon")->Get<Image>()->GetSprite(), Sprite::Get("icons/token"));
+    EXPECT_EQ(ship->GetNode()->FindDeep("Count")->Get<Text>()->Written(), "×3");
+    EXPECT_EQ(views.at(3)->GetNode()->FindDeep("Icon")->Get<Image>()->GetSprite(), Sprite::Get("icons/gold"));
+
+    Stage rows(R"(<PlayerRow name="Row"/>)");
+    rows.The<PlayerRow>("Row")->Show({.Id = 3, .Name = "", .Avatar = "nonsense::", .Score = -40}, -1);
+    rows.Step(2);
+    EXPECT_FALSE(rows.Root->FindDeep("Arena")->Active()) << "no league for a score below 0";
 }
 
 TEST_F(SharedWidgets, ChestContentsAtTheArenaAndTheFlatReveal) {
