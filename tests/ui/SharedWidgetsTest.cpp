@@ -107,7 +107,7 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
     stage.The<HaveNeedText>("Parts")->Show(12, 30);
 
     const std::vector<PlayerRowData> players{
-        {.Id = 7, .Name = "Captain", .Score = 900, .Place = PlayerPlace::Menu, .ClanName = "Gulls"},
+        {.Id = 7, .Name = "Captain", .Score = 900, .Place = PlayerPlace::Menu, .ClanName = "Gulls", .Rank = 1},
         {.Id = 8,
          .Name = "<color=#ff0000>Red</color> [[key]] #{0}",
          .Score = 2400,
@@ -143,6 +143,33 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
     EXPECT_EQ(chat->LineCount(), 4);
     stage.Shoot("widgets/gallery");
     EXPECT_EQ(stage.The<Text>("Clock")->Written(), "01:02:06") << "rounds up";
+}
+
+TEST_F(SharedWidgets, AChatBuildsItsNewestHundredAFewAFrameAndARebuildStopsTheLast) {
+    Stage stage(R"(<ScrollView name="Chat" size="1200 800"><ChatList/><ChatLine/></ScrollView>)");
+    const Ref<ChatList> chat = stage.The<ChatList>("Chat");
+    std::vector<int> filled;
+    const auto fill = [&](ChatLineView& line, int index) {
+        filled.push_back(index);
+        line.ShowTalk({.Name = "Bo", .Text = std::to_string(index)}, 0, false);
+    };
+    chat->Rebuild(250, fill);
+    EXPECT_EQ(chat->LineCount(), ChatList::LinesPerFrame) << "a few at once";
+    stage.Step();
+    chat->Rebuild(3, fill);
+    stage.Step(3);
+    EXPECT_EQ(chat->LineCount(), 3);
+    EXPECT_EQ(std::vector<int>(filled.end() - 3, filled.end()), (std::vector<int>{0, 1, 2}));
+
+    filled.clear();
+    chat->Rebuild(250, fill);
+    stage.RunFor(1);
+    EXPECT_FALSE(chat->Building());
+    EXPECT_EQ(chat->LineCount(), ChatList::MostLines);
+    EXPECT_EQ(filled.front(), 150) << "the newest hundred";
+    EXPECT_EQ(filled.back(), 249);
+    chat->Append([](ChatLineView& line) { line.ShowNotice(ChatLineKind::System, "[[chat_join]]", {}); });
+    EXPECT_EQ(chat->LineCount(), ChatList::MostLines) << "the oldest goes";
 }
 
 TEST_F(SharedWidgets, WhatTheTablesLackShowsTheSafePictureAndTheRestStillDraws) {

@@ -21,6 +21,7 @@ REGISTER(PlayerRow);
 namespace {
 
 constexpr float OddRowAlpha = 0.75F;
+constexpr int Medals = 3;
 
 } // namespace
 
@@ -37,6 +38,13 @@ void PlayerRow::Show(const PlayerRowData& shown, int index) {
         Arena->GetNode()->SetActive(player.Score >= 0);
         if (player.Score >= 0) {
             Arena->SetSprite(Sprite::Find(fmt::format("leagues/league{}", GameData::GetArenaLvByScore(player.Score))));
+        }
+    }
+    if (Badge) {
+        const bool medal = player.Rank >= 1 && player.Rank <= Medals;
+        Badge->GetNode()->SetActive(medal);
+        if (medal) {
+            Badge->SetSprite(Sprite::Get(fmt::format("ranks/place{}", player.Rank)));
         }
     }
     ShowClan();

@@ -26,9 +26,11 @@ struct PlayerRowData {
     std::string ClanName;
     int ClanIcon = 0;
     int ClanLevel = 0;
+    /// A place in a ranking: 1 to 3 put their medal on the badge, others none.
+    int Rank = 0;
 };
 
-/// One player in a list: picture with border, name, arena badge, clan and where he is. Rows alternate their
+/// One player in a list: picture with border, name, arena badge, medal, clan and where he is. Rows alternate their
 /// background by parity, the own row is lit, and a tap opens the player's profile. Optional parts that the template
 /// lacks are skipped, so that one component serves every list of players.
 ///
@@ -49,7 +51,7 @@ public:
 
 private:
     REFLECT(PlayerRow, Component, Fields(Name, Avatar),
-            Optional(Background, Arena, Place, PlaceDot, ClanIcon, ClanName), Actions(OnClick, OnClanClick));
+            Optional(Background, Arena, Badge, Place, PlaceDot, ClanIcon, ClanName), Actions(OnClick, OnClanClick));
 
     void ShowClan() const;
     void ShowPlace() const;
@@ -58,6 +60,7 @@ private:
     Ref<Node> Avatar;
     Ref<Image> Background;
     Ref<Image> Arena;
+    Ref<Image> Badge;
     Ref<LanguageLabel> Place;
     Ref<Image> PlaceDot;
     Ref<Image> ClanIcon;
