@@ -163,10 +163,14 @@ TEST_F(SharedWidgets, AChatBuildsItsNewestHundredAFewAFrameAndARebuildStopsTheLa
 
     filled.clear();
     chat->Rebuild(250, fill);
+    chat->Append([](ChatLineView& line) { line.ShowTalk({.Name = "Al", .Text = "pushed"}, 0, false); });
     stage.RunFor(1);
+    const Ref<Node> content = chat->GetNode()->FindDeep("Content");
+    EXPECT_EQ(content->Children().back()->FindDeep("Words")->Get<Text>()->Written(), Markup::Literal("pushed"))
+        << "a line pushed while the history builds stays at the bottom";
     EXPECT_FALSE(chat->Building());
     EXPECT_EQ(chat->LineCount(), ChatList::MostLines);
-    EXPECT_EQ(filled.front(), 150) << "the newest hundred";
+    EXPECT_EQ(filled.front(), 150) << "the newest hundred, and the oldest went for the pushed one";
     EXPECT_EQ(filled.back(), 249);
     chat->Append([](ChatLineView& line) { line.ShowNotice(ChatLineKind::System, "[[chat_join]]", {}); });
     EXPECT_EQ(chat->LineCount(), ChatList::MostLines) << "the oldest goes";

@@ -15,7 +15,7 @@ Ref<Node> ChatList::Container() const {
     return scroll ? scroll->GetContent()->GetNode() : GetNode();
 }
 
-Ref<ChatLineView> ChatList::NewLine() {
+Ref<ChatLineView> ChatList::NewLine(bool ofTheBatch) {
     const Ref<Node> container = Container();
     if (!pattern) {
         if (container->ChildCount() == 0) {
@@ -27,7 +27,16 @@ Ref<ChatLineView> ChatList::NewLine() {
     const Ref<Node> line = pattern->Instantiate(container);
     line->SetActive(true);
     const Ref<ChatLineView> view = line->Get<ChatLineView>();
-    lines.push_back(view);
+    if (ofTheBatch && batchBuilt < lines.size()) {
+        // Lines appended meanwhile stay below the history that is still being built.
+        line->SetSiblingIndex(lines.at(batchBuilt)->GetNode()->SiblingIndex());
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(batchBuilt), view);
+    } else {
+        lines.push_back(view);
+    }
+    if (ofTheBatch) {
+        ++batchBuilt;
+    }
     return view;
 }
 
@@ -39,6 +48,7 @@ void ChatList::Clear() {
         }
     }
     lines.clear();
+    batchBuilt = 0;
 }
 
 void ChatList::Rebuild(int count, Filler fill) {
@@ -49,7 +59,7 @@ void ChatList::Rebuild(int count, Filler fill) {
 Task<> ChatList::IBuild(int count, Filler fill) {
     int builtThisFrame = 0;
     for (int index = FirstShown(count); index < count; ++index) {
-        if (const Ref<ChatLineView> line = NewLine()) {
+        if (const Ref<ChatLineView> line = NewLine(true)) {
             fill(*line, index);
         }
         if (++builtThisFrame == LinesPerFrame) {
@@ -58,18 +68,26 @@ Task<> ChatList::IBuild(int count, Filler fill) {
             co_await NextFrame();
         }
     }
+    DropOldest();
     ScrollToNewest();
 }
 
-void ChatList::Append(const std::function<void(ChatLineView& line)>& fill) {
-    if (const Ref<ChatLineView> line = NewLine()) {
-        fill(*line);
-    }
+void ChatList::DropOldest() {
     while (static_cast<int>(lines.size()) > MostLines) {
         if (lines.front()) {
             lines.front()->GetNode()->Destroy();
         }
         lines.erase(lines.begin());
+    }
+    batchBuilt = 0;
+}
+
+void ChatList::Append(const std::function<void(ChatLineView& line)>& fill) {
+    if (const Ref<ChatLineView> line = NewLine(false)) {
+        fill(*line);
+    }
+    if (!Building()) {
+        DropOldest();
     }
     if (!Building()) {
         ScrollToNewest();

@@ -25,7 +25,8 @@ public:
     /// Builds the lines of entries max(0, count - MostLines) to count - 1, oldest at the top, then scrolls to the
     /// newest. A filler may hide a line that it cannot show.
     void Rebuild(int count, Filler fill);
-    /// One more line at the bottom; the oldest goes when there are more than `MostLines`.
+    /// One more line at the bottom, also while a rebuild still builds the older ones above it; the oldest goes when
+    /// there are more than `MostLines`.
     void Append(const std::function<void(ChatLineView& line)>& fill);
     void Clear();
 
@@ -40,14 +41,20 @@ private:
 
     Task<> IBuild(int count, Filler fill);
     Ref<Node> Container() const;
-    Ref<ChatLineView> NewLine();
+    /// A line after the last one built by the running rebuild, or at the bottom.
+    Ref<ChatLineView> NewLine(bool ofTheBatch);
     void ScrollToNewest() const;
+    /// Keeps the newest `MostLines`, once no rebuild runs.
+    void DropOldest();
 
     /// The scroll view, by default the component's own node's.
     Ref<ScrollView> Scroll;
     /// Where lines go, by default the scroll view's content or the node itself.
     Ref<Node> Content;
     Ref<Node> pattern;
+    /// Oldest first, as shown.
     std::vector<Ref<ChatLineView>> lines;
+    /// How many of `lines` the running rebuild has made; appended lines come after them.
+    size_t batchBuilt = 0;
     TaskHandle building;
 };
