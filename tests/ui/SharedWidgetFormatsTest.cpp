@@ -131,11 +131,6 @@ TEST(ChatTime, ShowsTheClockForTodayAndTheDateBefore) {
     EXPECT_EQ(ChatLineView::TimeText(yearAgo, noon), "03.09");
 }
 
-TEST(ChatWords, APlayersWordsAndTheNameHeAnswersAreNeverMarkup) {
-    EXPECT_EQ(Markup::Plain(ChatLineView::WordsMarkup("<size=90>hi</size>", "")), "<size=90>hi</size>");
-    EXPECT_EQ(Markup::Plain(ChatLineView::WordsMarkup("ok", "<color=#f00>Bo")), "@<color=#f00>Bo ok");
-}
-
 } // namespace
 
 namespace {

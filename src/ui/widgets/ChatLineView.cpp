@@ -44,24 +44,26 @@ void ShowAvatar(const Ref<Node>& avatar, const ChatRecord& record) {
 } // namespace
 
 void ChatLineView::ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId,
-                            std::string_view replyTo) {
+                            const std::string& replyName) {
     kind = ChatLineKind::Talk;
     sender = senderId;
     action = {};
     const Ref<Node>& part = isSelf ? OwnTalkPart : TalkPart;
     ShowOnly(part);
-    FillTalk(part, record, sentAt > 0 ? TimeText(sentAt, DateTime::Now().UnixSeconds()) : std::string(), replyTo);
+    FillTalk(part, record, sentAt > 0 ? TimeText(sentAt, DateTime::Now().UnixSeconds()) : std::string(), isSelf,
+             replyName);
     if (ActionButton) {
         ActionButton->SetActive(false);
     }
 }
 
-void ChatLineView::FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time,
-                            std::string_view replyTo) {
+void ChatLineView::FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time, bool isSelf,
+                            const std::string& replyName) {
     part->Find<Text>("Name")->SetLiteral(record.Name);
-    const Ref<Text> words = part->Find<Text>("Words");
-    words->SetRich(true);
-    words->SetText(WordsMarkup(record.Text, replyTo));
+    // Only the mention and the own colour are markup; the names and the words show as they were written.
+    const std::string mention = replyName.empty() ? "" : "<color=#6d67ac>@" + Markup::Literal(replyName) + "</color> ";
+    const std::string words = Markup::Literal(record.Text);
+    part->Find<Text>("Words")->SetText(mention + (isSelf ? "<color=#889FA7>" + words + "</color>" : words));
     part->Find<Text>("Time")->SetText(time);
     ShowAvatar(part->Find("Avatar"), record);
     if (const Ref<Image> league = part->Find<Image>("League")) {
@@ -101,7 +103,9 @@ void ChatLineView::OnAction() {
 }
 
 void ChatLineView::OnAvatar() {
-    if (kind == ChatLineKind::Talk && sender != 0) {
+    if (kind == ChatLineKind::Talk && talkAction) {
+        talkAction();
+    } else if (kind == ChatLineKind::Talk && sender != 0) {
         Audio::Play(SoundMgr::ButtonOn);
         PlayerInfoSceneMgr::Open(sender);
     }
@@ -114,11 +118,4 @@ std::string ChatLineView::TimeText(std::int64_t sentAt, std::int64_t now) {
         return fmt::format("{:02}:{:02}", sent.Hour, sent.Minute);
     }
     return fmt::format("{:02}.{:02}", sent.Month, sent.Day);
-}
-
-std::string ChatLineView::WordsMarkup(std::string_view words, std::string_view replyTo) {
-    if (replyTo.empty()) {
-        return Markup::Literal(words);
-    }
-    return fmt::format("<color=#6d67ac>@{}</color> {}", Markup::Literal(replyTo), Markup::Literal(words));
 }

@@ -28,30 +28,31 @@ enum class ChatLineKind {
 ///     line->ShowNotice(ChatLineKind::Room, "[[room_invite]]", {Markup::Literal(name)}, {this, &Chat::Join});
 class ChatLineView : public Component {
 public:
-    /// `sentAt` is in Unix seconds; 0 shows no time. A line that answers someone starts with "@name" in purple.
+    /// `sentAt` is in Unix seconds; 0 shows no time. A line that answers another player names him first.
     void ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId = 0,
-                  std::string_view replyTo = {});
+                  const std::string& replyName = {});
     /// A line of the game's words, with the button of its kind, if any, running `onAction`.
     void ShowNotice(ChatLineKind kind, std::string_view key, std::vector<std::string> params, Callback<> onAction = {},
                     std::int64_t sentAt = 0);
 
     ChatLineKind Kind() const { return kind; }
 
+    /// What a tap on another player's talk does instead of opening his profile, such as a menu of its own.
+    void SetTalkAction(Callback<> onTap) { talkAction = std::move(onTap); }
+
     void OnAction();
     void OnAvatar();
 
     /// "HH:MM" for today, else "MM.DD", in local time.
     static std::string TimeText(std::int64_t sentAt, std::int64_t now);
-    /// The words of a line as markup: the purple mention, then the player's words as a literal run.
-    static std::string WordsMarkup(std::string_view words, std::string_view replyTo);
 
 private:
     REFLECT(ChatLineView, Component, Fields(TalkPart, OwnTalkPart, NoticePart), Optional(ActionButton, ActionLabel),
             Actions(OnAction, OnAvatar));
 
     void ShowOnly(const Ref<Node>& part) const;
-    static void FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time,
-                         std::string_view replyTo);
+    static void FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time, bool isSelf,
+                         const std::string& replyName);
 
     /// Children "Avatar", "Name", "Words", "Time" and an optional "League".
     Ref<Node> TalkPart;
@@ -61,6 +62,7 @@ private:
     Ref<Node> ActionButton;
     Ref<LanguageLabel> ActionLabel;
     Callback<> action;
+    Callback<> talkAction;
     ChatLineKind kind = ChatLineKind::System;
     std::int64_t sender = 0;
 };

@@ -42,6 +42,9 @@ Ref<ChatLineView> ChatList::NewLine(bool ofTheBatch) {
 
 void ChatList::Clear() {
     building.Stop();
+    if (Container() != GetNode()) {
+        Container()->SetActive(true);
+    }
     for (const Ref<ChatLineView>& line : lines) {
         if (line) {
             line->GetNode()->Destroy();
@@ -57,16 +60,25 @@ void ChatList::Rebuild(int count, Filler fill) {
 }
 
 Task<> ChatList::IBuild(int count, Filler fill) {
+    const int first = FirstShown(count);
+    const bool batched = count - first >= LinesBuiltAtOnce;
+    // The list's own node stays, as this task runs on it.
+    const Ref<Node> container = Container() == GetNode() ? nullptr : Container();
+    if (container) {
+        container->SetActive(!batched);
+    }
     int builtThisFrame = 0;
-    for (int index = FirstShown(count); index < count; ++index) {
+    for (int index = first; index < count; ++index) {
         if (const Ref<ChatLineView> line = NewLine(true)) {
             fill(*line, index);
         }
-        if (++builtThisFrame == LinesPerFrame) {
+        if (batched && ++builtThisFrame == LinesPerFrame && index + 1 < count) {
             builtThisFrame = 0;
-            ScrollToNewest();
             co_await NextFrame();
         }
+    }
+    if (container) {
+        container->SetActive(true);
     }
     DropOldest();
     ScrollToNewest();
@@ -82,14 +94,14 @@ void ChatList::DropOldest() {
     batchBuilt = 0;
 }
 
-void ChatList::Append(const std::function<void(ChatLineView& line)>& fill) {
+void ChatList::Append(const std::function<void(ChatLineView& line)>& fill, bool scroll) {
     if (const Ref<ChatLineView> line = NewLine(false)) {
         fill(*line);
     }
     if (!Building()) {
         DropOldest();
     }
-    if (!Building()) {
+    if (scroll && !Building()) {
         ScrollToNewest();
     }
 }

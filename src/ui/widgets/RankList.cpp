@@ -10,6 +10,7 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "ui/common/language/LanguageLabel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 REGISTER(RankList);
@@ -17,8 +18,6 @@ REGISTER(RankList);
 namespace {
 
 constexpr std::int64_t LargestChangeShown = 999;
-constexpr int RowsAbove = 3;
-constexpr int RowsBelowTop = 5;
 
 } // namespace
 
@@ -38,6 +37,13 @@ void RankList::Show(int count, int own) {
     }
 }
 
+int RankList::JumpStart(int place, int rows) {
+    constexpr int RowsAbove = 2;
+    constexpr int RowsInView = 5;
+    const int last = rows <= RowsInView ? 0 : rows - RowsInView;
+    return std::clamp(place - 1 - RowsAbove, 0, last);
+}
+
 void RankList::JumpToOwn() {
     if (ownIndex >= 0) {
         Rows->RefillCells(JumpStart(ownIndex + 1, Rows->Count()));
@@ -49,11 +55,6 @@ void RankList::OnOwnClick() {
         Audio::Play(SoundMgr::ButtonOn);
         JumpToOwn();
     }
-}
-
-int RankList::JumpStart(int rank, int count) {
-    const int lastStart = count < RowsAbove + RowsBelowTop ? 0 : count - RowsBelowTop;
-    return std::clamp(rank - RowsAbove, 0, lastStart);
 }
 
 std::string RankList::PlaceText(int place, int lastPlace) {
