@@ -277,6 +277,9 @@ TEST_F(PaidRequests, AShortfallSendsNothingAndSaysSo) {
     ASSERT_TRUE(stage.Root->FindDeep("PromptDialog"));
     EXPECT_TRUE(paid->Run(Buy({Currency::Gems, 80}))) << "exactly the balance is enough";
     EXPECT_TRUE(paid->CheckBalance({Currency::None, 5})) << "what costs nothing is never short";
+    EXPECT_FALSE(paid->CheckBalance({Currency::ClanToken, 1}, PaidAction::Shortfall::Toast));
+    stage.Step(2);
+    EXPECT_TRUE(stage.Root->FindDeep("TextTips")) << "a clan currency says so in a toast";
 }
 
 TEST_F(PaidRequests, ARefusalShowsItsPromptOrItsName) {

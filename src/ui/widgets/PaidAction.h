@@ -34,6 +34,7 @@ public:
         Prompt,   ///< a prompt with a button to the shop, where there is a shop for the currency
         OpenShop, ///< straight to the shop's tab of the currency
         Notice,   ///< a prompt with only its close button
+        Toast,    ///< a toast with the error sound, as for the clan's currencies
     };
 
     struct Request {
@@ -69,6 +70,7 @@ private:
     /// The menu's dialog layer, or the canvas of this screen where there is no menu.
     Ref<Node> PromptHost() const;
     Ref<PromptDialogMgr> Prompt(std::string_view key, int buttons) const;
+    void Toast(std::string_view text) const;
 
     TaskHandle running;
 };
