@@ -3,6 +3,7 @@
 #include "config/CfgMgr.h"
 #include "config/config.pb.h"
 #include "data/GameData.h"
+#include "data/Rewards.h"
 #include "engine/core/strings/Format.h"
 #include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
@@ -230,6 +231,45 @@ TEST_F(SharedWidgets, ChestContentsAtTheArenaAndTheFlatReveal) {
     reveal.TapAt(reveal.PointOf("ChestReveal"));
     reveal.Step(2);
     EXPECT_TRUE(done) << "a last tap closes it";
+}
+
+/// Chest openings that the test answers at once.
+class ChestOpenings : public SharedWidgets {
+protected:
+    /// As an answer's handler, appends what it won.
+    static Task<bool> IWin(bool success, std::vector<MyCard> cards) {
+        Rewards::Cards.insert(Rewards::Cards.end(), cards.begin(), cards.end());
+        co_return success;
+    }
+
+    /// Runs one opening to its end and says what it returned.
+    std::optional<bool> Open(bool success, std::vector<MyCard> cards) {
+        std::optional<bool> result;
+        host->Start([](ChestReveal::Opening opening, std::optional<bool>* out) -> Task<> {
+            *out = co_await ChestReveal::OpenChest(std::move(opening));
+        }({.Origin = GameData::TOpenBoxType_Shop, .Quality = 2, .Request = [=] { return IWin(success, cards); }},
+                                                                               &result));
+        stage.Step(3);
+        return result;
+    }
+
+    Stage stage{R"(<Box name="Host"><ItemRow/></Box>)"};
+    Ref<ItemRow> host = stage.The<ItemRow>("Host");
+    int entered = 0;
+};
+
+TEST_F(ChestOpenings, EnterTheViewOnlyWithCardsAndNoteWhereTheyComeFrom) {
+    ChestReveal::EnterView = {host, [this] { ++entered; }};
+    GameData::OpenBoxType = GameData::TOpenBoxType_Menu;
+    Rewards::Cards = {{.Type = MyCard::Gold, .Num = 1}};
+    EXPECT_EQ(Open(false, {}), false);
+    EXPECT_TRUE(Rewards::Cards.empty()) << "the cards of an earlier opening are gone before the request";
+    EXPECT_EQ(Open(true, {}), true) << "an answer without a card enters no view";
+    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(Open(true, {{.Type = MyCard::Gem, .Num = 20}}), true);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(GameData::OpenBoxType, GameData::TOpenBoxType_Shop);
+    ChestReveal::EnterView = {};
 }
 
 /// A paid request that the test answers by hand.
