@@ -14,6 +14,7 @@
 #include "rules/ChestContents.h"
 #include "rules/RewardNumberings.h"
 #include "tests/engine/ui/Stage.h"
+#include "tests/ui/MenuPlayer.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/widgets/ChatLineView.h"
 #include "ui/widgets/ChatList.h"
@@ -33,25 +34,8 @@
 
 namespace {
 
-/// The tables, and a player with a little of everything.
-class SharedWidgets : public testing::Test {
+class SharedWidgets : public MenuPlayer {
 protected:
-    SharedWidgets() {
-        CfgMgr::Open(Device::DataFolder(), "1.0.0");
-        GameData::MyPlayerInfo = MakeShared<MyPlayer>();
-        GameData::MyPlayerInfo->id = 7;
-        GameData::MyPlayerInfo->name = "Captain";
-        GameData::MyPlayerInfo->gold = 12500;
-        GameData::MyPlayerInfo->gem = 80;
-        GameData::MyPlayerInfo->crewToken = 40;
-        GameData::MyPlayerInfo->score = 900;
-    }
-
-    ~SharedWidgets() override {
-        GameData::MyPlayerInfo = nullptr;
-        CfgMgr::Close();
-    }
-
     /// The first rewards of the battle pass's free and paid tracks.
     static std::vector<Reward> PassRewards(int count) {
         std::vector<Reward> rewards;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "tests/engine/ui/Stage.h"
+#include "tests/ui/MenuPlayer.h"
 #include "ui/menu/ranks/RankRowUI.h"
 #include "ui/widgets/AmountSlider.h"
 #include "ui/widgets/CountUp.h"
@@ -90,19 +91,11 @@ const std::string Board = R"(
   </Row>
 </Box>)";
 
-class SmallPieces : public testing::Test {
+class SmallPieces : public MenuPlayer {
 protected:
     SmallPieces() {
-        CfgMgr::Open(Device::DataFolder(), "1.0.0");
-        GameData::MyPlayerInfo = MakeShared<MyPlayer>();
-        GameData::MyPlayerInfo->id = 7;
         PreviewRankCell::Entries = Ranking();
         PreviewRankCell::Claims = 0;
-    }
-
-    ~SmallPieces() override {
-        GameData::MyPlayerInfo = nullptr;
-        CfgMgr::Close();
     }
 
     Stage stage{Board};
