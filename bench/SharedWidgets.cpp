@@ -61,8 +61,7 @@ int main() {
     GameData::MyPlayerInfo->id = 1;
     const Ref<Node> canvas = Templates::Parse("<Canvas/>", "canvas.xml")->Instantiate();
 
-    const PlayerRowData player{
-        .Id = 2, .Name = "船长 Captain", .Score = 1800, .Place = PlayerPlace::Battle, .ClanName = "North Wind"};
+    const PlayerRowData player{.Id = 2, .Name = "船长 Captain", .Score = 1800, .State = -2, .ClanName = "North Wind"};
     ReportRow<PlayerRow>("a player row", "Widgets/PlayerRow", canvas, [&](PlayerRow& row) { row.Show(player, 1); });
 
     const ChatRecord words = *ChatRecord::ParseTalk(",1800,船长 Captain,明天一起出海吧, all hands");

@@ -92,16 +92,16 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
     stage.The<HaveNeedText>("Parts")->Show(12, 30);
 
     const std::vector<PlayerRowData> players{
-        {.Id = 7, .Name = "Captain", .Score = 900, .Place = PlayerPlace::Menu, .ClanName = "Gulls", .Rank = 1},
+        {.Id = 7, .Name = "Captain", .Score = 900, .State = 0, .ClanName = "Gulls", .Rank = 1},
         {.Id = 8,
          .Name = "<color=#ff0000>Red</color> [[key]] #{0}",
          .Score = 2400,
-         .Place = PlayerPlace::Battle,
+         .State = -2,
          .ClanTag = "T1",
          .ClanName = "North Wind",
          .ClanIcon = 2,
          .ClanLevel = 3},
-        {.Id = 9, .Name = "Sleeper", .Score = 50, .Place = PlayerPlace::Offline},
+        {.Id = 9, .Name = "Sleeper", .Score = 50, .State = 3 * 86400},
     };
     const Ref<Node> list = stage.Root->FindDeep("Players");
     for (int index = 0; index < list->ChildCount(); ++index) {

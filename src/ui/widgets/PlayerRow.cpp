@@ -11,6 +11,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/friends/FriendState.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 
@@ -66,30 +67,16 @@ void PlayerRow::ShowClan() const {
 }
 
 void PlayerRow::ShowPlace() const {
-    const std::string_view key = PlaceKey(player.Place);
     if (Place) {
-        Place->GetNode()->SetActive(!key.empty());
-        Place->UpdateValue(key);
+        Place->GetNode()->SetActive(player.State.has_value());
+        if (player.State) {
+            FriendState::Show(*Place, StateColors, *player.State);
+        }
     }
     if (PlaceDot) {
-        PlaceDot->GetNode()->SetActive(!key.empty());
-        const bool online = player.Place != PlayerPlace::Offline;
+        PlaceDot->GetNode()->SetActive(player.State.has_value());
+        const bool online = player.State && *player.State <= FriendState::Online;
         PlaceDot->SetColor(Theme::GetColor(online ? "good" : "muted"));
-    }
-}
-
-std::string_view PlayerRow::PlaceKey(PlayerPlace place) {
-    switch (place) {
-    case PlayerPlace::Offline:
-        return "[[presence_offline]]";
-    case PlayerPlace::Menu:
-        return "[[presence_menu]]";
-    case PlayerPlace::Room:
-        return "[[presence_room]]";
-    case PlayerPlace::Battle:
-        return "[[presence_battle]]";
-    default:
-        return {};
     }
 }
 

@@ -2,15 +2,16 @@
 
 #include "engine/scene/Node.h"
 
+#include "engine/core/maths/Color.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Image;
 class LanguageLabel;
 class Text;
-
-/// Where a player is, as rows of friends, members and rooms show it.
-enum class PlayerPlace { Unknown = 0, Offline, Menu, Room, Battle };
 
 /// What a player row shows. Screens fill it from whichever message their list comes in.
 struct PlayerRowData {
@@ -21,7 +22,9 @@ struct PlayerRowData {
     std::string Avatar;
     /// Trophies, from which the arena's badge follows; below 0 shows none.
     int Score = -1;
-    PlayerPlace Place = PlayerPlace::Unknown;
+    /// Where he is, as the server sends it for friends and clan members (0 online, -1 in a room, -2 in a battle,
+    /// above 0 the seconds since he left); none shows nothing.
+    std::optional<int> State;
     std::string ClanTag;
     std::string ClanName;
     int ClanIcon = 0;
@@ -46,11 +49,11 @@ public:
     void OnClick();
     void OnClanClick();
 
-    /// The text key of a place, such as "[[presence_battle]]"; empty for `Unknown`.
-    static std::string_view PlaceKey(PlayerPlace place);
+    /// The colours of the state: online, in a room, in a battle, offline.
+    std::vector<Color> StateColors{Color::White, Color::White, Color::White, Color::White};
 
 private:
-    REFLECT(PlayerRow, Component, Fields(Name, Avatar),
+    REFLECT(PlayerRow, Component, Fields(Name, Avatar, StateColors),
             Optional(Background, Arena, Badge, Place, PlaceDot, ClanIcon, ClanName), Actions(OnClick, OnClanClick));
 
     void ShowClan() const;
