@@ -8,19 +8,30 @@
 namespace Server::Rankings {
 namespace {
 
-/// Better first; the older account wins a tie.
-bool Ahead(const Account* left, const Account* right, Column column) {
-    const int leftValue = ValueOf(*left, column);
-    const int rightValue = ValueOf(*right, column);
-    return leftValue != rightValue ? leftValue > rightValue : left->player().id() < right->player().id();
+struct Entry {
+    int Value = 0;
+    PlayerId Id = 0;
+    const Account* Player = nullptr;
+
+    /// Better first; the older account wins a tie.
+    bool IsAhead(const Entry& other) const { return Value != other.Value ? Value > other.Value : Id < other.Id; }
+};
+
+/// The week is read once for all, since reading the clock is far dearer than comparing.
+Entry EntryOf(const Account& account, Column column, std::int64_t week) {
+    const bool thisWeek = account.week_score_period() == week;
+    const int value = column == Column::Week ? (thisWeek ? account.week_score() : 0) : account.player().score();
+    return {value, account.player().id(), &account};
 }
 
-std::vector<const Account*> Ranked(World& world, PlayerId self, const std::optional<std::vector<PlayerId>>& among) {
-    std::vector<const Account*> ranked;
+std::vector<Entry> Ranked(World& world, Column column, PlayerId self,
+                          const std::optional<std::vector<PlayerId>>& among) {
+    const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
+    std::vector<Entry> ranked;
     if (!among) {
         ranked.reserve(world.Players.All().size());
         for (const auto& [id, account] : world.Players.All()) {
-            ranked.push_back(&account);
+            ranked.push_back(EntryOf(account, column, week));
         }
         return ranked;
     }
@@ -28,7 +39,7 @@ std::vector<const Account*> Ranked(World& world, PlayerId self, const std::optio
     chosen.insert(self);
     for (const PlayerId id : chosen) {
         if (const Account* account = world.Players.Find(id)) {
-            ranked.push_back(account);
+            ranked.push_back(EntryOf(*account, column, week));
         }
     }
     return ranked;
@@ -51,16 +62,19 @@ int ValueOf(const Account& account, Column column) {
 
 Standings Rank(World& world, Column column, PlayerId self, int count,
                const std::optional<std::vector<PlayerId>>& among) {
-    std::vector<const Account*> ranked = Ranked(world, self, among);
-    const auto ahead = [column](const Account* left, const Account* right) { return Ahead(left, right, column); };
+    std::vector<Entry> ranked = Ranked(world, column, self, among);
     Standings standings;
     if (const Account* own = world.Players.Find(self)) {
+        const Entry ownEntry = EntryOf(*own, column, Schedule::CurrentPeriod(Schedule::Week));
         standings.OwnRank = 1 + static_cast<int>(std::ranges::count_if(
-                                    ranked, [&](const Account* other) { return Ahead(other, own, column); }));
+                                    ranked, [&](const Entry& other) { return other.IsAhead(ownEntry); }));
     }
     const auto listed = ranked.begin() + std::min<std::ptrdiff_t>(count, std::ssize(ranked));
-    std::partial_sort(ranked.begin(), listed, ranked.end(), ahead);
-    standings.Top.assign(ranked.begin(), listed);
+    std::partial_sort(ranked.begin(), listed, ranked.end(),
+                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
+    for (auto entry = ranked.begin(); entry != listed; ++entry) {
+        standings.Top.push_back(entry->Player);
+    }
     return standings;
 }
 
