@@ -1,6 +1,7 @@
 // The local server under the load of many clients, and in a world of many players.
 
 #include "bench/harness/Bench.h"
+#include "engine/core/Log.h"
 #include "protocol/Framing.h"
 #include "server/LocalServer.h"
 #include "server/world/Seeding.h"
@@ -241,6 +242,7 @@ void MeasureWorld() {
 } // namespace
 
 int main() {
+    Log::SetLevel(LogLevel::Warning);
     MeasureWorld();
     MeasureLoad();
     return Bench::Result();

@@ -2,6 +2,7 @@
 
 #include "server/lobby/Schedule.h"
 #include "server/records/ClanRecords.h"
+#include "server/records/RecordKeys.h"
 
 #include <algorithm>
 
@@ -94,6 +95,55 @@ Msg::Player4Rank RowOf(World& world, const Account& account, int rank) {
         row.set_clanlv(clan->lv());
     }
     return row;
+}
+
+void RecordWeekTurn(World& world) {
+    const std::int64_t ended = Schedule::CurrentPeriod(Schedule::Week) - 1;
+    const std::int64_t key = RecordKeys::RankPeriodOf(Schedule::Week, ended);
+    if (world.Records.RankHistory.Find(key) != nullptr) {
+        return;
+    }
+    RankPeriod standings;
+    standings.set_period(ended);
+    standings.set_length(Schedule::Week);
+    std::vector<Entry> players;
+    for (const auto& [id, account] : world.Players.All()) {
+        if (account.week_score_period() == ended) {
+            players.push_back({account.week_score(), id, &account});
+        }
+    }
+    const auto listed = players.begin() + std::min<std::ptrdiff_t>(KeptStandings, std::ssize(players));
+    std::partial_sort(players.begin(), listed, players.end(),
+                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
+    for (auto player = players.begin(); player != listed; ++player) {
+        RankEntry& entry = *standings.add_players();
+        entry.set_id(player->Id);
+        entry.set_rank(static_cast<int>(player - players.begin()) + 1);
+        entry.set_score(player->Value);
+        entry.set_name(player->Player->player().name());
+        entry.set_region(player->Player->player().region());
+    }
+    std::vector<std::pair<int, std::int64_t>> clans;
+    for (const auto& [number, clan] : world.Records.Clans.All()) {
+        clans.emplace_back(clan.week() == ended ? clan.week_score() : 0, number);
+    }
+    std::ranges::sort(clans, [](const auto& left, const auto& right) {
+        return left.first != right.first ? left.first > right.first : left.second < right.second;
+    });
+    for (const auto& [score, number] : clans) {
+        const Clan& clan = *world.Records.Clans.Find(number);
+        RankEntry& entry = *standings.add_clans();
+        entry.set_id(number);
+        entry.set_rank(standings.clans_size());
+        entry.set_score(score);
+        entry.set_name(clan.name());
+        entry.set_tag(clan.tag());
+        entry.set_icon(clan.icon());
+        entry.set_lv(clan.lv());
+        entry.set_region(clan.region());
+        entry.set_members(clan.members_size());
+    }
+    world.Records.RankHistory.Add(key, standings);
 }
 
 } // namespace Server::Rankings

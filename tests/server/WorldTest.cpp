@@ -225,6 +225,24 @@ TEST_F(World, RanksANewPlayerAmongTheSeededWorld) {
     EXPECT_EQ(friends.selfinfo().rank(), 2);
 }
 
+TEST_F(World, StoresTheStandingsOfAWeekOnceItHasTurned) {
+    const Sailor sailor = LogIn("ann");
+    const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
+    const auto leader = sailor.Main->Ask<Msg::WeeklyRankMembersR>().players(0);
+    Options().TimeOffsetSeconds = Schedule::SecondsLeftOf(Schedule::Week);
+    RunFor(1);
+    const RankPeriod* ended = server->Records().RankHistory.Find(RecordKeys::RankPeriodOf(Schedule::Week, week));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->players(0).id(), leader.id());
+    EXPECT_EQ(ended->players(0).score(), leader.weekscore());
+    EXPECT_EQ(ended->players_size(), Seeding::WorldPlayers);
+    EXPECT_EQ(ended->clans_size(), 8);
+    EXPECT_EQ(sailor.Main->Ask<Msg::WeeklyRankMembersR>().players(0).weekscore(), 0);
+
+    Restart();
+    EXPECT_NE(server->Records().RankHistory.Find(RecordKeys::RankPeriodOf(Schedule::Week, week)), nullptr);
+}
+
 TEST_F(World, RenewsADailyCountdownOnceADayOnTheMovedClockAndNeverToZero) {
     const Sailor sailor = LogIn("ann");
     Options().TimeOffsetSeconds = Schedule::SecondsLeftOf(Schedule::Day) - 3;
