@@ -210,12 +210,7 @@ void PlantClans(World& world, const std::vector<PlayerId>& players) {
         world.Records.Clans.Add(number, clan);
         for (const ClanMember& member : clan.members()) {
             world.Players.Edit(member.player(), [&](Account& account) {
-                Msg::Player& player = *account.mutable_player();
-                player.set_clantag(clan.tag());
-                player.set_clanname(clan.name());
-                player.set_clanjob(member.job());
-                player.set_icon(clan.icon());
-                player.set_clanlv(clan.lv());
+                ClanRecords::ShowMembership(clan, member.job(), *account.mutable_player());
             });
         }
     }
@@ -275,11 +270,7 @@ void Admit(World& world, std::int64_t number, PlayerId applicant) {
     const Clan& clan = *world.Records.Clans.Find(number);
     world.Players.Edit(applicant, [&](Account& account) {
         Msg::Player& player = *account.mutable_player();
-        player.set_clantag(clan.tag());
-        player.set_clanname(clan.name());
-        player.set_clanjob(Msg::Member);
-        player.set_icon(clan.icon());
-        player.set_clanlv(clan.lv());
+        ClanRecords::ShowMembership(clan, Msg::Member, player);
         player.set_joinclantimes(player.joinclantimes() + 1);
     });
     Msg::ClanChat line;

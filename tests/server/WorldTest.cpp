@@ -41,6 +41,12 @@ TEST_F(World, KeepsTheSharedRecordsButNotTheRoomsOverARestart) {
     EXPECT_EQ(ClanRecords::NumberOfTag(*records, "#ABC"), 77);
     EXPECT_EQ(ClanRecords::NumberOfPlayer(*records, 900001), 77);
     EXPECT_EQ(ClanRecords::NumberOfPlayer(*records, 900002), 0);
+    Msg::Player shown;
+    ClanRecords::ShowMembership(*records->Clans.Find(77), Msg::Elders, shown);
+    EXPECT_EQ(shown.clantag(), "#ABC");
+    EXPECT_EQ(shown.clanjob(), Msg::Elders);
+    ClanRecords::LeaveMembership(shown);
+    EXPECT_EQ(shown.ByteSizeLong(), 0U);
     EXPECT_TRUE(FriendRecords::AreFriends(*records, 900002, 900001));
     EXPECT_TRUE(FriendRecords::HasRequested(*records, 900003, 900001));
     EXPECT_EQ(records->Mail.Find(900001)->mails_size(), 1);
