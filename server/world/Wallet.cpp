@@ -265,6 +265,18 @@ bool Wallet::GrantCoating(int coatingId, int shipId, int count) {
     return true;
 }
 
+Msg::Ship Wallet::AsSent(const Account& account, const Msg::Ship& ship) {
+    Msg::Ship sent = ship;
+    const auto end = account.coating_ends().find(ship.cfgid());
+    if (end != account.coating_ends().end() && end->second > WorldClock::Now()) {
+        sent.set_coatingovertime(WorldClock::SecondsUntil(end->second));
+    } else {
+        sent.clear_coatingid();
+        sent.clear_coatingovertime();
+    }
+    return sent;
+}
+
 int Wallet::Arena() const {
     return Rules::ArenaOfScore(tables, account.player().score());
 }
