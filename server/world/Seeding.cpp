@@ -51,6 +51,11 @@ constexpr std::array Clans = {
 constexpr int ClanCycle = 12;
 constexpr int MembersPerClan = 12;
 
+/// One seeded player in so many is shown in a battle, and one in a room.
+constexpr int ShownAtSea = 7;
+constexpr int InRoom = -1;
+constexpr int InBattle = -2;
+
 constexpr std::array WorldLines = {"Anyone for a stronghold battle?", "Ahoy from the north, sailors!",
                                    "Tip: upgrade the ram before the guns, trust me", "Who else got the royal chest?"};
 
@@ -120,6 +125,7 @@ Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id,
     AddPlayerExp(tables, player, arena * arena * 150);
     player.set_islvup(0);
     Rankings::AddWeekScore(account, random.Range(0, 30 * arena));
+    account.set_seeded_state(index % ShownAtSea == 1 ? InBattle : index % ShownAtSea == 2 ? InRoom : 0);
     Equip(tables, random, account, arena);
     return account;
 }

@@ -134,13 +134,15 @@ TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {
         return std::ranges::count_if(server->Players().All(), [](const auto& entry) { return entry.second.seeded(); });
     };
     ASSERT_EQ(seeded(), 60);
-    std::set<int> arenas;
+    std::set<int> arenas, states;
     for (const auto& [id, account] : server->Players().All()) {
         arenas.insert(Rules::ArenaOfScore(Data(), account.player().score()));
+        states.insert(std::clamp(Presence::StateOf(server->Lobby().Game(), id), -2, 1));
         EXPECT_TRUE(FindById(account.ships(), account.player().nowship())->builded());
         EXPECT_GT(account.last_seen(), 0);
     }
     EXPECT_EQ(arenas.size(), Data().Get<Config::arena>()->records_size());
+    EXPECT_EQ(states, (std::set{-2, -1, 1}));
 
     const auto& clans = server->Records().Clans.All();
     ASSERT_EQ(clans.size(), 8U);
