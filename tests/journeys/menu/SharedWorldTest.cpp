@@ -44,6 +44,12 @@ TEST(SharedWorld, ANewPlayerOnAFreshServerFindsFullRankings) {
     const auto season = rig.Await(MainClient::Ins->TotalRankMembers(false));
     EXPECT_EQ(season.players_size(), Server::Seeding::WorldPlayers + 1);
     EXPECT_GT(season.players(0).score(), season.players(season.players_size() - 1).score());
+
+    // The server's clock moves on its own; the week's end comes a day nearer, or the next one is six days off.
+    constexpr std::int64_t Day = 24 * 3600;
+    rig.MoveServerClock(Day);
+    const std::int64_t later = rig.Await(MainClient::Ins->WeeklyRankMembers()).refreshtime();
+    EXPECT_EQ((weekly.refreshtime() - later + 7 * Day) % (7 * Day), Day);
 }
 
 } // namespace
