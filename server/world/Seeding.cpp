@@ -140,8 +140,8 @@ std::string PartRequestLine(const Account& asker, const PartRequest& request) {
                        request.wanted(), request.given());
 }
 
-/// Each kind of clan line once, and a part request and a room result of its members.
-void FillClanChat(World& world, Clan& clan, std::int64_t roomId) {
+/// Each kind of clan line once, and a part request and a room result of its members. `former` has left it.
+void FillClanChat(World& world, Clan& clan, std::int64_t roomId, const Account& former) {
     const auto memberAt = [&](int index) {
         return *world.Players.Find(clan.members(index % clan.members_size()).player());
     };
@@ -171,9 +171,9 @@ void FillClanChat(World& world, Clan& clan, std::int64_t roomId) {
                         fmt::format("{},1,{},{},{},{}", roomId, leader.player().region(), leader.player().name(),
                                     elder.player().region(), elder.player().name()),
                         Msg::CCT_BattleResult);
-    ChatRecords::Append(lines, 0, PlayerRows::SignatureOf(memberAt(4)), Msg::CCT_Leave);
-    ChatRecords::Append(lines, 0, fmt::format("{},{}", PlayerRows::SignatureOf(memberAt(5)), leader.player().name()),
-                        Msg::CCT_Expel);
+    ChatRecords::Append(lines, former.player().id(), PlayerRows::SignatureOf(former), Msg::CCT_Leave);
+    ChatRecords::Append(lines, former.player().id(),
+                        fmt::format("{},{}", PlayerRows::SignatureOf(former), leader.player().name()), Msg::CCT_Expel);
 }
 
 Msg::ClanJob JobOfSeat(int seat) {
@@ -211,7 +211,9 @@ void PlantClans(World& world, const std::vector<PlayerId>& players) {
             clan.set_season_score(clan.season_score() + account.player().score());
         }
         if (clan.members_size() > 0) {
-            FillClanChat(world, clan, number);
+            // One of the players whom no clan takes.
+            const std::size_t former = std::size(Clans) + (number - 1) % (ClanCycle - std::size(Clans));
+            FillClanChat(world, clan, number, *world.Players.Find(players[former < players.size() ? former : 0]));
         }
         world.Records.Clans.Add(number, clan);
         for (const ClanMember& member : clan.members()) {
