@@ -35,6 +35,14 @@ TEST_F(World, KeepsTheSharedRecordsButNotTheRoomsOverARestart) {
         }
     });
     records->Rooms.Open(900001);
+    // A change that throws is not kept, in memory or on disk.
+    EXPECT_THROW(records->Clans.Edit(77,
+                                     [](Clan& changed) {
+                                         changed.set_tag("#LOST");
+                                         throw std::runtime_error("halfway");
+                                     }),
+                 std::runtime_error);
+    EXPECT_EQ(records->Clans.Find(77)->tag(), "#ABC");
 
     Restart();
     records = &server->Records();
