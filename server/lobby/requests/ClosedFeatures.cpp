@@ -35,9 +35,13 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
 };
 
-void Refuse(const Caller&, Router::Message& answer) {
+void Refuse(const Caller& caller, Router::Message& answer) {
     Refusals::Mark(answer);
     const Msg::MsgType type = MsgTypes::CodeOf(answer);
+    // No season has changed the score: it was what it is.
+    if (type == Msg::TheSeasonChangeInfoA) {
+        MessageFields::SetNumber(answer, "preSocre", caller.Player().score());
+    }
     for (const Countdown& countdown : Countdowns) {
         if (countdown.Answer == type) {
             MessageFields::SetNumber(answer, countdown.Field, SecondsLeftOf(countdown.Period));
