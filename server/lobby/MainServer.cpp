@@ -16,6 +16,8 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFinalModeRequests(router);
     AddBossRequests(router);
     AddIdleRequests(router);
+    AddActivityRequests(router);
+    AddSignInRequests(router);
     AddClosedFeatures(router);
 }
 

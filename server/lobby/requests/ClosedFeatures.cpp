@@ -26,7 +26,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
     {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
     {Msg::TheRecruitCrewA, "crewGoldFreeRemainingTime", Day},
-    {Msg::TheReceiveSignA, "nextFreeSignTime", Day},
     {Msg::TheWeekRankRewardA, "weekRankEnd", Week},
     {Msg::ThePickLeagueChestA, "seasonEnd", Week},
     {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
@@ -96,12 +95,6 @@ void SendEmptyRanking(const Caller& caller, const Request&, AnswerOf<Request>& a
     }
 }
 
-void SendNoActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::GetActiveInfoA& answer) {
-    // The new player's sign-in has no other way to be off than to be over.
-    answer.set_newsignindex(caller.Game.Data.Get<Config::new_sign>()->records_size());
-    answer.set_newsignnexttime(SecondsLeftOf(Day));
-}
-
 void SendLockedBattlePass(const Caller&, const Msg::GetBattlePassInfoR&, Msg::GetBattlePassInfoA& answer) {
     answer.set_season(1);
     answer.set_seasonendtime(SecondsLeftOf(Season));
@@ -129,7 +122,6 @@ void AddClosedFeatures(Router& router) {
     router.Add(SendEmptyRanking<Msg::TotalRankMembersR>);
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
-    router.Add(SendNoActivities);
     router.Add(SendLockedBattlePass);
     router.Add(SendUnclaimedAchievements);
 }

@@ -13,11 +13,17 @@ void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
+void AddActivityRequests(Router& router);
+void AddSignInRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
 void SendSeaMonsters(World& world);
+
+/// The daily sign-in's part of the player's record, and the sign-ins' part of the activities.
+void FillSignIns(const Caller& caller, Msg::Player& player);
+void FillSignInActivities(const Caller& caller, Msg::GetActiveInfoA& answer);
 
 /// Seconds until the next boss comes, and until the present one leaves.
 struct BossTimes {
