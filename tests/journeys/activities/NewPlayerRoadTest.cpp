@@ -51,6 +51,16 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
     rig.Shoot("activities/new_sign_claimed");
 
     rig.PressBack();
+    // The season's first week has its sign-in too, between the new player's and the training box.
+    rig.RunUntil([] { return Scenes::Find("TimeLimitSignDialog") || Scenes::Find("TaskBoxPanel"); });
+    if (Scenes::Find("TimeLimitSignDialog")) {
+        rig.RunFor(1);
+        rig.Shoot("activities/time_limit_sign");
+        rig.Tap("TimeLimitSignDialog/SignBtn");
+        rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+        EXPECT_EQ(GameData::TimeLimitSignIndex, 1);
+        rig.PressBack();
+    }
     rig.WaitFor("TaskBoxPanel");
     rig.Restart(Restarted);
 }
