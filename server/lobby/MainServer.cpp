@@ -18,6 +18,8 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddIdleRequests(router);
     AddActivityRequests(router);
     AddSignInRequests(router);
+    AddTaskRequests(router);
+    AddAchievementRequests(router);
     AddClosedFeatures(router);
 }
 

@@ -21,7 +21,6 @@ struct Countdown {
 constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshShopA, "nextRefreshSeconds", Day},
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
-    {Msg::TheRefreshDailyTaskA, "nextRefreshTime", Day},
     {Msg::TheClanShopA, "refreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
     {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
@@ -101,12 +100,6 @@ void SendLockedBattlePass(const Caller&, const Msg::GetBattlePassInfoR&, Msg::Ge
     answer.set_nextseasonbegintime(SecondsLeftOf(Season));
 }
 
-void SendUnclaimedAchievements(const Caller& caller, const Msg::AchievementR&, Msg::AchievementA& answer) {
-    for (const auto& row : caller.Game.Data.Get<Config::achievement>()->records()) {
-        answer.add_ach()->set_achid(static_cast<Msg::AchType>(row.id()));
-    }
-}
-
 } // namespace
 
 void AddClosedFeatures(Router& router) {
@@ -123,7 +116,6 @@ void AddClosedFeatures(Router& router) {
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
     router.Add(SendLockedBattlePass);
-    router.Add(SendUnclaimedAchievements);
 }
 
 } // namespace Server

@@ -7,6 +7,7 @@
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
+#include "server/lobby/Schedule.h"
 #include "tests/support/ExpectedError.h"
 #include "ui/startup/BootUpMgr.h"
 #include "ui/startup/Launch.h"
@@ -135,6 +136,29 @@ void GameRig::MakeVeteran(Server::Account& account) {
     for (int mode = 1; mode <= ModeCount; ++mode) {
         account.add_modes_played(mode);
     }
+    SignInToday(account);
+}
+
+// The sign-ins' pop-ups would stand in the way of every journey: he has had today's, and the new player's are over.
+void GameRig::SignInToday(Server::Account& account) {
+    using namespace Server::Schedule;
+    constexpr int NewPlayerDays = 8;
+    constexpr int TimeLimitedDays = 7;
+    constexpr int DailyItems = 28;
+    constexpr int DailyGold = 100;
+    Server::SignInProgress& signIn = *account.mutable_sign_in();
+    signIn.set_new_sign_days(NewPlayerDays);
+    signIn.set_time_limited_season(CurrentPeriod(Season));
+    signIn.set_time_limited_days(TimeLimitedDays);
+    signIn.clear_daily_items();
+    for (int item = 0; item < DailyItems; ++item) {
+        Msg::SignItem& gold = *signIn.add_daily_items();
+        gold.set_itemtype(Msg::SignItem::Gold);
+        gold.set_num(DailyGold);
+    }
+    signIn.set_daily_cycle_day(CurrentPeriod(Day));
+    signIn.set_daily_claimed(1);
+    signIn.set_daily_last_free_day(CurrentPeriod(Day));
 }
 
 std::unique_ptr<ChildProcess> GameRig::StartClient(const ChildRole& role, const std::string& argument) {
