@@ -17,6 +17,7 @@ void AddActivityRequests(Router& router);
 void AddSignInRequests(Router& router);
 void AddTaskRequests(Router& router);
 void AddAchievementRequests(Router& router);
+void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
