@@ -50,7 +50,7 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
     EXPECT_FALSE(rig.WaitFor("NewSignDialog/SignBtn")->Get<Button>()->Interactable());
     rig.Shoot("activities/new_sign_claimed");
 
-    rig.PressBack();
+    rig.Tap("NewSignDialog/Close");
     // The season's first week has its sign-in too, between the new player's and the training box.
     rig.RunUntil([] { return Scenes::Find("TimeLimitSignDialog") || Scenes::Find("TaskBoxPanel"); });
     if (Scenes::Find("TimeLimitSignDialog")) {
