@@ -157,7 +157,8 @@ void GameRig::MakeVeteran(Server::Account& account) {
     SignInToday(account);
 }
 
-// The sign-ins' pop-ups would stand in the way of every journey: he has had today's, and the new player's are over.
+// The pop-ups of the sign-ins and the newcomer's activities would stand in the way of every journey: he has had
+// today's sign-ins, and his first weeks are long over.
 void GameRig::SignInToday(Server::Account& account) {
     using namespace Server::Schedule;
     constexpr int NewPlayerDays = 8;
@@ -177,6 +178,7 @@ void GameRig::SignInToday(Server::Account& account) {
     signIn.set_daily_cycle_day(CurrentPeriod(Day));
     signIn.set_daily_claimed(1);
     signIn.set_daily_last_free_day(CurrentPeriod(Day));
+    account.set_joined_at(1);
 }
 
 std::unique_ptr<ChildProcess> GameRig::StartClient(const ChildRole& role, const std::string& argument) {
