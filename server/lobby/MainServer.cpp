@@ -22,6 +22,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddSignInRequests(router);
     AddTaskRequests(router);
     AddAchievementRequests(router);
+    AddAdvertRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

@@ -35,6 +35,7 @@ void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA&
     player.set_guidemode(caller.Game.Options.GuideMode);
     FillCountdowns(caller, player);
     FillSignIns(caller, player);
+    FillAdverts(caller, player);
 
     std::vector<std::string> pending;
     for (const int guide : caller.Game.Options.Guides) {

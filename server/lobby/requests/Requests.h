@@ -17,6 +17,7 @@ void AddActivityRequests(Router& router);
 void AddSignInRequests(Router& router);
 void AddTaskRequests(Router& router);
 void AddAchievementRequests(Router& router);
+void AddAdvertRequests(Router& router);
 void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
@@ -27,6 +28,8 @@ void SendSeaMonsters(World& world);
 /// The daily sign-in's part of the player's record, and the sign-ins' part of the activities.
 void FillSignIns(const Caller& caller, Msg::Player& player);
 void FillSignInActivities(const Caller& caller, Msg::GetActiveInfoA& answer);
+/// The adverts left today, which the player's record carries.
+void FillAdverts(const Caller& caller, Msg::Player& player);
 
 /// Counts a step of the day's task of that id, as the client does with `UpdateTaskProgress`.
 void CountTask(Account& account, int taskId, int times);
