@@ -5,6 +5,7 @@
 #include "server/battle/Standings.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/Requests.h"
 #include "server/world/Rankings.h"
 
 namespace Server {
@@ -61,6 +62,10 @@ private:
         player.set_oncekill(std::max(player.oncekill(), record.kills()));
         if (plan.Kind == BattleKind::Training && player.newfightcnt() < TrainingBattles) {
             player.set_newfightcnt(player.newfightcnt() + 1);
+        }
+        if (plan.Kind != BattleKind::Training && plan.Kind != BattleKind::Practice) {
+            const auto entry = std::ranges::find(plan.Roster, player.id(), &Msg::PVPPlayer::id);
+            CountBattleForTasks(tables, account, *entry, won, record.kills());
         }
         if (!Holds(account.modes_played(), static_cast<int>(plan.Mode))) {
             account.add_modes_played(static_cast<int>(plan.Mode));

@@ -19,6 +19,11 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFinalModeRequests(router);
     AddBossRequests(router);
     AddIdleRequests(router);
+    AddActivityRequests(router);
+    AddSignInRequests(router);
+    AddTaskRequests(router);
+    AddAchievementRequests(router);
+    AddAdvertRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

@@ -22,12 +22,10 @@ struct Countdown {
 constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshShopA, "nextRefreshSeconds", Day},
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
-    {Msg::TheRefreshDailyTaskA, "nextRefreshTime", Day},
     {Msg::TheClanShopA, "refreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
     {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
     {Msg::TheRecruitCrewA, "crewGoldFreeRemainingTime", Day},
-    {Msg::TheReceiveSignA, "nextFreeSignTime", Day},
     {Msg::TheWeekRankRewardA, "weekRankEnd", Week},
     {Msg::ThePickLeagueChestA, "seasonEnd", Week},
     {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
@@ -96,22 +94,10 @@ void SendEmptyRanking(const Caller& caller, const Request&, AnswerOf<Request>& a
     }
 }
 
-void SendNoActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::GetActiveInfoA& answer) {
-    // The new player's sign-in has no other way to be off than to be over.
-    answer.set_newsignindex(caller.Game.Data.Get<Config::new_sign>()->records_size());
-    answer.set_newsignnexttime(SecondsLeftOf(Day));
-}
-
 void SendLockedBattlePass(const Caller&, const Msg::GetBattlePassInfoR&, Msg::GetBattlePassInfoA& answer) {
     answer.set_season(1);
     answer.set_seasonendtime(SecondsLeftOf(Season));
     answer.set_nextseasonbegintime(SecondsLeftOf(Season));
-}
-
-void SendUnclaimedAchievements(const Caller& caller, const Msg::AchievementR&, Msg::AchievementA& answer) {
-    for (const auto& row : caller.Game.Data.Get<Config::achievement>()->records()) {
-        answer.add_ach()->set_achid(static_cast<Msg::AchType>(row.id()));
-    }
 }
 
 } // namespace
@@ -127,9 +113,7 @@ void AddClosedFeatures(Router& router) {
     router.Add(RefuseChestAdvert);
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
-    router.Add(SendNoActivities);
     router.Add(SendLockedBattlePass);
-    router.Add(SendUnclaimedAchievements);
 }
 
 } // namespace Server

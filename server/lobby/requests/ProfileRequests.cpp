@@ -17,7 +17,6 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     using namespace Schedule;
     const int untilTomorrow = SecondsLeftOf(Day);
     player.set_giftrefreshtime(untilTomorrow);
-    player.set_nextfreesigntime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
     player.set_crewgoldfreeremainingtime(untilTomorrow);
     player.set_crewgemfreeremainingtime(untilTomorrow);
@@ -37,6 +36,8 @@ void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA&
     player = caller.Player();
     player.set_guidemode(caller.Game.Options.GuideMode);
     FillCountdowns(caller, player);
+    FillSignIns(caller, player);
+    FillAdverts(caller, player);
 
     std::vector<std::string> pending;
     for (const int guide : caller.Game.Options.Guides) {
