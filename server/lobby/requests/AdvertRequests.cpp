@@ -30,9 +30,9 @@ void ReceiveAdGem(const Caller& caller, const Msg::ReceiveAdGemR& request, Msg::
     const auto rungs = caller.Game.Data.Settings<Config::other>();
     Msg::Player& player = caller.Player();
     const int watched = rungs->ad_gem_times() - player.adgemremainingtimes();
-    const int rung = request.index() - 1;
-    if (request.index() != watched + 1 || rung >= rungs->main_ad_rewards_type_size() ||
-        player.adgemremainingtimes() < 1) {
+    // Adverts are watched in order, so the one asked for is the rung after those watched.
+    const int rung = watched;
+    if (request.index() != rung + 1 || rung >= rungs->main_ad_rewards_type_size() || player.adgemremainingtimes() < 1) {
         answer.set_rlt(Msg::ReceiveAdGemA::IndexErr);
         return;
     }
