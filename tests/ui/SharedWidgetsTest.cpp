@@ -342,6 +342,13 @@ TEST_F(SharedWidgets, ACountdownFinishesOnceAtZeroAndGoesOnAfterBeingHidden) {
     stage.Step(3);
     EXPECT_EQ(stage.The<Text>("Left")->Written(), "00:00:00");
     EXPECT_EQ(finished, 1);
+
+    countdown->CountFrom(std::numeric_limits<double>::quiet_NaN());
+    stage.Step();
+    EXPECT_EQ(finished, 2) << "what is not a number is nothing left";
+    countdown->CountFrom(std::numeric_limits<double>::infinity());
+    stage.Step();
+    EXPECT_GT(countdown->SecondsLeft(), 0);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ namespace {
 constexpr std::int64_t Minute = 60;
 constexpr std::int64_t Hour = 60 * Minute;
 constexpr std::int64_t Day = 24 * Hour;
+/// About thirty years: further than any timer of the game, and still a whole number of milliseconds.
+constexpr double MostSeconds = 1e9;
 
 std::string Unit(std::string_view key, std::int64_t count) {
     return LanguagesTool::Compose(key, {std::to_string(count)});
@@ -36,7 +38,9 @@ std::string LargestUnit(std::int64_t seconds) {
 } // namespace
 
 void Countdown::CountFrom(double seconds) {
-    CountTo(DateTime::Now() + Duration::FromSeconds(std::clamp(seconds, 0.0, 1e12)));
+    // Also what is not a number counts as nothing left.
+    const double left = seconds > 0 ? std::min(seconds, MostSeconds) : 0.0;
+    CountTo(DateTime::Now() + Duration::FromSeconds(left));
 }
 
 void Countdown::CountTo(DateTime end) {
