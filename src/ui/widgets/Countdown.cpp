@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <utility>
 
 REGISTER(Countdown);
 
@@ -45,6 +46,7 @@ void Countdown::CountFrom(double seconds) {
 
 void Countdown::CountTo(DateTime end) {
     endsAt = end;
+    shownSeconds = -1;
     running = true;
     ticking.Stop();
     ticking = Component::Start(ITick());
@@ -92,6 +94,9 @@ Task<> Countdown::ITick() {
     for (;;) {
         const std::int64_t shown = ShownSeconds(SecondsLeft());
         Show(shown);
+        if (shown != std::exchange(shownSeconds, shown)) {
+            Ticked.Raise(shown);
+        }
         if (shown == 0) {
             running = false;
             Finished.Raise();
