@@ -19,7 +19,10 @@ constexpr float AutoClearPeriod = 120;
 /// These ram skins repaint the plain ram. Every other one is a model of its own.
 constexpr std::array RepaintedRams{0, 73, 74};
 
+/// The level badge stands at the lower right of an emblem of `BadgeEmblemSize`, and keeps that place and its share
+/// of the emblem on an emblem of another size.
 const Vec3 BadgePosition(33, -40, 0);
+constexpr float BadgeEmblemSize = 88;
 
 AssetCache<Ref<Node>> loadedAssets(&Resources::Load);
 AssetCache<Ref<Node>> shipSkinLights(&Resources::Load);
@@ -269,7 +272,10 @@ void ShipResources::SetGuildIcon(const Ref<Image>& image, int id, int lv) {
         if (lv != 1) {
             badge->Get<Image>()->SetSprite(GetGuildLvSpr(lv));
         }
-        badge->SetLocalPosition(BadgePosition);
+        const float width = image->GetRect()->Width();
+        const float scale = width > 0 ? width / BadgeEmblemSize : 1;
+        badge->SetLocalPosition(BadgePosition * scale);
+        badge->SetLocalScale(scale);
     }
 }
 

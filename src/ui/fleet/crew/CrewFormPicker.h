@@ -3,12 +3,12 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
-#include "ui/widgets/PaidAction.h"
 
 class AlphaGroup;
 class LanguageLabel;
 class RecycledList;
 class Sprite;
+struct PaidOutcome;
 
 /// A button with the name of a ship's crew form, which folds out the list of the player's other forms.
 class CrewFormPicker : public Component {
@@ -29,7 +29,7 @@ public:
 
 private:
     REFLECT(CrewFormPicker, Component, Fields(FormsPanel, BtnsList, FormName, FormBtnSpr1, FormBtnSpr2),
-            Actions(ShowForms), Requires(PaidAction));
+            Actions(ShowForms));
 
     void SetForm(int index);
     void OnFaded();
