@@ -132,7 +132,9 @@ TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
     rig.TypeInto("SystemPanel/Field", "Ishmael");
     rig.Tap("SystemPanel/Confirm");
     rig.WaitForScene("menu1");
-    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); });
+    // A new player's pop-ups end at his first sign-in and training box, which wait for him; the platform's panels
+    // stand above them.
+    rig.RunFor(3);
 
     MainActivity::buyGame("60", false);
     Look("payment");
