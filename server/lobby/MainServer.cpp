@@ -11,6 +11,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
+    AddShipGrowthRequests(router);
     AddBattleRequests(router);
     AddChapterRequests(router);
     AddFinalModeRequests(router);

@@ -3,6 +3,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
 #include "rules/Fleet.h"
+#include "rules/ShipGrowth.h"
 
 #include <fmt/format.h>
 
@@ -119,21 +120,11 @@ int AddScore(const Tables& tables, Msg::Player& player, int change) {
 }
 
 int AddShipExp(const Tables& tables, Msg::Ship& ship, int exp) {
-    const int before = ship.exp();
-    int total = before + exp;
-    while (true) {
-        const auto next = tables.Find<Config::ships_exp>(ship.lv() + 1);
-        if (!next || next->need_q_lv() > ship.grade()) {
-            total = std::max(before, tables.At<Config::ships_exp>(ship.lv())->exp());
-            break;
-        }
-        if (total < next->exp()) {
-            break;
-        }
-        ship.set_lv(next->lv());
-    }
-    ship.set_exp(total);
-    return total - before;
+    Rules::ShipProgress progress{.ShipId = ship.cfgid(), .Level = ship.lv(), .Exp = ship.exp(), .Grade = ship.grade()};
+    const int taken = Rules::GainExp(tables, progress, exp);
+    ship.set_lv(progress.Level);
+    ship.set_exp(progress.Exp);
+    return taken;
 }
 
 void Grant(Account& account, const Msg::SignItem& reward) {

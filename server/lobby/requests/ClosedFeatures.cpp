@@ -129,28 +129,11 @@ void Refuse(const Caller& caller, Router::Message& answer) {
 }
 
 template <class Request>
-void RefuseShipWork(const Caller& caller, const Request& request, AnswerOf<Request>& answer) {
-    if (const auto* ship = FindById(caller.Me.ships(), request.shipcfgid())) {
-        *answer.mutable_ship() = *ship;
-    }
-    answer.set_gold(caller.Player().gold());
-    answer.set_playerlv(caller.Player().lv());
-    answer.set_playerexp(caller.Player().exp());
-}
-
-template <class Request>
 void RefuseCaptain(const Caller& caller, const Request& request, AnswerOf<Request>& answer) {
     if (const auto* captain = FindById(caller.Me.captains(), request.captaincfgid())) {
         *answer.mutable_captain() = *captain;
     }
     answer.set_gold(caller.Player().gold());
-}
-
-void RefuseExpPackage(const Caller& caller, const Msg::CostExpPackageR& request, Msg::CostExpPackageA& answer) {
-    if (const auto* ship = FindById(caller.Me.ships(), request.shipid())) {
-        answer.set_nowlv(ship->lv());
-        answer.set_nowexp(ship->exp());
-    }
 }
 
 void RefuseChestAdvert(const Caller& caller, const Msg::ReduceChestTimeByAdR& request,
@@ -197,12 +180,8 @@ void SendUnclaimedAchievements(const Caller& caller, const Msg::AchievementR&, M
 
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
-    router.Add(RefuseShipWork<Msg::BuildShipR>);
-    router.Add(RefuseShipWork<Msg::UpgradeModuleR>);
-    router.Add(RefuseShipWork<Msg::UpgradeShipR>);
     router.Add(RefuseCaptain<Msg::HireCaptainR>);
     router.Add(RefuseCaptain<Msg::UpgradeCaptainR>);
-    router.Add(RefuseExpPackage);
     router.Add(RefuseChestAdvert);
     router.Add(SendEmptyRanking<Msg::WeeklyRankMembersR>);
     router.Add(SendEmptyRanking<Msg::TotalRankMembersR>);

@@ -8,6 +8,7 @@ namespace Server {
 void AddLoginRequests(Router& router);
 void AddProfileRequests(Router& router);
 void AddFleetRequests(Router& router);
+void AddShipGrowthRequests(Router& router);
 void AddBattleRequests(Router& router);
 void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);

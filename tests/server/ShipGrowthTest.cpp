@@ -1,0 +1,140 @@
+#include "rules/ShipGrowth.h"
+#include "server/store/Accounts.h"
+#include "tests/server/ServerTest.h"
+
+namespace {
+
+using Server::FindById;
+
+class ShipGrowth : public ServerTest {
+protected:
+    ShipGrowth() {
+        for (const auto& row : Data().Get<Config::ships>()->records()) {
+            const auto* ship = FindById(Stored().ships(), row.id());
+            if (!ship->builded() && row.unlock_arena() <= 1) {
+                shipId = row.id();
+                break;
+            }
+        }
+    }
+
+    const Server::Account& Stored() { return server->Players().All().at(sailor.Id); }
+    const Msg::Ship& Ship() { return *FindById(Stored().ships(), shipId); }
+
+    void Give(int parts, int gold, int packages = 0) {
+        server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+            auto* ship = FindById(*account.mutable_ships(), shipId);
+            ship->set_armorpices(parts);
+            ship->set_cannonpices(parts);
+            ship->set_torpedopices(parts);
+            ship->set_hornspices(parts);
+            account.mutable_player()->set_gold(gold);
+            account.mutable_player()->set_exppackagenums(fmt::format("{},0,{}", packages, packages));
+        });
+    }
+
+    Msg::BuildShipA Build() { return main.Ask(Make<Msg::BuildShipR>("shipCfgId: {}", shipId)); }
+    Msg::UpgradeModuleA Module(int module) {
+        return main.Ask(Make<Msg::UpgradeModuleR>("shipCfgId: {} module: {}", shipId, module));
+    }
+    Msg::UpgradeShipA GradeUp() { return main.Ask(Make<Msg::UpgradeShipR>("shipCfgId: {}", shipId)); }
+    Msg::CostExpPackageA Package(int id) {
+        return main.Ask(Make<Msg::CostExpPackageR>("packageId: {} shipId: {}", id, shipId));
+    }
+
+    Sailor sailor = LogIn("ann");
+    BareClient& main = *sailor.Main;
+    int shipId = 0;
+};
+
+TEST_F(ShipGrowth, ABuildTakesPartsOfEachKindAndGoldAtItsGrade) {
+    const int grade = Ship().grade();
+    const int parts = Rules::BuildParts(Data(), shipId, grade);
+    const int price = Rules::BuildPrice(Data(), shipId, grade);
+
+    Give(parts - 1, price + 5);
+    auto refused = Build();
+    EXPECT_EQ(refused.rlt(), Msg::BuildShipA::Err_NotEnoughPice);
+    EXPECT_EQ(refused.gold(), price + 5);
+    EXPECT_EQ(refused.ship().armorpices(), parts - 1);
+
+    Give(parts + 2, price - 1);
+    EXPECT_EQ(Build().rlt(), Msg::BuildShipA::Err_NotEnoughGold);
+    EXPECT_FALSE(Ship().builded());
+
+    Give(parts + 2, price + 5);
+    const auto built = Build();
+    EXPECT_EQ(built.rlt(), Msg::BuildShipA::Success);
+    EXPECT_EQ(built.gold(), 5);
+    EXPECT_TRUE(built.ship().builded());
+    EXPECT_EQ(built.ship().cannonpices(), 2);
+    EXPECT_EQ(built.ship().grade(), grade);
+    EXPECT_EQ(Build().rlt(), Msg::BuildShipA::Err_Builded);
+
+    Restart();
+    EXPECT_TRUE(Ship().builded());
+    EXPECT_EQ(Stored().player().gold(), 5);
+}
+
+TEST_F(ShipGrowth, FourModulesOpenTheGradeUpWhichResetsThemAndRaisesTheLevel) {
+    const int grade = Ship().grade();
+    const int parts = Rules::ModuleParts(Data(), shipId, grade);
+    const int module = Rules::ModulePrice(Data(), shipId, grade);
+    const int gradeUp = Rules::GradeUpPrice(Data(), shipId, grade);
+    Give(Rules::BuildParts(Data(), shipId, grade), Rules::BuildPrice(Data(), shipId, grade));
+    ASSERT_EQ(Build().rlt(), Msg::BuildShipA::Success);
+
+    Give(parts, 4 * module + gradeUp);
+    EXPECT_EQ(GradeUp().rlt(), Msg::UpgradeShipA::Err_NotUpgradeModule);
+    EXPECT_EQ(Module(0).rlt(), Msg::UpgradeModuleA::Err_NotExist);
+    for (int kind = Msg::MT_Armor; kind <= Msg::MT_Horns; ++kind) {
+        const auto answer = Module(kind);
+        EXPECT_EQ(answer.rlt(), Msg::UpgradeModuleA::Success) << kind;
+        EXPECT_EQ(Module(kind).rlt(), Msg::UpgradeModuleA::Err_Upgraded) << kind;
+    }
+    EXPECT_EQ(Stored().player().gold(), gradeUp);
+    EXPECT_TRUE(Ship().armoractive() && Ship().cannonactive() && Ship().torpedoactive() && Ship().hornsactive());
+    EXPECT_EQ(Ship().torpedopices(), 0);
+
+    // Experience that waited at the grade's last level carries the ship on once the grade allows it.
+    const int cap = Rules::LevelCapOfGrade(Data(), grade);
+    const int threshold = Data().At<Config::ships_exp>(cap + 1)->exp();
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+        auto* ship = FindById(*account.mutable_ships(), shipId);
+        ship->set_lv(cap);
+        ship->set_exp(threshold);
+    });
+    const auto raised = GradeUp();
+    EXPECT_EQ(raised.rlt(), Msg::UpgradeShipA::Success);
+    EXPECT_EQ(raised.gold(), 0);
+    EXPECT_EQ(raised.ship().grade(), grade + 1);
+    EXPECT_EQ(raised.ship().lv(), cap + 1);
+    EXPECT_FALSE(raised.ship().armoractive() || raised.ship().hornsactive());
+}
+
+TEST_F(ShipGrowth, APackageFeedsTheShipUpToWhatItsGradeAllows) {
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+        auto* ship = FindById(*account.mutable_ships(), shipId);
+        ship->set_builded(true);
+        ship->set_grade(0);
+        ship->set_lv(1);
+        ship->set_exp(0);
+    });
+    Give(0, 0, 40);
+    EXPECT_EQ(Package(2).rlt(), Msg::CostExpPackageA::Err_NoPackage);
+    EXPECT_EQ(Package(9).rlt(), Msg::CostExpPackageA::Other);
+
+    const int cap = Rules::LevelCapOfGrade(Data(), 0);
+    const int threshold = Data().At<Config::ships_exp>(cap + 1)->exp();
+    Msg::CostExpPackageA answer;
+    int used = 0;
+    while ((answer = Package(3)).rlt() == Msg::CostExpPackageA::Success) {
+        ++used;
+    }
+    EXPECT_EQ(answer.rlt(), Msg::CostExpPackageA::Other);
+    EXPECT_EQ(answer.nowlv(), cap);
+    EXPECT_EQ(answer.nowexp(), threshold);
+    EXPECT_EQ(Stored().player().exppackagenums(), fmt::format("40,0,{}", 40 - used));
+}
+
+} // namespace
