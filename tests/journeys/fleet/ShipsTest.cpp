@@ -1,0 +1,105 @@
+#include "config/CfgMgr.h"
+#include "engine/ui/controls/Button.h"
+#include "rules/ShipGrowth.h"
+#include "tests/journeys/fleet/FleetRig.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
+#include "ui/fleet/ships/ShipsViewSceneMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Gold(FleetRig& rig) {
+    return rig.StoredAccount().player().gold();
+}
+
+} // namespace
+
+TEST(Ships, TheListShowsEveryShipInArenaOrderWithItsBadge) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    const auto& ships = ShipsViewSceneMgr::Ins->Ships;
+    ASSERT_EQ(ships.size(), 15U);
+    for (size_t index = 1; index < ships.size(); ++index) {
+        const auto before = CfgMgr::GetRecordById<Config::ships>(ships[index - 1]->CfgId);
+        const auto after = CfgMgr::GetRecordById<Config::ships>(ships[index]->CfgId);
+        EXPECT_LE(std::pair(before->unlock_arena(), before->quality()),
+                  std::pair(after->unlock_arena(), after->quality()));
+    }
+    EXPECT_FALSE(rig.IsShown("Ship1/StateIcon")) << "the top grade has nothing left to do";
+    EXPECT_TRUE(rig.IsShown("Ship2/StateIcon"));
+    EXPECT_TRUE(rig.IsShown("Ship15/Unlock"));
+    EXPECT_FALSE(rig.IsShown("Ship4/Unlock"));
+    rig.Photograph("list");
+}
+
+TEST(Ships, ABuildModulesAndAGradeUpRaiseTheShipAndCostTheirGold) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Buildable);
+    rig.Photograph("build");
+    const int gold = Gold(rig);
+    rig.Tap("ShipsDetailPanel/BuildBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Buildable).builded(); });
+    const int price = Rules::BuildPrice(CfgMgr::All(), FleetRig::Buildable, 0);
+    EXPECT_EQ(Gold(rig), gold - price);
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("Top/GoldText"), std::to_string(gold - price));
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/Upgrade1"));
+
+    rig.Tap("ShipsDetailPanel/PrevShip");
+    rig.RunUntil([] { return ShipsDetailSceneMgr::Ins->CurShipId != FleetRig::Buildable; });
+    while (ShipsDetailSceneMgr::Ins->CurShipId != FleetRig::Modules) {
+        rig.Tap("ShipsDetailPanel/PrevShip");
+        rig.Step(2);
+    }
+    rig.Photograph("modules");
+    rig.Tap("ShipsDetailPanel/Upgrade3");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).torpedoactive(); });
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.CanReach("ShipsDetailPanel/Upgrade3"));
+
+    while (ShipsDetailSceneMgr::Ins->CurShipId != FleetRig::GradeUpReady) {
+        rig.Tap("ShipsDetailPanel/NextShip");
+        rig.Step(2);
+    }
+    rig.Photograph("grade_up");
+    rig.Tap("ShipsDetailPanel/GradeUpBtn");
+    rig.WaitFor("ShipLvUpPanel");
+    EXPECT_EQ(rig.StoredShip(FleetRig::GradeUpReady).grade(), 3);
+    EXPECT_FALSE(rig.StoredShip(FleetRig::GradeUpReady).armoractive());
+    rig.RunFor(0.8f);
+    rig.Shoot("fleet/grade_up_dialog");
+    rig.RunUntil([] { return !ShipsDetailSceneMgr::Ins->IsAnimation; });
+    EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/Upgrade1"));
+
+    rig.Tap("Top/BackBtn");
+    rig.WaitFor("ShipsViewPanel");
+    EXPECT_TRUE(rig.CanReach("ShipsViewPanel/Ship4"));
+}
+
+TEST(Ships, PackagesFeedTheShipUntilItsGradeCapGreysThem) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::AtGradeCap);
+    rig.Tap("ShipsDetailPanel/Package1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().exppackagenums() == "5,3,1"; });
+    rig.RunUntil([] { return !ShipsDetailSceneMgr::Ins->IsAnimation; });
+    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/Package1/Num"), "×5");
+    rig.Tap("ShipsDetailPanel/Package3");
+    rig.WaitFor("ShipLvUpPanel");
+    rig.RunUntil([] { return !ShipsDetailSceneMgr::Ins->IsAnimation; });
+    EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
+    const auto& ship = rig.StoredShip(FleetRig::AtGradeCap);
+    const int cap = Rules::LevelCapOfGrade(CfgMgr::All(), 0);
+    EXPECT_EQ(ship.lv(), cap);
+    EXPECT_EQ(ship.exp(), CfgMgr::GetRecordByLv<Config::ships_exp>(cap + 1)->exp());
+    for (const char* package : {"Package1", "Package2", "Package3"}) {
+        EXPECT_FALSE(rig.WaitFor(std::string("ShipsDetailPanel/") + package)->Get<Button>()->Interactable()) << package;
+    }
+    rig.Photograph("packages_capped");
+}
