@@ -2,9 +2,8 @@
 
 #include "server/lobby/Progress.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
 
-#include "engine/core/strings/Parse.h"
-#include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
 #include "rules/ShipGrowth.h"
 
@@ -23,19 +22,6 @@ ShipProgress ProgressOf(const Msg::Ship& ship) {
             .Active = {ship.armoractive(), ship.cannonactive(), ship.torpedoactive(), ship.hornsactive()}};
 }
 
-void SetParts(Msg::Ship& ship, ShipPart part, int count) {
-    switch (part) {
-    case ShipPart::Armor:
-        return ship.set_armorpices(count);
-    case ShipPart::Cannon:
-        return ship.set_cannonpices(count);
-    case ShipPart::Sub:
-        return ship.set_torpedopices(count);
-    case ShipPart::Ram:
-        return ship.set_hornspices(count);
-    }
-}
-
 void SetActive(Msg::Ship& ship, ShipPart part, bool active) {
     switch (part) {
     case ShipPart::Armor:
@@ -49,20 +35,16 @@ void SetActive(Msg::Ship& ship, ShipPart part, bool active) {
     }
 }
 
-void SpendParts(Msg::Ship& ship, ShipPart part, int count) {
-    SetParts(ship, part, ProgressOf(ship).PartsOf(part) - count);
-}
-
 int ArenaOf(const Caller& caller) {
     return Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
 }
 
-bool Affords(const Caller& caller, int gold) {
-    return caller.Player().gold() >= gold;
+Reward Gold(int amount) {
+    return Reward::Of(Currency::Gold, amount);
 }
 
-void SpendGold(const Caller& caller, int gold) {
-    caller.Player().set_gold(caller.Player().gold() - gold);
+Reward Parts(int shipId, ShipPart part, int count) {
+    return {.Kind = RewardKind::ShipModulePart, .Id = shipId, .Count = count, .Module = static_cast<int>(part)};
 }
 
 void GrantPlayerExp(const Caller& caller, const Msg::Ship& ship) {
@@ -105,14 +87,13 @@ Msg::BuildShipA::Rlt TryBuild(const Caller& caller, Msg::Ship* ship) {
     if (!Rules::CanBuild(tables, progress)) {
         return A::Err_NotEnoughPice;
     }
-    const int price = Rules::BuildPrice(tables, ship->cfgid(), ship->grade());
-    if (!Affords(caller, price)) {
-        return A::Err_NotEnoughGold;
-    }
-    SpendGold(caller, price);
     const int parts = Rules::BuildParts(tables, ship->cfgid(), ship->grade());
+    std::vector<Reward> price{Gold(Rules::BuildPrice(tables, ship->cfgid(), ship->grade()))};
     for (const ShipPart part : Rules::AllShipParts) {
-        SpendParts(*ship, part, parts);
+        price.push_back(Parts(ship->cfgid(), part, parts));
+    }
+    if (!Wallet(caller).Pay(price)) {
+        return A::Err_NotEnoughGold;
     }
     ship->set_builded(true);
     GrantPlayerExp(caller, *ship);
@@ -143,12 +124,11 @@ Msg::UpgradeModuleA::Rlt TryUpgradeModule(const Caller& caller, Msg::Ship* ship,
     if (progress.PartsOf(part) < parts) {
         return A::Err_NotEnoughPice;
     }
-    const int price = Rules::ModulePrice(tables, ship->cfgid(), ship->grade());
-    if (!Affords(caller, price)) {
+    const std::vector price{Gold(Rules::ModulePrice(tables, ship->cfgid(), ship->grade())),
+                            Parts(ship->cfgid(), part, parts)};
+    if (!Wallet(caller).Pay(price)) {
         return A::Err_NotEnoughGold;
     }
-    SpendGold(caller, price);
-    SpendParts(*ship, part, parts);
     SetActive(*ship, part, true);
     return A::Success;
 }
@@ -171,11 +151,9 @@ Msg::UpgradeShipA::Rlt TryUpgradeShip(const Caller& caller, Msg::Ship* ship) {
     if (!ProgressOf(*ship).AllActive()) {
         return A::Err_NotUpgradeModule;
     }
-    const int price = Rules::GradeUpPrice(tables, ship->cfgid(), ship->grade());
-    if (!Affords(caller, price)) {
+    if (!Wallet(caller).Pay(Gold(Rules::GradeUpPrice(tables, ship->cfgid(), ship->grade())))) {
         return A::Err_NotEnoughGold;
     }
-    SpendGold(caller, price);
     ship->set_grade(ship->grade() + 1);
     for (const ShipPart part : Rules::AllShipParts) {
         SetActive(*ship, part, false);
@@ -191,34 +169,16 @@ void UpgradeShip(const Caller& caller, const Msg::UpgradeShipR& request, Msg::Up
     Report(caller, ship, answer);
 }
 
-/// The counts of the packages by id from 1, as the player's record keeps them.
-std::vector<int> PackageCounts(const Caller& caller) {
-    const int kinds = caller.Game.Data.Get<Config::ship_exp_package>()->records_size();
-    std::vector<int> counts(static_cast<std::size_t>(kinds), 0);
-    const auto stored = Split(caller.Player().exppackagenums(), ',');
-    for (std::size_t index = 0; index < counts.size() && index < stored.size(); ++index) {
-        counts[index] = std::max(TryParse<int>(stored[index]).value_or(0), 0);
-    }
-    return counts;
-}
-
-void StorePackageCounts(const Caller& caller, const std::vector<int>& counts) {
-    std::vector<std::string> texts;
-    for (const int count : counts) {
-        texts.push_back(std::to_string(count));
-    }
-    caller.Player().set_exppackagenums(Join(texts, ","));
-}
-
 Msg::CostExpPackageA::Rlt TryUsePackage(const Caller& caller, Msg::Ship* ship, int packageId) {
     using A = Msg::CostExpPackageA;
     const Tables& tables = caller.Game.Data;
-    std::vector<int> counts = PackageCounts(caller);
     const auto package = tables.Find<Config::ship_exp_package>(packageId);
-    if (package == nullptr || packageId < 1 || packageId > static_cast<int>(counts.size())) {
+    if (package == nullptr) {
         return A::Other;
     }
-    if (counts[packageId - 1] < 1) {
+    const Reward one{.Kind = RewardKind::ShipExpPackage, .Id = packageId, .Count = 1};
+    Wallet wallet(caller);
+    if (!wallet.Affords(one)) {
         return A::Err_NoPackage;
     }
     if (ship == nullptr || !ship->builded()) {
@@ -228,8 +188,7 @@ Msg::CostExpPackageA::Rlt TryUsePackage(const Caller& caller, Msg::Ship* ship, i
         !Rules::CanGainExp(tables, ProgressOf(*ship))) {
         return A::Other;
     }
-    --counts[packageId - 1];
-    StorePackageCounts(caller, counts);
+    wallet.Pay(one);
     AddShipExp(tables, *ship, package->exp());
     return A::Success;
 }

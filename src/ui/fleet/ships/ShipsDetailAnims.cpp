@@ -4,7 +4,6 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/core/maths/Math.h"
-#include "engine/core/strings/Parse.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -14,16 +13,13 @@
 #include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/states/ShipDetailStateUpGradeUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/CountUp.h"
 
 namespace {
 
 constexpr float CountSeconds = 0.3f;
 constexpr float PulseScale = 1.2f;
 constexpr int StarsPerBand = 5;
-
-int ShownNumber(const Ref<Text>& text) {
-    return TryParse<int>(text->GetText()).value_or(0);
-}
 
 } // namespace
 
@@ -90,8 +86,7 @@ void ShipsDetailSceneMgr::RestartCountUps() {
         }
         CList[index] = Start(IChangeAttrProgress(index));
     }
-    prCount.Stop();
-    prCount = Start(IChangePr());
+    CountPr();
 }
 
 void ShipsDetailSceneMgr::EndLvUp() {
@@ -155,8 +150,8 @@ void ShipsDetailSceneMgr::PlayGradeUpStarAnim() {
 Task<> ShipsDetailSceneMgr::IChangeAttrProgress(int index) {
     const auto part = static_cast<ShipPart>(index);
     const Ref<Text> text = AttrValues.at(index - 1);
-    const int start = ShownNumber(text);
     const int target = AttrValue(part);
+    text->Get<CountUp>()->CountTo(target, CountSeconds);
     const float full = static_cast<float>(ShipModules::Full(CurShipId, part));
     float scale = 1;
     for (float t = 0; t < CountSeconds;) {
@@ -168,23 +163,13 @@ Task<> ShipsDetailSceneMgr::IChangeAttrProgress(int index) {
             scale = Lerp(PulseScale, 1.0f, std::min(1.0f, (t - 2 * CountSeconds / 3) / (CountSeconds / 3)));
         }
         text->GetNode()->SetLocalScale(Vec3(scale));
-        const float share = std::min(1.0f, t / CountSeconds);
-        text->SetText(std::to_string(CeilToInt(Lerp(static_cast<float>(start), static_cast<float>(target), share))));
         AttrProgressbars.at(index - 1)->SetFill(SafeDivide(static_cast<float>(target), full));
         co_await NextFrame();
     }
     text->GetNode()->SetLocalScale(Vec3(1));
-    text->SetText(std::to_string(target));
     CList.erase(index);
 }
 
-Task<> ShipsDetailSceneMgr::IChangePr() {
-    const int start = ShownNumber(PrValue);
-    const int target = GameData::GetShipPR(*CurMyShip, false);
-    for (float t = 0; t < CountSeconds;) {
-        t += Time::Delta();
-        const float share = std::min(1.0f, t / CountSeconds);
-        PrValue->SetText(std::to_string(CeilToInt(Lerp(static_cast<float>(start), static_cast<float>(target), share))));
-        co_await NextFrame();
-    }
+void ShipsDetailSceneMgr::CountPr() {
+    PrValue->Get<CountUp>()->CountTo(GameData::GetShipPR(*CurMyShip, false), CountSeconds);
 }

@@ -29,12 +29,14 @@
 #include "ui/fleet/ships/states/ShipModuleEntryUI.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/showroom/RotateShipMgr.h"
+#include "ui/widgets/PaidAction.h"
 
 REGISTER(ShipsDetailSceneMgr);
 
 namespace {
 
 constexpr int AdventureShipLevelQuest = 24;
+constexpr int DailyTaskModuleUpgrades = 6;
 
 } // namespace
 
@@ -186,23 +188,26 @@ void ShipsDetailSceneMgr::CheckGuidStep(int nowStep) {
     FleetGuide::NextStep(State4->Btn->GetNode(), FleetGuide::SLUShipUp - nowStep);
 }
 
-void ShipsDetailSceneMgr::Build() {
+void ShipsDetailSceneMgr::Pay(int gold, std::function<Task<PaidOutcome>()> send, Callback<> onSuccess) {
     if (IsAnimation || running) {
         return;
     }
     Audio::Play("ButtonOn");
-    if (MenuMgr::Ins->CheckGoldEnough(Rules::BuildPrice(CfgMgr::All(), CurShipId, CurMyShip->Grade))) {
-        running = Start(IBuild());
-    }
+    Paid->Run({.Cost = {Currency::Gold, gold}, .Send = std::move(send), .OnSuccess = std::move(onSuccess)});
 }
 
-Task<> ShipsDetailSceneMgr::IBuild() {
-    const LoadingGuard loading;
-    const auto result = co_await MainClient::Ins->BuildShip(CurMyShip->CfgId);
+void ShipsDetailSceneMgr::Build() {
+    Pay(Rules::BuildPrice(CfgMgr::All(), CurShipId, CurMyShip->Grade), [this] { return IBuild(); },
+        {this, &ShipsDetailSceneMgr::OnBuilt});
+}
+
+Task<PaidOutcome> ShipsDetailSceneMgr::IBuild() {
+    const auto result = co_await MainClient::Ins->BuildShip(CurShipId);
     CurMyShip = GameData::AllShips.ValueOr(CurShipId);
-    if (result != Msg::BuildShipA::Success) {
-        co_return;
-    }
+    co_return PaidOutcome::Of(result, Msg::BuildShipA::Success);
+}
+
+void ShipsDetailSceneMgr::OnBuilt() {
     Audio::Play("BuyShip");
     if (FleetGuide::IsAt(FleetGuide::BuilTouchBtn)) {
         FleetGuide::SendOverToServer();
@@ -215,56 +220,46 @@ Task<> ShipsDetailSceneMgr::IBuild() {
 }
 
 void ShipsDetailSceneMgr::UpgradeModule(int index) {
-    if (IsAnimation || running) {
-        return;
-    }
-    Audio::Play("ButtonOn");
-    if (MenuMgr::Ins->CheckGoldEnough(Rules::ModulePrice(CfgMgr::All(), CurShipId, CurMyShip->Grade))) {
-        running = Start(IUpgradeModule(index));
-    }
+    upgrading = index;
+    Pay(Rules::ModulePrice(CfgMgr::All(), CurShipId, CurMyShip->Grade), [this] { return IUpgradeModule(); },
+        {this, &ShipsDetailSceneMgr::OnModuleUpgraded});
 }
 
-Task<> ShipsDetailSceneMgr::IUpgradeModule(int index) {
-    const LoadingGuard loading;
-    const auto result = co_await MainClient::Ins->UpgradeModule(CurMyShip->CfgId, static_cast<Msg::ModuleType>(index));
+Task<PaidOutcome> ShipsDetailSceneMgr::IUpgradeModule() {
+    const auto result = co_await MainClient::Ins->UpgradeModule(CurShipId, static_cast<Msg::ModuleType>(upgrading));
     CurMyShip = GameData::AllShips.ValueOr(CurShipId);
-    if (result != Msg::UpgradeModuleA::Success) {
-        co_return;
-    }
+    co_return PaidOutcome::Of(result, Msg::UpgradeModuleA::Success);
+}
+
+void ShipsDetailSceneMgr::OnModuleUpgraded() {
     Audio::Play("ShipLvUp");
     const int step = FleetGuide::CurrentStep();
     if (step > FleetGuide::SLUChooseShip && step < FleetGuide::SLUShipUp) {
         CheckGuidStep(step);
     }
-    GameData::UpdateTaskProgress(6, 1);
+    GameData::UpdateTaskProgress(DailyTaskModuleUpgrades, 1);
     MenuMgr::Ins->SetGold(GameData::MyPlayerInfo->gold, true);
     CheckState();
     RefreshLeft();
-    if (const auto found = CList.find(index); found != CList.end()) {
+    if (const auto found = CList.find(upgrading); found != CList.end()) {
         found->second.Stop();
     }
-    CList[index] = Start(IChangeAttrProgress(index));
-    prCount.Stop();
-    prCount = Start(IChangePr());
+    CList[upgrading] = Start(IChangeAttrProgress(upgrading));
+    CountPr();
 }
 
 void ShipsDetailSceneMgr::UpgradeShip() {
-    if (IsAnimation || running) {
-        return;
-    }
-    Audio::Play("ButtonOn");
-    if (MenuMgr::Ins->CheckGoldEnough(Rules::GradeUpPrice(CfgMgr::All(), CurShipId, CurMyShip->Grade))) {
-        running = Start(IUpgradeShip());
-    }
+    Pay(Rules::GradeUpPrice(CfgMgr::All(), CurShipId, CurMyShip->Grade), [this] { return IUpgradeShip(); },
+        {this, &ShipsDetailSceneMgr::OnGradedUp});
 }
 
-Task<> ShipsDetailSceneMgr::IUpgradeShip() {
-    const LoadingGuard loading;
-    const auto result = co_await MainClient::Ins->UpgradeShip(CurMyShip->CfgId);
+Task<PaidOutcome> ShipsDetailSceneMgr::IUpgradeShip() {
+    const auto result = co_await MainClient::Ins->UpgradeShip(CurShipId);
     CurMyShip = GameData::AllShips.ValueOr(CurShipId);
-    if (result != Msg::UpgradeShipA::Success) {
-        co_return;
-    }
+    co_return PaidOutcome::Of(result, Msg::UpgradeShipA::Success);
+}
+
+void ShipsDetailSceneMgr::OnGradedUp() {
     Audio::Play("ShipLvUp");
     if (FleetGuide::IsAt(FleetGuide::SLUShipUp)) {
         FleetGuide::SendOverToServer();
@@ -286,7 +281,7 @@ void ShipsDetailSceneMgr::CountAdventure() {
 }
 
 void ShipsDetailSceneMgr::UseExpPackage(int index) {
-    if (IsAnimation || running) {
+    if (IsAnimation || running || Paid->Busy()) {
         return;
     }
     Audio::Play("ButtonOn");

@@ -6,6 +6,9 @@
 #include "engine/tween/Tween.h"
 #include "protocol/msg.pb.h"
 #include "rules/ShipGrowth.h"
+#include "ui/widgets/PaidOutcome.h"
+
+#include <functional>
 
 #include <map>
 
@@ -13,6 +16,7 @@ class BondBadgeUI;
 class Button;
 class Image;
 class LanguageLabel;
+class PaidAction;
 class RadarImage;
 class ShipDetailStateBuildUI;
 class ShipDetailStateLockUI;
@@ -71,7 +75,7 @@ private:
             Fields(SkillIcon, SkillDes, Name, PrValue, PrBg, PrBgSprs, Grade, AttrValues, AttrProgressbars, SpeedStars,
                    LvText, ExpPrrgress, ExpText, ExpValueColor1, ExpValueColor2, ExpPackageBtns, ExpPackageValues,
                    Attr3Text, State1, State2, State3, State4, State5, AttrsPanel, ComparePanel, CompareImage,
-                   CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond),
+                   CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid),
             Actions(Build, UpgradeModule, UpgradeShip, UseExpPackage, ChangeRightShow, ChangeShip, ShowAttrDetail,
                     ShowYokeDetail, ShowCannonHelpInfo, BackMain));
 
@@ -87,9 +91,13 @@ private:
     Task<> IPlayBirdSound();
     void RunFirstFrameGuide();
     void CheckGuidStep(int nowStep);
-    Task<> IBuild();
-    Task<> IUpgradeModule(int index);
-    Task<> IUpgradeShip();
+    void Pay(int gold, std::function<Task<PaidOutcome>()> send, Callback<> onSuccess);
+    Task<PaidOutcome> IBuild();
+    Task<PaidOutcome> IUpgradeModule();
+    Task<PaidOutcome> IUpgradeShip();
+    void OnBuilt();
+    void OnModuleUpgraded();
+    void OnGradedUp();
     Task<> IUseExpPackage(int index);
     void CountAdventure();
 
@@ -110,7 +118,7 @@ private:
     void EndLvUp();
     void RestartCountUps();
     Task<> IChangeAttrProgress(int index);
-    Task<> IChangePr();
+    void CountPr();
     void OpenLvUpDialog(bool isGradeUp);
 
     Ref<Image> SkillIcon;
@@ -144,6 +152,7 @@ private:
     Shared<Sprite> AttrsBtnSpr1;
     Shared<Sprite> AttrsBtnSpr2;
     Ref<BondBadgeUI> Bond;
+    Ref<PaidAction> Paid;
 
     Tween Seq;
     bool IsShowAttrs = true;
@@ -152,6 +161,6 @@ private:
     int CurLv = 0;
     /// The attribute count-ups, by module number.
     std::map<int, TaskHandle> CList;
-    TaskHandle prCount;
     TaskHandle running;
+    int upgrading = 0; ///< The module of the upgrade under way.
 };

@@ -18,6 +18,7 @@
 #include "ui/fleet/ships/YokeSkillDetailMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/rules/RulesMgr.h"
+#include "ui/widgets/CountUp.h"
 
 namespace {
 
@@ -53,12 +54,12 @@ int ShipsDetailSceneMgr::AttrValue(ShipPart part) const {
 void ShipsDetailSceneMgr::RefreshRight() {
     ReSetLv(CurMyShip->Lv, Rules::LevelCapOfGrade(CfgMgr::All(), CurMyShip->Grade));
     ReSetExp();
-    PrValue->SetText(std::to_string(GameData::GetShipPR(*CurMyShip, false)));
+    PrValue->Get<CountUp>()->Set(GameData::GetShipPR(*CurMyShip, false));
     PrBg->SetSprite(PrBgSprs.at(std::clamp(Rd->quality(), 1, static_cast<int>(PrBgSprs.size())) - 1));
     for (const ShipPart part : Rules::AllShipParts) {
         const int index = static_cast<int>(part) - 1;
         AttrValues.at(index)->GetNode()->SetLocalScale(Vec3(1));
-        AttrValues[index]->SetText(std::to_string(AttrValue(part)));
+        AttrValues[index]->Get<CountUp>()->Set(AttrValue(part));
         AttrProgressbars.at(index)->SetFill(
             SafeDivide(static_cast<float>(AttrValue(part)), static_cast<float>(ShipModules::Full(CurShipId, part))));
     }

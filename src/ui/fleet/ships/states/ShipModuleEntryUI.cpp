@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "ui/fleet/captains/CaptainItemUI.h"
 #include "ui/fleet/ships/ShipModules.h"
+#include "ui/widgets/HaveNeedText.h"
 
 REGISTER(ShipModuleEntryUI);
 
 void ShipModuleEntryUI::ShowNeed(int held, int need) {
-    Num->SetText(CaptainItemUI::getStr(held, need));
+    Num->SetText(HaveNeedText::Format(held, need));
 }
 
 void ShipModuleEntryUI::ShowCount(int held) {
