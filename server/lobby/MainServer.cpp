@@ -12,6 +12,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddProfileRequests(router);
     AddFleetRequests(router);
     AddShipGrowthRequests(router);
+    AddCaptainGrowthRequests(router);
     AddBattleRequests(router);
     AddChapterRequests(router);
     AddFinalModeRequests(router);

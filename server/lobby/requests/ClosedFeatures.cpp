@@ -49,14 +49,6 @@ void Refuse(const Caller&, Router::Message& answer) {
     }
 }
 
-template <class Request>
-void RefuseCaptain(const Caller& caller, const Request& request, AnswerOf<Request>& answer) {
-    if (const auto* captain = FindById(caller.Me.captains(), request.captaincfgid())) {
-        *answer.mutable_captain() = *captain;
-    }
-    answer.set_gold(caller.Player().gold());
-}
-
 void RefuseChestAdvert(const Caller& caller, const Msg::ReduceChestTimeByAdR& request,
                        Msg::ReduceChestTimeByAdA& answer) {
     for (const Msg::BattleChest& chest : caller.Me.chests()) {
@@ -101,8 +93,6 @@ void SendUnclaimedAchievements(const Caller& caller, const Msg::AchievementR&, M
 
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
-    router.Add(RefuseCaptain<Msg::HireCaptainR>);
-    router.Add(RefuseCaptain<Msg::UpgradeCaptainR>);
     router.Add(RefuseChestAdvert);
     router.Add(SendEmptyRanking<Msg::WeeklyRankMembersR>);
     router.Add(SendEmptyRanking<Msg::TotalRankMembersR>);

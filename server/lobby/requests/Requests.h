@@ -9,6 +9,7 @@ void AddLoginRequests(Router& router);
 void AddProfileRequests(Router& router);
 void AddFleetRequests(Router& router);
 void AddShipGrowthRequests(Router& router);
+void AddCaptainGrowthRequests(Router& router);
 void AddBattleRequests(Router& router);
 void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);

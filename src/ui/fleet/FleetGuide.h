@@ -19,6 +19,12 @@ enum Step {
     BuilTouchShipBtn = 402,
     BuilChooseShip = 403,
     BuilTouchBtn = 404,
+    HireTouchCaptainBtn = 502,
+    HireChooseCaptain = 503,
+    HireTouchBtn = 504,
+    CLUTouchCaptainBtn = 602,
+    CLUChooseCaptain = 603,
+    CLUTouchBtn = 604,
 };
 
 /// The step of the running guide, or 0.

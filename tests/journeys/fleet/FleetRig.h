@@ -20,10 +20,20 @@ public:
         AtGradeCap = 7, ///< at the last level of grade 0, its experience full
     };
 
+    enum SeededCaptain {
+        TopCaptain = 1, ///< hired, at the top level, with parts to sell
+        Hireable = 3,   ///< not hired, with the parts for it
+        Raisable = 5,   ///< hired at level 2, with the parts for the next
+        NeverSeen = 8,
+    };
+
     static void GiveFleet(Server::Account& account) {
         account.mutable_player()->set_exppackagenums("6,3,1");
         for (Msg::Ship& ship : *account.mutable_ships()) {
             Seed(ship);
+        }
+        for (Msg::Captain& captain : *account.mutable_captains()) {
+            Seed(captain);
         }
     }
 
@@ -55,7 +65,35 @@ public:
         Shoot("fleet/" + name);
     }
 
+    const Msg::Captain& StoredCaptain(int id) { return *Server::FindById(StoredAccount().captains(), id); }
+
+    void OpenCaptains() {
+        Tap("MainPanel/TavernBtn");
+        WaitFor("CaptainsPanel/Captain16");
+        RunFor(1);
+    }
+
 private:
+    static void Seed(Msg::Captain& captain) {
+        switch (captain.cfgid()) {
+        case TopCaptain:
+            captain.set_onwed(true);
+            captain.set_lv(CfgMgr::GetRecordById<Config::captains>(TopCaptain)->sp1_size() - 1);
+            captain.set_pices(15);
+            break;
+        case Hireable:
+            captain.set_pices(10);
+            break;
+        case Raisable:
+            captain.set_onwed(true);
+            captain.set_lv(2);
+            captain.set_pices(20);
+            break;
+        default:
+            break;
+        }
+    }
+
     static void Seed(Msg::Ship& ship) {
         const auto parts = [&](int armor, int cannon, int sub, int ram) {
             ship.set_armorpices(armor);
