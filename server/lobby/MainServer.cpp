@@ -13,6 +13,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFleetRequests(router);
     AddShipGrowthRequests(router);
     AddCaptainGrowthRequests(router);
+    AddCrewRequests(router);
     AddBattleRequests(router);
     AddChapterRequests(router);
     AddFinalModeRequests(router);

@@ -24,8 +24,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshDailyTaskA, "nextRefreshTime", Day},
     {Msg::TheClanShopA, "refreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
-    {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
-    {Msg::TheRecruitCrewA, "crewGoldFreeRemainingTime", Day},
     {Msg::TheReceiveSignA, "nextFreeSignTime", Day},
     {Msg::TheWeekRankRewardA, "weekRankEnd", Week},
     {Msg::ThePickLeagueChestA, "seasonEnd", Week},

@@ -17,8 +17,9 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     player.set_giftrefreshtime(untilTomorrow);
     player.set_nextfreesigntime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
-    player.set_crewgoldfreeremainingtime(untilTomorrow);
-    player.set_crewgemfreeremainingtime(untilTomorrow);
+    // 0 says that the free recruit is due.
+    player.set_crewgoldfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gold_free_at() - WorldClock::Now()));
+    player.set_crewgemfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gem_free_at() - WorldClock::Now()));
     player.set_seasonend(SecondsLeftOf(Week));
     player.set_weekrankend(SecondsLeftOf(Week));
     player.set_seasonendtime(SecondsLeftOf(Season));

@@ -10,6 +10,7 @@ void AddProfileRequests(Router& router);
 void AddFleetRequests(Router& router);
 void AddShipGrowthRequests(Router& router);
 void AddCaptainGrowthRequests(Router& router);
+void AddCrewRequests(Router& router);
 void AddBattleRequests(Router& router);
 void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
