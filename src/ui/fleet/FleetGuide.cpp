@@ -23,6 +23,10 @@ void NextStep(const Ref<Node>& target, int add) {
     }
 }
 
+void SetTempTarget(const Ref<Node>& target) {
+    Presence::MenuGuide.TempTarget = target;
+}
+
 void SendOverToServer() {
     if (Presence::MenuGuide.Exists()) {
         Presence::MenuGuide.SendOverToServer.Raise();

@@ -25,6 +25,13 @@ enum Step {
     CLUTouchCaptainBtn = 602,
     CLUChooseCaptain = 603,
     CLUTouchBtn = 604,
+    TouchCrewBtn = 1002,
+    TouchGetCrewBtn = 1003,
+    TouchGetCrewGoldBtn = 1004,
+    GetCrewGoldReturn = 1005,
+    TouchGetCrewGemBtn = 1006,
+    GetCrewGemReturn = 1007,
+    TouchManageCrewBtn = 1009,
 };
 
 /// The step of the running guide, or 0.
@@ -37,5 +44,8 @@ int ShipId();
 /// Points the overlay at that node, or nowhere, and moves on by `add` steps.
 void NextStep(const Ref<Node>& target, int add);
 void SendOverToServer();
+
+/// Where the guide will point later.
+void SetTempTarget(const Ref<Node>& target);
 
 } // namespace FleetGuide
