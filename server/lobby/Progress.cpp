@@ -3,6 +3,7 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
 #include "rules/ShipGrowth.h"
+#include "server/lobby/CrewSlots.h"
 #include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
@@ -108,6 +109,7 @@ void AddPlayerExp(const Tables& tables, Msg::Player& player, int exp) {
         player.set_lv(next->lv());
         player.set_islvup(std::max(player.islvup(), next->lv() == crewLevel ? LevelOpenedCrew : LevelGained));
     }
+    CrewSlots::OpenByLevel(tables, player);
 }
 
 int AddScore(const Tables& tables, Msg::Player& player, int change) {

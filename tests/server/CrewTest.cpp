@@ -61,3 +61,71 @@ TEST_F(Crew, PaidRecruitsCostTheirPriceAndFiveGiveFiveCards) {
 }
 
 } // namespace
+
+namespace {
+
+class CrewForms : public Crew {
+protected:
+    CrewForms() {
+        for (const auto& card : Data().Get<Config::sailor>()->records()) {
+            if (card.color() == 1 && blue == 0) {
+                blue = card.id();
+            }
+            if (card.color() == 2 && green == 0) {
+                green = card.id();
+            }
+        }
+        server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+            Msg::Crew& owned = *account.add_crews();
+            owned.set_id(blue);
+            owned.set_ownnum(1);
+            account.mutable_player()->set_crewopenstate("2,1,1");
+            account.mutable_player()->set_gem(1000);
+        });
+    }
+
+    bool Change(int slot, int old, int card) {
+        return main.Ask(Make<Msg::ChangeCrewFormR>("crewFormIndex: 1 crewIndex: {} oldCrewId: {} newCrewId: {}", slot,
+                                                   old, card))
+            .ok();
+    }
+
+    std::string Form() { return sailor.Record().crewforms(0).formstr(); }
+
+    int blue = 0;
+    int green = 0;
+};
+
+TEST_F(CrewForms, ACardGoesOnlyIntoAnOpenSlotOfItsColourAndNoMoreOftenThanItIsOwned) {
+    EXPECT_FALSE(Change(11, 0, blue)) << "a slot of the second colour";
+    EXPECT_FALSE(Change(3, 0, blue)) << "a slot that is not open";
+    EXPECT_FALSE(Change(1, 0, green));
+    EXPECT_TRUE(Change(1, 0, blue));
+    EXPECT_FALSE(Change(2, 0, blue)) << "the one copy is placed";
+    EXPECT_FALSE(Change(1, green, 0)) << "the old card must be the slot's";
+    EXPECT_TRUE(Change(1, blue, 0));
+    EXPECT_TRUE(Change(2, 0, blue));
+    EXPECT_TRUE(Form().starts_with("0," + std::to_string(blue) + ",0"));
+    EXPECT_TRUE(Change(0, 0, 0));
+    EXPECT_EQ(Form(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+TEST_F(CrewForms, ANameMustBeOneAPlayerMayHaveAndSlotsOpenInOrderForGems) {
+    const auto rename = [&](const std::string& name) {
+        return main.Ask(Make<Msg::ChangeCrewFormNameR>("crewFormIndex: 2 name: \"{}\"", name)).rlt();
+    };
+    EXPECT_EQ(rename("a,b"), Msg::ChangeCrewFormNameA::Err_Sensitive);
+    EXPECT_EQ(rename(""), Msg::ChangeCrewFormNameA::Err_Sensitive);
+    EXPECT_EQ(rename("Vanguard"), Msg::ChangeCrewFormNameA::Success);
+    EXPECT_EQ(sailor.Record().crewforms(1).name(), "Vanguard");
+
+    const auto open = [&](int slot) { return main.Ask(Make<Msg::OpenCrewPosByGemR>("index: {}", slot)); };
+    EXPECT_EQ(open(13).rlt(), Msg::OpenCrewPosByGemA::Other) << "not the next of its group";
+    EXPECT_EQ(open(11).rlt(), Msg::OpenCrewPosByGemA::Err_HasOpen);
+    const auto opened = open(12);
+    EXPECT_EQ(opened.rlt(), Msg::OpenCrewPosByGemA::Success);
+    EXPECT_EQ(opened.gem(), 1000 - Data().At<Config::sailor_unlock>(12)->gem_unlock());
+    EXPECT_EQ(sailor.Record().crewopenstate(), "2,2,1");
+}
+
+} // namespace

@@ -1,10 +1,15 @@
 // Recruiting crew: for gold or gems, one or five at a time, and a free one of each now and then.
 
+#include "server/lobby/CrewSlots.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
+
 #include <algorithm>
+#include <array>
 
 namespace Server {
 namespace {
@@ -142,10 +147,124 @@ void RecruitCrew(const Caller& caller, const Msg::RecruitCrewR& request, Msg::Re
         static_cast<int>(std::max<std::int64_t>(0, caller.Me.crew_gem_free_at() - now)));
 }
 
+using CrewSlots::InForm;
+using CrewSlots::PerGroup;
+
+/// The thirty card ids of a form; what is missing or no number is an empty slot.
+std::vector<int> SlotsOf(const Msg::CrewForm& form) {
+    std::vector<int> slots(InForm, 0);
+    const auto entries = Split(form.formstr(), ',');
+    for (int slot = 0; slot < InForm && slot < std::ssize(entries); ++slot) {
+        slots[slot] = std::max(TryParse<int>(entries[slot]).value_or(0), 0);
+    }
+    return slots;
+}
+
+void StoreSlots(Msg::CrewForm& form, const std::vector<int>& slots) {
+    std::vector<std::string> texts;
+    for (const int id : slots) {
+        texts.push_back(std::to_string(id));
+    }
+    form.set_formstr(Join(texts, ","));
+}
+
+Msg::CrewForm* FormOf(const Caller& caller, int crewFormIndex) {
+    auto& forms = *caller.Player().mutable_crewforms();
+    return crewFormIndex >= 1 && crewFormIndex <= forms.size() ? &forms[crewFormIndex - 1] : nullptr;
+}
+
+int Owned(const Caller& caller, int cardId) {
+    return static_cast<int>(Wallet(caller).Held({.Kind = RewardKind::Crew, .Id = cardId, .Count = 1}));
+}
+
+bool MayPlace(const Caller& caller, const std::vector<int>& slots, int slot, int cardId) {
+    const auto card = caller.Game.Data.Find<Config::sailor>(cardId);
+    const int group = slot / PerGroup;
+    if (!card || card->color() != group + 1) {
+        return false;
+    }
+    const auto copies = std::ranges::count(slots, cardId);
+    return copies + 1 <= Owned(caller, cardId);
+}
+
+bool ChangeForm(const Caller& caller, const Msg::ChangeCrewFormR& request) {
+    Msg::CrewForm* form = FormOf(caller, request.crewformindex());
+    if (form == nullptr) {
+        return false;
+    }
+    std::vector<int> slots = SlotsOf(*form);
+    if (request.crewindex() == 0) {
+        std::ranges::fill(slots, 0);
+        StoreSlots(*form, slots);
+        return true;
+    }
+    const int slot = request.crewindex() - 1;
+    if (slot < 0 || slot >= InForm || slot % PerGroup >= CrewSlots::Of(caller.Player())[slot / PerGroup]) {
+        return false;
+    }
+    if (slots[slot] != request.oldcrewid()) {
+        return false;
+    }
+    slots[slot] = 0;
+    if (request.newcrewid() > 0 && !MayPlace(caller, slots, slot, request.newcrewid())) {
+        return false;
+    }
+    slots[slot] = std::max(request.newcrewid(), 0);
+    StoreSlots(*form, slots);
+    return true;
+}
+
+void ChangeCrewForm(const Caller& caller, const Msg::ChangeCrewFormR& request, Msg::ChangeCrewFormA& answer) {
+    answer.set_ok(ChangeForm(caller, request));
+}
+
+void RenameCrewForm(const Caller& caller, const Msg::ChangeCrewFormNameR& request, Msg::ChangeCrewFormNameA& answer) {
+    Msg::CrewForm* form = FormOf(caller, request.crewformindex());
+    if (form == nullptr) {
+        answer.set_rlt(Msg::ChangeCrewFormNameA::Other);
+    } else if (!IsLegalName(request.name())) {
+        answer.set_rlt(Msg::ChangeCrewFormNameA::Err_Sensitive);
+    } else {
+        form->set_name(request.name());
+        answer.set_rlt(Msg::ChangeCrewFormNameA::Success);
+    }
+}
+
+Msg::OpenCrewPosByGemA::Rlt TryOpenSlot(const Caller& caller, int index) {
+    using A = Msg::OpenCrewPosByGemA;
+    const auto row = caller.Game.Data.Find<Config::sailor_unlock>(index);
+    if (index < 1 || index > InForm || !row) {
+        return A::Other;
+    }
+    CrewSlots::Open open = CrewSlots::Of(caller.Player());
+    const int group = (index - 1) / PerGroup;
+    const int position = (index - 1) % PerGroup + 1;
+    if (position <= open[group]) {
+        return A::Err_HasOpen;
+    }
+    if (position != open[group] + 1) {
+        return A::Other;
+    }
+    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, row->gem_unlock()))) {
+        return A::Err_GemNotEnough;
+    }
+    ++open[group];
+    CrewSlots::Store(caller.Player(), open);
+    return A::Success;
+}
+
+void OpenCrewSlot(const Caller& caller, const Msg::OpenCrewPosByGemR& request, Msg::OpenCrewPosByGemA& answer) {
+    answer.set_rlt(TryOpenSlot(caller, request.index()));
+    answer.set_gem(caller.Player().gem());
+}
+
 } // namespace
 
 void AddCrewRequests(Router& router) {
     router.Add(RecruitCrew);
+    router.Add(ChangeCrewForm);
+    router.Add(RenameCrewForm);
+    router.Add(OpenCrewSlot);
 }
 
 } // namespace Server

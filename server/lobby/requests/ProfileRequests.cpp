@@ -78,13 +78,6 @@ void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& reque
     }
 }
 
-bool IsLegalName(const std::string& name) {
-    // Chat lines are records of fields between commas, and a name is one of those fields.
-    const auto isBarred = [](unsigned char byte) { return byte == ',' || std::iscntrl(byte) != 0; };
-    return !name.empty() && Trim(name) == name && CharacterCount(name) <= MaxNameLength &&
-           std::ranges::none_of(name, isBarred);
-}
-
 bool IsTaken(const Caller& caller, const std::string& name) {
     return std::ranges::any_of(caller.Game.Players.All(), [&](const auto& entry) {
         return entry.first != caller.Player().id() && EqualsIgnoringCase(entry.second.player().name(), name);
@@ -148,6 +141,13 @@ void ConfirmCelebration(const Caller& caller, const Msg::PlayUpgradeAnimR& reque
 void NoteShare(const Caller&, const Msg::ToShare&) {}
 
 } // namespace
+
+bool IsLegalName(const std::string& name) {
+    // Chat lines are records of fields between commas, and a name is one of those fields.
+    const auto isBarred = [](unsigned char byte) { return byte == ',' || std::iscntrl(byte) != 0; };
+    return !name.empty() && Trim(name) == name && CharacterCount(name) <= MaxNameLength &&
+           std::ranges::none_of(name, isBarred);
+}
 
 void AddProfileRequests(Router& router) {
     router.Add(SendPlayer);

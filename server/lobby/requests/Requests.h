@@ -17,6 +17,9 @@ void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
 
+/// What a player may call himself, or a crew form: no blank at either end, nor a comma or control character.
+bool IsLegalName(const std::string& name);
+
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
