@@ -85,8 +85,9 @@ protected:
     }
 
     bool Change(int slot, int old, int card) {
-        return main.Ask(Make<Msg::ChangeCrewFormR>("crewFormIndex: 1 crewIndex: {} oldCrewId: {} newCrewId: {}", slot,
-                                                   old, card))
+        return main
+            .Ask(Make<Msg::ChangeCrewFormR>("crewFormIndex: 1 crewIndex: {} oldCrewId: {} newCrewId: {}", slot, old,
+                                            card))
             .ok();
     }
 

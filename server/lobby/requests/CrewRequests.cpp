@@ -198,8 +198,11 @@ bool ChangeForm(const Caller& caller, const Msg::ChangeCrewFormR& request) {
         StoreSlots(*form, slots);
         return true;
     }
+    if (request.crewindex() < 1 || request.crewindex() > InForm) {
+        return false;
+    }
     const int slot = request.crewindex() - 1;
-    if (slot < 0 || slot >= InForm || slot % PerGroup >= CrewSlots::Of(caller.Player())[slot / PerGroup]) {
+    if (slot % PerGroup >= CrewSlots::Of(caller.Player())[slot / PerGroup]) {
         return false;
     }
     if (slots[slot] != request.oldcrewid()) {
