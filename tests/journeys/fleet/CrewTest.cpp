@@ -1,6 +1,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/records/MyPlayer.h"
+#include "engine/ui/controls/TextInput.h"
 #include "tests/journeys/fleet/FleetRig.h"
 #include "ui/fleet/crew/CrewSceneMgr.h"
 
@@ -18,6 +19,7 @@ int OwnedCards(FleetRig& rig) {
 
 void OpenRecruiting(FleetRig& rig) {
     rig.Tap("MainPanel/CrewBtn");
+    rig.Tap("CrewPanel/Recruit");
     rig.WaitFor("CrewPanel/GoldOnce");
     rig.RunFor(0.5f);
 }
@@ -30,11 +32,12 @@ TEST(Crew, AFreeRecruitRunsAtOnceAndFivePaidOnesAskFirst) {
     OpenRecruiting(rig);
     EXPECT_TRUE(rig.IsShown("CrewPanel/Recruit/Dot")) << "both free recruits are due";
     rig.Shoot("fleet/crew_recruit");
+    const int owned = OwnedCards(rig);
 
     rig.Tap("CrewPanel/GoldOnce");
     rig.WaitFor("CrewPanel/Card1");
     EXPECT_FALSE(rig.IsShown("PromptDialog"));
-    EXPECT_EQ(OwnedCards(rig), 1);
+    EXPECT_EQ(OwnedCards(rig), owned + 1);
     rig.RunFor(1);
     rig.Tap("CrewPanel/GetPanel/Button");
     EXPECT_FALSE(rig.IsShown("CrewPanel/GoldFreeText"));
@@ -47,7 +50,7 @@ TEST(Crew, AFreeRecruitRunsAtOnceAndFivePaidOnesAskFirst) {
     rig.Tap("PromptDialog/Btn1");
     rig.WaitFor("CrewPanel/Card5");
     EXPECT_EQ(rig.StoredAccount().player().gold(), gold - CfgMgr::Settings<Config::sailor_config>()->gold_quintic());
-    EXPECT_EQ(OwnedCards(rig), 6);
+    EXPECT_EQ(OwnedCards(rig), owned + 6);
     rig.RunFor(1.5f);
     rig.Shoot("fleet/crew_reveal");
     rig.Tap("CrewPanel/GetPanel/Button");
@@ -62,6 +65,7 @@ TEST(Crew, TheFreeRecruitDotReturnsOnTheMovedClock) {
     FleetRig rig;
     rig.StandInMenu();
     OpenRecruiting(rig);
+    const int owned = OwnedCards(rig);
     rig.Tap("CrewPanel/GoldOnce");
     rig.WaitFor("CrewPanel/Card1");
     rig.RunFor(1);
@@ -79,5 +83,52 @@ TEST(Crew, TheFreeRecruitDotReturnsOnTheMovedClock) {
     EXPECT_TRUE(rig.IsShown("CrewPanel/Recruit/Dot"));
     rig.Tap("CrewPanel/GoldOnce");
     rig.WaitFor("CrewPanel/Card1");
-    EXPECT_EQ(OwnedCards(rig), 3);
+    EXPECT_EQ(OwnedCards(rig), owned + 3);
+}
+
+TEST(Crew, CardsArePlacedSwappedAndTakenOutAndASlotOpensForGems) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.Tap("MainPanel/CrewBtn");
+    rig.WaitFor("CrewPanel/Card1_1");
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/crew_forms");
+
+    rig.Tap("CrewPanel/Card1_1");
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/crew_choose");
+    rig.Tap("CrewPanel/RightCardsPanel/Card1");
+    rig.RunUntil([&] { return rig.StoredForm(0).at(0) != 0; });
+    const int placed = rig.StoredForm(0).at(0);
+    EXPECT_EQ(CfgMgr::GetRecordById<Config::sailor>(placed)->color(), 1);
+
+    rig.Tap("CrewPanel/Card1_1");
+    rig.Tap("CrewPanel/ReplaceBtn");
+    rig.WaitFor("CrewPanel/ComparePanel");
+    rig.Tap("CrewPanel/RightCardsPanel/Card2");
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/crew_swap");
+    rig.Tap("CrewPanel/SwapBtn");
+    rig.RunUntil([&] { return rig.StoredForm(0).at(0) != placed; });
+
+    rig.Tap("CrewPanel/Card1_1");
+    rig.Tap("CrewPanel/RemoveBtn");
+    rig.RunUntil([&] { return rig.StoredForm(0).at(0) == 0; });
+
+    rig.Tap("CrewPanel/RenameBtn");
+    const Ref<TextInput> field = rig.WaitFor("CrewPanel/RenameField")->Get<TextInput>();
+    EXPECT_EQ(field->GetText(), "船员编队1") << "the field holds the present name";
+    field->SetText("");
+    rig.TypeInto("CrewPanel/RenameField", "Vanguard");
+    rig.PressKey("Return");
+    rig.RunUntil([&] { return rig.StoredAccount().player().crewforms(0).name() == "Vanguard"; });
+    EXPECT_EQ(rig.TextOf("CrewPanel/FormBtn/FormName"), "Vanguard");
+
+    const int gems = rig.StoredAccount().player().gem();
+    rig.Tap("CrewPanel/Card1_4");
+    rig.Tap("QuickOpenCrewDialog/OpenBtn");
+    rig.RunUntil([&] { return rig.StoredAccount().player().crewopenstate() == "4,2,1"; });
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems - CfgMgr::All().At<Config::sailor_unlock>(4)->gem_unlock());
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/crew_slot_opened");
 }

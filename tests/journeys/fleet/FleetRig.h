@@ -2,6 +2,8 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
 #include "server/store/Accounts.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -35,6 +37,30 @@ public:
         for (Msg::Captain& captain : *account.mutable_captains()) {
             Seed(captain);
         }
+        account.mutable_player()->set_crewopenstate("3,2,1");
+        for (const int card : {CardOfColour(1, 0), CardOfColour(1, 1), CardOfColour(2, 0)}) {
+            Msg::Crew& crew = *account.add_crews();
+            crew.set_id(card);
+            crew.set_ownnum(2);
+        }
+    }
+
+    /// The `skip`-th card of that colour in the table.
+    static int CardOfColour(int colour, int skip) {
+        for (const auto& card : CfgMgr::GetTable<Config::sailor>()->records()) {
+            if (card.color() == colour && skip-- == 0) {
+                return card.id();
+            }
+        }
+        return 0;
+    }
+
+    std::vector<int> StoredForm(int index) {
+        std::vector<int> ids;
+        for (const auto& id : Split(StoredAccount().player().crewforms(index).formstr(), ',')) {
+            ids.push_back(Parse<int>(id));
+        }
+        return ids;
     }
 
     /// Enters the menu, and closes the pop-ups of a login.
