@@ -92,8 +92,6 @@ void SendUnclaimedAchievements(const Caller& caller, const Msg::AchievementR&, M
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
     router.Add(RefuseChestAdvert);
-    router.Add(SendEmptyRanking<Msg::WeeklyRankMembersR>);
-    router.Add(SendEmptyRanking<Msg::TotalRankMembersR>);
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
     router.Add(SendNoActivities);

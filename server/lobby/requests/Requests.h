@@ -16,6 +16,7 @@ void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
+void AddRankingRequests(Router& router);
 
 /// What a player may call himself, or a crew form: no blank at either end, nor a comma or control character.
 bool IsLegalName(const std::string& name);
