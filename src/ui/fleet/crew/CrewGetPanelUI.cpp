@@ -139,7 +139,7 @@ void CrewGetPanelUI::GetCrewByType(int type) {
                       : kind == GoldFive ? Rd->gold_quintic()
                       : kind == GemOnce  ? Rd->gem_once()
                                          : Rd->gem_quintic();
-    if (!PaidAction::CheckBalance({gold ? Currency::Gold : Currency::Gems, price})) {
+    if (!GetNode()->GetAbove<PaidAction>()->CheckBalance({gold ? Currency::Gold : Currency::Gems, price})) {
         Audio::Play("ErrorSound");
         return;
     }

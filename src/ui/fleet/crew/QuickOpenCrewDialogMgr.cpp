@@ -25,7 +25,7 @@ void QuickOpenCrewDialogMgr::Btn1Onclick() {
     if (opening || !CrewCardsPanelUI::Ins || !CrewCardsPanelUI::Ins->QuickOpenCrewPos) {
         return;
     }
-    if (!PaidAction::CheckBalance({Currency::Gems, cost})) {
+    if (!GetNode()->GetAbove<PaidAction>()->CheckBalance({Currency::Gems, cost})) {
         Audio::Play("ErrorSound");
         return;
     }
