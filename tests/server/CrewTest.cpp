@@ -130,3 +130,53 @@ TEST_F(CrewForms, ANameMustBeOneAPlayerMayHaveAndSlotsOpenInOrderForGems) {
 }
 
 } // namespace
+
+namespace {
+
+class CrewDismissal : public CrewForms {
+protected:
+    CrewDismissal() {
+        server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+            account.mutable_crews(0)->set_ownnum(3);
+            auto& forms = *account.mutable_player()->mutable_crewforms();
+            forms[0].set_formstr(fmt::format("{0},{0},0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", blue));
+            forms[1].set_formstr(fmt::format("0,{0},0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", blue));
+        });
+    }
+
+    int Dismissed() {
+        return Data().Settings<Config::sailor_config>()->sailor_dismiss(Data().At<Config::sailor>(blue)->level());
+    }
+
+    Msg::DismissAllCrewA All(int count) {
+        return main.Ask(Make<Msg::DismissAllCrewR>("crews {{ id: {} ownNum: {} }}", blue, count));
+    }
+};
+
+TEST_F(CrewDismissal, ABatchSparesTheCopiesThatAFormNeedsAndOneDismissalEmptiesOnlyTheFormsItMust) {
+    EXPECT_EQ(All(2).rlt(), Msg::DismissAllCrewA::Err_NotEnough) << "the first form holds two of three";
+    EXPECT_EQ(
+        main.Ask(Make<Msg::DismissAllCrewR>("crews {{ id: {0} ownNum: 1 }} crews {{ id: {0} ownNum: 1 }}", blue)).rlt(),
+        Msg::DismissAllCrewA::Err_NotEnough);
+    const auto batch = All(1);
+    EXPECT_EQ(batch.rlt(), Msg::DismissAllCrewA::Success);
+    EXPECT_EQ(batch.crewtoken(), Dismissed());
+
+    const auto one = main.Ask(Make<Msg::DismissOneCrewR>("crewId: {} crewFormIndex: 1 crewIndex: 2", blue));
+    EXPECT_EQ(one.rlt(), Msg::DismissOneCrewA::Success);
+    ASSERT_EQ(one.changedforms_size(), 1) << "the second form holds one, which remains";
+    EXPECT_EQ(one.changedforms(0).index(), 1);
+    EXPECT_TRUE(one.changedforms(0).formstr().starts_with(fmt::format("{},0,0", blue))) << "the reported slot goes";
+    EXPECT_EQ(sailor.Record().crewtoken(), 2 * Dismissed());
+
+    const auto refused = main.Ask(Make<Msg::DismissOneCrewR>("crewId: {} crewFormIndex: 1 crewIndex: 1", green));
+    EXPECT_EQ(refused.rlt(), Msg::DismissOneCrewA::Err_NotEnough);
+    EXPECT_EQ(refused.changedforms_size(), 0);
+
+    const int price = Data().Settings<Config::sailor_config>()->sailor_enlist(Data().At<Config::sailor>(blue)->level());
+    const auto recruit = [&] { return main.Ask(Make<Msg::RecruitCrewByTokenR>("crewId: {}", blue)); };
+    EXPECT_EQ(recruit().rlt(),
+              price <= 2 * Dismissed() ? Msg::RecruitCrewByTokenA::Success : Msg::RecruitCrewByTokenA::Err_NotEnough);
+}
+
+} // namespace

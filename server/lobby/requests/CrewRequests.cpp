@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace Server {
 namespace {
@@ -261,9 +262,114 @@ void OpenCrewSlot(const Caller& caller, const Msg::OpenCrewPosByGemR& request, M
     answer.set_gem(caller.Player().gem());
 }
 
+int LevelPrice(const google::protobuf::RepeatedField<int>& byLevel, int level) {
+    return level >= 0 && level < byLevel.size() ? byLevel[level] : 0;
+}
+
+Reward Cards(int cardId, int count) {
+    return {.Kind = RewardKind::Crew, .Id = cardId, .Count = count};
+}
+
+Reward CrewTokens(std::int64_t count) {
+    return Reward::Of(Currency::CrewToken, count);
+}
+
+/// The most copies of the card that any one form holds.
+int MostPlaced(const Caller& caller, int cardId) {
+    long most = 0;
+    for (const Msg::CrewForm& form : caller.Player().crewforms()) {
+        most = std::max(most, static_cast<long>(std::ranges::count(SlotsOf(form), cardId)));
+    }
+    return static_cast<int>(most);
+}
+
+void RecruitByToken(const Caller& caller, const Msg::RecruitCrewByTokenR& request, Msg::RecruitCrewByTokenA& answer) {
+    const auto card = caller.Game.Data.Find<Config::sailor>(request.crewid());
+    if (!card) {
+        answer.set_rlt(Msg::RecruitCrewByTokenA::Other);
+        return;
+    }
+    const auto config = caller.Game.Data.Settings<Config::sailor_config>();
+    Wallet wallet(caller);
+    if (!wallet.Pay(CrewTokens(LevelPrice(config->sailor_enlist(), card->level())))) {
+        answer.set_rlt(Msg::RecruitCrewByTokenA::Err_NotEnough);
+        return;
+    }
+    wallet.Grant(Cards(card->id(), 1));
+    answer.set_rlt(Msg::RecruitCrewByTokenA::Success);
+}
+
+/// Takes a copy out of each form that would hold more than remain: the reported slot first, else the last that holds
+/// it. Returns the forms changed.
+std::vector<const Msg::CrewForm*> SpareForms(const Caller& caller, const Msg::DismissOneCrewR& request, int remaining) {
+    std::vector<const Msg::CrewForm*> changed;
+    auto& forms = *caller.Player().mutable_crewforms();
+    for (int index = 0; index < forms.size(); ++index) {
+        std::vector<int> slots = SlotsOf(forms[index]);
+        if (std::ranges::count(slots, request.crewid()) <= remaining) {
+            continue;
+        }
+        const int reported = request.crewindex() - 1;
+        const bool atReported = index + 1 == request.crewformindex() && reported >= 0 && reported < InForm &&
+                                slots[reported] == request.crewid();
+        const auto last = std::ranges::find(slots.rbegin(), slots.rend(), request.crewid());
+        *(atReported ? slots.begin() + reported : std::prev(last.base())) = 0;
+        StoreSlots(forms[index], slots);
+        changed.push_back(&forms[index]);
+    }
+    return changed;
+}
+
+void DismissOne(const Caller& caller, const Msg::DismissOneCrewR& request, Msg::DismissOneCrewA& answer) {
+    const auto card = caller.Game.Data.Find<Config::sailor>(request.crewid());
+    Wallet wallet(caller);
+    if (!card || !wallet.Pay(Cards(request.crewid(), 1))) {
+        answer.set_rlt(card ? Msg::DismissOneCrewA::Err_NotEnough : Msg::DismissOneCrewA::Other);
+        return;
+    }
+    const int gained = LevelPrice(caller.Game.Data.Settings<Config::sailor_config>()->sailor_dismiss(), card->level());
+    wallet.Grant(CrewTokens(gained));
+    for (const Msg::CrewForm* form : SpareForms(caller, request, Owned(caller, request.crewid()))) {
+        *answer.add_changedforms() = *form;
+    }
+    answer.set_crewtoken(gained);
+    answer.set_rlt(Msg::DismissOneCrewA::Success);
+}
+
+void DismissAll(const Caller& caller, const Msg::DismissAllCrewR& request, Msg::DismissAllCrewA& answer) {
+    const auto config = caller.Game.Data.Settings<Config::sailor_config>();
+    // A kind named twice counts once, with both counts.
+    std::map<int, std::int64_t> counts;
+    for (const Msg::Crew& crew : request.crews()) {
+        counts[crew.id()] += crew.ownnum();
+    }
+    std::vector<Reward> cards;
+    std::int64_t gained = 0;
+    for (const auto& [id, count] : counts) {
+        const auto card = caller.Game.Data.Find<Config::sailor>(id);
+        if (!card || count < 1 || count > Owned(caller, id) - MostPlaced(caller, id)) {
+            answer.set_rlt(Msg::DismissAllCrewA::Err_NotEnough);
+            return;
+        }
+        cards.push_back(Cards(id, count));
+        gained += count * LevelPrice(config->sailor_dismiss(), card->level());
+    }
+    Wallet wallet(caller);
+    if (cards.empty() || !wallet.Pay(cards)) {
+        answer.set_rlt(Msg::DismissAllCrewA::Err_NotEnough);
+        return;
+    }
+    wallet.Grant(CrewTokens(gained));
+    answer.set_crewtoken(static_cast<int>(gained));
+    answer.set_rlt(Msg::DismissAllCrewA::Success);
+}
+
 } // namespace
 
 void AddCrewRequests(Router& router) {
+    router.Add(RecruitByToken);
+    router.Add(DismissOne);
+    router.Add(DismissAll);
     router.Add(RecruitCrew);
     router.Add(ChangeCrewForm);
     router.Add(RenameCrewForm);
