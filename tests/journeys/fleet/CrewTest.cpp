@@ -1,6 +1,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/records/MyPlayer.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/ui/controls/TextInput.h"
 #include "tests/journeys/fleet/FleetRig.h"
 #include "ui/fleet/crew/CrewSceneMgr.h"
@@ -131,4 +132,52 @@ TEST(Crew, CardsArePlacedSwappedAndTakenOutAndASlotOpensForGems) {
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems - CfgMgr::All().At<Config::sailor_unlock>(4)->gem_unlock());
     rig.RunFor(0.5f);
     rig.Shoot("fleet/crew_slot_opened");
+}
+
+TEST(Crew, APlacedCardThatIsDismissedLeavesItsFormAndABatchSparesPlacedCopies) {
+    FleetRig rig;
+    // The first card of the list, twice in the first form.
+    const Config::sailor::Record first = CfgMgr::GetTable<Config::sailor>()->records(0);
+    const int card = first.id();
+    const int slot = (first.color() - 1) * 10;
+    rig.StandInMenu([&](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        Msg::Crew& owned = *account.add_crews();
+        owned.set_id(card);
+        owned.set_ownnum(2);
+        std::vector<std::string> slots(30, "0");
+        slots[slot] = slots[slot + 1] = std::to_string(card);
+        account.mutable_player()->mutable_crewforms(0)->set_formstr(Join(slots, ","));
+    });
+    rig.Tap("MainPanel/CrewBtn");
+    rig.Tap("CrewPanel/Dismiss");
+    rig.WaitFor("CrewPanel/DismissPage/Card1");
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/crew_dismiss");
+
+    rig.Tap("CrewPanel/DismissPage/Card1");
+    rig.WaitFor("CrewCardDialog");
+    rig.RunFor(0.4f);
+    rig.Shoot("fleet/crew_card");
+    rig.Tap("CrewCardDialog/DismissBtn");
+    EXPECT_TRUE(rig.ShowsText("这名水手正在阵容中"));
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitFor("GetCrewTokenPanel");
+    EXPECT_EQ(rig.StoredForm(0).at(slot) + rig.StoredForm(0).at(slot + 1), card) << "one copy left the form";
+    const int tokens = rig.StoredAccount().player().crewtoken();
+    EXPECT_EQ(tokens, CfgMgr::Settings<Config::sailor_config>()->sailor_dismiss(first.level()));
+    rig.Tap("GetCrewTokenPanel/OkBtn");
+    rig.Tap("CrewCardDialog/Close");
+
+    rig.Tap("CrewPanel/BatchBtn");
+    rig.WaitFor("CrewDismissCardDialog");
+    rig.Tap(fmt::format("CrewDismissCardDialog/Level{}", first.level()));
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/crew_batch");
+    rig.Tap("CrewDismissCardDialog/DismissBtn");
+    rig.WaitFor("GetCrewTokenPanel");
+    const auto& crews = rig.StoredAccount().crews();
+    const auto placed = std::ranges::find(crews, card, &Msg::Crew::id);
+    ASSERT_NE(placed, crews.end()) << "the copy in the form stays";
+    EXPECT_EQ(placed->ownnum(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,9 @@
 #include "rules/Fleet.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/fleet/crew/CrewCardDialogMgr.h"
 #include "ui/fleet/crew/CrewRightCardsUI.h"
+#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(CrewCardItemUI);
 
@@ -34,6 +37,9 @@ void CrewCardItemUI::Init(int id, int own) {
     Name->UpdateValue(fmt::format("[[sailor_name{}]]", id));
     ShowEffects(id, AttrLabels, AttrValues);
     Num->SetText(fmt::format("×{}", own));
+    if (Mask) {
+        Mask->SetActive(own == 0);
+    }
     if (picture) {
         picture->Destroy();
         picture = nullptr;
@@ -54,7 +60,23 @@ void CrewCardItemUI::ScrollCellIndex(int idx) {
     Init(crew.id(), crew.ownnum());
 }
 
+void CrewCardItemUI::ChangeNum() {
+    const auto owned = GameData::CrewList.ValueOr(CrewId);
+    const int own = owned ? owned->ownnum() : 0;
+    Num->SetText(fmt::format("×{}", own));
+    if (Mask) {
+        Mask->SetActive(own == 0);
+    }
+}
+
 void CrewCardItemUI::Onclick() {
+    if (Mask) {
+        Audio::Play("ButtonOn");
+        if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("CrewCardDialog")) {
+            dialog->Get<CrewCardDialogMgr>()->Init(CrewId);
+        }
+        return;
+    }
     if (CrewRightCardsUI::Ins && CrewId != CrewRightCardsUI::Ins->CurSelectedId) {
         CrewRightCardsUI::Ins->ChooseItem(CrewId);
     }

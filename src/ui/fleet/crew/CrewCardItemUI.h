@@ -15,6 +15,8 @@ public:
     void Init(int id, int own);
     void ScrollCellIndex(int idx) override;
     void Onclick();
+    /// The owned count anew.
+    void ChangeNum();
 
     /// The effects of a card into two pairs of label and value; those it lacks are hidden.
     static void ShowEffects(int id, const std::vector<Ref<LanguageLabel>>& labels,
@@ -24,8 +26,10 @@ public:
 
 private:
     REFLECT(CrewCardItemUI, Component, Fields(Name, AttrLabels, AttrValues, Num, CardPos, Bg, BgSpr1, BgSpr2),
-            Actions(Onclick));
+            Optional(Mask), Actions(Onclick));
 
+    /// Only in the dismissal's list, where it covers a card that is not owned.
+    Ref<Node> Mask;
     Ref<LanguageLabel> Name;
     std::vector<Ref<LanguageLabel>> AttrLabels;
     std::vector<Ref<Text>> AttrValues;

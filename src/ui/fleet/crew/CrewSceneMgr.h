@@ -18,7 +18,7 @@ public:
     /// The crew guide's branch: 0 no low card yet, 1 a low card of colour 2, 2 one of colour 3.
     int Step = 0;
 
-    enum Tab { FormsTab, RecruitTab };
+    enum Tab { FormsTab, DismissTab, RecruitTab };
 
 private:
     REFLECT(CrewSceneMgr, Component, Fields(Tabs, Dot, Dot2), Actions(BackMain));
