@@ -16,6 +16,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddShipGrowthRequests(router);
     AddCaptainGrowthRequests(router);
     AddCrewRequests(router);
+    AddPartsRequests(router);
     AddBattleRequests(router);
     AddChapterRequests(router);
     AddFinalModeRequests(router);

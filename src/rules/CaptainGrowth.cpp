@@ -35,4 +35,13 @@ int CaptainLevelPrice(const Tables& tables, int captainId, int level) {
     return ByLevel(CostOf(tables, captainId)->lv_prices(), level + 1);
 }
 
+int CaptainPartsRemaining(const Tables& tables, int captainId, int level) {
+    const auto& parts = CostOf(tables, captainId)->lv_pices();
+    int remaining = 0;
+    for (int step = std::max(level + 1, 1); step < parts.size(); ++step) {
+        remaining += parts[step];
+    }
+    return remaining;
+}
+
 } // namespace Rules

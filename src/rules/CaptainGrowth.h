@@ -14,4 +14,7 @@ int HirePrice(const Tables& tables, int captainId, int level);
 int CaptainLevelParts(const Tables& tables, int captainId, int level);
 int CaptainLevelPrice(const Tables& tables, int captainId, int level);
 
+/// The parts that the captain can still use up to his top level, whatever he holds.
+int CaptainPartsRemaining(const Tables& tables, int captainId, int level);
+
 } // namespace Rules

@@ -41,6 +41,15 @@ int GradeUpPrice(const Tables& tables, int shipId, int grade) {
     return ByGrade(CostOf(tables, shipId)->ship_prices(), grade + 1);
 }
 
+int PartsRemaining(const Tables& tables, int shipId, int grade, bool moduleActive) {
+    const auto& parts = CostOf(tables, shipId)->lv_pices();
+    int remaining = 0;
+    for (int step = std::max(grade + (moduleActive ? 1 : 0) + 1, 1); step < parts.size(); ++step) {
+        remaining += parts[step];
+    }
+    return remaining;
+}
+
 bool CanBuild(const Tables& tables, const ShipProgress& ship) {
     const int need = BuildParts(tables, ship.ShipId, ship.Grade);
     return std::ranges::all_of(ship.Parts, [need](int parts) { return parts >= need; });

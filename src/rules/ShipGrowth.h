@@ -42,6 +42,10 @@ int ModulePrice(const Tables& tables, int shipId, int grade);
 /// Gold to raise the ship from that grade.
 int GradeUpPrice(const Tables& tables, int shipId, int grade);
 
+/// The parts of one kind that the ship can still use up to its top grade, whatever it holds: those of every grade
+/// above the present one, and above the next one when that module is done.
+int PartsRemaining(const Tables& tables, int shipId, int grade, bool moduleActive);
+
 /// Every kind has the parts that building takes.
 bool CanBuild(const Tables& tables, const ShipProgress& ship);
 

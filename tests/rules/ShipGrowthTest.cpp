@@ -118,3 +118,20 @@ TEST_F(ShipGrowth, TheLevelCapOfAGradeIsItsLastLevel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShipGrowth, WhatRemainsToBeUsedCountsTheGradesAboveAndSkipsADoneModule) {
+    const auto parts = Cost(1)->lv_pices();
+    const int top = Rules::TopGrade(tables, 1);
+    int aboveOne = 0;
+    for (int step = 2; step <= top; ++step) {
+        aboveOne += parts[step];
+    }
+    EXPECT_EQ(Rules::PartsRemaining(tables, 1, 1, false), aboveOne);
+    EXPECT_EQ(Rules::PartsRemaining(tables, 1, 0, true), aboveOne);
+    EXPECT_EQ(Rules::PartsRemaining(tables, 1, top - 1, true), 0);
+    EXPECT_EQ(Rules::PartsRemaining(tables, 1, top, false), 0);
+}
+
+} // namespace

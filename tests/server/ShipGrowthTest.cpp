@@ -138,3 +138,38 @@ TEST_F(ShipGrowth, APackageFeedsTheShipUpToWhatItsGradeAllows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShipGrowth, PartsSellOnlyAtTheTopGradeAndBuyNoMoreThanTheShipCanUse) {
+    const int top = Rules::TopGrade(Data(), shipId);
+    const auto cost = Data().At<Config::ship_cost>(Data().At<Config::ships>(shipId)->quality());
+    Give(3, 0);
+    EXPECT_EQ(main.Ask(Make<Msg::SellShipPartsR>("shipCfgId: {}", shipId)).shippartstoken(), 0) << "not at the top";
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+        auto* ship = FindById(*account.mutable_ships(), shipId);
+        ship->set_builded(true);
+        ship->set_grade(top);
+    });
+    EXPECT_EQ(main.Ask(Make<Msg::SellShipPartsR>("shipCfgId: {}", shipId)).shippartstoken(), 12 * cost->sell_get());
+    EXPECT_EQ(Ship().armorpices() + Ship().hornspices(), 0);
+    EXPECT_EQ(main.Ask(Make<Msg::ExchangeShipPartsR>("shipCfgId: {} piceType: MT_Armor num: 1", shipId)).rlt(),
+              Msg::ExchangeShipPartsA::Other)
+        << "a ship at the top can use no more";
+
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+        FindById(*account.mutable_ships(), shipId)->set_grade(top - 1);
+        account.mutable_player()->set_shippartstoken(1000 * cost->need_token());
+    });
+    const int remaining = Rules::PartsRemaining(Data(), shipId, top - 1, false);
+    const auto exchange = [&](int num) {
+        return main.Ask(Make<Msg::ExchangeShipPartsR>("shipCfgId: {} piceType: MT_Cannon num: {}", shipId, num));
+    };
+    EXPECT_EQ(exchange(remaining + 1).rlt(), Msg::ExchangeShipPartsA::Other);
+    const auto bought = exchange(remaining);
+    EXPECT_EQ(bought.rlt(), Msg::ExchangeShipPartsA::Success);
+    EXPECT_EQ(bought.curshippartstoken(), (1000 - remaining) * cost->need_token());
+    EXPECT_EQ(Ship().cannonpices(), remaining);
+}
+
+} // namespace

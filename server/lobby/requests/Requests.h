@@ -11,6 +11,7 @@ void AddFleetRequests(Router& router);
 void AddShipGrowthRequests(Router& router);
 void AddCaptainGrowthRequests(Router& router);
 void AddCrewRequests(Router& router);
+void AddPartsRequests(Router& router);
 void AddBattleRequests(Router& router);
 void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
