@@ -41,6 +41,15 @@ TEST(Captains, OneIsHiredAndAnotherRaisedForTheirPartsAndGold) {
     rig.Tap(rig.ScrollTo("CaptainsPanel/Captain1"));
     EXPECT_FALSE(rig.IsShown("CaptainsPanel/HireBtn")) << "at the top level";
     rig.Photograph("captain_top");
+    rig.Tap("CaptainsPanel/SellBtn");
+    rig.Tap("SellCaptainPartsDialog/SellBtn");
+    rig.WaitFor("GetCaptainPartsTokenDialog");
+    const int sellGet = CfgMgr::GetRecordByQuality<Config::captain_cost>(1)->sell_get();
+    EXPECT_EQ(rig.StoredAccount().player().captainpartstoken(), 15 * sellGet);
+    EXPECT_EQ(rig.StoredCaptain(FleetRig::TopCaptain).pices(), 0);
+    rig.RunFor(1);
+    rig.Tap("GetCaptainPartsTokenDialog/OkBtn");
+    rig.RunUntil([&] { return !rig.IsShown("GetCaptainPartsTokenDialog"); });
     rig.Tap("Top/BackBtn");
     rig.RunUntil([] { return !CaptainsSceneMgr::Ins; });
 }

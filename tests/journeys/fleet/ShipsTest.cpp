@@ -103,3 +103,24 @@ TEST(Ships, PackagesFeedTheShipUntilItsGradeCapGreysThem) {
     }
     rig.Photograph("packages_capped");
 }
+
+TEST(Ships, ATopGradeShipSellsItsPartsAndTheTokensCountUp) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::TopGrade);
+    rig.Tap("ShipsDetailPanel/SellBtn");
+    rig.WaitFor("SellShipPartsDialog");
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/sell_ship_parts");
+    rig.Tap("SellShipPartsDialog/SellBtn");
+    rig.WaitFor("GetPartsTokenDialog");
+    const auto cost = CfgMgr::GetRecordByQuality<Config::ship_cost>(CfgMgr::GetRecordById<Config::ships>(1)->quality());
+    const int gain = (30 + 12 + 5) * cost->sell_get();
+    EXPECT_EQ(rig.StoredAccount().player().shippartstoken(), gain);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("GetPartsTokenDialog/NumText"), std::to_string(gain));
+    rig.Tap("GetPartsTokenDialog/OkBtn");
+    rig.RunUntil([&] { return !rig.IsShown("GetPartsTokenDialog"); });
+    EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/SellBtn")->Get<Button>()->Interactable());
+}

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/Button.h"
 #include "rules/CaptainGrowth.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/fleet/SellPartsMgr.h"
 #include "ui/fleet/captains/CaptainItemUI.h"
 #include "ui/fleet/captains/CaptainLvUpMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -59,6 +60,7 @@ void CaptainInfoUI::ChangeSelectedItem(const Ref<CaptainItemUI>& item) {
     NameBg->SetSprite(NameBgSprs.at(std::clamp(row->quality(), 1, static_cast<int>(NameBgSprs.size())) - 1));
     Btn->GetNode()->SetActive(belowTop);
     TopNote->SetActive(!belowTop);
+    SellBtn->SetInteractable(captain->Pices > 0);
     SkillIcon->SetSprite(item->SkillSprite());
     ShowPrice(*captain, belowTop, unlocked);
     Panel->SetActive(true);
@@ -148,5 +150,13 @@ void CaptainInfoUI::PlayLvupAnim(int newLv) {
 void CaptainInfoUI::OnDestroy() {
     if (MediaIamge) {
         MediaIamge->Close();
+    }
+}
+
+void CaptainInfoUI::SellParts() {
+    Audio::Play("ButtonOn");
+    const auto captain = GameData::AllCaptains.ValueOr(curCaptainId);
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("SellCaptainPartsDialog"); dialog && captain) {
+        dialog->Get<SellPartsMgr>()->Init(*captain);
     }
 }

@@ -19,6 +19,7 @@ public:
     void PlayLvupAnim(int newLv);
     void ButtonOnClick();
     void StopVideo(bool withAction);
+    void SellParts();
 
     Ref<Button> Btn;
     int curCaptainId = 0;
@@ -26,9 +27,9 @@ public:
 
 private:
     REFLECT(CaptainInfoUI, Component,
-            Fields(Name, SkillName, SkillCd, SkillDes, SkillUpDes, BtnText, Btn, TopNote, LvLabel, Lv, CostValue,
-                   ProgressText, CaptainIcon, SkillIcon, NameBgSprs, NameBg, Panel, MediaIamge),
-            Actions(ButtonOnClick));
+            Fields(Name, SkillName, SkillCd, SkillDes, SkillUpDes, BtnText, Btn, TopNote, SellBtn, LvLabel, Lv,
+                   CostValue, ProgressText, CaptainIcon, SkillIcon, NameBgSprs, NameBg, Panel, MediaIamge),
+            Actions(ButtonOnClick, SellParts));
 
     void OnDestroy() override;
     void ShowTexts(int id, int level, bool belowTop);
@@ -43,6 +44,7 @@ private:
     Ref<LanguageLabel> SkillUpDes;
     Ref<LanguageLabel> BtnText;
     Ref<Node> TopNote; ///< In place of the button at the top level.
+    Ref<Button> SellBtn;
     Ref<Node> LvLabel;
     Ref<Text> Lv;
     Ref<Text> CostValue;

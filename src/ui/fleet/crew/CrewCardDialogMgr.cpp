@@ -16,7 +16,6 @@
 #include "ui/fleet/crew/CrewCardItemUI.h"
 #include "ui/fleet/crew/CrewDismissPanelUI.h"
 #include "ui/fleet/crew/CrewSceneMgr.h"
-#include "ui/fleet/crew/GetCrewTokenMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(CrewCardDialogMgr);
@@ -137,8 +136,6 @@ Task<> CrewCardDialogMgr::IDissmiss() {
         co_return;
     }
     AfterChange();
-    if (const Ref<Node> gain = MenuMgr::Ins->ShowDialog("GetCrewTokenPanel")) {
-        gain->Get<GetCrewTokenMgr>()->Init(answer.crewtoken());
-    }
+    CrewDismissPanelUI::ShowTokenGain(answer.crewtoken());
     Audio::Play("SellCrew");
 }

@@ -12,7 +12,6 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/fleet/crew/CrewDismissPanelUI.h"
 #include "ui/fleet/crew/CrewSceneMgr.h"
-#include "ui/fleet/crew/GetCrewTokenMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(CrewDismissCardDialogMgr);
@@ -111,9 +110,7 @@ Task<> CrewDismissCardDialogMgr::IDismiss() {
     if (CrewDismissPanelUI::Ins) {
         CrewDismissPanelUI::Ins->CardChangeNum();
     }
-    if (const Ref<Node> gain = MenuMgr::Ins->ShowDialog("GetCrewTokenPanel")) {
-        gain->Get<GetCrewTokenMgr>()->Init(answer.crewtoken());
-    }
+    CrewDismissPanelUI::ShowTokenGain(answer.crewtoken());
     if (CrewSceneMgr::Ins) {
         CrewSceneMgr::Ins->CheckForm();
     }

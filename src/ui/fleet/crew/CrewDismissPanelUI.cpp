@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/RecycledList.h"
+#include "ui/fleet/TokenGainMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/CountUp.h"
 
@@ -117,4 +118,14 @@ void CrewDismissPanelUI::RefreshToken() {
 
 void CrewDismissPanelUI::CardChangeNum() {
     ListView->RefreshCells();
+}
+
+void CrewDismissPanelUI::ShowTokenGain(int tokens) {
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("GetCrewTokenPanel")) {
+        dialog->Get<TokenGainMgr>()->Init(tokens, {Object::Forever(), [] {
+                                                       if (Ins) {
+                                                           Ins->RefreshToken();
+                                                       }
+                                                   }});
+    }
 }

@@ -21,6 +21,9 @@ public:
     void RefreshToken();
     void CardChangeNum();
 
+    /// Shows what a dismissal brought; when it closes, the balance here counts up to the new one.
+    static void ShowTokenGain(int tokens);
+
     std::vector<int> Ids;
     int CurType = 0;
     int CurLv = 0;

@@ -52,6 +52,7 @@ public:
     void ShowAttrDetail();
     void ShowYokeDetail();
     void ShowCannonHelpInfo();
+    void SellParts();
     void BackMain();
 
     /// The experience count-up; with `endLvUp` it ends with the level-up dialog.
@@ -77,7 +78,7 @@ private:
                    Attr3Text, State1, State2, State3, State4, State5, AttrsPanel, ComparePanel, CompareImage,
                    CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid),
             Actions(Build, UpgradeModule, UpgradeShip, UseExpPackage, ChangeRightShow, ChangeShip, ShowAttrDetail,
-                    ShowYokeDetail, ShowCannonHelpInfo, BackMain));
+                    ShowYokeDetail, ShowCannonHelpInfo, SellParts, BackMain));
 
     void OnCreate() override;
     void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/fleet/SellPartsMgr.h"
 #include "ui/fleet/ships/BondBadgeUI.h"
 #include "ui/fleet/ships/ShipAttrsDetailUI.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
@@ -200,5 +201,12 @@ void ShipsDetailSceneMgr::ShowYokeDetail() {
     Audio::Play("ButtonOn");
     if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("YokeSkillDetailPanel")) {
         dialog->Get<YokeSkillDetailMgr>()->Init(CurShipId);
+    }
+}
+
+void ShipsDetailSceneMgr::SellParts() {
+    Audio::Play("ButtonOn");
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("SellShipPartsDialog")) {
+        dialog->Get<SellPartsMgr>()->Init(*CurMyShip);
     }
 }
