@@ -50,6 +50,18 @@ TEST(Captains, OneIsHiredAndAnotherRaisedForTheirPartsAndGold) {
     rig.RunFor(1);
     rig.Tap("GetCaptainPartsTokenDialog/OkBtn");
     rig.RunUntil([&] { return !rig.IsShown("GetCaptainPartsTokenDialog"); });
+
+    rig.Tap("CaptainsPanel/ExchangeBtn");
+    rig.Tap(rig.ScrollTo(fmt::format("ExchangeCaptainPartsDialog/Item{}/Part0", static_cast<int>(FleetRig::Raisable))));
+    rig.WaitFor("ExchangePartsDetailDialog");
+    const int held = rig.StoredCaptain(FleetRig::Raisable).pices();
+    rig.Tap("ExchangePartsDetailDialog/More");
+    rig.Tap("ExchangePartsDetailDialog/ExchangeBtn");
+    rig.RunUntil([&] { return rig.StoredCaptain(FleetRig::Raisable).pices() == held + 2; });
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/exchange_captain_parts");
+    rig.Tap("ExchangeCaptainPartsDialog/Close");
+    rig.RunUntil([&] { return !rig.IsShown("ExchangeCaptainPartsDialog"); });
     rig.Tap("Top/BackBtn");
     rig.RunUntil([] { return !CaptainsSceneMgr::Ins; });
 }

@@ -4,6 +4,7 @@
 #include "tests/journeys/fleet/FleetRig.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
+#include "ui/widgets/AmountSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +124,33 @@ TEST(Ships, ATopGradeShipSellsItsPartsAndTheTokensCountUp) {
     rig.Tap("GetPartsTokenDialog/OkBtn");
     rig.RunUntil([&] { return !rig.IsShown("GetPartsTokenDialog"); });
     EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/SellBtn")->Get<Button>()->Interactable());
+}
+
+TEST(Ships, PartsBoughtWithTokensStopAtTheTokensAndAtTheNeed) {
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        account.mutable_player()->set_shippartstoken(95);
+    });
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::TopGrade);
+    rig.Tap("ShipsDetailPanel/ExchangeBtn");
+    rig.WaitFor("ExchangeShipPartsDialog");
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/exchange_ship_parts");
+    const std::string row = fmt::format("ExchangeShipPartsDialog/Item{}/", static_cast<int>(FleetRig::Modules));
+    rig.Tap(rig.ScrollTo(row + "Part1"));
+    const Ref<AmountSlider> count = rig.WaitFor("ExchangePartsDetailDialog/Count")->Get<AmountSlider>();
+    const int price = CfgMgr::GetRecordByQuality<Config::ship_cost>(1)->need_token();
+    for (int more = 0; more < 20; ++more) {
+        count->More();
+    }
+    EXPECT_EQ(count->Value(), std::min(95 / price, Rules::PartsRemaining(CfgMgr::All(), FleetRig::Modules, 1, true)));
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/exchange_amount");
+    const int bought = count->Value();
+    const int held = rig.StoredShip(FleetRig::Modules).armorpices();
+    rig.Tap("ExchangePartsDetailDialog/ExchangeBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).armorpices() == held + bought; });
+    EXPECT_EQ(rig.StoredAccount().player().shippartstoken(), 95 - bought * price);
 }

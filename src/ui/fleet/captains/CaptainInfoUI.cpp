@@ -160,3 +160,8 @@ void CaptainInfoUI::SellParts() {
         dialog->Get<SellPartsMgr>()->Init(*captain);
     }
 }
+
+void CaptainInfoUI::ExChangeParts() {
+    Audio::Play("ButtonOn");
+    MenuMgr::Ins->ShowDialog("ExchangeCaptainPartsDialog");
+}

@@ -20,6 +20,7 @@ public:
     void ButtonOnClick();
     void StopVideo(bool withAction);
     void SellParts();
+    void ExChangeParts();
 
     Ref<Button> Btn;
     int curCaptainId = 0;
@@ -29,7 +30,7 @@ private:
     REFLECT(CaptainInfoUI, Component,
             Fields(Name, SkillName, SkillCd, SkillDes, SkillUpDes, BtnText, Btn, TopNote, SellBtn, LvLabel, Lv,
                    CostValue, ProgressText, CaptainIcon, SkillIcon, NameBgSprs, NameBg, Panel, MediaIamge),
-            Actions(ButtonOnClick, SellParts));
+            Actions(ButtonOnClick, SellParts, ExChangeParts));
 
     void OnDestroy() override;
     void ShowTexts(int id, int level, bool belowTop);

@@ -53,6 +53,7 @@ public:
     void ShowYokeDetail();
     void ShowCannonHelpInfo();
     void SellParts();
+    void ExChangeParts();
     void BackMain();
 
     /// The experience count-up; with `endLvUp` it ends with the level-up dialog.
@@ -78,7 +79,7 @@ private:
                    Attr3Text, State1, State2, State3, State4, State5, AttrsPanel, ComparePanel, CompareImage,
                    CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid),
             Actions(Build, UpgradeModule, UpgradeShip, UseExpPackage, ChangeRightShow, ChangeShip, ShowAttrDetail,
-                    ShowYokeDetail, ShowCannonHelpInfo, SellParts, BackMain));
+                    ShowYokeDetail, ShowCannonHelpInfo, SellParts, ExChangeParts, BackMain));
 
     void OnCreate() override;
     void OnEnable() override;

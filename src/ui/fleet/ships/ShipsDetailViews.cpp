@@ -210,3 +210,8 @@ void ShipsDetailSceneMgr::SellParts() {
         dialog->Get<SellPartsMgr>()->Init(*CurMyShip);
     }
 }
+
+void ShipsDetailSceneMgr::ExChangeParts() {
+    Audio::Play("ButtonOn");
+    MenuMgr::Ins->ShowDialog("ExchangeShipPartsDialog");
+}
