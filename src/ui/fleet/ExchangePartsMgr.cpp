@@ -30,7 +30,9 @@ Ref<Node> ExchangePartsMgr::AddItem(int id, const std::string& name) {
     const Ref<Node> item = Item->Instantiate(Content);
     item->SetName(fmt::format("Item{}", id));
     item->SetActive(true);
-    item->Find<LanguageLabel>("Name")->UpdateValue(name);
+    if (const auto label = item->Find<LanguageLabel>("Name")) {
+        label->UpdateValue(name);
+    }
     items.push_back(item);
     itemIds.push_back(id);
     return item;
