@@ -173,3 +173,37 @@ TEST_F(ShipGrowth, PartsSellOnlyAtTheTopGradeAndBuyNoMoreThanTheShipCanUse) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShipGrowth, ACoatingRunsItsDurationAndTheSameOneBoughtAgainExtendsFromItsEnd) {
+    const auto first = Data().At<Config::coating>(1);
+    const auto second = Data().At<Config::coating>(2);
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+        FindById(*account.mutable_ships(), shipId)->set_builded(true);
+        account.mutable_player()->set_gem(first->price() * 2 + second->price() - 1);
+    });
+    const auto use = [&](int coating) {
+        return main.Ask(Make<Msg::UseCoatingR>("coatingId: {} shipId: {}", coating, shipId));
+    };
+    const auto bought = use(1);
+    EXPECT_TRUE(bought.success());
+    EXPECT_EQ(bought.overtime(), first->dur());
+    Options().TimeOffsetSeconds += 100;
+    EXPECT_EQ(use(1).overtime(), 2 * first->dur() - 100) << "extends from its end";
+    const auto poor = use(2);
+    EXPECT_FALSE(poor.success());
+    EXPECT_EQ(poor.overtime(), 2 * first->dur() - 100) << "a refusal tells the truth";
+    EXPECT_EQ(poor.curgem(), second->price() - 1);
+
+    const auto seconds = [&] {
+        const auto ships = main.Ask<Msg::AllShipsR>().ships();
+        return std::ranges::find(ships, shipId, &Msg::Ship::cfgid)->coatingovertime();
+    };
+    EXPECT_EQ(seconds(), 2 * first->dur() - 100);
+    Options().TimeOffsetSeconds += 2 * first->dur();
+    EXPECT_EQ(seconds(), 0) << "worn off";
+    EXPECT_FALSE(use(9).success());
+}
+
+} // namespace
