@@ -1,6 +1,7 @@
 #include "config/CfgMgr.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
+#include "server/world/WorldClock.h"
 #include "tests/journeys/fleet/FleetRig.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
@@ -153,4 +154,33 @@ TEST(Ships, PartsBoughtWithTokensStopAtTheTokensAndAtTheNeed) {
     rig.Tap("ExchangePartsDetailDialog/ExchangeBtn");
     rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).armorpices() == held + bought; });
     EXPECT_EQ(rig.StoredAccount().player().shippartstoken(), 95 - bought * price);
+}
+
+TEST(Ships, ACoatingIsBoughtExtendedAfterAQuestionAndWearsOffOnTheMovedClock) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/CoatingsTab");
+    rig.WaitFor("ShipsDetailPanel/Coating1");
+    rig.RunFor(0.3f);
+    const auto coating = CfgMgr::GetRecordById<Config::coating>(1);
+    const int gems = rig.StoredAccount().player().gem();
+    rig.Tap("ShipsDetailPanel/UseBtn");
+    rig.RunUntil([&] { return rig.StoredAccount().player().gem() == gems - coating->price(); });
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/coating");
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/ContinueText"));
+
+    rig.Tap("ShipsDetailPanel/UseBtn");
+    rig.WaitFor("PromptDialog");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().gem() == gems - 2 * coating->price(); });
+    EXPECT_NEAR(rig.StoredAccount().coating_ends().at(FleetRig::Modules) - Server::WorldClock::Now(),
+                2 * coating->dur(), 2);
+
+    rig.TheServer().Options().TimeOffsetSeconds += 2 * coating->dur() + 1;
+    rig.MoveDate(2 * coating->dur() + 1);
+    rig.Step(2);
+    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/Coating1/TimeText"), fmt::format("持续{}小时", coating->dur() / 3600));
 }

@@ -19,6 +19,8 @@
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ships/BondBadgeUI.h"
+#include "ui/fleet/ships/ShipCoatingDetailUI.h"
+#include "ui/fleet/ships/ShipCoatingListUI.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
 #include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
@@ -30,6 +32,7 @@
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/showroom/RotateShipMgr.h"
 #include "ui/widgets/PaidAction.h"
+#include "ui/widgets/TabStrip.h"
 
 REGISTER(ShipsDetailSceneMgr);
 
@@ -37,12 +40,14 @@ namespace {
 
 constexpr int AdventureShipLevelQuest = 24;
 constexpr int DailyTaskModuleUpgrades = 6;
+constexpr int CoatingsTab = 1;
 
 } // namespace
 
 void ShipsDetailSceneMgr::OnCreate() {
     Ins = this;
     MainClient::Ins->OnNotice.Join(this, &ShipsDetailSceneMgr::OnMsgNotice);
+    Strip->Changed.Join(this, &ShipsDetailSceneMgr::ChangeShowingState);
 }
 
 void ShipsDetailSceneMgr::OnEnable() {
@@ -105,6 +110,7 @@ void ShipsDetailSceneMgr::SetShip(int id) {
     RefreshBottom();
     RefreshRight();
     RefreshLeft();
+    CoatingList->Init(id);
 }
 
 void ShipsDetailSceneMgr::PlaceModel() {
@@ -113,10 +119,36 @@ void ShipsDetailSceneMgr::PlaceModel() {
     Ship->SetParent(MenuMgr::Ins->ShipsDetailCamPanel->Find("ShipPos"));
     Ship->SetLocalPosition(Vec3(0));
     Ship->SetLocalRotation(Quat(1, 0, 0, 0));
-    const Ref<ShipSkin> skin = Ship->Get<ShipSkin>();
-    skin->ResetToMain();
-    const bool coated = CurMyShip->CoatingId >= 1 && CurMyShip->CoatingOverTime > DateTime::Now();
-    skin->SetCoatingId(coated ? CurMyShip->CoatingId : 0);
+    Ship->Get<ShipSkin>()->ResetToMain();
+    ShowCoating();
+}
+
+void ShipsDetailSceneMgr::ShowCoating() {
+    if (!Ship || !CurMyShip) {
+        return;
+    }
+    // A coating without a row is worn as none.
+    const bool coated =
+        CurMyShip->CoatingOverTime > DateTime::Now() && CfgMgr::GetRecordById<Config::coating>(CurMyShip->CoatingId);
+    const int onShow = ShowingState == CoatingsTab ? 1 : 0;
+    Ship->Get<ShipSkin>()->SetCoatingId(coated ? CurMyShip->CoatingId : onShow);
+}
+
+void ShipsDetailSceneMgr::ChangeShowingState(int state) {
+    if (state == ShowingState) {
+        return;
+    }
+    if (IsAnimation) {
+        Strip->Select(ShowingState);
+        return;
+    }
+    Audio::Play("ButtonOn");
+    ShowingState = state;
+    ShowCoating();
+}
+
+void ShipsDetailSceneMgr::ChangeSelectCoating(int id) {
+    CoatingDetail->Init(CurShipId, id);
 }
 
 void ShipsDetailSceneMgr::CheckState() {

@@ -17,6 +17,9 @@ class Button;
 class Image;
 class LanguageLabel;
 class PaidAction;
+class ShipCoatingDetailUI;
+class ShipCoatingListUI;
+class TabStrip;
 class RadarImage;
 class ShipDetailStateBuildUI;
 class ShipDetailStateLockUI;
@@ -48,6 +51,11 @@ public:
     void UseExpPackage(int index);
 
     void ChangeRightShow();
+    /// 0 the attributes, 1 the coatings.
+    void ChangeShowingState(int state);
+    void ChangeSelectCoating(int id);
+    /// The model wears the coating that runs, else the first while the coatings show.
+    void ShowCoating();
     void ChangeShip(bool next);
     void ShowAttrDetail();
     void ShowYokeDetail();
@@ -77,7 +85,8 @@ private:
             Fields(SkillIcon, SkillDes, Name, PrValue, PrBg, PrBgSprs, Grade, AttrValues, AttrProgressbars, SpeedStars,
                    LvText, ExpPrrgress, ExpText, ExpValueColor1, ExpValueColor2, ExpPackageBtns, ExpPackageValues,
                    Attr3Text, State1, State2, State3, State4, State5, AttrsPanel, ComparePanel, CompareImage,
-                   CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid),
+                   CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid, Strip, CoatingList,
+                   CoatingDetail),
             Actions(Build, UpgradeModule, UpgradeShip, UseExpPackage, ChangeRightShow, ChangeShip, ShowAttrDetail,
                     ShowYokeDetail, ShowCannonHelpInfo, SellParts, ExChangeParts, BackMain));
 
@@ -155,6 +164,10 @@ private:
     Shared<Sprite> AttrsBtnSpr2;
     Ref<BondBadgeUI> Bond;
     Ref<PaidAction> Paid;
+    Ref<TabStrip> Strip;
+    Ref<ShipCoatingListUI> CoatingList;
+    Ref<ShipCoatingDetailUI> CoatingDetail;
+    int ShowingState = 0;
 
     Tween Seq;
     bool IsShowAttrs = true;
