@@ -17,6 +17,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddCaptainGrowthRequests(router);
     AddCrewRequests(router);
     AddPartsRequests(router);
+    AddSkinRequests(router);
     AddBattleRequests(router);
     AddChapterRequests(router);
     AddFinalModeRequests(router);

@@ -12,6 +12,7 @@ void AddShipGrowthRequests(Router& router);
 void AddCaptainGrowthRequests(Router& router);
 void AddCrewRequests(Router& router);
 void AddPartsRequests(Router& router);
+void AddSkinRequests(Router& router);
 void AddBattleRequests(Router& router);
 void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);

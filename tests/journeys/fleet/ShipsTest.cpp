@@ -184,3 +184,32 @@ TEST(Ships, ACoatingIsBoughtExtendedAfterAQuestionAndWearsOffOnTheMovedClock) {
     rig.Step(2);
     EXPECT_EQ(rig.TextOf("ShipsDetailPanel/Coating1/TimeText"), fmt::format("持续{}小时", coating->dur() / 3600));
 }
+
+TEST(Ships, ASkinIsExchangedAnotherBoughtAndBothAreWorn) {
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        account.mutable_player()->set_rmbtoken(200);
+        account.mutable_player()->set_skintoken(50);
+    });
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/SkinsTab");
+    rig.Tap(rig.ScrollTo("ShipsDetailPanel/Skin4"));
+    rig.Tap("ShipsDetailPanel/SkinExchangeBtn");
+    rig.RunUntil([&] { return rig.StoredAccount().player().skintoken() == 10; });
+    rig.Tap("ShipsDetailPanel/SkinMainBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).armorskin() == 4; });
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/skins");
+
+    rig.Tap("ShipsDetailPanel/SkinType4");
+    rig.Tap(rig.ScrollTo("ShipsDetailPanel/Skin75"));
+    rig.Tap("ShipsDetailPanel/SkinBuyBtn");
+    rig.WaitFor("PromptDialog");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() == 20; });
+    rig.Tap("ShipsDetailPanel/SkinMainBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).hornsskin() == 75; });
+    EXPECT_EQ(GameData::AllShips.at(FleetRig::Modules)->Skins, (std::array{4, 0, 0, 75}));
+}

@@ -19,10 +19,12 @@
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ships/BondBadgeUI.h"
+#include "ui/fleet/ships/ShipChangeSkinUI.h"
 #include "ui/fleet/ships/ShipCoatingDetailUI.h"
 #include "ui/fleet/ships/ShipCoatingListUI.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
 #include "ui/fleet/ships/ShipModules.h"
+#include "ui/fleet/ships/ShipSkinDetailUI.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/fleet/ships/states/ShipDetailStateBuildUI.h"
 #include "ui/fleet/ships/states/ShipDetailStateLockUI.h"
@@ -40,7 +42,8 @@ namespace {
 
 constexpr int AdventureShipLevelQuest = 24;
 constexpr int DailyTaskModuleUpgrades = 6;
-constexpr int CoatingsTab = 1;
+constexpr int CoatingsTab = 2;
+constexpr int HornsSkin = 4;
 
 } // namespace
 
@@ -110,6 +113,8 @@ void ShipsDetailSceneMgr::SetShip(int id) {
     RefreshBottom();
     RefreshRight();
     RefreshLeft();
+    CheckHasNewSkin();
+    SkinList->Init(id);
     CoatingList->Init(id);
 }
 
@@ -149,6 +154,37 @@ void ShipsDetailSceneMgr::ChangeShowingState(int state) {
 
 void ShipsDetailSceneMgr::ChangeSelectCoating(int id) {
     CoatingDetail->Init(CurShipId, id);
+}
+
+void ShipsDetailSceneMgr::ChangeSelectSkin(const Row<Config::ship_skin>& rd, int type) {
+    SkinDetail->Init(rd, CurShipId, type);
+    if (!Ship) {
+        return;
+    }
+    const Ref<ShipSkin> skin = Ship->Get<ShipSkin>();
+    const int id = rd ? rd->id() : 0;
+    if (type == HornsSkin) {
+        skin->ShowHorn(id);
+        return;
+    }
+    if (type == 1) {
+        skin->ShipArmorSkin = id;
+    } else if (type == 2) {
+        skin->ShipCannonSkin = id;
+    } else if (type == 3) {
+        skin->ShipSailSkin = id;
+    }
+    skin->UpdateSkin();
+}
+
+void ShipsDetailSceneMgr::CheckHasNewSkin() {
+    if (const auto dot = GetNode()->Find("SkinsTab/Dot")) {
+        dot->SetActive(GameData::HasNewShipSkin(CurShipId));
+    }
+}
+
+void ShipsDetailSceneMgr::RefreshShipSkinItemState() {
+    SkinList->RefreCurItem();
 }
 
 void ShipsDetailSceneMgr::CheckState() {

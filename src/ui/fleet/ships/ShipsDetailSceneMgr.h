@@ -17,7 +17,9 @@ class Button;
 class Image;
 class LanguageLabel;
 class PaidAction;
+class ShipChangeSkinUI;
 class ShipCoatingDetailUI;
+class ShipSkinDetailUI;
 class ShipCoatingListUI;
 class TabStrip;
 class RadarImage;
@@ -51,9 +53,12 @@ public:
     void UseExpPackage(int index);
 
     void ChangeRightShow();
-    /// 0 the attributes, 1 the coatings.
+    /// 0 the attributes, 1 the skins, 2 the coatings.
     void ChangeShowingState(int state);
     void ChangeSelectCoating(int id);
+    void ChangeSelectSkin(const Row<Config::ship_skin>& rd, int type);
+    void CheckHasNewSkin();
+    void RefreshShipSkinItemState();
     /// The model wears the coating that runs, else the first while the coatings show.
     void ShowCoating();
     void ChangeShip(bool next);
@@ -85,8 +90,8 @@ private:
             Fields(SkillIcon, SkillDes, Name, PrValue, PrBg, PrBgSprs, Grade, AttrValues, AttrProgressbars, SpeedStars,
                    LvText, ExpPrrgress, ExpText, ExpValueColor1, ExpValueColor2, ExpPackageBtns, ExpPackageValues,
                    Attr3Text, State1, State2, State3, State4, State5, AttrsPanel, ComparePanel, CompareImage,
-                   CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid, Strip, CoatingList,
-                   CoatingDetail),
+                   CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid, Strip, SkinList, SkinDetail,
+                   CoatingList, CoatingDetail),
             Actions(Build, UpgradeModule, UpgradeShip, UseExpPackage, ChangeRightShow, ChangeShip, ShowAttrDetail,
                     ShowYokeDetail, ShowCannonHelpInfo, SellParts, ExChangeParts, BackMain));
 
@@ -165,6 +170,8 @@ private:
     Ref<BondBadgeUI> Bond;
     Ref<PaidAction> Paid;
     Ref<TabStrip> Strip;
+    Ref<ShipChangeSkinUI> SkinList;
+    Ref<ShipSkinDetailUI> SkinDetail;
     Ref<ShipCoatingListUI> CoatingList;
     Ref<ShipCoatingDetailUI> CoatingDetail;
     int ShowingState = 0;
