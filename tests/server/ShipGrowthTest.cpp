@@ -207,3 +207,34 @@ TEST_F(ShipGrowth, ACoatingRunsItsDurationAndTheSameOneBoughtAgainExtendsFromIts
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShipGrowth, ASkinIsWornOnlyOwnedAndFittingAndEachIsObtainedOnlyItsOwnWay) {
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+        FindById(*account.mutable_ships(), 2)->set_builded(true);
+        account.mutable_player()->set_rmbtoken(200);
+        account.mutable_player()->set_skintoken(40);
+    });
+    const auto equip = [&](int skin, int type) {
+        return main.Ask(Make<Msg::EquipShipSkinR>("SkinId: {} shipId: 2 skinType: {}", skin, type)).rlt();
+    };
+    EXPECT_EQ(equip(4, 1), Msg::EquipShipSkinA::Err_NotOwn);
+    EXPECT_EQ(main.Ask(Make<Msg::BuyShipSkinR>("skinId: 4")).rlt(), Msg::BuyShipSkinA::Err_NotExist)
+        << "an exchanged skin is not sold";
+    EXPECT_EQ(main.Ask(Make<Msg::ExchangeSkinR>("skinId: 4")).rlt(), Msg::ExchangeSkinA::Success);
+    EXPECT_EQ(main.Ask(Make<Msg::ExchangeSkinR>("skinId: 5")).rlt(), Msg::ExchangeSkinA::Err_TokenNotEnough);
+    EXPECT_EQ(equip(4, 2), Msg::EquipShipSkinA::Err_NotMatch) << "a hull skin is no cannon";
+    EXPECT_EQ(equip(4, 1), Msg::EquipShipSkinA::Success);
+    EXPECT_EQ(FindById(Stored().ships(), 2)->armorskin(), 4);
+
+    EXPECT_EQ(main.Ask(Make<Msg::ExchangeSkinR>("skinId: 75")).rlt(), Msg::ExchangeSkinA::Other);
+    const auto bought = main.Ask(Make<Msg::BuyShipSkinR>("skinId: 75"));
+    EXPECT_EQ(bought.rlt(), Msg::BuyShipSkinA::Success);
+    EXPECT_EQ(bought.currmbtoken(), 20);
+    EXPECT_EQ(main.Ask(Make<Msg::BuyShipSkinR>("skinId: 75")).rlt(), Msg::BuyShipSkinA::Err_HasOwn);
+    EXPECT_EQ(equip(75, 4), Msg::EquipShipSkinA::Success);
+    EXPECT_EQ(equip(0, 1), Msg::EquipShipSkinA::Success) << "the ship's own look";
+}
+
+} // namespace

@@ -49,7 +49,9 @@ constexpr int HornsSkin = 4;
 
 void ShipsDetailSceneMgr::OnCreate() {
     Ins = this;
-    MainClient::Ins->OnNotice.Join(this, &ShipsDetailSceneMgr::OnMsgNotice);
+    if (MainClient::Ins) {
+        MainClient::Ins->OnNotice.Join(this, &ShipsDetailSceneMgr::OnMsgNotice);
+    }
     Strip->Changed.Join(this, &ShipsDetailSceneMgr::ChangeShowingState);
 }
 

@@ -42,7 +42,9 @@ void ShipsViewSceneMgr::OnCreate() {
         }
     }
     std::ranges::sort(Ships, ComesFirst);
-    MainClient::Ins->OnNotice.Join(this, &ShipsViewSceneMgr::OnMsgNotice);
+    if (MainClient::Ins) {
+        MainClient::Ins->OnNotice.Join(this, &ShipsViewSceneMgr::OnMsgNotice);
+    }
     Item->SetActive(false);
     Start(IInitList());
 }

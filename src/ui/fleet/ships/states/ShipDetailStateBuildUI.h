@@ -4,8 +4,6 @@
 #include "engine/scene/Node.h"
 
 class Button;
-class Image;
-class LanguageLabel;
 class ShipModuleEntryUI;
 class Sprite;
 class Text;

@@ -3,12 +3,8 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
-class Button;
-class Image;
 class LanguageLabel;
 class ShipModuleEntryUI;
-class Sprite;
-class Text;
 struct MyShip;
 
 /// The ship's arena is not reached yet: what opens it, and the parts gathered for building.

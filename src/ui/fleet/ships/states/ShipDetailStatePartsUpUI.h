@@ -3,12 +3,8 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
-class Button;
-class Image;
-class LanguageLabel;
 class ShipModuleEntryUI;
 class Sprite;
-class Text;
 struct MyShip;
 
 /// The four modules of the next grade, each with its upgrade.

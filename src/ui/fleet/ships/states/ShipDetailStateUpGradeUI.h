@@ -6,8 +6,6 @@
 class Button;
 class Image;
 class LanguageLabel;
-class ShipModuleEntryUI;
-class Sprite;
 class Text;
 struct MyShip;
 
