@@ -22,9 +22,8 @@ bool HasHired(const Caller& caller, std::int64_t id) {
 }
 
 void SendShips(const Caller& caller, const Msg::AllShipsR&, Msg::AllShipsA& answer) {
-    *answer.mutable_ships() = caller.Me.ships();
-    for (Msg::Ship& ship : *answer.mutable_ships()) {
-        ship.set_coatingovertime(CoatingSecondsLeft(caller, ship.cfgid()));
+    for (const Msg::Ship& ship : caller.Me.ships()) {
+        *answer.add_ships() = Wallet::AsSent(caller.Me, ship);
     }
 }
 
