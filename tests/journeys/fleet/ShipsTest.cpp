@@ -213,3 +213,24 @@ TEST(Ships, ASkinIsExchangedAnotherBoughtAndBothAreWorn) {
     rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).hornsskin() == 75; });
     EXPECT_EQ(GameData::AllShips.at(FleetRig::Modules)->Skins, (std::array{4, 0, 0, 75}));
 }
+
+class ShipsAtAspect : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
+    FleetRig rig({.Size = GetParam()});
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    EXPECT_TRUE(rig.CanReach("ShipsDetailPanel/Upgrade3"));
+    EXPECT_TRUE(rig.CanReach("ShipsDetailPanel/Package3"));
+    rig.Photograph(fmt::format("details_{}x{}", GetParam().x, GetParam().y));
+    rig.Tap("Top/BackBtn");
+    rig.Tap("Top/BackBtn");
+    rig.Tap("MainPanel/CrewBtn");
+    rig.WaitFor("CrewPanel/Card1_1");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.CanReach("CrewPanel/Card3_1"));
+    rig.Photograph(fmt::format("crew_{}x{}", GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsAtAspect, testing::Values(glm::ivec2(1024, 768), glm::ivec2(1680, 720)));
