@@ -14,6 +14,11 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
+    AddShipGrowthRequests(router);
+    AddCaptainGrowthRequests(router);
+    AddCrewRequests(router);
+    AddPartsRequests(router);
+    AddSkinRequests(router);
     AddBattleRequests(router);
     AddChapterRequests(router);
     AddFinalModeRequests(router);

@@ -24,8 +24,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
     {Msg::TheClanShopA, "refreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
-    {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
-    {Msg::TheRecruitCrewA, "crewGoldFreeRemainingTime", Day},
     {Msg::TheWeekRankRewardA, "weekRankEnd", Week},
     {Msg::ThePickLeagueChestA, "seasonEnd", Week},
     {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
@@ -44,31 +42,6 @@ void Refuse(const Caller& caller, Router::Message& answer) {
         if (countdown.Answer == type) {
             MessageFields::SetNumber(answer, countdown.Field, SecondsLeftOf(countdown.Period));
         }
-    }
-}
-
-template <class Request>
-void RefuseShipWork(const Caller& caller, const Request& request, AnswerOf<Request>& answer) {
-    if (const auto* ship = FindById(caller.Me.ships(), request.shipcfgid())) {
-        *answer.mutable_ship() = *ship;
-    }
-    answer.set_gold(caller.Player().gold());
-    answer.set_playerlv(caller.Player().lv());
-    answer.set_playerexp(caller.Player().exp());
-}
-
-template <class Request>
-void RefuseCaptain(const Caller& caller, const Request& request, AnswerOf<Request>& answer) {
-    if (const auto* captain = FindById(caller.Me.captains(), request.captaincfgid())) {
-        *answer.mutable_captain() = *captain;
-    }
-    answer.set_gold(caller.Player().gold());
-}
-
-void RefuseExpPackage(const Caller& caller, const Msg::CostExpPackageR& request, Msg::CostExpPackageA& answer) {
-    if (const auto* ship = FindById(caller.Me.ships(), request.shipid())) {
-        answer.set_nowlv(ship->lv());
-        answer.set_nowexp(ship->exp());
     }
 }
 
@@ -104,12 +77,6 @@ void SendLockedBattlePass(const Caller&, const Msg::GetBattlePassInfoR&, Msg::Ge
 
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
-    router.Add(RefuseShipWork<Msg::BuildShipR>);
-    router.Add(RefuseShipWork<Msg::UpgradeModuleR>);
-    router.Add(RefuseShipWork<Msg::UpgradeShipR>);
-    router.Add(RefuseCaptain<Msg::HireCaptainR>);
-    router.Add(RefuseCaptain<Msg::UpgradeCaptainR>);
-    router.Add(RefuseExpPackage);
     router.Add(RefuseChestAdvert);
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);

@@ -1,8 +1,15 @@
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
+#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {
+
+/// 0 once it has worn off, which the ship screens read as no coating.
+std::int64_t CoatingSecondsLeft(const Caller& caller, int shipId) {
+    const auto end = caller.Me.coating_ends().find(shipId);
+    return end != caller.Me.coating_ends().end() ? std::max<std::int64_t>(0, end->second - WorldClock::Now()) : 0;
+}
 
 Msg::Ship* BuiltShip(const Caller& caller, std::int64_t id) {
     auto* ship = FindById(*caller.Me.mutable_ships(), id);
@@ -34,6 +41,17 @@ void SendCrew(const Caller& caller, const Msg::GetCrewInfoR&, Msg::GetCrewInfoA&
 
 void SendChests(const Caller& caller, const Msg::BattleChestsR&, Msg::BattleChestsA& answer) {
     *answer.mutable_chests() = caller.Me.chests();
+}
+
+void UseCoating(const Caller& caller, const Msg::UseCoatingR& request, Msg::UseCoatingA& answer) {
+    const auto coating = caller.Game.Data.Find<Config::coating>(request.coatingid());
+    const Msg::Ship* ship = BuiltShip(caller, request.shipid());
+    Wallet wallet(caller);
+    if (coating && ship != nullptr && wallet.Pay(Reward::Of(Currency::Gems, coating->price()))) {
+        answer.set_success(wallet.GrantCoating(request.coatingid(), request.shipid()));
+    }
+    answer.set_curgem(caller.Player().gem());
+    answer.set_overtime(CoatingSecondsLeft(caller, request.shipid()));
 }
 
 void LookAtSkin(const Caller& caller, const Msg::LookShipSkin& notice) {
@@ -98,6 +116,7 @@ void AddFleetRequests(Router& router) {
     router.Add(SendCrew);
     router.Add(SendChests);
     router.Add(LookAtSkin);
+    router.Add(UseCoating);
     router.Add(UseShip);
     router.Add(ChangeShip);
     router.Add(ChangeCaptain);

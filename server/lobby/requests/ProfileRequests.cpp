@@ -18,8 +18,9 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     const int untilTomorrow = SecondsLeftOf(Day);
     player.set_giftrefreshtime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
-    player.set_crewgoldfreeremainingtime(untilTomorrow);
-    player.set_crewgemfreeremainingtime(untilTomorrow);
+    // 0 says that the free recruit is due.
+    player.set_crewgoldfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gold_free_at() - WorldClock::Now()));
+    player.set_crewgemfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gem_free_at() - WorldClock::Now()));
     player.set_seasonend(SecondsLeftOf(Week));
     player.set_weekrankend(SecondsLeftOf(Week));
     player.set_seasonendtime(SecondsLeftOf(Season));
@@ -78,12 +79,6 @@ void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& reque
     if (const auto* captain = FindById(account->captains(), player.nowcaptain())) {
         profile.set_captainlv(captain->lv());
     }
-}
-
-bool IsLegalName(const std::string& name) {
-    // Chat lines are records of fields between commas, and a name is one of those fields.
-    return !name.empty() && Trim(name) == name &&
-           PlayerText::IsStorable(name, MaxNameLength, PlayerText::Carrier::CommaRecord);
 }
 
 bool IsTaken(const Caller& caller, const std::string& name) {
@@ -148,6 +143,12 @@ void ConfirmCelebration(const Caller& caller, const Msg::PlayUpgradeAnimR& reque
 void NoteShare(const Caller&, const Msg::ToShare&) {}
 
 } // namespace
+
+bool IsLegalName(const std::string& name) {
+    // Chat lines are records of fields between commas, and a name is one of those fields.
+    return !name.empty() && Trim(name) == name &&
+           PlayerText::IsStorable(name, MaxNameLength, PlayerText::Carrier::CommaRecord);
+}
 
 void AddProfileRequests(Router& router) {
     router.Add(SendPlayer);

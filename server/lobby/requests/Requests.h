@@ -8,6 +8,11 @@ namespace Server {
 void AddLoginRequests(Router& router);
 void AddProfileRequests(Router& router);
 void AddFleetRequests(Router& router);
+void AddShipGrowthRequests(Router& router);
+void AddCaptainGrowthRequests(Router& router);
+void AddCrewRequests(Router& router);
+void AddPartsRequests(Router& router);
+void AddSkinRequests(Router& router);
 void AddBattleRequests(Router& router);
 void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
@@ -19,6 +24,9 @@ void AddTaskRequests(Router& router);
 void AddAchievementRequests(Router& router);
 void AddAdvertRequests(Router& router);
 void AddRankingRequests(Router& router);
+
+/// What a player may call himself, or a crew form: no blank at either end, nor a comma or control character.
+bool IsLegalName(const std::string& name);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);

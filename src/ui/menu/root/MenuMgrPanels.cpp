@@ -1,4 +1,5 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include "assets/Resources.h"
@@ -109,7 +110,11 @@ void MenuMgr::ChangeToAdventure() {
 
 void MenuMgr::ChangeToBattlePass() {
     if (CanTouch) {
-        OpenPanel("BattlePassPanel", TopBar::Shown);
+        OpenPanel("BattlePassPanel", TopBar::Shown, [this](const Ref<Node>&) {
+            CameraResetToMain();
+            OpenScreens::Close(Screens::ShipsDetail);
+            OpenScreens::Close(Screens::ShipsView);
+        });
     }
 }
 
@@ -171,13 +176,14 @@ void MenuMgr::ChangeToShips() {
     }
 }
 
-void MenuMgr::ChangeToShipsDetail(int /*shipId*/) {
+void MenuMgr::ChangeToShipsDetail(int shipId) {
     if (CanTouch) {
-        OpenPanel("ShipsDetailPanel", TopBar::Shown, [this](const Ref<Node>&) {
+        OpenPanel(Screens::ShipsDetail, TopBar::Shown, [this, shipId](const Ref<Node>& panel) {
             OpenScreens::Hide(Screens::ShipsView);
             ShipsDetailCamPanel->SetActive(true);
             MainCamPanel->SetActive(false);
             MainViewChanged.Raise(false);
+            panel->Get<ShipsDetailSceneMgr>()->Init(shipId);
         });
     }
 }

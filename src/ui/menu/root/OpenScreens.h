@@ -19,6 +19,7 @@ constexpr Name MenuGuide = "Guide4Main";
 constexpr Name OnHookReward = "OnHookRewardPanel";
 constexpr Name Pve = "PvePanel";
 constexpr Name Rank = "RankPanel";
+constexpr Name ShipsDetail = "ShipsDetailPanel";
 constexpr Name ShipsView = "ShipsViewPanel";
 constexpr Name Sign = "SignPanel";
 constexpr Name Tasks = "DailyTaskPanel";
