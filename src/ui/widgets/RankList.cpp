@@ -7,6 +7,7 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "ui/common/language/LanguageLabel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 REGISTER(RankList);
@@ -29,6 +30,13 @@ void RankList::Show(int count, int own) {
             cell->ScrollCellIndex(ownIndex);
         }
     }
+}
+
+int RankList::JumpStart(int place, int rows) {
+    constexpr int RowsAbove = 2;
+    constexpr int RowsInView = 5;
+    const int last = rows <= RowsInView ? 0 : rows - RowsInView;
+    return std::clamp(place - 1 - RowsAbove, 0, last);
 }
 
 void RankList::JumpToOwn() {

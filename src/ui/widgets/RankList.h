@@ -30,6 +30,9 @@ public:
 
     static constexpr int DefaultLastPlace = 1000;
 
+    /// The first row to show of a list of `rows`, so that the row of that place stands third where it can.
+    static int JumpStart(int place, int rows);
+
 private:
     REFLECT(RankList, Component, Fields(Rows, Own), Actions(OnOwnClick));
 
