@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/widgets/AvatarMgr.h"
+#include "ui/widgets/RankList.h"
 
 REGISTER(RankRowUI);
 REGISTER(TopRankItemUI);
@@ -26,7 +27,15 @@ constexpr std::array<std::string_view, 3> PodiumColors{"gold", "horizon", "brass
 
 void RankRowUI::OnClick() {
     Audio::Play(SoundMgr::ButtonOn);
-    PlayerInfoSceneMgr::Open(playerId);
+    if (OwnEntry) {
+        OwnPressed.Raise();
+    } else {
+        PlayerInfoSceneMgr::Open(playerId);
+    }
+}
+
+void RankRowUI::ShowOwnPlace(int rank) const {
+    RankText->SetText(RankList::PlaceText(rank));
 }
 
 void RankRowUI::ShowLeague(Image& icon, int score) {

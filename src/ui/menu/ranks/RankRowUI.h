@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Shared.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 #include "protocol/msg.pb.h"
 
@@ -12,6 +13,13 @@ class Text;
 class RankRowUI : public Component {
 public:
     void OnClick();
+
+    /// Shows the place as an entry pinned under its list does: "1000+" past the last counted place.
+    void ShowOwnPlace(int rank) const;
+
+    /// Pinned under a list as the player's own entry, a tap jumps the list to his place instead.
+    bool OwnEntry = false;
+    Signal<> OwnPressed;
 
 protected:
     /// `index` is the row's place in its list, by which the backgrounds alternate.
@@ -25,8 +33,8 @@ protected:
     static void ShowLeague(Image& icon, int score);
 
 private:
-    REFLECT(RankRowUI, Component, Fields(RankText, Name, GuildIcon, GuildName, Avatar, ChangeText, ChangeArrow),
-            Actions(OnClick));
+    REFLECT(RankRowUI, Component,
+            Fields(RankText, Name, GuildIcon, GuildName, Avatar, ChangeText, ChangeArrow, OwnEntry), Actions(OnClick));
 
     void ShowPlayer(std::int64_t id, const std::string& name, const std::string& region, int index);
     void ShowClan(const std::string& name, int icon, int lv) const;

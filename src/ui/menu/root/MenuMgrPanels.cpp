@@ -1,5 +1,6 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/ranks/RankSceneMgr.h"
 
 #include "assets/Resources.h"
 #include "data/GameData.h"
@@ -159,9 +160,13 @@ void MenuMgr::ChangeToPve() {
     }
 }
 
-void MenuMgr::ChangeToRank(bool /*isFriend*/) {
+void MenuMgr::ChangeToRank(bool isFriend) {
     if (CanTouch) {
-        OpenPanel(Screens::Rank, TopBar::Shown);
+        OpenPanel(Screens::Rank, TopBar::Shown, [isFriend](const Ref<Node>& panel) {
+            if (isFriend) {
+                panel->Get<RankSceneMgr>()->ShowFriendRank();
+            }
+        });
     }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/common/BaseDialog.h"
+
+class Image;
+class LanguageLabel;
+class Text;
+
+/// The league chest of the player's waters, which the weekly ranking opens: what it holds, and its claim once the
+/// league has ended.
+class LeagueChestMgr : public BaseDialog {
+public:
+    static inline Ref<LeagueChestMgr> Ins;
+
+    void ReceiveReward();
+    void ShowRules();
+    void Close();
+
+private:
+    REFLECT(LeagueChestMgr, BaseDialog,
+            Fields(Icon, LvName, ScoreText, GoldValue, CardNum, LeastCard1Num, LeastCard2Num, LeastCard3Num, Card2,
+                   Card3, BtnIamge),
+            Actions(ReceiveReward, ShowRules, Close));
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void ShowButton() const;
+    Task<> IOpenBox();
+
+    Ref<Image> Icon;
+    Ref<LanguageLabel> LvName;
+    Ref<Text> ScoreText;
+    Ref<Text> GoldValue;
+    Ref<Text> CardNum;
+    Ref<Text> LeastCard1Num;
+    Ref<Text> LeastCard2Num;
+    Ref<Text> LeastCard3Num;
+    Ref<Node> Card2;
+    Ref<Node> Card3;
+    Ref<Image> BtnIamge;
+};

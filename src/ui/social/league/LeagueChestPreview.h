@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Text;
+
+/// What the league chest holds at the player's arena level: gold, the number of parts, and the least rare, epic and
+/// legend parts. The league panel and the chest dialog show it alike.
+struct LeagueChestPreview {
+    Ref<Text> GoldValue;
+    Ref<Text> CardNum;
+    Ref<Text> LeastCard1Num;
+    Ref<Text> LeastCard2Num;
+    Ref<Text> LeastCard3Num;
+    Ref<Node> Card2;
+    Ref<Node> Card3;
+
+    /// Fills the texts. With `epicWhenDropping` the epic card is shown once at least one can drop, as the
+    /// legend card always is. Cards that do not drop keep the visibility of the layout.
+    void Show(int arenaLevel, bool epicWhenDropping) const;
+
+    /// The chest of the league, and the quality of its look at that level; 1 if the tables lack it.
+    static int QualityAt(int arenaLevel);
+};
