@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Register.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -30,21 +31,27 @@ std::string_view ActionKey(ChatLineKind kind) {
 
 } // namespace
 
-void ChatLineView::ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId) {
+void ChatLineView::ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId,
+                            const std::string& replyName) {
     kind = ChatLineKind::Talk;
     sender = senderId;
     action = {};
     const Ref<Node>& part = isSelf ? OwnTalkPart : TalkPart;
     ShowOnly(part);
-    FillTalk(part, record, sentAt > 0 ? TimeText(sentAt, DateTime::Now().UnixSeconds()) : std::string());
+    FillTalk(part, record, sentAt > 0 ? TimeText(sentAt, DateTime::Now().UnixSeconds()) : std::string(), isSelf,
+             replyName);
     if (ActionButton) {
         ActionButton->SetActive(false);
     }
 }
 
-void ChatLineView::FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time) {
+void ChatLineView::FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time, bool isSelf,
+                            const std::string& replyName) {
     part->Find<Text>("Name")->SetLiteral(record.Name);
-    part->Find<Text>("Words")->SetLiteral(record.Text);
+    // Only the mention and the own colour are markup; the names and the words show as they were written.
+    const std::string mention = replyName.empty() ? "" : "<color=#6d67ac>@" + Markup::Literal(replyName) + "</color> ";
+    const std::string words = Markup::Literal(record.Text);
+    part->Find<Text>("Words")->SetText(mention + (isSelf ? "<color=#889FA7>" + words + "</color>" : words));
     part->Find<Text>("Time")->SetText(time);
     const Ref<Node> avatar = part->Find("Avatar");
     const bool ownPicture = record.Avatar.empty() && GameData::MyPlayerInfo;
@@ -98,5 +105,5 @@ std::string ChatLineView::TimeText(std::int64_t sentAt, std::int64_t now) {
     if (sent.Year == today.Year && sent.Month == today.Month && sent.Day == today.Day) {
         return fmt::format("{:02}:{:02}", sent.Hour, sent.Minute);
     }
-    return fmt::format("{:02}-{:02} {:02}:{:02}", sent.Month, sent.Day, sent.Hour, sent.Minute);
+    return fmt::format("{:02}.{:02}", sent.Month, sent.Day);
 }

@@ -33,6 +33,9 @@ Ref<ChatLineView> ChatList::NewLine() {
 
 void ChatList::Clear() {
     building.Stop();
+    if (Container() != GetNode()) {
+        Container()->SetActive(true);
+    }
     for (const Ref<ChatLineView>& line : lines) {
         if (line) {
             line->GetNode()->Destroy();
@@ -47,21 +50,30 @@ void ChatList::Rebuild(int count, Filler fill) {
 }
 
 Task<> ChatList::IBuild(int count, Filler fill) {
+    const int first = FirstShown(count);
+    const bool batched = count - first >= LinesBuiltAtOnce;
+    // The list's own node stays, as this task runs on it.
+    const Ref<Node> container = Container() == GetNode() ? nullptr : Container();
+    if (container) {
+        container->SetActive(!batched);
+    }
     int builtThisFrame = 0;
-    for (int index = FirstShown(count); index < count; ++index) {
+    for (int index = first; index < count; ++index) {
         if (const Ref<ChatLineView> line = NewLine()) {
             fill(*line, index);
         }
-        if (++builtThisFrame == LinesPerFrame) {
+        if (batched && ++builtThisFrame == LinesPerFrame && index + 1 < count) {
             builtThisFrame = 0;
-            ScrollToNewest();
             co_await NextFrame();
         }
+    }
+    if (container) {
+        container->SetActive(true);
     }
     ScrollToNewest();
 }
 
-void ChatList::Append(const std::function<void(ChatLineView& line)>& fill) {
+void ChatList::Append(const std::function<void(ChatLineView& line)>& fill, bool scroll) {
     if (const Ref<ChatLineView> line = NewLine()) {
         fill(*line);
     }
@@ -71,7 +83,7 @@ void ChatList::Append(const std::function<void(ChatLineView& line)>& fill) {
         }
         lines.erase(lines.begin());
     }
-    if (!Building()) {
+    if (scroll && !Building()) {
         ScrollToNewest();
     }
 }
