@@ -93,7 +93,9 @@ void ChatLineView::OnAction() {
 }
 
 void ChatLineView::OnAvatar() {
-    if (kind == ChatLineKind::Talk && sender != 0) {
+    if (kind == ChatLineKind::Talk && talkAction) {
+        talkAction();
+    } else if (kind == ChatLineKind::Talk && sender != 0) {
         Audio::Play(SoundMgr::ButtonOn);
         PlayerInfoSceneMgr::Open(sender);
     }

@@ -37,6 +37,9 @@ public:
 
     ChatLineKind Kind() const { return kind; }
 
+    /// What a tap on another player's talk does instead of opening his profile, such as a menu of its own.
+    void SetTalkAction(Callback<> onTap) { talkAction = std::move(onTap); }
+
     void OnAction();
     void OnAvatar();
 
@@ -59,6 +62,7 @@ private:
     Ref<Node> ActionButton;
     Ref<LanguageLabel> ActionLabel;
     Callback<> action;
+    Callback<> talkAction;
     ChatLineKind kind = ChatLineKind::System;
     std::int64_t sender = 0;
 };
