@@ -83,12 +83,12 @@ std::string RewardLook::NameKey(const Reward& reward) {
     case RewardKind::ShipExpPackage:
         return fmt::format("[[exp_package_name{}]]", reward.Id);
     case RewardKind::ShipSkin:
-        return fmt::format("[[{}]]", tables.At<Config::ship_skin>(reward.Id)->name());
+        return tables.At<Config::ship_skin>(reward.Id)->name();
     case RewardKind::ShipParts:
     case RewardKind::ShipModulePart:
-        return fmt::format("[[{}]]", tables.At<Config::ships>(reward.Id)->name());
+        return tables.At<Config::ships>(reward.Id)->name();
     case RewardKind::CaptainPart:
-        return fmt::format("[[{}]]", tables.At<Config::captains>(reward.Id)->name());
+        return tables.At<Config::captains>(reward.Id)->name();
     case RewardKind::Crew:
         return "[[reward_crew]]";
     case RewardKind::Chest:

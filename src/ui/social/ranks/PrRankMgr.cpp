@@ -26,8 +26,6 @@ constexpr float OtherScale = 0.8f;
 
 void PrRankMgr::OnCreate() {
     Ins = this;
-    SelfInfoItem->OwnEntry = true;
-    SelfInfoItem->OwnPressed.Join(this, &PrRankMgr::SelfItemOnclick);
 }
 
 void PrRankMgr::OnDestroy() {
@@ -108,14 +106,14 @@ void PrRankMgr::ChangeList(int quality) {
 void PrRankMgr::InitSelfInfo(const Msg::Player4PrRank* entry) {
     const bool ranked = entry != nullptr && entry->pr() != 0;
     NoHasText->SetActive(!ranked);
-    SelfInfoItem->GetNode()->SetActive(ranked);
+    SelfInfoItem->SetActive(ranked);
     if (!ranked) {
         return;
     }
-    SelfInfoItem->Init(*entry, 0);
-    SelfInfoItem->ShowOwnPlace(entry->rank());
+    SelfRow->Init(*entry, 0);
+    SelfRow->ShowOwnPlace(entry->rank());
     const bool listed = entry->rank() >= 1 && entry->rank() <= std::ssize(Players[CurIndex]);
-    SelfInfoItem->GetNode()->Get<Button>()->SetInteractable(listed);
+    SelfBtn->SetInteractable(listed);
 }
 
 void PrRankMgr::SelfItemOnclick() {

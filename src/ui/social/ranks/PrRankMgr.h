@@ -5,6 +5,7 @@
 
 #include <map>
 
+class Button;
 class PrRankItemUI;
 class RecycledList;
 class ToggleGroup;
@@ -34,8 +35,8 @@ public:
     bool IsFriend = false;
 
 private:
-    REFLECT(PrRankMgr, Component, Fields(QualityTabs, WhoseTabs, ListView, SelfInfoItem, NoHasText),
-            Actions(ChangRankBtnCallback, OnclickBtn));
+    REFLECT(PrRankMgr, Component, Fields(QualityTabs, WhoseTabs, ListView, SelfInfoItem, SelfRow, SelfBtn, NoHasText),
+            Actions(ChangRankBtnCallback, OnclickBtn, SelfItemOnclick));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -48,7 +49,10 @@ private:
     Ref<ToggleGroup> QualityTabs;
     Ref<ToggleGroup> WhoseTabs;
     Ref<RecycledList> ListView;
-    Ref<PrRankItemUI> SelfInfoItem;
+    /// The own entry under the list: its row, and the button over it that jumps to its place.
+    Ref<Node> SelfInfoItem;
+    Ref<PrRankItemUI> SelfRow;
+    Ref<Button> SelfBtn;
     Ref<Node> NoHasText;
     int Selected = -1;
 };

@@ -32,8 +32,6 @@ constexpr int ClansTab = 1;
 
 void TotalRankMgr::OnCreate() {
     Ins = this;
-    SelfInfoItem->OwnEntry = true;
-    SelfInfoItem->OwnPressed.Join(this, &TotalRankMgr::SelfItemOnclick);
 }
 
 void TotalRankMgr::OnDestroy() {
@@ -66,7 +64,7 @@ void TotalRankMgr::ChangeRank(bool showClan, bool showFriend) {
     FriendBtnText->Show(IsFriend ? "[[friends]]" : "[[all]]", {});
     SubTabs->Show(showClan ? ClansTab : PlayersTab);
     ListView->GetNode()->SetActive(!showClan);
-    SelfInfoItem->GetNode()->SetActive(!showClan);
+    SelfInfoItem->SetActive(!showClan);
     ListView4Clan->GetNode()->SetActive(showClan);
     SelfGuildInfoItem->GetNode()->SetActive(showClan);
     const Ref<RankSceneMgr> scene = RankSceneMgr::Ins;
@@ -113,9 +111,9 @@ Task<> TotalRankMgr::IInit(bool clan) {
         ListView->Show(static_cast<int>(players.size()));
         const Msg::Player4Rank& self = answer.selfinfo();
         SelfRank = self.rank();
-        SelfInfoItem->Init(self, 0, false);
-        SelfInfoItem->ShowOwnPlace(self.rank());
-        SelfInfoItem->GetNode()->Get<Button>()->SetInteractable(SelfRank >= 1 && SelfRank <= std::ssize(players));
+        SelfRow->Init(self, 0, false);
+        SelfRow->ShowOwnPlace(self.rank());
+        SelfBtn->SetInteractable(SelfRank >= 1 && SelfRank <= std::ssize(players));
     }
     C = Start(IRemainig());
 }

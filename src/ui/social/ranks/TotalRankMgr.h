@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "ui/menu/main_panel/TimedRefresh.h"
 
+class Button;
 class LanguageLabel;
 class OwnClanEntry;
 class RecycledList;
@@ -30,9 +31,9 @@ public:
 
 private:
     REFLECT(TotalRankMgr, Component,
-            Fields(SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfGuildInfoItem, RemainingTimeText, FriendBtn,
+            Fields(SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfRow, SelfBtn, SelfGuildInfoItem, RemainingTimeText, FriendBtn,
                    FriendBtnText, HistoryBtn),
-            Actions(ChangRankBtnCallback, FriendBtnCallback, ShowHistory, ShowSeasonShop, ShowSeasonDes));
+            Actions(ChangRankBtnCallback, FriendBtnCallback, SelfItemOnclick, ShowHistory, ShowSeasonShop, ShowSeasonDes));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -46,7 +47,10 @@ private:
     Ref<ToggleGroup> SubTabs;
     Ref<RecycledList> ListView;
     Ref<RecycledList> ListView4Clan;
-    Ref<TopRankItemUI> SelfInfoItem;
+    /// The own entry under the list: its row, and the button over it that jumps to its place.
+    Ref<Node> SelfInfoItem;
+    Ref<TopRankItemUI> SelfRow;
+    Ref<Button> SelfBtn;
     Ref<OwnClanEntry> SelfGuildInfoItem;
     Ref<Text> RemainingTimeText;
     Ref<Node> FriendBtn;

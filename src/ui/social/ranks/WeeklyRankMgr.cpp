@@ -41,8 +41,6 @@ bool LeagueUnlocked() {
 
 void WeeklyRankMgr::OnCreate() {
     Ins = this;
-    SelfInfoItem->OwnEntry = true;
-    SelfInfoItem->OwnPressed.Join(this, &WeeklyRankMgr::SelfItemOnclick);
     SelfGuildInfoItem->Pressed.Join(this, &WeeklyRankMgr::SelfGuildItemOnclick);
 }
 
@@ -68,7 +66,7 @@ void WeeklyRankMgr::ChangeRank(bool showClan) {
     Title->Show(showClan ? "[[weekly_rank_g_title]]" : "[[weekly_rank_p_title]]", {});
     SubTabs->Show(showClan ? ClansKind : PlayersKind);
     ListView->GetNode()->SetActive(!showClan);
-    SelfInfoItem->GetNode()->SetActive(!showClan);
+    SelfInfoItem->SetActive(!showClan);
     ListView4Clan->GetNode()->SetActive(showClan);
     SelfGuildInfoItem->GetNode()->SetActive(showClan);
     const Ref<RankSceneMgr> scene = RankSceneMgr::Ins;
@@ -120,9 +118,9 @@ Task<> WeeklyRankMgr::IInit(bool clan) {
         ListView->Show(static_cast<int>(players.size()));
         const Msg::Player4Rank& self = answer.selfinfo();
         SelfRank = self.rank();
-        SelfInfoItem->Init(self, 0, true);
-        SelfInfoItem->ShowOwnPlace(self.rank());
-        SelfInfoItem->GetNode()->Get<Button>()->SetInteractable(SelfRank >= 1 && SelfRank <= std::ssize(players));
+        SelfRow->Init(self, 0, true);
+        SelfRow->ShowOwnPlace(self.rank());
+        SelfBtn->SetInteractable(SelfRank >= 1 && SelfRank <= std::ssize(players));
         RewardRatios[PlayersKind] = answer.rewardratio();
     }
     InitRewards(clan);

@@ -5,6 +5,7 @@
 
 #include <map>
 
+class Button;
 class LanguageLabel;
 class OwnClanEntry;
 class RecycledList;
@@ -29,9 +30,9 @@ public:
 
 private:
     REFLECT(WeeklyRankMgr, Component,
-            Fields(Title, SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfGuildInfoItem, RemainingTimeText,
+            Fields(Title, SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfRow, SelfBtn, SelfGuildInfoItem, RemainingTimeText,
                    RewardItems, ChestBtn, ChestIcon, ChestDot),
-            Actions(SubTabOnclick, ShowRules, ShowLeagueChestDialog));
+            Actions(SubTabOnclick, SelfItemOnclick, ShowRules, ShowLeagueChestDialog));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -46,7 +47,10 @@ private:
     Ref<ToggleGroup> SubTabs;
     Ref<RecycledList> ListView;
     Ref<RecycledList> ListView4Clan;
-    Ref<TopRankItemUI> SelfInfoItem;
+    /// The own entry under the list: its row, and the button over it that jumps to its place.
+    Ref<Node> SelfInfoItem;
+    Ref<TopRankItemUI> SelfRow;
+    Ref<Button> SelfBtn;
     Ref<OwnClanEntry> SelfGuildInfoItem;
     Ref<Text> RemainingTimeText;
     /// Each with "RankText" and "RewardText".
