@@ -31,9 +31,10 @@ public:
 
 private:
     REFLECT(TotalRankMgr, Component,
-            Fields(SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfRow, SelfBtn, SelfGuildInfoItem, RemainingTimeText, FriendBtn,
-                   FriendBtnText, HistoryBtn),
-            Actions(ChangRankBtnCallback, FriendBtnCallback, SelfItemOnclick, ShowHistory, ShowSeasonShop, ShowSeasonDes));
+            Fields(SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfRow, SelfBtn, SelfGuildInfoItem,
+                   RemainingTimeText, FriendBtn, FriendBtnText, HistoryBtn),
+            Actions(ChangRankBtnCallback, FriendBtnCallback, SelfItemOnclick, ShowHistory, ShowSeasonShop,
+                    ShowSeasonDes));
 
     void OnCreate() override;
     void OnEnable() override;

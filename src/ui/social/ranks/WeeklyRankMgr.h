@@ -30,8 +30,8 @@ public:
 
 private:
     REFLECT(WeeklyRankMgr, Component,
-            Fields(Title, SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfRow, SelfBtn, SelfGuildInfoItem, RemainingTimeText,
-                   RewardItems, ChestBtn, ChestIcon, ChestDot),
+            Fields(Title, SubTabs, ListView, ListView4Clan, SelfInfoItem, SelfRow, SelfBtn, SelfGuildInfoItem,
+                   RemainingTimeText, RewardItems, ChestBtn, ChestIcon, ChestDot),
             Actions(SubTabOnclick, SelfItemOnclick, ShowRules, ShowLeagueChestDialog));
 
     void OnCreate() override;
