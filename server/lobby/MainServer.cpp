@@ -19,6 +19,9 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddBossRequests(router);
     AddIdleRequests(router);
     AddRankingRequests(router);
+    AddMailRequests(router);
+    AddFriendRequests(router);
+    AddChatRequests(router);
     AddClosedFeatures(router);
 }
 
@@ -42,6 +45,7 @@ void MainServer::OnClosed(Link& link) {
 void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
+    DeliverEarnedMail(world);
     Seeding::Tick(world);
     Presence::Refresh(world);
 }

@@ -14,6 +14,16 @@ void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
 void AddRankingRequests(Router& router);
+void AddMailRequests(Router& router);
+void AddFriendRequests(Router& router);
+void AddChatRequests(Router& router);
+void AddLeagueRequests(Router& router);
+void AddRoomRequests(Router& router);
+
+/// Sends the game's mail that the player has earned and not yet been sent, each once, and pushes it to him.
+void DeliverEarnedMail(World& world, const Account& account);
+/// The same for every player online.
+void DeliverEarnedMail(World& world);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
