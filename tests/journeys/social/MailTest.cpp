@@ -47,3 +47,30 @@ TEST(Mail, EveryKindOfAttachmentShows) {
     rig.RunFor(1);
     rig.Shoot("social/mail");
 }
+
+TEST(Mail, TheWelcomeMailIsNewThenReadThenReceived) {
+    GameRig rig;
+    rig.EnterMenu();
+    const int gold = rig.StoredAccount().player().gold();
+    const int gems = rig.StoredAccount().player().gem();
+    MenuMgr::Ins->ShowMail();
+    rig.WaitFor("MailPanel/Mail1");
+    EXPECT_TRUE(rig.WaitFor("Mail1/NewTag")->Active());
+    rig.Shoot("social/mail_new");
+    rig.Tap("MailPanel/Mail1");
+    rig.RunUntil([] { return GameData::Mails.at(1)->isRead; });
+    rig.Tap("ReceiveBtn");
+    rig.RunUntil([] { return GameData::Mails.at(1)->isReceived; });
+    rig.RunFor(2);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 200);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 20);
+    EXPECT_TRUE(rig.CanReach("DeleteBtn"));
+    rig.Shoot("social/mail_received");
+    rig.Tap("ReceiveAllBtn");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 200 + 800);
+    rig.Tap("MailPanel/Close");
+    rig.RunFor(1);
+    MenuMgr::Ins->ShowMail();
+    EXPECT_FALSE(rig.WaitFor("MailPanel/Mail1")->Find("NewTag")->Active());
+}
