@@ -22,6 +22,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddMailRequests(router);
     AddFriendRequests(router);
     AddChatRequests(router);
+    AddLeagueRequests(router);
     AddClosedFeatures(router);
 }
 

@@ -27,8 +27,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
     {Msg::TheRecruitCrewA, "crewGoldFreeRemainingTime", Day},
     {Msg::TheReceiveSignA, "nextFreeSignTime", Day},
-    {Msg::TheWeekRankRewardA, "weekRankEnd", Week},
-    {Msg::ThePickLeagueChestA, "seasonEnd", Week},
     {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
     {Msg::TheGetBattleActiveInfoA, "nextClanBattleTime", Season},
     {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
@@ -125,7 +123,6 @@ void AddClosedFeatures(Router& router) {
     router.Add(RefuseCaptain<Msg::UpgradeCaptainR>);
     router.Add(RefuseExpPackage);
     router.Add(RefuseChestAdvert);
-    router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
     router.Add(SendNoActivities);
     router.Add(SendLockedBattlePass);

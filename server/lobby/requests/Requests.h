@@ -25,6 +25,11 @@ void DeliverEarnedMail(World& world, const Account& account);
 /// The same for every player online.
 void DeliverEarnedMail(World& world);
 
+/// The league state of the player record: `LeagueChestOwed` from a week's end, at the league's unlock level, until
+/// he claims that week's chest; else 0.
+constexpr int LeagueChestOwed = 1;
+int LeagueStateOf(const World& world, const Account& account);
+
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 

@@ -1,4 +1,6 @@
 #include "data/GameData.h"
+#include "net/MainClient.h"
+#include "server/lobby/Schedule.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/league/LeagueSceneMgr.h"
@@ -47,4 +49,37 @@ TEST(League, EachStateHasItsPanel) {
     MenuMgr::Ins->ShowDialog("LeagueChestDialog");
     rig.RunFor(1);
     rig.Shoot("social/league_chest");
+}
+
+TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_bestscore(2000);
+        account.set_week_score(500);
+        account.set_week_score_period(Server::Schedule::CurrentPeriod(Server::Schedule::Week));
+    });
+    const int gems = rig.StoredAccount().player().gem();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("WeeklyRules");
+    rig.RunFor(1);
+    rig.WaitFor("WeeklyRankRulesPanel");
+    const int left = Server::Schedule::SecondsLeftOf(Server::Schedule::Week) + 2;
+    rig.MoveServerClock(left);
+    rig.MoveDate(left);
+    rig.RunFor(2);
+    EXPECT_EQ(rig.StoredAccount().week_reward_period(), 0);
+    rig.Tap("WeeklyRankRulesPanel/Close");
+    rig.WaitFor("WeekRankRewardPanel");
+    rig.RunFor(1);
+    rig.Shoot("social/week_reward");
+    rig.Tap("Collect");
+    rig.RunFor(3);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 200);
+    EXPECT_EQ(GameData::MyPlayerInfo->leagueState, LeagueSceneMgr::NewLeague);
+    EXPECT_TRUE(rig.WaitFor("ChestButton")->Find("ChestDot")->Active());
+    rig.Shoot("social/week_chest_dot");
+    rig.Await(MainClient::Ins->GetWeekRankReward());
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 200);
 }
