@@ -23,6 +23,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFriendRequests(router);
     AddChatRequests(router);
     AddLeagueRequests(router);
+    AddRoomRequests(router);
     AddClosedFeatures(router);
 }
 

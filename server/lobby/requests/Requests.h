@@ -30,6 +30,10 @@ void DeliverEarnedMail(World& world);
 constexpr int LeagueChestOwed = 1;
 int LeagueStateOf(const World& world, const Account& account);
 
+/// The host of a team room calls off its wait for a match: everyone leaves the queue and the others are told. False,
+/// doing nothing, for anyone who hosts no team room.
+bool CancelTeamWait(World& world, PlayerId player);
+
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
