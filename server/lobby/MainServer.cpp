@@ -48,6 +48,7 @@ void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
     DeliverEarnedMail(world);
+    FreeLostSeats(world);
     Seeding::Tick(world);
     Presence::Refresh(world);
 }

@@ -33,6 +33,10 @@ int LeagueStateOf(const World& world, const Account& account);
 /// The host of a team room calls off its wait for a match: everyone leaves the queue and the others are told. False,
 /// doing nothing, for anyone who hosts no team room.
 bool CancelTeamWait(World& world, PlayerId player);
+/// Takes out of their team rooms those whose link has been cut for a while.
+void FreeLostSeats(World& world);
+/// Tells the others in the caller's team room of his new ship or captain.
+void TellRoomOfChange(const Caller& caller);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);

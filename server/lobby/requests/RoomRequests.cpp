@@ -2,12 +2,14 @@
 // themselves, talk, and sail into one match when the host starts. The host's leaving ends the room.
 
 #include "rules/TeamBand.h"
+#include "server/battle/BattleServer.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
 #include "server/world/PlayerRows.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
+#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr std::size_t Seats = 5;
 constexpr std::size_t LongestLine = 100;
+/// How long a seat waits for a player whose link was cut.
+constexpr std::int64_t SeatKeptSeconds = 30;
 
 std::vector<PlayerId> MembersOf(const TeamRoom& room, PlayerId except = 0) {
     std::vector<PlayerId> members;
@@ -27,21 +31,16 @@ std::vector<PlayerId> MembersOf(const TeamRoom& room, PlayerId except = 0) {
     return members;
 }
 
-Msg::Player4ClanMatch SeatedOf(const World& world, PlayerId id) {
+Msg::Player4ClanMatch SeatedOf(const Account& account) {
     Msg::Player4ClanMatch row;
-    const Account* account = world.Players.Find(id);
-    if (account == nullptr) {
-        row.set_id(id);
-        return row;
-    }
-    const Msg::Player& player = account->player();
-    row.set_id(id);
+    const Msg::Player& player = account.player();
+    row.set_id(player.id());
     row.set_name(player.name());
     row.set_region(player.region());
     row.set_nowship(player.nowship());
     row.set_nowcaptain(player.nowcaptain());
     row.set_score(player.score());
-    if (const Msg::Ship* ship = FindById(account->ships(), player.nowship())) {
+    if (const Msg::Ship* ship = FindById(account.ships(), player.nowship())) {
         row.set_shiplv(ship->lv());
         row.set_shipgrade(ship->grade());
         row.set_armoractive(ship->armoractive());
@@ -50,6 +49,16 @@ Msg::Player4ClanMatch SeatedOf(const World& world, PlayerId id) {
         row.set_hornsactive(ship->hornsactive());
     }
     return row;
+}
+
+Msg::Player4ClanMatch SeatedOf(const World& world, PlayerId id) {
+    const Account* account = world.Players.Find(id);
+    if (account == nullptr) {
+        Msg::Player4ClanMatch row;
+        row.set_id(id);
+        return row;
+    }
+    return SeatedOf(*account);
 }
 
 /// The players in seat order and their readiness, "1" for ready, joined by commas; the host counts as ready.
@@ -131,7 +140,7 @@ void CheckRoom(const Caller& caller, const Msg::CheckTeamBattleStateR& request, 
     const TeamRoom* room = caller.Game.Records.Rooms.Find(request.roomid());
     if (room == nullptr || !room->Holds(caller.Player().id())) {
         answer.set_rlt(Msg::CheckTeamBattleStateA::Err_HasDestroy);
-    } else if (room->Battle != 0) {
+    } else if (room->Battle != 0 || caller.Game.Battles.RoomOf(caller.Player().id()) != nullptr) {
         answer.set_rlt(Msg::CheckTeamBattleStateA::Err_HasInBattle);
     } else {
         answer.set_rlt(Msg::CheckTeamBattleStateA::Success);
@@ -254,6 +263,33 @@ bool CancelTeamWait(World& world, PlayerId player) {
     cancelled.set_roomid(room->Id);
     Pushes::ToPlayers(world, MembersOf(*room, player), cancelled);
     return true;
+}
+
+void FreeLostSeats(World& world) {
+    std::vector<PlayerId> lost;
+    for (const TeamRoom& room : world.Records.Rooms.All()) {
+        for (const TeamRoom::Seat& seat : room.Seats) {
+            const Account* account = world.Players.Find(seat.Player);
+            const bool gone = room.Clan == 0 && world.SessionOf(seat.Player) == nullptr && account != nullptr &&
+                              WorldClock::Now() - account->last_seen() >= SeatKeptSeconds;
+            if (gone) {
+                lost.push_back(seat.Player);
+            }
+        }
+    }
+    for (const PlayerId player : lost) {
+        LeaveRoom(world, player);
+    }
+}
+
+void TellRoomOfChange(const Caller& caller) {
+    const TeamRoom* room = caller.Game.Records.Rooms.RoomOf(caller.Player().id());
+    if (room == nullptr || room->Clan != 0) {
+        return;
+    }
+    Msg::NotifyTeamBattleRoomPlayerChange changed;
+    *changed.mutable_player() = SeatedOf(caller.Me);
+    Pushes::ToPlayers(caller.Game, MembersOf(*room), changed);
 }
 
 void AddRoomRequests(Router& router) {
