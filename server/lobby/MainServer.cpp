@@ -1,6 +1,7 @@
 #include "server/lobby/MainServer.h"
 
 #include "server/lobby/BattleRewards.h"
+#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
 #include "server/world/Seeding.h"
@@ -24,6 +25,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddChatRequests(router);
     AddLeagueRequests(router);
     AddRoomRequests(router);
+    AddClanRankingRequests(router);
     AddClosedFeatures(router);
 }
 
@@ -49,6 +51,7 @@ void MainServer::Tick() {
     SendSeaMonsters(world);
     DeliverEarnedMail(world);
     FreeLostSeats(world);
+    NoteWeekLeaders(world, Schedule::CurrentPeriod(Schedule::Week) - 1);
     Seeding::Tick(world);
     Presence::Refresh(world);
 }

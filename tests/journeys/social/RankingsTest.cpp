@@ -83,3 +83,20 @@ TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
     rig.Await(MainClient::Ins->GetWeekRankReward());
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 200);
 }
+
+TEST(Rankings, TheClanHistoryNamesABrokenUpClanAndSaysSo) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Tap("SeasonClans");
+    rig.RunFor(1);
+    rig.Shoot("social/rank_season_clans");
+    rig.Tap("HistoryBtn");
+    rig.WaitFor("ClanRankHistoryPanel");
+    rig.RunFor(1);
+    rig.Shoot("social/clan_history");
+}

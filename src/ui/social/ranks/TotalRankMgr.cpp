@@ -95,7 +95,6 @@ Task<> TotalRankMgr::IInit(bool clan) {
         }
         clans.assign(answer.clans().begin(), answer.clans().end());
         std::ranges::stable_sort(clans, {}, &Msg::ClanData4Rank::rank);
-        ListView4Clan->Show(static_cast<int>(clans.size()));
         SelfGuildInfoItem->Show(answer.selfinfo(), static_cast<int>(clans.size()));
     } else {
         auto& players = scene->Players[RankSceneMgr::Season];

@@ -100,7 +100,6 @@ Task<> WeeklyRankMgr::IInit(bool clan) {
         }
         clans.assign(answer.clans().begin(), answer.clans().end());
         std::ranges::stable_sort(clans, {}, &Msg::ClanData4Rank::rank);
-        ListView4Clan->Show(static_cast<int>(clans.size()));
         SelfGuildRank = answer.selfinfo().rank();
         SelfGuildInfoItem->Show(answer.selfinfo(), static_cast<int>(clans.size()));
         RewardRatios[ClansKind] = answer.rewardratio();
