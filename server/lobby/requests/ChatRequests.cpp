@@ -1,5 +1,6 @@
 // The world chat: its last lines, a line from a player, who waits `world_chat_cd` before the next, and reports.
 
+#include "engine/core/strings/Strings.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/RecordKeys.h"
@@ -24,14 +25,6 @@ Msg::WorldChat LineOf(const ChatLine& line) {
     return sent;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 void SendWorldChat(const Caller& caller, const Msg::WorldChatListR&, Msg::WorldChatListA& answer) {
     if (const Conversation* chat = caller.Game.Records.Chats.Find(RecordKeys::WorldChat)) {
         for (const ChatLine& line : chat->lines()) {
@@ -41,7 +34,7 @@ void SendWorldChat(const Caller& caller, const Msg::WorldChatListR&, Msg::WorldC
 }
 
 void WorldTalk(const Caller& caller, const Msg::WorldChatTalkR& request, Msg::WorldChatTalkA&) {
-    const std::string words = Trimmed(request.msg());
+    const std::string words = std::string(Trim(request.msg()));
     const int coolDown = caller.Game.Data.Settings<Config::game_config>()->world_chat_cd();
     const bool cooling = caller.Me.world_talk_at() != 0 && WorldClock::Now() - caller.Me.world_talk_at() < coolDown;
     const bool storable = PlayerText::IsStorable(words, LongestLine, PlayerText::Carrier::Plain) &&

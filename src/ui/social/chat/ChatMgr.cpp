@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
@@ -32,15 +33,6 @@ constexpr int HideTicked = 1;
 template <class Line>
 bool SentEarlier(const Shared<Line>& a, const Shared<Line>& b) {
     return a->sendAt != b->sendAt ? a->sendAt < b->sendAt : a->id < b->id;
-}
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
 }
 
 std::vector<Shared<MyWorldChat>> WorldLinesShown() {
@@ -237,7 +229,7 @@ void ChatMgr::SendMessageBtnOnclick() {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);
-    std::string text = Trimmed(MessageInput->GetText());
+    std::string text = std::string(Trim(MessageInput->GetText()));
     std::ranges::replace(text, '<', '*');
     std::ranges::replace(text, '>', '*');
     if (text.empty()) {
@@ -259,7 +251,7 @@ void ChatMgr::SendClanMessageBtnOnclick() {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);
-    const std::string text = Trimmed(MessageInput2->GetText());
+    const std::string text = std::string(Trim(MessageInput2->GetText()));
     if (text.empty()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/controls/RecycledList.h"
@@ -22,15 +23,6 @@ REGISTER(FriendChatMgr);
 namespace {
 
 constexpr int RowsBelowChosen = 5;
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 } // namespace
 
@@ -110,7 +102,7 @@ void FriendChatMgr::SendMessageBtnOnclick() {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);
-    const std::string content = Trimmed(Input->GetText());
+    const std::string content = std::string(Trim(Input->GetText()));
     if (content.empty()) {
         return;
     }

@@ -23,13 +23,6 @@
 
 REGISTER(TotalRankMgr);
 
-namespace {
-
-constexpr int PlayersTab = 0;
-constexpr int ClansTab = 1;
-
-} // namespace
-
 void TotalRankMgr::OnCreate() {
     Ins = this;
 }
@@ -57,20 +50,11 @@ void TotalRankMgr::FriendBtnCallback() {
 }
 
 void TotalRankMgr::ChangeRank(bool showClan, bool showFriend) {
-    ShowsClans = showClan;
     IsFriend = showFriend;
     FriendBtn->SetActive(!showClan);
     HistoryBtn->SetActive(showClan);
     FriendBtnText->Show(IsFriend ? "[[friends]]" : "[[all]]", {});
-    SubTabs->Show(showClan ? ClansTab : PlayersTab);
-    ListView->GetNode()->SetActive(!showClan);
-    SelfInfoItem->SetActive(!showClan);
-    ListView4Clan->GetNode()->SetActive(showClan);
-    SelfGuildInfoItem->GetNode()->SetActive(showClan);
-    const Ref<RankSceneMgr> scene = RankSceneMgr::Ins;
-    const bool loaded =
-        showClan ? !scene->ClanDatas[RankSceneMgr::Season].empty() : !scene->Players[RankSceneMgr::Season].empty();
-    if (loaded) {
+    if (ShowSubTab(showClan)) {
         C = Start(IRemainig());
     } else {
         Reload(showClan);
@@ -83,36 +67,16 @@ void TotalRankMgr::Reload(bool clan) {
 
 Task<> TotalRankMgr::IInit(bool clan) {
     co_await NextFrame();
-    const Ref<RankSceneMgr> scene = RankSceneMgr::Ins;
     if (clan) {
-        auto& clans = scene->ClanDatas[RankSceneMgr::Season];
-        clans.clear();
-        ListView4Clan->Show(0);
-        Msg::WeeklyRankClansA answer;
-        {
-            const LoadingGuard loading;
-            answer = co_await MainClient::Ins->WeeklyRankClans(true);
-        }
-        clans.assign(answer.clans().begin(), answer.clans().end());
-        std::ranges::stable_sort(clans, {}, &Msg::ClanData4Rank::rank);
-        SelfGuildInfoItem->Show(answer.selfinfo(), static_cast<int>(clans.size()));
+        co_await ILoadClans(true);
     } else {
-        auto& players = scene->Players[RankSceneMgr::Season];
-        players.clear();
-        ListView->Show(0);
+        ClearPlayers();
         Msg::TotalRankMembersA answer;
         {
             const LoadingGuard loading;
             answer = co_await MainClient::Ins->TotalRankMembers(IsFriend);
         }
-        players.assign(answer.players().begin(), answer.players().end());
-        std::ranges::stable_sort(players, {}, &Msg::Player4Rank::rank);
-        ListView->Show(static_cast<int>(players.size()));
-        const Msg::Player4Rank& self = answer.selfinfo();
-        SelfRank = self.rank();
-        SelfRow->Init(self, 0, false);
-        SelfRow->ShowOwnPlace(self.rank());
-        SelfBtn->SetInteractable(SelfRank >= 1 && SelfRank <= std::ssize(players));
+        TakePlayers(answer, false);
     }
     C = Start(IRemainig());
 }
@@ -135,10 +99,6 @@ Task<> TotalRankMgr::ISeasonChange() {
         co_await MainClient::Ins->GetSeasonChangeInfo();
     }
     MenuMgr::Ins->ShowNewSeasonDialog();
-}
-
-void TotalRankMgr::SelfItemOnclick() {
-    ListView->RefillCells(RankList::JumpStart(SelfRank, ListView->Count()));
 }
 
 void TotalRankMgr::ShowHistory() {

@@ -62,17 +62,8 @@ void WeeklyRankMgr::SubTabOnclick(int index) {
 }
 
 void WeeklyRankMgr::ChangeRank(bool showClan) {
-    ShowsClans = showClan;
     Title->Show(showClan ? "[[weekly_rank_g_title]]" : "[[weekly_rank_p_title]]", {});
-    SubTabs->Show(showClan ? ClansKind : PlayersKind);
-    ListView->GetNode()->SetActive(!showClan);
-    SelfInfoItem->SetActive(!showClan);
-    ListView4Clan->GetNode()->SetActive(showClan);
-    SelfGuildInfoItem->GetNode()->SetActive(showClan);
-    const Ref<RankSceneMgr> scene = RankSceneMgr::Ins;
-    const bool loaded =
-        showClan ? !scene->ClanDatas[RankSceneMgr::Weekly].empty() : !scene->Players[RankSceneMgr::Weekly].empty();
-    if (loaded) {
+    if (ShowSubTab(showClan)) {
         C = Start(IRemainig());
     } else {
         Reload(showClan);
@@ -88,38 +79,16 @@ void WeeklyRankMgr::Reload(bool clan) {
 
 Task<> WeeklyRankMgr::IInit(bool clan) {
     co_await NextFrame();
-    const Ref<RankSceneMgr> scene = RankSceneMgr::Ins;
     if (clan) {
-        auto& clans = scene->ClanDatas[RankSceneMgr::Weekly];
-        clans.clear();
-        ListView4Clan->Show(0);
-        Msg::WeeklyRankClansA answer;
-        {
-            const LoadingGuard loading;
-            answer = co_await MainClient::Ins->WeeklyRankClans(false);
-        }
-        clans.assign(answer.clans().begin(), answer.clans().end());
-        std::ranges::stable_sort(clans, {}, &Msg::ClanData4Rank::rank);
-        SelfGuildRank = answer.selfinfo().rank();
-        SelfGuildInfoItem->Show(answer.selfinfo(), static_cast<int>(clans.size()));
-        RewardRatios[ClansKind] = answer.rewardratio();
+        RewardRatios[ClansKind] = co_await ILoadClans(false);
     } else {
-        auto& players = scene->Players[RankSceneMgr::Weekly];
-        players.clear();
-        ListView->Show(0);
+        ClearPlayers();
         Msg::WeeklyRankMembersA answer;
         {
             const LoadingGuard loading;
             answer = co_await MainClient::Ins->WeeklyRankMembers();
         }
-        players.assign(answer.players().begin(), answer.players().end());
-        std::ranges::stable_sort(players, {}, &Msg::Player4Rank::rank);
-        ListView->Show(static_cast<int>(players.size()));
-        const Msg::Player4Rank& self = answer.selfinfo();
-        SelfRank = self.rank();
-        SelfRow->Init(self, 0, true);
-        SelfRow->ShowOwnPlace(self.rank());
-        SelfBtn->SetInteractable(SelfRank >= 1 && SelfRank <= std::ssize(players));
+        TakePlayers(answer, true);
         RewardRatios[PlayersKind] = answer.rewardratio();
     }
     InitRewards(clan);
@@ -185,10 +154,6 @@ void WeeklyRankMgr::ShowRules() {
 void WeeklyRankMgr::ShowLeagueChestDialog() {
     Audio::Play(SoundMgr::ButtonOn);
     MenuMgr::Ins->ShowDialog("LeagueChestDialog");
-}
-
-void WeeklyRankMgr::SelfItemOnclick() {
-    ListView->RefillCells(RankList::JumpStart(SelfRank, ListView->Count()));
 }
 
 void WeeklyRankMgr::SelfGuildItemOnclick() {

@@ -66,8 +66,7 @@ void TeamBattleFriendListMgr::ReloadList() {
         for (const auto& [id, companion] : GameData::MyFriends) {
             FriendList.push_back(companion);
         }
-        std::ranges::sort(FriendList,
-                          [](const auto& a, const auto& b) { return FriendState::ComesFirst(*a, *b, a->id, b->id); });
+        std::ranges::sort(FriendList, FriendState::InOrder());
         ListView->Show(static_cast<int>(FriendList.size()));
         return;
     }
@@ -105,11 +104,7 @@ void TeamBattleFriendListMgr::ShowClanMembers() {
             }
         }
     }
-    std::ranges::sort(ClanMList, [](const Msg::Player4Clan& a, const Msg::Player4Clan& b) {
-        const int keyA = std::min(0, a.state());
-        const int keyB = std::min(0, b.state());
-        return keyA != keyB ? keyA < keyB : a.score() != b.score() ? a.score() > b.score() : a.id() < b.id();
-    });
+    std::ranges::sort(ClanMList, FriendState::InOrder());
     ListView->Show(static_cast<int>(ClanMList.size()));
 }
 

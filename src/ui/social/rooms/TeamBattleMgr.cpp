@@ -8,6 +8,7 @@
 #include "data/records/MyShip.h"
 #include "data/records/MyTeamBattleChat.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -34,24 +35,8 @@ namespace {
 
 constexpr char ReadyMark = '1';
 
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 int PowerOf(const Msg::Player4ClanMatch& player) {
-    MyShip ship;
-    ship.CfgId = player.nowship();
-    ship.Lv = player.shiplv();
-    ship.Grade = player.shipgrade();
-    ship.ArmorActived = player.armoractive();
-    ship.CannonActived = player.cannonactive();
-    ship.TorpedoActived = player.torpedoactive();
-    ship.RamActived = player.hornsactive();
-    return GameData::GetShipPR(ship, false);
+    return GameData::GetShipPR(MyShip::OfSummary(player), false);
 }
 
 } // namespace
@@ -360,7 +345,7 @@ void TeamBattleMgr::OnMsgTeamBattleChat(Shared<MyTeamBattleChat> chat) {
 
 void TeamBattleMgr::SendMessageBtnOnclick() {
     Audio::Play(SoundMgr::ButtonOn);
-    const std::string text = Trimmed(Input->GetText());
+    const std::string text = std::string(Trim(Input->GetText()));
     if (text.empty()) {
         return;
     }
