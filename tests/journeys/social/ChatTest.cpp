@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/chat/ChatMgr.h"
@@ -64,4 +65,30 @@ TEST(Chat, TheWorldTabShowsLinesLiterallyAndBuildsALongHistoryHidden) {
     EXPECT_EQ(lines->LineCount(), 44);
     rig.RunFor(1);
     rig.Shoot("social/chat_world");
+}
+
+TEST(Chat, AWorldLineComesBackAndTheCoolDownOutlivesTheDialog) {
+    GameRig rig({.Size = {1024, 768}}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog/WorldLines");
+    rig.RunFor(1);
+    rig.TypeInto("WorldInput", "  ahoy, <size=999>all  ");
+    rig.Tap("WorldSend");
+    rig.RunUntil([] {
+        return std::ranges::any_of(GameData::WorldChats, [](const auto& line) {
+            return GameData::IsMe(line.second->senderId) && line.second->msg.ends_with(",ahoy, *size=999*all");
+        });
+    });
+    EXPECT_EQ(rig.TextOf("WorldSend/Text"), "发送(5)");
+    rig.RunFor(1);
+    rig.Shoot("social/chat_world_43");
+    rig.Tap("ChatDialog/Close");
+    rig.RunFor(1);
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog/WorldLines");
+    rig.Step(2);
+    EXPECT_FALSE(rig.WaitFor("WorldSend")->Get<Button>()->Interactable());
+    rig.RunFor(5);
+    EXPECT_TRUE(rig.WaitFor("WorldSend")->Get<Button>()->Interactable());
 }
