@@ -101,8 +101,8 @@ TEST(Friends, APrivateLineWithACommaReachesTheFriendAndComesBack) {
     rig.Tap("FriendSend");
     rig.RunUntil([&] { return !GameData::MyFriends.at(accepting)->chatList.empty(); });
     rig.RunFor(1);
-    const auto* chat = rig.TheServer().Records().Chats.Find(
-        Server::RecordKeys::PairOf(GameData::MyPlayerInfo->id, accepting));
+    const auto* chat =
+        rig.TheServer().Records().Chats.Find(Server::RecordKeys::PairOf(GameData::MyPlayerInfo->id, accepting));
     ASSERT_NE(chat, nullptr);
     EXPECT_TRUE(chat->lines().rbegin()->text().ends_with(",fair winds, friend"));
     rig.Shoot("social/friend_chat_219");

@@ -100,3 +100,34 @@ TEST(Rankings, TheClanHistoryNamesABrokenUpClanAndSaysSo) {
     rig.RunFor(1);
     rig.Shoot("social/clan_history");
 }
+
+TEST(League, TheOwedChestOpensOnceFromTheRankings) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_bestscore(2000);
+        account.set_league_chest_period(1);
+    });
+    ASSERT_EQ(GameData::MyPlayerInfo->leagueState, LeagueSceneMgr::NewLeague);
+    const int gold = rig.StoredAccount().player().gold();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("ChestButton");
+    rig.Tap(rig.WaitFor("LeagueChestDialog/ClaimChest"));
+    rig.WaitFor("ChestReveal");
+    rig.RunFor(1);
+    rig.Shoot("social/league_chest_open");
+    rig.RunUntil(
+        [&] {
+            if (rig.CanReach("ChestReveal")) {
+                rig.Tap("ChestReveal");
+            }
+            return !rig.CanReach("ChestReveal");
+        },
+        30);
+    EXPECT_GT(rig.StoredAccount().player().gold(), gold);
+    EXPECT_EQ(GameData::MyPlayerInfo->leagueState, 0);
+    rig.Tap("LeagueChestDialog/ClaimChest");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.CanReach("ChestReveal"));
+}

@@ -1,10 +1,8 @@
 #include "ui/social/league/LeagueChestClaim.h"
 
 #include "data/GameData.h"
-#include "data/Rewards.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
-#include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/league/LeagueChestPreview.h"
 #include "ui/widgets/ChestReveal.h"
@@ -12,23 +10,19 @@
 namespace LeagueChestClaim {
 
 Task<bool> Claim(Ref<Node> origin, bool tellRefusal) {
-    Rewards::Cards.clear();
-    const int quality = LeagueChestPreview::QualityAt(GameData::MyArenaLv());
-    Msg::PickLeagueChestA::Rlt result = Msg::PickLeagueChestA::Other;
-    {
-        const LoadingGuard loading;
-        result = co_await MainClient::Ins->PickLeagueChest();
+    auto result = MakeShared<Msg::PickLeagueChestA::Rlt>(Msg::PickLeagueChestA::Other);
+    const bool paid = co_await ChestReveal::OpenChest({.Origin = GameData::TOpenBoxType_League,
+                                                       .BoxKind = 0,
+                                                       .Quality = LeagueChestPreview::QualityAt(GameData::MyArenaLv()),
+                                                       .Request = [result]() -> Task<bool> {
+                                                           *result = co_await MainClient::Ins->PickLeagueChest();
+                                                           co_return *result == Msg::PickLeagueChestA::Success;
+                                                       },
+                                                       .From = origin});
+    if (!paid && tellRefusal) {
+        MenuMgr::Ins->ShowTips(ResultName(*result));
     }
-    if (result != Msg::PickLeagueChestA::Success) {
-        if (tellRefusal) {
-            MenuMgr::Ins->ShowTips(ResultName(result));
-        }
-        co_return false;
-    }
-    MenuMgr::Ins->SetGold(GameData::MyPlayerInfo->gold, true);
-    MenuMgr::Ins->SetGem(GameData::MyPlayerInfo->gem, true);
-    co_await ChestReveal::Open(MenuMgr::Ins->DialogPanel, origin, quality, Rewards::Cards);
-    co_return true;
+    co_return paid;
 }
 
 } // namespace LeagueChestClaim
