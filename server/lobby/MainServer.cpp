@@ -4,6 +4,7 @@
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
+#include "server/world/Rankings.h"
 #include "server/world/Seeding.h"
 
 namespace Server {
@@ -53,6 +54,7 @@ void MainServer::Tick() {
     FreeLostSeats(world);
     NoteWeekLeaders(world, Schedule::CurrentPeriod(Schedule::Week) - 1);
     Seeding::Tick(world);
+    Rankings::RecordWeekTurn(world);
     Presence::Refresh(world);
 }
 

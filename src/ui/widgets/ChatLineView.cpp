@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,17 @@ std::string_view ActionKey(ChatLineKind kind) {
     default:
         return {};
     }
+}
+
+/// A line without its sender's data (score -1) shows the picture that the menu shows for the player, unloaded.
+void ShowAvatar(const Ref<Node>& avatar, const ChatRecord& record) {
+    if (record.Score < 0 && MenuMgr::Ins && MenuMgr::Ins->Avatar) {
+        if (const Ref<Image> picture = avatar->Get<Image>()) {
+            picture->SetSprite(MenuMgr::Ins->Avatar->GetSprite());
+        }
+        return;
+    }
+    AvatarMgr::AddAvatarMgr(record.Avatar, avatar);
 }
 
 } // namespace
@@ -53,9 +65,7 @@ void ChatLineView::FillTalk(const Ref<Node>& part, const ChatRecord& record, con
     const std::string words = Markup::Literal(record.Text);
     part->Find<Text>("Words")->SetText(mention + (isSelf ? "<color=#889FA7>" + words + "</color>" : words));
     part->Find<Text>("Time")->SetText(time);
-    const Ref<Node> avatar = part->Find("Avatar");
-    const bool ownPicture = record.Avatar.empty() && GameData::MyPlayerInfo;
-    AvatarMgr::AddAvatarMgr(ownPicture ? GameData::MyPlayerInfo->region : record.Avatar, avatar);
+    ShowAvatar(part->Find("Avatar"), record);
     if (const Ref<Image> league = part->Find<Image>("League")) {
         const int score = record.Score >= 0 || !GameData::MyPlayerInfo ? record.Score : GameData::MyPlayerInfo->score;
         league->GetNode()->SetActive(score >= 0);

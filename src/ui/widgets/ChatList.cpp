@@ -24,7 +24,7 @@ void ChatList::OnStart() {
     }
 }
 
-Ref<ChatLineView> ChatList::NewLine() {
+Ref<ChatLineView> ChatList::NewLine(bool ofTheBatch) {
     const Ref<Node> container = Container();
     if (!pattern) {
         if (container->ChildCount() == 0) {
@@ -36,7 +36,16 @@ Ref<ChatLineView> ChatList::NewLine() {
     const Ref<Node> line = pattern->Instantiate(container);
     line->SetActive(true);
     const Ref<ChatLineView> view = line->Get<ChatLineView>();
-    lines.push_back(view);
+    if (ofTheBatch && batchBuilt < lines.size()) {
+        // Lines appended meanwhile stay below the history that is still being built.
+        line->SetSiblingIndex(lines.at(batchBuilt)->GetNode()->SiblingIndex());
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(batchBuilt), view);
+    } else {
+        lines.push_back(view);
+    }
+    if (ofTheBatch) {
+        ++batchBuilt;
+    }
     return view;
 }
 
@@ -51,6 +60,7 @@ void ChatList::Clear() {
         }
     }
     lines.clear();
+    batchBuilt = 0;
 }
 
 void ChatList::Rebuild(int count, Filler fill) {
@@ -68,7 +78,7 @@ Task<> ChatList::IBuild(int count, Filler fill) {
     }
     int builtThisFrame = 0;
     for (int index = first; index < count; ++index) {
-        if (const Ref<ChatLineView> line = NewLine()) {
+        if (const Ref<ChatLineView> line = NewLine(true)) {
             fill(*line, index);
         }
         if (batched && ++builtThisFrame == LinesPerFrame && index + 1 < count) {
@@ -79,18 +89,26 @@ Task<> ChatList::IBuild(int count, Filler fill) {
     if (container) {
         container->SetActive(true);
     }
+    DropOldest();
     ScrollToNewest();
 }
 
-void ChatList::Append(const std::function<void(ChatLineView& line)>& fill, bool scroll) {
-    if (const Ref<ChatLineView> line = NewLine()) {
-        fill(*line);
-    }
+void ChatList::DropOldest() {
     while (static_cast<int>(lines.size()) > MostLines) {
         if (lines.front()) {
             lines.front()->GetNode()->Destroy();
         }
         lines.erase(lines.begin());
+    }
+    batchBuilt = 0;
+}
+
+void ChatList::Append(const std::function<void(ChatLineView& line)>& fill, bool scroll) {
+    if (const Ref<ChatLineView> line = NewLine(false)) {
+        fill(*line);
+    }
+    if (!Building()) {
+        DropOldest();
     }
     if (scroll && !Building()) {
         ScrollToNewest();

@@ -27,8 +27,9 @@ public:
     /// Builds the lines of entries max(0, count - MostLines) to count - 1, oldest at the top, then scrolls to the
     /// newest. A filler may hide a line that it cannot show. A long history is built over several frames, hidden.
     void Rebuild(int count, Filler fill);
-    /// One more line at the bottom; the oldest goes when there are more than `MostLines`. With `scroll`, the list
-    /// moves to the newest line, as it does for the player's own.
+    /// One more line at the bottom, also while a rebuild still builds the older ones above it; the oldest goes when
+    /// there are more than `MostLines`. With `scroll`, the list moves to the newest line, as it does for the player's
+    /// own.
     void Append(const std::function<void(ChatLineView& line)>& fill, bool scroll = true);
     void Clear();
 
@@ -45,7 +46,10 @@ private:
 
     Task<> IBuild(int count, Filler fill);
     Ref<Node> Container() const;
-    Ref<ChatLineView> NewLine();
+    /// A line after the last one built by the running rebuild, or at the bottom.
+    Ref<ChatLineView> NewLine(bool ofTheBatch);
+    /// Keeps the newest `MostLines`, once no rebuild runs.
+    void DropOldest();
     void ScrollToNewest() const;
 
     /// The scroll view, by default the component's own node's.
@@ -53,6 +57,9 @@ private:
     /// Where lines go, by default the scroll view's content or the node itself.
     Ref<Node> Content;
     Ref<Node> pattern;
+    /// Oldest first, as shown.
     std::vector<Ref<ChatLineView>> lines;
+    /// How many of `lines` the running rebuild has made; appended lines come after them.
+    size_t batchBuilt = 0;
     TaskHandle building;
 };

@@ -18,10 +18,11 @@ class Text;
 class RankList : public Component {
 public:
     /// Fills the list with `count` entries, and the pinned row with entry `ownIndex`; with -1 the screen fills the
-    /// pinned row itself (the player is not among the entries).
+    /// pinned row itself (the player is not among the entries) and the pinned row's button does nothing.
     void Show(int count, int ownIndex);
+    /// Refills the list from `JumpStart` of the own entry, so that it shows among its neighbours.
     void JumpToOwn();
-    void OnOwnClick() { JumpToOwn(); }
+    void OnOwnClick();
 
     /// The place, or "1000+" once it lies past the last place that the ranking counts. 0 or less is unranked.
     static std::string PlaceText(int place, int lastPlace = DefaultLastPlace);
