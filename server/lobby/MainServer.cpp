@@ -1,7 +1,6 @@
 #include "server/lobby/MainServer.h"
 
 #include "server/lobby/BattleRewards.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
 #include "server/world/Rankings.h"
@@ -52,7 +51,6 @@ void MainServer::Tick() {
     SendSeaMonsters(world);
     DeliverEarnedMail(world);
     FreeLostSeats(world);
-    NoteWeekLeaders(world, Schedule::CurrentPeriod(Schedule::Week) - 1);
     Seeding::Tick(world);
     Rankings::RecordWeekTurn(world);
     Presence::Refresh(world);

@@ -6,7 +6,6 @@
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Rankings.h"
-#include "server/world/WorldClock.h"
 
 #include <algorithm>
 
@@ -15,17 +14,16 @@ namespace {
 
 constexpr int ListedRanks = 200;
 constexpr int LeadersKept = 3;
-constexpr int HistoryKept = 8;
 
-/// The season's score, or the trophies won in that week.
-int ScoreOf(const World& world, const Clan& clan, bool season, std::int64_t week) {
+/// The members' scores for the season, or the trophies that the clan won this week.
+int ScoreOf(const World& world, const Clan& clan, bool season) {
+    if (!season) {
+        return clan.week() == Schedule::CurrentPeriod(Schedule::Week) ? clan.week_score() : 0;
+    }
     int score = 0;
     for (const ClanMember& member : clan.members()) {
-        const Account* account = world.Players.Find(member.player());
-        if (account != nullptr && season) {
+        if (const Account* account = world.Players.Find(member.player())) {
             score += account->player().score();
-        } else if (account != nullptr && account->week_score_period() == week) {
-            score += account->week_score();
         }
     }
     return score;
@@ -37,10 +35,10 @@ struct Standing {
     int Score = 0;
 };
 
-std::vector<Standing> Standings(const World& world, bool season, std::int64_t week) {
+std::vector<Standing> Standings(const World& world, bool season) {
     std::vector<Standing> standings;
     for (const auto& [number, clan] : world.Records.Clans.All()) {
-        standings.push_back({number, &clan, ScoreOf(world, clan, season, week)});
+        standings.push_back({number, &clan, ScoreOf(world, clan, season)});
     }
     std::ranges::stable_sort(standings, std::greater<>(), &Standing::Score);
     return standings;
@@ -62,8 +60,7 @@ Msg::ClanData4Rank RowOf(const Standing& standing, int rank) {
 
 void SendClanRanking(const Caller& caller, const Msg::WeeklyRankClansR& request, Msg::WeeklyRankClansA& answer) {
     const std::int64_t mine = ClanRecords::NumberOfPlayer(caller.Game.Records, caller.Player().id());
-    const std::vector<Standing> standings =
-        Standings(caller.Game, request.isseason(), Schedule::CurrentPeriod(Schedule::Week));
+    const std::vector<Standing> standings = Standings(caller.Game, request.isseason());
     for (int i = 0; i < std::ssize(standings); ++i) {
         if (i < ListedRanks) {
             *answer.add_clans() = RowOf(standings[i], i + 1);
@@ -79,7 +76,7 @@ std::string DayOf(std::int64_t unixSeconds) {
     return DateTime::FromUnixSeconds(unixSeconds).Local().Format("yyyy.M.d");
 }
 
-/// A world that starts with clans starts with two past weeks too, of which one was led by a clan since broken up.
+/// A world that starts with clans has two weeks behind it too, of which the older was led by a clan since broken up.
 void PlantHistory(World& world) {
     const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
     const bool hasPast = std::ranges::any_of(world.Records.RankHistory.All(),
@@ -88,14 +85,26 @@ void PlantHistory(World& world) {
         return;
     }
     for (const std::int64_t past : {week - 3, week - 2}) {
-        NoteWeekLeaders(world, past);
+        RankPeriod period;
+        period.set_period(past);
+        period.set_length(Schedule::Week);
+        for (const auto& [number, clan] : world.Records.Clans.All()) {
+            if (period.clans_size() < LeadersKept) {
+                RankEntry& entry = *period.add_clans();
+                entry.set_id(number);
+                entry.set_rank(period.clans_size());
+                entry.set_name(clan.name());
+                entry.set_tag(clan.tag());
+                entry.set_icon(clan.icon());
+                entry.set_lv(clan.lv());
+            }
+        }
+        if (past == week - 3) {
+            period.mutable_clans(0)->set_name("Drowned Lanterns");
+            period.mutable_clans(0)->set_tag("#GONE0000");
+        }
+        world.Records.RankHistory.Add(RecordKeys::RankPeriodOf(Schedule::Week, past), period);
     }
-    const std::int64_t key = RecordKeys::RankPeriodOf(Schedule::Week, week - 3);
-    world.Records.RankHistory.Edit(key, [](RankPeriod& period) {
-        RankEntry& gone = *period.mutable_clans()->Mutable(0);
-        gone.set_name("Drowned Lanterns");
-        gone.set_tag("#GONE0000");
-    });
 }
 
 void SendHistory(const Caller& caller, const Msg::GetClanRankHistoryR&, Msg::GetClanRankHistoryA& answer) {
@@ -108,6 +117,9 @@ void SendHistory(const Caller& caller, const Msg::GetClanRankHistoryR&, Msg::Get
         const std::int64_t start = period.period() * Schedule::Week;
         shown.set_timestr(DayOf(start) + "~" + DayOf(start + Schedule::Week - Schedule::Day));
         for (const RankEntry& entry : period.clans()) {
+            if (shown.clans_size() == LeadersKept) {
+                break;
+            }
             Msg::ClanData4RankHistory& clan = *shown.add_clans();
             // A clan that has broken up keeps its name in the history, but no tag to open it by.
             clan.set_clantag(ClanRecords::FindByTag(caller.Game.Records, entry.tag()) ? entry.tag() : "");
@@ -119,35 +131,6 @@ void SendHistory(const Caller& caller, const Msg::GetClanRankHistoryR&, Msg::Get
 }
 
 } // namespace
-
-void NoteWeekLeaders(World& world, std::int64_t week) {
-    const std::int64_t key = RecordKeys::RankPeriodOf(Schedule::Week, week);
-    if (world.Records.RankHistory.Find(key) != nullptr) {
-        return;
-    }
-    RankPeriod period;
-    period.set_period(week);
-    period.set_length(Schedule::Week);
-    const std::vector<Standing> standings = Standings(world, false, week);
-    for (int i = 0; i < std::ssize(standings) && i < LeadersKept; ++i) {
-        const Clan& clan = *standings[i].Record;
-        RankEntry& entry = *period.add_clans();
-        entry.set_id(standings[i].Number);
-        entry.set_rank(i + 1);
-        entry.set_score(standings[i].Score);
-        entry.set_name(clan.name());
-        entry.set_tag(clan.tag());
-        entry.set_icon(clan.icon());
-        entry.set_lv(clan.lv());
-    }
-    world.Records.RankHistory.Add(key, period);
-    // Only the latest weeks are kept.
-    while (std::ranges::count_if(world.Records.RankHistory.All(), [](const auto& entry) {
-               return entry.second.length() == Schedule::Week;
-           }) > HistoryKept) {
-        world.Records.RankHistory.Remove(world.Records.RankHistory.All().begin()->first);
-    }
-}
 
 void AddClanRankingRequests(Router& router) {
     router.Add(SendClanRanking);

@@ -8,6 +8,7 @@
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
+#include "server/records/RecordKeys.h"
 #include "server/world/Rankings.h"
 #include "server/world/Wallet.h"
 
@@ -32,51 +33,18 @@ std::int64_t LastWeek() {
     return Schedule::CurrentPeriod(Schedule::Week) - 1;
 }
 
-/// The trophies won in that week, or 0 for a count of another.
-int WeekScoreIn(const Account& account, std::int64_t week) {
-    return account.week_score_period() == week ? account.week_score() : 0;
-}
-
-/// Where the player stood at the end of that week among all players, from 1; 0 if he won nothing.
-int PlaceIn(const World& world, const Account& me, std::int64_t week) {
-    const int mine = WeekScoreIn(me, week);
-    if (mine <= 0) {
+/// His place, or his clan's, in the standings of that week as they stood when it turned; 0 unranked.
+int PlaceIn(const World& world, std::int64_t week, std::int64_t id, bool clan) {
+    const RankPeriod* standings = world.Records.RankHistory.Find(RecordKeys::RankPeriodOf(Schedule::Week, week));
+    if (standings == nullptr) {
         return 0;
     }
-    int place = 1;
-    for (const auto& [id, account] : world.Players.All()) {
-        const int theirs = WeekScoreIn(account, week);
-        if (theirs > mine || (theirs == mine && id < me.player().id())) {
-            ++place;
+    for (const RankEntry& entry : clan ? standings->clans() : standings->players()) {
+        if (entry.id() == id && entry.score() > 0) {
+            return entry.rank();
         }
     }
-    return place;
-}
-
-int ClanScoreIn(const World& world, const Clan& clan, std::int64_t week) {
-    int score = 0;
-    for (const ClanMember& member : clan.members()) {
-        if (const Account* account = world.Players.Find(member.player())) {
-            score += WeekScoreIn(*account, week);
-        }
-    }
-    return score;
-}
-
-int ClanPlaceIn(const World& world, std::int64_t number, std::int64_t week) {
-    const Clan& mine = world.Records.Clans.All().at(number);
-    const int score = ClanScoreIn(world, mine, week);
-    if (score <= 0) {
-        return 0;
-    }
-    int place = 1;
-    for (const auto& [other, clan] : world.Records.Clans.All()) {
-        const int theirs = ClanScoreIn(world, clan, week);
-        if (theirs > score || (theirs == score && other < number)) {
-            ++place;
-        }
-    }
-    return place;
+    return 0;
 }
 
 /// The gems of that place in the brackets of one kind: the first `BracketsPerKind` rows from `first`.
@@ -126,9 +94,9 @@ void PayWeekRewards(const Caller& caller, const Msg::WeekRankRewardR&, Msg::Week
             reward.set_type(type);
         }
     };
-    pay(GemsOf(caller.Game, PlayerBrackets, PlaceIn(caller.Game, caller.Me, week)), PlayerReward);
+    pay(GemsOf(caller.Game, PlayerBrackets, PlaceIn(caller.Game, week, caller.Player().id(), false)), PlayerReward);
     if (const std::int64_t clan = ClanRecords::NumberOfPlayer(caller.Game.Records, caller.Player().id())) {
-        pay(GemsOf(caller.Game, ClanBrackets, ClanPlaceIn(caller.Game, clan, week)), ClanReward);
+        pay(GemsOf(caller.Game, ClanBrackets, PlaceIn(caller.Game, week, clan, true)), ClanReward);
     }
 }
 

@@ -21,9 +21,6 @@ void AddLeagueRequests(Router& router);
 void AddRoomRequests(Router& router);
 void AddClanRankingRequests(Router& router);
 
-/// Notes the clans that lead the week that is running, as that week's history, once.
-void NoteWeekLeaders(World& world, std::int64_t week);
-
 /// Sends the game's mail that the player has earned and not yet been sent, each once, and pushes it to him.
 void DeliverEarnedMail(World& world, const Account& account);
 /// The same for every player online.
