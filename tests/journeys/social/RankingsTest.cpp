@@ -131,3 +131,22 @@ TEST(League, TheOwedChestOpensOnceFromTheRankings) {
     rig.RunFor(1);
     EXPECT_FALSE(rig.CanReach("ChestReveal"));
 }
+
+TEST(Rankings, TheBusiestPanelsFitAWideScreen) {
+    GameRig rig({.Size = {1680, 720}}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(2);
+    rig.Shoot("social/rank_weekly_219");
+    rig.Tap("PowerTab");
+    rig.RunFor(2);
+    rig.Shoot("social/rank_power_219");
+    GameData::MyPlayerInfo->leagueState = 0;
+    rig.PressBack();
+    rig.RunFor(1);
+    MenuMgr::Ins->ChangeToLeague();
+    rig.WaitFor("LeaguePanel/ThresholdsPanel");
+    rig.RunFor(1);
+    rig.Shoot("social/league_thresholds_219");
+}
