@@ -26,7 +26,7 @@ void LeagueChestMgr::OnDestroy() {
 void LeagueChestMgr::OnEnable() {
     const int level = GameData::MyArenaLv();
     LeagueLook::Show(level, Icon.Get(), LvName.Get(), ScoreText.Get());
-    LeagueChestPreview{GoldValue, CardNum, LeastCard1Num, LeastCard2Num, LeastCard3Num, Card2, Card3}.Show(level, true);
+    Preview->Show(level, true);
     ShowButton();
 }
 

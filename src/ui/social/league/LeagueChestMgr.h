@@ -4,6 +4,7 @@
 
 class Image;
 class LanguageLabel;
+class LeagueChestPreview;
 class Text;
 
 /// The league chest of the player's waters, which the weekly ranking opens: what it holds, and its claim once the
@@ -17,9 +18,7 @@ public:
     void Close();
 
 private:
-    REFLECT(LeagueChestMgr, BaseDialog,
-            Fields(Icon, LvName, ScoreText, GoldValue, CardNum, LeastCard1Num, LeastCard2Num, LeastCard3Num, Card2,
-                   Card3, BtnIamge),
+    REFLECT(LeagueChestMgr, BaseDialog, Fields(Icon, LvName, ScoreText, Preview, BtnIamge),
             Actions(ReceiveReward, ShowRules, Close));
 
     void OnCreate() override;
@@ -31,12 +30,6 @@ private:
     Ref<Image> Icon;
     Ref<LanguageLabel> LvName;
     Ref<Text> ScoreText;
-    Ref<Text> GoldValue;
-    Ref<Text> CardNum;
-    Ref<Text> LeastCard1Num;
-    Ref<Text> LeastCard2Num;
-    Ref<Text> LeastCard3Num;
-    Ref<Node> Card2;
-    Ref<Node> Card3;
+    Ref<LeagueChestPreview> Preview;
     Ref<Image> BtnIamge;
 };

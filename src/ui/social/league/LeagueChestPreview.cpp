@@ -1,7 +1,10 @@
 #include "ui/social/league/LeagueChestPreview.h"
 
 #include "config/CfgMgr.h"
+#include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
+
+REGISTER(LeagueChestPreview);
 
 namespace {
 

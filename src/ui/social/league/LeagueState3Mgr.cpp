@@ -10,6 +10,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/league/LeagueChestPreview.h"
 #include "ui/social/league/LeagueLook.h"
 #include "ui/social/league/LeagueSceneMgr.h"
 
@@ -54,8 +55,7 @@ void LeagueState3Mgr::OnEnable() {
 void LeagueState3Mgr::Reload() {
     const int level = GameData::MyArenaLv();
     LeagueLook::Show(level, Icon.Get(), LvName.Get(), ScoreText.Get());
-    LeagueChestPreview{GoldValue, CardNum, LeastCard1Num, LeastCard2Num, LeastCard3Num, Card2, Card3}.Show(level,
-                                                                                                           false);
+    Preview->Show(level, false);
     Start(IInit());
 }
 

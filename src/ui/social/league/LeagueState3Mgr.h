@@ -3,11 +3,11 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "protocol/msg.pb.h"
-#include "ui/social/league/LeagueChestPreview.h"
 
 class ClipPlayer;
 class Image;
 class LanguageLabel;
+class LeagueChestPreview;
 class RecycledList;
 class Text;
 
@@ -23,9 +23,7 @@ public:
     std::vector<Msg::Player4Rank> Players;
 
 private:
-    REFLECT(LeagueState3Mgr, Component,
-            Fields(Icon, LvName, ScoreText, RemainingTimeText, ListView, Chest, GoldValue, CardNum, LeastCard1Num,
-                   LeastCard2Num, LeastCard3Num, Card2, Card3));
+    REFLECT(LeagueState3Mgr, Component, Fields(Icon, LvName, ScoreText, RemainingTimeText, ListView, Chest, Preview));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -42,12 +40,6 @@ private:
     Ref<Text> RemainingTimeText;
     Ref<RecycledList> ListView;
     Ref<Node> Chest;
-    Ref<Text> GoldValue;
-    Ref<Text> CardNum;
-    Ref<Text> LeastCard1Num;
-    Ref<Text> LeastCard2Num;
-    Ref<Text> LeastCard3Num;
-    Ref<Node> Card2;
-    Ref<Node> Card3;
+    Ref<LeagueChestPreview> Preview;
     Tween BoxAnim;
 };
