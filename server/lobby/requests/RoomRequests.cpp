@@ -178,12 +178,7 @@ void StartRoom(const Caller& caller, const Msg::StartTeamBattleR& request, Msg::
     Msg::NotifyStartWaitingTeamBattle waiting;
     waiting.set_roomid(room->Id);
     Pushes::ToPlayers(world, MembersOf(*room), waiting);
-    // They wait together, so the matchmaker puts them in one battle.
-    for (const PlayerId member : MembersOf(*room)) {
-        if (const Account* account = world.Players.Find(member)) {
-            world.Matching.Join(member, account->player().score());
-        }
-    }
+    world.Matching.JoinTogether(MembersOf(*room));
 }
 
 void LeaveRoomRequest(const Caller& caller, const Msg::LeaveTeamBattleRoomR&, Msg::LeaveTeamBattleRoomA& answer) {

@@ -1,7 +1,9 @@
 #include "data/GameData.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "server/LocalServer.h"
+#include "server/battle/Room.h"
 #include "server/records/FriendRecords.h"
 #include "tests/rig/ChildRole.h"
 #include "tests/rig/game/GameRig.h"
@@ -43,6 +45,7 @@ CHILD_ROLE(InvitedFriend) {
     rig.WaitFor("CancelReady");
     EXPECT_FALSE(rig.CanReach("ChangeShip") && rig.WaitFor("ChangeShip")->Get<Button>()->Interactable());
     rig.WaitFor("WaitBeginBattle", 60);
+    rig.RunUntil([] { return Scenes::Current() != "menu1"; }, 60);
 }
 
 } // namespace
@@ -74,5 +77,16 @@ TEST(TeamRoom, AFriendIsInvitedReadiesAndBothWaitForOneMatch) {
     rig.Shoot("social/team_room_two");
     rig.Tap("StartOrReady");
     rig.WaitFor("WaitBeginBattle");
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    rig.RunUntil([&] { return rig.TheServer().Battles().RoomOf(me) != nullptr; }, 60);
+    const Server::Room& battle = *rig.TheServer().Battles().RoomOf(me);
+    EXPECT_EQ(rig.TheServer().Battles().RoomOf(other), &battle);
+    int teamA = 0;
+    int teamB = 0;
+    for (const Msg::PVPPlayer& seat : battle.Plan().Roster) {
+        teamA = seat.id() == me ? seat.teamid() : teamA;
+        teamB = seat.id() == other ? seat.teamid() : teamB;
+    }
+    EXPECT_EQ(teamA, teamB);
     friendB->Finish(60);
 }
