@@ -30,6 +30,12 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddAchievementRequests(router);
     AddAdvertRequests(router);
     AddRankingRequests(router);
+    AddMailRequests(router);
+    AddFriendRequests(router);
+    AddChatRequests(router);
+    AddLeagueRequests(router);
+    AddRoomRequests(router);
+    AddClanRankingRequests(router);
     AddClosedFeatures(router);
 }
 
@@ -53,6 +59,8 @@ void MainServer::OnClosed(Link& link) {
 void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
+    DeliverEarnedMail(world);
+    FreeLostSeats(world);
     Seeding::Tick(world);
     Rankings::RecordWeekTurn(world);
     Presence::Refresh(world);

@@ -24,8 +24,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
     {Msg::TheClanShopA, "refreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
-    {Msg::TheWeekRankRewardA, "weekRankEnd", Week},
-    {Msg::ThePickLeagueChestA, "seasonEnd", Week},
     {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
     {Msg::TheGetBattleActiveInfoA, "nextClanBattleTime", Season},
     {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
@@ -78,7 +76,6 @@ void SendLockedBattlePass(const Caller&, const Msg::GetBattlePassInfoR&, Msg::Ge
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
     router.Add(RefuseChestAdvert);
-    router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
     router.Add(SendLockedBattlePass);
 }

@@ -76,6 +76,7 @@ void ChangeShip(const Caller& caller, const Msg::ChangeShipR& request, Msg::Chan
         caller.Player().set_nowship(ship->cfgid());
         caller.Player().set_nowcaptain(ship->nowcaptain());
         answer.set_ok(true);
+        TellRoomOfChange(caller);
     }
 }
 
@@ -83,6 +84,7 @@ void ChangeCaptain(const Caller& caller, const Msg::ChangeCaptainR& request, Msg
     if (HasHired(caller, request.captainid())) {
         caller.Player().set_nowcaptain(static_cast<int>(request.captainid()));
         answer.set_ok(true);
+        TellRoomOfChange(caller);
     }
 }
 

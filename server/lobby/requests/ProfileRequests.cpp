@@ -33,6 +33,11 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
 }
 
 void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA& answer) {
+    if (caller.Me.league_chest_period() == 0) {
+        // A new player owes himself no chest of a week that he did not sail.
+        caller.Me.set_league_chest_period(Schedule::CurrentPeriod(Schedule::Week) - 1);
+    }
+    caller.Player().set_leaguestate(LeagueStateOf(caller.Game, caller.Me));
     Msg::Player& player = *answer.mutable_player();
     player = caller.Player();
     player.set_guidemode(caller.Game.Options.GuideMode);

@@ -24,6 +24,30 @@ void AddTaskRequests(Router& router);
 void AddAchievementRequests(Router& router);
 void AddAdvertRequests(Router& router);
 void AddRankingRequests(Router& router);
+void AddMailRequests(Router& router);
+void AddFriendRequests(Router& router);
+void AddChatRequests(Router& router);
+void AddLeagueRequests(Router& router);
+void AddRoomRequests(Router& router);
+void AddClanRankingRequests(Router& router);
+
+/// Sends the game's mail that the player has earned and not yet been sent, each once, and pushes it to him.
+void DeliverEarnedMail(World& world, const Account& account);
+/// The same for every player online.
+void DeliverEarnedMail(World& world);
+
+/// The league state of the player record: `LeagueChestOwed` from a week's end, at the league's unlock level, until
+/// he claims that week's chest; else 0.
+constexpr int LeagueChestOwed = 1;
+int LeagueStateOf(const World& world, const Account& account);
+
+/// The host of a team room calls off its wait for a match: everyone leaves the queue and the others are told. False,
+/// doing nothing, for anyone who hosts no team room.
+bool CancelTeamWait(World& world, PlayerId player);
+/// Takes out of their team rooms those whose link has been cut for a while.
+void FreeLostSeats(World& world);
+/// Tells the others in the caller's team room of his new ship or captain.
+void TellRoomOfChange(const Caller& caller);
 
 /// What a player may call himself, or a crew form: no blank at either end, nor a comma or control character.
 bool IsLegalName(const std::string& name);

@@ -14,6 +14,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/NoticeText.h"
+#include "ui/social/rooms/InviteJoinTeamDialogMgr.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ void MenuMgr::ShowInviteJoinTeamBattleDialog() {
         return;
     }
     while (!InviteJoinTeamList.empty()) {
+        const Msg::NotifyInviteJoinTeamBattleRoom invitation = InviteJoinTeamList.front();
         InviteJoinTeamList.erase(InviteJoinTeamList.begin());
-        if (ShowDialog(Screens::InviteJoinTeam)) {
+        if (const Ref<Node> dialog = ShowDialog(Screens::InviteJoinTeam)) {
+            dialog->Get<InviteJoinTeamDialogMgr>()->Init(invitation.roomid(), invitation.playername());
             return;
         }
     }

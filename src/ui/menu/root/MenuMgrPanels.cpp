@@ -1,10 +1,13 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/ranks/RankSceneMgr.h"
+#include "ui/social/rooms/TeamBattleMgr.h"
 
 #include "assets/Resources.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
+#include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 
 namespace {
@@ -164,10 +167,42 @@ void MenuMgr::ChangeToPve() {
     }
 }
 
-void MenuMgr::ChangeToRank(bool /*isFriend*/) {
+void MenuMgr::ChangeToRank(bool isFriend) {
     if (CanTouch) {
-        OpenPanel(Screens::Rank, TopBar::Shown);
+        OpenPanel(Screens::Rank, TopBar::Shown, [isFriend](const Ref<Node>& panel) {
+            if (isFriend) {
+                panel->Get<RankSceneMgr>()->ShowFriendRank();
+            }
+        });
     }
+}
+
+void MenuMgr::ChangeToTeamBattle() {
+    if (CanTouch) {
+        Start(ICreateTeamBattle());
+    }
+}
+
+Task<> MenuMgr::ICreateTeamBattle() {
+    Msg::CreateTeamBattleRoomA answer;
+    {
+        const LoadingGuard loading;
+        answer = co_await MainClient::Ins->CreateTeamBattle();
+    }
+    OpenScreens::Close(Screens::ChooseBattleMode);
+    OpenPanel(Screens::TeamBattle, TopBar::Hidden, [answer](const Ref<Node>& panel) {
+        panel->Get<TeamBattleMgr>()->Init(answer.player(), answer.roomid());
+    });
+}
+
+void MenuMgr::ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t roomId) {
+    InviteJoinTeamList.clear();
+    for (const Ref<Node>& panel : OtherLayer->Children()) {
+        panel->Destroy();
+    }
+    ClearDialog();
+    OpenPanel(Screens::TeamBattle, TopBar::Hidden,
+              [a, roomId](const Ref<Node>& panel) { panel->Get<TeamBattleMgr>()->Init(a, roomId); });
 }
 
 void MenuMgr::ChangeToShips() {
