@@ -17,6 +17,8 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFinalModeRequests(router);
     AddBossRequests(router);
     AddIdleRequests(router);
+    AddClanRequests(router);
+    AddClanMemberRequests(router);
     AddClosedFeatures(router);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/WorldClock.h"
 
@@ -17,6 +18,7 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     player.set_giftrefreshtime(untilTomorrow);
     player.set_nextfreesigntime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
+    player.set_clanactivecd(ClanRules::ActiveCdOf(caller.Game, player.id()));
     player.set_crewgoldfreeremainingtime(untilTomorrow);
     player.set_crewgemfreeremainingtime(untilTomorrow);
     player.set_seasonend(SecondsLeftOf(Week));

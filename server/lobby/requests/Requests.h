@@ -13,6 +13,8 @@ void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
+void AddClanRequests(Router& router);
+void AddClanMemberRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);

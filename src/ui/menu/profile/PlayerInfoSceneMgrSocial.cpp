@@ -10,6 +10,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ClanJobLabel.h"
 
 namespace {
 
@@ -68,10 +69,8 @@ void PlayerInfoSceneMgr::ShowClan(const Msg::PlayerPublish& player) const {
     GuildJob->GetNode()->SetActive(inClan);
     ShipResources::SetGuildIcon(GuildIcon, inClan ? player.clanicon() : 0, inClan ? player.clanlv() : 0);
     if (inClan) {
-        const int job = Clamp<int>(player.clanjob(), Msg::Member, Msg::Leader);
         GuildName->SetLiteral(player.clanname());
-        GuildJob->UpdateValue(fmt::format("[[guild_job{}]]", job));
-        GuildJob->GetText()->SetColor(GameConfig::GuildJobColors.at(job - 1));
+        ShowClanJob(*GuildJob, player.clanjob());
     }
 }
 
