@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
+#include "ui/clan/chat/GuildChatMgr.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/clan/page/GuildInfoMgr.h"
 #include "ui/common/LoadingGuard.h"
@@ -169,6 +170,9 @@ void GuildSceneMgr::BackMain() {
 }
 
 Task<> GuildSceneMgr::GetGuildInfo() {
+    if (GuildChatMgr::Ins) {
+        GuildChatMgr::Ins->HasInit = false;
+    }
     {
         const LoadingGuard loading;
         co_await MainClient::Ins->ClanData(GameData::MyPlayerInfo->clanTag);

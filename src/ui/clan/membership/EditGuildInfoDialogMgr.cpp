@@ -309,6 +309,7 @@ Task<> EditGuildInfoDialogMgr::ICreate() {
     }
     CloseAnim("");
     MenuMgr::Ins->SetGem(GameData::MyPlayerInfo->gem, true);
+    MenuMgr::Ins->Start(MainClient::Ins->FetchClanActivity());
     if (GuildSceneMgr::Ins) {
         GuildSceneMgr::Ins->InitState();
     }

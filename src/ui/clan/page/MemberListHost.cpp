@@ -12,6 +12,13 @@ void ClanMembers::Sort(GameData::List<Msg::Player4Clan>& members) {
     std::ranges::sort(members, [&](const auto& a, const auto& b) { return key(a) < key(b); });
 }
 
+void ClanMembers::SortByJob(GameData::List<Msg::Player4Clan>& members) {
+    const auto key = [](const Shared<Msg::Player4Clan>& member) {
+        return std::tuple(-member->clanjob(), -std::int64_t{member->score()}, member->state(), member->id());
+    };
+    std::ranges::sort(members, [&](const auto& a, const auto& b) { return key(a) < key(b); });
+}
+
 GameData::List<Msg::Player4Clan> ClanMembers::Of(const Msg::ClanData& clan) {
     GameData::List<Msg::Player4Clan> members;
     for (const Msg::Player4Clan& member : clan.members()) {

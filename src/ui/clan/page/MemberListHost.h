@@ -24,6 +24,8 @@ namespace ClanMembers {
 
 /// Most trophies first; then the higher job; then in a battle, then online, then the shortest time away; then by id.
 void Sort(GameData::List<Msg::Player4Clan>& members);
+/// The same with the job before the trophies, as those who may lead are listed.
+void SortByJob(GameData::List<Msg::Player4Clan>& members);
 
 /// The members of a clan's record, as the lists hold them.
 GameData::List<Msg::Player4Clan> Of(const Msg::ClanData& clan);
