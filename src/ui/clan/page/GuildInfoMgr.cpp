@@ -37,7 +37,11 @@ void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList)
     clanName = clan->name();
     NameText->SetLiteral(clan->name());
     IdText->UpdateParams({Markup::Literal(clan->tag())});
-    Des->SetLiteral(clan->description());
+    if (clan->description().empty()) {
+        Des->SetWritten("[[guild_no_des]]");
+    } else {
+        Des->SetLiteral(clan->description());
+    }
     ShipResources::SetGuildIcon(Icon, clan->icon(), clan->lv());
     MemberNum->SetText(fmt::format("{}/{}", clan->members_size(), maxMember));
     ScoreText->SetText(std::to_string(clan->score()));

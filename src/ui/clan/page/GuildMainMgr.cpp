@@ -72,7 +72,11 @@ void GuildMainMgr::Init(bool) {
     RefreshTokens();
     NameText->SetLiteral(clan->name());
     IdText->UpdateParams({Markup::Literal(clan->tag())});
-    Des->SetLiteral(clan->description());
+    if (clan->description().empty()) {
+        Des->SetWritten("[[guild_no_des]]");
+    } else {
+        Des->SetLiteral(clan->description());
+    }
     ShipResources::SetGuildIcon(Icon, clan->icon(), clan->lv());
     RefreshActiveP();
     NeedCup->SetText(ClanMembers::RequiredScoreText(clan->requirescoreidx()));

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "ui/clan/membership/InviteMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -91,7 +92,7 @@ void PlayerInfoSceneMgr::ShowClanButtons() const {
 void PlayerInfoSceneMgr::ShowFriendship(bool self) const {
     const Shared<MyFriend> known = self ? nullptr : GameData::MyFriends.ValueOr(Member->id());
     MakeFriendsBtn->SetActive(!self && !known);
-    InviteJoinGuildBtn->SetActive(!self && Member->clantag().empty() && ViewerMayInvite());
+    InviteJoinGuildBtn->SetActive(!self && Member->clantag().empty() && ViewerMayInvite() && !InviteMgr::Ins);
     if (known) {
         known->score = Member->score();
         known->name = Member->name();
