@@ -86,10 +86,10 @@ Msg::CreateClanA::Rlt TryCreate(const Caller& caller, const Msg::CreateClanR& re
     if (!caller.Player().clantag().empty()) {
         return Msg::CreateClanA::Err_InClanAlready;
     }
-    if (!IsStorableText(request.name(), MaxClanName, false)) {
+    if (!IsStorableName(request.name())) {
         return Msg::CreateClanA::Err_Sensitive;
     }
-    if (!IsStorableText(request.description(), MaxDescription, true)) {
+    if (!IsStorableDescription(request.description())) {
         return Msg::CreateClanA::Err_Des_Sensitive;
     }
     if (!AreOfferedSettings(tables, request.region(), request.condition(), request.requirescoreidx(), request.icon())) {
@@ -155,7 +155,7 @@ Msg::EditClanA::Rlt TryEdit(const Caller& caller, const Msg::EditClanR& request)
     if (number == 0) {
         return Msg::EditClanA::Err_Limited;
     }
-    if (!IsStorableText(request.description(), MaxDescription, true)) {
+    if (!IsStorableDescription(request.description())) {
         return Msg::EditClanA::Err_Des_Sensitive;
     }
     if (!AreOfferedSettings(caller.Game.Data, request.region(), request.condition(), request.requirescoreidx(),
@@ -182,7 +182,7 @@ Msg::RenameGuildA::Rlt TryRename(const Caller& caller, const Msg::RenameGuildR& 
     if (number == 0 || caller.Game.Records.Clans.Find(number)->tag() != request.tag()) {
         return Msg::RenameGuildA::Other;
     }
-    if (!IsStorableText(request.name(), MaxClanName, false)) {
+    if (!IsStorableName(request.name())) {
         return Msg::RenameGuildA::Err_Sensitive;
     }
     if (IsNameTaken(caller.Game, request.name(), number)) {

@@ -132,10 +132,14 @@ std::string_view CountryOf(std::string_view region) {
     return cut == std::string_view::npos ? region : region.substr(cut + 2);
 }
 
-bool IsStorableText(std::string_view text, std::size_t maxCharacters, bool mayBeEmpty) {
+bool IsStorableName(std::string_view text) {
     const auto isBarred = [](unsigned char byte) { return byte == ',' || std::iscntrl(byte) != 0; };
-    return (mayBeEmpty || !Trim(text).empty()) && CharacterCount(text) <= maxCharacters &&
-           std::ranges::none_of(text, isBarred);
+    return !Trim(text).empty() && CharacterCount(text) <= MaxClanName && std::ranges::none_of(text, isBarred);
+}
+
+bool IsStorableDescription(std::string_view text) {
+    const auto isBarred = [](unsigned char byte) { return std::iscntrl(byte) != 0; };
+    return CharacterCount(text) <= MaxDescription && std::ranges::none_of(text, isBarred);
 }
 
 bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon) {

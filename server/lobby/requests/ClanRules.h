@@ -27,8 +27,10 @@ int RequiredScore(const Tables& tables, const Clan& clan);
 
 /// The part of a region after its last "::", which is a country.
 std::string_view CountryOf(std::string_view region);
-/// A name or a description fit to be stored, and to stand in a comma record.
-bool IsStorableText(std::string_view text, std::size_t maxCharacters, bool mayBeEmpty);
+/// A clan's name fit to be stored and to stand in a comma record: not blank, and no comma or control character.
+bool IsStorableName(std::string_view text);
+/// A description, which may be empty and hold commas, but no control character.
+bool IsStorableDescription(std::string_view text);
 /// Whether the settings of a create or an edit are among those the dialog offers.
 bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon);
 bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan = 0);

@@ -1,5 +1,6 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
@@ -44,4 +45,29 @@ TEST(Founding, APlayerFoundsAClanAndTheTabsChange) {
     rig.Tap("MembersTabBtn");
     rig.RunFor(1);
     rig.Shoot("clan/own");
+}
+
+namespace {
+
+void ShootOwnClan(glm::ivec2 size, const std::string& name) {
+    GameRig rig({.Size = size});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 1);
+    rig.Tap("MembersTabBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/own_" + name);
+    rig.Tap("MembersCard");
+    rig.WaitFor("GuildInfoPanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/info_" + name);
+}
+
+} // namespace
+
+TEST(Founding, TheOwnClanFitsANarrowScreen) {
+    ShootOwnClan({1024, 768}, "4x3");
+}
+
+TEST(Founding, TheOwnClanFitsAWideScreen) {
+    ShootOwnClan({2520, 1080}, "21x9");
 }

@@ -88,6 +88,8 @@ void EditGuildInfoDialogMgr::InitSate(bool isCreate) {
     for (const auto& arena : arenas->records()) {
         NeedCupValues.push_back(arena.score());
     }
+    GetNode()->FindDeep("Title")->Get<Text>()->SetWritten(isCreate ? "[[guild_create_title]]"
+                                                                   : "[[guild_settings_title]]");
     GuildName->GetNode()->SetActive(!isCreate);
     GuildNameEditBtn->SetActive(!isCreate);
     GuildId->GetNode()->SetActive(!isCreate);
