@@ -19,6 +19,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddIdleRequests(router);
     AddClanRequests(router);
     AddClanMemberRequests(router);
+    AddClanEconomyRequests(router);
     AddClosedFeatures(router);
 }
 

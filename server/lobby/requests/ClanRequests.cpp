@@ -121,7 +121,7 @@ Msg::CreateClanA::Rlt TryCreate(const Caller& caller, const Msg::CreateClanR& re
 void CreateClan(const Caller& caller, const Msg::CreateClanR& request, Msg::CreateClanA& answer) {
     answer.set_rlt(TryCreate(caller, request));
     *answer.mutable_player() = caller.Player();
-    answer.mutable_player()->set_clanactivecd(ActiveCdOf(caller.Game, caller.Player().id()));
+    FillClanDay(caller.Game, *answer.mutable_player());
 }
 
 /// The caller's clan if he holds at least that job in it, else 0.

@@ -2,7 +2,6 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
-#include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/WorldClock.h"
 
@@ -18,7 +17,7 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     player.set_giftrefreshtime(untilTomorrow);
     player.set_nextfreesigntime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
-    player.set_clanactivecd(ClanRules::ActiveCdOf(caller.Game, player.id()));
+    FillClanDay(caller.Game, player);
     player.set_crewgoldfreeremainingtime(untilTomorrow);
     player.set_crewgemfreeremainingtime(untilTomorrow);
     player.set_seasonend(SecondsLeftOf(Week));

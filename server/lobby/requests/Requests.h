@@ -15,6 +15,10 @@ void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
 void AddClanRequests(Router& router);
 void AddClanMemberRequests(Router& router);
+void AddClanEconomyRequests(Router& router);
+
+/// The clan fields of the player's record that turn with the day, as they stand now.
+void FillClanDay(World& world, Msg::Player& player);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);

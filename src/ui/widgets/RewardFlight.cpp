@@ -1,0 +1,39 @@
+#include "ui/widgets/RewardFlight.h"
+
+#include "engine/core/maths/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Rect.h"
+
+namespace {
+
+constexpr std::int64_t PerIcon = 5;
+constexpr float ScatterSeconds = 0.2f;
+constexpr float StaggerSeconds = 0.1f;
+constexpr float HomeSeconds = 0.5f;
+constexpr float HomeDelay = 0.1f;
+constexpr float ScatterReach = 0.5f;
+
+Vec3 PlaceOf(const Ref<Node>& node) {
+    return node->Get<Rect>()->WorldPosition();
+}
+
+} // namespace
+
+void FlyRewardIcons(const Ref<Node>& icon, const Ref<Node>& from, const Ref<Node>& layer, std::int64_t amount,
+                    Callback<> onArrival) {
+    const Vec3 start = PlaceOf(from);
+    for (std::int64_t index = 0; index < amount / PerIcon; ++index) {
+        const Ref<Node> flying = icon->Instantiate(layer);
+        flying->Get<Rect>()->SetWorldPosition(start);
+        const Vec3 scatter(Random::Range(-ScatterReach, ScatterReach), Random::Range(-ScatterReach, ScatterReach), 0);
+        const auto flyHome = [flying, icon, onArrival] {
+            Tween::Move(flying, PlaceOf(icon), HomeSeconds).SetDelay(HomeDelay).OnComplete(flying, [flying, onArrival] {
+                onArrival();
+                flying->Destroy();
+            });
+        };
+        Tween::Move(flying, start + scatter, ScatterSeconds)
+            .SetDelay(static_cast<float>(index) * StaggerSeconds)
+            .OnComplete(flying, flyHome);
+    }
+}

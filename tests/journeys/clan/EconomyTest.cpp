@@ -1,0 +1,92 @@
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "server/records/ClanRecords.h"
+#include "tests/journeys/clan/ClanJourney.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int64_t ADayAndAMinute = 24 * 3600 + 60;
+
+const Server::Clan& OwnClan(GameRig& rig) {
+    return *Server::ClanRecords::FindByTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
+}
+
+void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change) {
+    auto& records = rig.TheServer().Records();
+    records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
+}
+
+/// Shows the own clan's page again, which fetches the clan.
+void ReopenOwnClan(GameRig& rig) {
+    rig.Tap("ChatTabBtn");
+    rig.Tap("MembersTabBtn");
+    rig.RunFor(1);
+}
+
+} // namespace
+
+TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_gem(500);
+        account.mutable_player()->set_gold(5000);
+    });
+    ClanJourney::Found(rig, "Pequod", 0);
+    rig.MoveDate(ADayAndAMinute);
+    rig.MoveServerClock(ADayAndAMinute);
+    rig.RunFor(1);
+    ReopenOwnClan(rig);
+
+    rig.Tap("LvUpBtn");
+    rig.WaitFor("ClanLvUpDialog");
+    rig.RunFor(1);
+    for (int time = 0; time < 3; ++time) {
+        rig.Tap("Item2/Btn");
+        rig.RunFor(1.5);
+    }
+    rig.Shoot("clan/contributed");
+    const auto gold = CfgMgr::GetRecordById<Config::contribution>(2);
+    EXPECT_EQ(OwnClan(rig).fund(), 3 * gold->get_fund());
+    EXPECT_EQ(rig.StoredAccount().player().gold(), 5000 - 3 * gold->cost());
+    EXPECT_EQ(rig.StoredAccount().player().clantoken(), 3 * gold->get_clan_token());
+    EXPECT_FALSE(rig.CanReach("Item2/Btn/Text"));
+    rig.Tap("ClanLvUpDialog/Close");
+    rig.RunFor(0.5);
+
+    EditOwnClan(rig, [](Server::Clan& clan) {
+        clan.set_fund(2000);
+        clan.set_token(50);
+        clan.set_prestige(500);
+    });
+    ReopenOwnClan(rig);
+    rig.Tap("LvUpBtn");
+    rig.WaitFor("ClanLvUpDialog");
+    rig.RunFor(1);
+    rig.Shoot("clan/before_level");
+    rig.Tap("ClanLvUpDialog/LvUpBtn");
+    rig.RunUntil([] { return GameData::MyPlayerInfo->clanLv == 2; }, 5);
+    rig.RunFor(0.5);
+    rig.Shoot("clan/levelled");
+    EXPECT_EQ(OwnClan(rig).lv(), 2);
+    rig.Tap("ClanLvUpDialog/Close");
+    rig.RunFor(0.5);
+
+    rig.Tap("SignBtn");
+    rig.WaitFor("ClanSignDialog");
+    rig.RunFor(1);
+    rig.Tap("ClanSignDialog/SignBtn");
+    rig.RunFor(1);
+    rig.Tap("SendWageBtn");
+    rig.RunUntil([] { return GameData::MyPlayerInfo->canReceiveWage > 0; }, 5);
+    rig.RunFor(0.5);
+    rig.Shoot("clan/wages");
+    rig.Tap("ReceiveWageBtn");
+    rig.RunFor(2);
+    const auto settings = CfgMgr::Settings<Config::clan>();
+    EXPECT_EQ(rig.StoredAccount().player().gold(), 5000 - 3 * gold->cost() + settings->wage_gold());
+    EXPECT_EQ(OwnClan(rig).prestige(), 500 + settings->sign_reward_prestige() - settings->wage_cost());
+    EXPECT_EQ(OwnClan(rig).wage_times(), 1);
+}
