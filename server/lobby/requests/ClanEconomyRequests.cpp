@@ -261,6 +261,59 @@ void SendTodaysSignIns(const Caller& caller, const Msg::TodaySignMemberListR&, M
     SendMembers(caller, answer, [](const ClanMember& member) { return member.signed_day() == Today(); });
 }
 
+Msg::ExchangeClanTokenA::Rlt TryBuyClanTokens(const Caller& caller, const Msg::ExchangeClanTokenR& request) {
+    const Membership own = MembershipOf(caller);
+    const int price = caller.Game.Data.Settings<Config::clan>()->clan_token_price();
+    if (!own || price < 1 || request.num() < 1) {
+        return Msg::ExchangeClanTokenA::Other;
+    }
+    Wallet wallet(caller);
+    if (!wallet.Pay(Reward::Of(Currency::RmbToken, std::int64_t{price} * request.num()))) {
+        return Msg::ExchangeClanTokenA::Err_NotEnoughToken;
+    }
+    caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) { clan.set_token(clan.token() + request.num()); });
+    Announce(caller, own.Number, Msg::NT_TokenChange, caller.Game.Records.Clans.Find(own.Number)->token());
+    return Msg::ExchangeClanTokenA::Success;
+}
+
+void BuyClanTokens(const Caller& caller, const Msg::ExchangeClanTokenR& request, Msg::ExchangeClanTokenA& answer) {
+    answer.set_rlt(TryBuyClanTokens(caller, request));
+    answer.set_currmbtoken(caller.Player().rmbtoken());
+    const Membership own = MembershipOf(caller);
+    answer.set_curclantoken(own.Record != nullptr ? own.Record->token() : 0);
+}
+
+Msg::ExchangeClanPrestigeA::Rlt TryBuyPrestige(const Caller& caller, const Msg::ExchangeClanPrestigeR& request) {
+    const Membership own = MembershipOf(caller);
+    const auto settings = caller.Game.Data.Settings<Config::clan>();
+    if (!own || own.Member->job() < settings->super_job()) {
+        return Msg::ExchangeClanPrestigeA::Err_NotLeader;
+    }
+    if (request.costtoken() < 1) {
+        return Msg::ExchangeClanPrestigeA::Other;
+    }
+    if (own.Record->token() < request.costtoken()) {
+        return Msg::ExchangeClanPrestigeA::Err_NotEnoughToken;
+    }
+    caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
+        clan.set_token(clan.token() - request.costtoken());
+        clan.set_prestige(clan.prestige() + std::int64_t{request.costtoken()} * settings->clan_token_buy_prestige());
+    });
+    const Clan& clan = *caller.Game.Records.Clans.Find(own.Number);
+    Announce(caller, own.Number, Msg::NT_TokenChange, clan.token());
+    Announce(caller, own.Number, Msg::NT_PrestigeChange, clan.prestige());
+    return Msg::ExchangeClanPrestigeA::Success;
+}
+
+void BuyPrestige(const Caller& caller, const Msg::ExchangeClanPrestigeR& request, Msg::ExchangeClanPrestigeA& answer) {
+    answer.set_rlt(TryBuyPrestige(caller, request));
+    const Membership own = MembershipOf(caller);
+    if (own.Record != nullptr) {
+        answer.set_curprestige(own.Record->prestige());
+        answer.set_curclantoken(own.Record->token());
+    }
+}
+
 } // namespace
 
 void FillClanDay(World& world, Msg::Player& player) {
@@ -284,6 +337,8 @@ void AddClanEconomyRequests(Router& router) {
     router.Add(ReceiveWage);
     router.Add(SendTodaysContributions);
     router.Add(SendTodaysSignIns);
+    router.Add(BuyClanTokens);
+    router.Add(BuyPrestige);
 }
 
 } // namespace Server

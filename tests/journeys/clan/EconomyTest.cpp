@@ -33,6 +33,7 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.EnterMenu([](Server::Account& account) {
         account.mutable_player()->set_gem(500);
         account.mutable_player()->set_gold(5000);
+        account.mutable_player()->set_rmbtoken(100);
     });
     ClanJourney::Found(rig, "Pequod", 0);
     rig.MoveDate(ADayAndAMinute);
@@ -89,4 +90,27 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     EXPECT_EQ(rig.StoredAccount().player().gold(), 5000 - 3 * gold->cost() + settings->wage_gold());
     EXPECT_EQ(OwnClan(rig).prestige(), 500 + settings->sign_reward_prestige() - settings->wage_cost());
     EXPECT_EQ(OwnClan(rig).wage_times(), 1);
+    rig.Tap("ClanSignDialog/Close");
+    rig.RunFor(0.5);
+
+    rig.Tap("ExchangeTokenBtn");
+    rig.WaitFor("ExchangeClanTokenDialog");
+    rig.RunFor(0.5);
+    rig.Tap("More");
+    rig.Tap("More");
+    rig.Shoot("clan/exchange_token");
+    rig.RunFor(0.1);
+    rig.Tap("ExchangeBtn");
+    rig.RunUntil([&] { return !rig.IsShown("ExchangeClanTokenDialog"); }, 5);
+    const int price = settings->clan_token_price();
+    EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), 100 - 3 * price);
+    EXPECT_EQ(OwnClan(rig).token(), 53);
+
+    rig.Tap("ExchangePrestigeBtn");
+    rig.WaitFor("ExchangeClanPrestigeDialog");
+    rig.RunFor(0.5);
+    rig.Tap("ExchangeBtn");
+    rig.RunUntil([&] { return !rig.IsShown("ExchangeClanPrestigeDialog"); }, 5);
+    EXPECT_EQ(OwnClan(rig).token(), 52);
+    EXPECT_EQ(OwnClan(rig).prestige(), 410 + settings->clan_token_buy_prestige());
 }
