@@ -46,6 +46,10 @@ struct ServerOptions {
     std::optional<double> MatchWaitSeconds;
     std::optional<std::uint64_t> Seed;
 
+    /// How many players the seeded world has (server/world/Seeding.h), planted on the first start; 0 plants none. The
+    /// program plants `Seeding::WorldPlayers`; a test asks for them.
+    int SeededPlayers = 0;
+
     /// Runs on each new account before it is first stored.
     std::function<void(Account&)> PrepareAccount;
 };

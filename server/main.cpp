@@ -1,5 +1,6 @@
 #include "server/DataFolder.h"
 #include "server/LocalServer.h"
+#include "server/world/Seeding.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -41,6 +42,8 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
     app.add_option("--map", options.Map, "Pin the map")->check(CLI::NonNegativeNumber);
     app.add_option("--match-wait", options.MatchWaitSeconds, "Seconds that a room waits for more players");
     app.add_option("--seed", options.Seed, "Draw the same numbers on every run");
+    app.add_option("--seeded-players", options.SeededPlayers, "How many players the world has on its first start")
+        ->check(CLI::NonNegativeNumber);
 }
 
 void Serve(Server::ServerOptions options) {
@@ -65,7 +68,8 @@ int main(int argc, char** argv) {
                                   .MainPort = 21260,
                                   .BattlePort = 26722,
                                   .VoicePort = 21262,
-                                  .Guides = {FirstBattleGuide, NamingGuide}};
+                                  .Guides = {FirstBattleGuide, NamingGuide},
+                                  .SeededPlayers = Server::Seeding::WorldPlayers};
     CLI::App app("Skarnell's update, main and battle servers, for one machine");
     AddOptions(app, options);
     app.set_config("--config", (Server::DefaultDataFolder() / ConfigFileName).string(),

@@ -3,6 +3,7 @@
 #include "server/lobby/BattleRewards.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
+#include "server/world/Seeding.h"
 
 namespace Server {
 
@@ -20,6 +21,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddClanRequests(router);
     AddClanMemberRequests(router);
     AddClanEconomyRequests(router);
+    AddRankingRequests(router);
     AddClosedFeatures(router);
 }
 
@@ -43,6 +45,7 @@ void MainServer::OnClosed(Link& link) {
 void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
+    Seeding::Tick(world);
     Presence::Refresh(world);
 }
 

@@ -314,6 +314,91 @@ void BuyPrestige(const Caller& caller, const Msg::ExchangeClanPrestigeR& request
     }
 }
 
+Msg::SendClanPackA::Rlt TryGiveGift(const Caller& caller, const Msg::SendClanPackR& request) {
+    const Membership own = MembershipOf(caller);
+    const auto gift = caller.Game.Data.Find<Config::clan_gift>(request.packcfgid());
+    if (!own || !gift) {
+        return Msg::SendClanPackA::Other;
+    }
+    Wallet wallet(caller);
+    if (!wallet.Pay(Reward::Of(Currency::RmbToken, gift->cost()))) {
+        return Msg::SendClanPackA::Err_TokenNotEnough;
+    }
+    wallet.Grant(Reward::Of(Currency::Gems, gift->gem()));
+    // Every member gets a pack, the buyer too.
+    caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
+        for (ClanMember& member : *clan.mutable_members()) {
+            clan.set_last_pack(clan.last_pack() + 1);
+            ClanGiftPack& pack = *member.add_packs();
+            pack.set_id(clan.last_pack());
+            pack.set_sender(caller.Player().id());
+            pack.set_amount(gift->gift_gem());
+        }
+    });
+    for (const ClanMember& member : own.Record->members()) {
+        Notify(caller.Game, member.player(), Msg::NT_ClanPack, caller.Player().name());
+    }
+    return Msg::SendClanPackA::Success;
+}
+
+void GiveGift(const Caller& caller, const Msg::SendClanPackR& request, Msg::SendClanPackA& answer) {
+    answer.set_rlt(TryGiveGift(caller, request));
+    answer.set_curgem(caller.Player().gem());
+    answer.set_currmbtoken(static_cast<int>(caller.Player().rmbtoken()));
+}
+
+void SendPacks(const Caller& caller, const Msg::ClanPackListR&, Msg::ClanPackListA& answer) {
+    const Membership own = MembershipOf(caller);
+    if (!own) {
+        return;
+    }
+    for (const ClanGiftPack& pack : own.Member->packs()) {
+        Msg::ClanPack& row = *answer.add_packs();
+        row.set_packid(pack.id());
+        row.set_senderid(pack.sender());
+        row.set_amount(pack.amount());
+        ClanMember sender;
+        sender.set_player(pack.sender());
+        const Msg::Player4Clan from = RowOf(caller.Game, sender);
+        row.set_name(from.name());
+        row.set_score(from.score());
+        row.set_avatar(from.region());
+        row.set_clanjob(ClanRecords::JobOf(*own.Record, pack.sender()));
+    }
+}
+
+/// Takes the packs that `wanted` picks, and says how many gems they held.
+std::int64_t TakePacks(const Caller& caller, const std::function<bool(const ClanGiftPack&)>& wanted) {
+    const Membership own = MembershipOf(caller);
+    std::int64_t gems = 0;
+    if (!own) {
+        return gems;
+    }
+    EditMember(caller, own.Number, [&](Clan&, ClanMember& member) {
+        for (const ClanGiftPack& pack : member.packs()) {
+            gems += wanted(pack) ? pack.amount() : 0;
+        }
+        EraseIf(*member.mutable_packs(), wanted);
+    });
+    Wallet(caller).Grant(Reward::Of(Currency::Gems, gems));
+    return gems;
+}
+
+void TakePack(const Caller& caller, const Msg::PickOneClanPackR& request, Msg::PickOneClanPackA& answer) {
+    bool found = false;
+    TakePacks(caller, [&](const ClanGiftPack& pack) { return pack.id() == request.packid() && (found = true); });
+    answer.set_rlt(found ? Msg::PickOneClanPackA::Success : Msg::PickOneClanPackA::HasReceived_Err);
+    answer.set_curgem(caller.Player().gem());
+}
+
+void TakeAllPacks(const Caller& caller, const Msg::PickAllClanPackR&, Msg::PickAllClanPackA& answer) {
+    const Membership own = MembershipOf(caller);
+    const bool any = own && own.Member->packs_size() > 0;
+    TakePacks(caller, [](const ClanGiftPack&) { return true; });
+    answer.set_rlt(any ? Msg::PickAllClanPackA::Success : Msg::PickAllClanPackA::HasReceived_Err);
+    answer.set_curgem(caller.Player().gem());
+}
+
 } // namespace
 
 void FillClanDay(World& world, Msg::Player& player) {
@@ -339,6 +424,10 @@ void AddClanEconomyRequests(Router& router) {
     router.Add(SendTodaysSignIns);
     router.Add(BuyClanTokens);
     router.Add(BuyPrestige);
+    router.Add(GiveGift);
+    router.Add(SendPacks);
+    router.Add(TakePack);
+    router.Add(TakeAllPacks);
 }
 
 } // namespace Server

@@ -125,8 +125,6 @@ void AddClosedFeatures(Router& router) {
     router.Add(RefuseCaptain<Msg::UpgradeCaptainR>);
     router.Add(RefuseExpPackage);
     router.Add(RefuseChestAdvert);
-    router.Add(SendEmptyRanking<Msg::WeeklyRankMembersR>);
-    router.Add(SendEmptyRanking<Msg::TotalRankMembersR>);
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
     router.Add(SendNoActivities);

@@ -1,14 +1,21 @@
 #include "ui/widgets/HaveNeedText.h"
 
+#include "engine/core/files/Theme.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Text.h"
+
 #include <fmt/format.h>
 
-namespace {
+REGISTER(HaveNeedText);
 
-constexpr std::string_view EnoughColor = "#9FF110FF";
-constexpr std::string_view ShortColor = "#FF0000FF";
+std::string HaveNeedText::Format(std::int64_t have, std::int64_t need) {
+    const Color color = Theme::GetColor(have >= need ? "good" : "bad");
+    return fmt::format("<color={}>{}</color>/{}", color.ToHex(), have, need);
+}
 
-} // namespace
-
-std::string HaveNeedText(std::int64_t have, std::int64_t need) {
-    return fmt::format("<color={}>{}</color>/{}", have < need ? ShortColor : EnoughColor, have, need);
+void HaveNeedText::Show(std::int64_t have, std::int64_t need) {
+    const Ref<Text> text = Get<Text>();
+    text->SetRich(true);
+    text->SetWrap(false);
+    text->SetText(Format(have, need));
 }

@@ -113,4 +113,23 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.RunUntil([&] { return !rig.IsShown("ExchangeClanPrestigeDialog"); }, 5);
     EXPECT_EQ(OwnClan(rig).token(), 52);
     EXPECT_EQ(OwnClan(rig).prestige(), 410 + settings->clan_token_buy_prestige());
+
+    rig.Tap("GiftBtn");
+    rig.WaitFor("ClanGiftDialog");
+    rig.RunFor(0.5);
+    rig.Tap("Gift1/Btn");
+    rig.RunUntil([] { return !GameData::ClanPackList.empty(); }, 5);
+    rig.RunFor(0.5);
+    rig.Shoot("clan/gifts");
+    rig.Tap("PackListBtn");
+    rig.WaitFor("ClanPackListPanel");
+    rig.RunFor(0.5);
+    rig.Shoot("clan/packs");
+    const auto gift = CfgMgr::GetRecordById<Config::clan_gift>(1);
+    const int gemsBefore = rig.StoredAccount().player().gem();
+    rig.Tap("PackRow/ReceiveBtn");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gemsBefore + gift->gift_gem());
+    EXPECT_TRUE(rig.IsShown("ClanPackListPanel/EmptyTips"));
+    EXPECT_FALSE(rig.IsShown("ReceiveAllBtn"));
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 TEST(Founding, APlayerFoundsAClanAndTheTabsChange) {
-    GameRig rig;
+    GameRig rig({}, {.SeededPlayers = 60});
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(5000); });
     MenuMgr::Ins->ChangeToGuild();
     rig.WaitFor("GuildPanel");

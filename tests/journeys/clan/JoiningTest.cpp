@@ -64,3 +64,20 @@ TEST(Joining, AnApplicantWaitsUntilTheLeaderAcceptsAndBothSeeTheJoinLine) {
     EXPECT_TRUE(GameData::ApplyJoinPlayers.empty());
     EXPECT_EQ(rig.TheServer().Players().Find(GameData::MyPlayerInfo->id)->player().clanjob(), Msg::Leader);
 }
+
+TEST(Joining, QuickJoinPutsAClanlessPlayerIntoAnOpenClanWithItsChat) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("QuickJoinBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 5);
+    rig.RunUntil([] { return !GameData::ClanChats.empty(); }, 5);
+    rig.RunFor(1);
+    rig.Shoot("clan/quick_joined");
+    EXPECT_EQ(rig.StoredAccount().player().clantag(), GameData::MyPlayerInfo->clanTag);
+    EXPECT_TRUE(rig.CanReach("MessageInput"));
+    rig.Tap("ClanInfoBtn");
+    rig.WaitFor("GuildInfoPanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/seeded_members");
+}

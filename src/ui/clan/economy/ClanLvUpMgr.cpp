@@ -66,9 +66,9 @@ void ClanLvUpMgr::CheckLvUpBtnEnable(bool changeProgress) {
         CurLvIcon->SetSprite(ShipResources::GetGuildLvSpr(lv));
         NextLvIcon->SetSprite(ShipResources::GetGuildLvSpr(lv + 1));
         if (changeProgress) {
-            FundText->SetText(HaveNeedText(fund, price.cost_fund()));
+            FundText->SetText(HaveNeedText::Format(fund, price.cost_fund()));
         }
-        TokenText->SetText(HaveNeedText(token, price.cost_token()));
+        TokenText->SetText(HaveNeedText::Format(token, price.cost_token()));
         const bool mayLevel = GameData::MyPlayerInfo->clanJob >= CfgMgr::Settings<Config::clan>()->super_job();
         LvUpBtn->GetNode()->SetActive(mayLevel);
         LvUpCondition->SetActive(!mayLevel);
@@ -182,8 +182,8 @@ Task<> ClanLvUpMgr::IContribution(int type) {
             MenuMgr::Ins->SetToken(player.rmbToken, true);
         }
         CheckContributionBtnEnable();
-        FlyRewardIcons(FundIcon, Items.at(type - 1)->Find("Icon1"), MenuMgr::Ins->MainPanel->Parent(), row->get_fund(),
-                       {this, [this] { CheckLvUpBtnEnable(true); }});
+        RewardFlight::FlyInto(FundIcon, Items.at(type - 1)->Find("Icon1"), MenuMgr::Ins->MainPanel->Parent(),
+                              row->get_fund(), {this, [this] { CheckLvUpBtnEnable(true); }});
         const Shared<Msg::ClanData> clan = GameData::OwnClanData();
         if (clan && IsOwnPageShown()) {
             const int activity = row->get_clan_token() * std::max(1, clan->lv());

@@ -87,7 +87,7 @@ void ClanSignMgr::CheckSendBtn(bool refreshProgressText) {
     }
     if (refreshProgressText) {
         CurCount = clan->prestige();
-        ProgressText->SetText(HaveNeedText(clan->prestige(), level->wage_need_min_prestige()));
+        ProgressText->SetText(HaveNeedText::Format(clan->prestige(), level->wage_need_min_prestige()));
     }
     RemainingTimes->UpdateParams({std::to_string(std::max(0, level->wage_max_count() - clan->wagetimes()))});
     SendBtn->SetInteractable(clan->prestige() >= level->wage_need_min_prestige() &&
@@ -117,8 +117,8 @@ Task<> ClanSignMgr::ISign() {
         HasSignText->UpdateParams({std::to_string(++SignCount)});
         CheckSignBtn();
         if (result == Msg::ClanDailySignA::Success && clan) {
-            FlyRewardIcons(PrestigeIcon, SignFrom, MenuMgr::Ins->MainPanel->Parent(), clan->prestige() - CurCount,
-                           {this, [this] { CheckSendBtn(true); }});
+            RewardFlight::FlyInto(PrestigeIcon, SignFrom, MenuMgr::Ins->MainPanel->Parent(),
+                                  clan->prestige() - CurCount, {this, [this] { CheckSendBtn(true); }});
             if (IsOwnPageShown()) {
                 const int activity = CfgMgr::Settings<Config::clan>()->sign_reward_token() * std::max(1, clan->lv());
                 clan->set_donations(clan->donations() + activity);
