@@ -339,20 +339,18 @@ void EditGuildInfoDialogMgr::OnEdited(const std::string& sent) {
     if (!GameData::MyClan) {
         return;
     }
+    const auto apply = [&](auto& record) {
+        record.set_condition(CurConditionIndex);
+        record.set_requirescoreidx(CurNeedCupIndex + 1);
+        record.set_description(sent);
+        record.set_icon(CurIconIndex);
+        record.set_region(Region);
+    };
     Msg::ShortClanData& clan = *GameData::MyClan;
-    clan.set_condition(CurConditionIndex);
-    clan.set_requirescoreidx(CurNeedCupIndex + 1);
-    clan.set_description(sent);
-    clan.set_icon(CurIconIndex);
-    clan.set_region(Region);
+    apply(clan);
     GameData::MyPlayerInfo->clanIcon = CurIconIndex;
     if (GameData::TempClan && GameData::TempClan->tag() == clan.tag()) {
-        Msg::ClanData& full = *GameData::TempClan;
-        full.set_condition(CurConditionIndex);
-        full.set_requirescoreidx(CurNeedCupIndex + 1);
-        full.set_description(sent);
-        full.set_icon(CurIconIndex);
-        full.set_region(Region);
+        apply(*GameData::TempClan);
     }
     const auto listed = std::ranges::find(GameData::Clans, clan.tag(), &Msg::ShortClanData::tag);
     if (listed != GameData::Clans.end()) {

@@ -13,6 +13,7 @@
 #include "net/MainClient.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
+#include "ui/clan/page/ClanCard.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -35,18 +36,9 @@ void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList)
     Presence::GuildInfo.Tag = Tag;
     IconId = clan->icon();
     clanName = clan->name();
-    NameText->SetLiteral(clan->name());
-    IdText->UpdateParams({Markup::Literal(clan->tag())});
-    if (clan->description().empty()) {
-        Des->SetWritten("[[guild_no_des]]");
-    } else {
-        Des->SetLiteral(clan->description());
-    }
-    ShipResources::SetGuildIcon(Icon, clan->icon(), clan->lv());
+    ClanCard{NameText, IdText, Des, Icon, NeedCup, Condition}.Show(*clan);
     MemberNum->SetText(fmt::format("{}/{}", clan->members_size(), maxMember));
     ScoreText->SetText(std::to_string(clan->score()));
-    NeedCup->SetText(ClanMembers::RequiredScoreText(clan->requirescoreidx()));
-    Condition->UpdateValue(fmt::format("[[join_guild_condition{}]]", std::clamp(clan->condition(), 1, 3)));
     Flag->SetSprite(ShipResources::FlagSpr(GameData::GetFalgName(clan->region())));
     IsFull = clan->members_size() >= maxMember;
     IsSelf = player.clanTag == clan->tag();

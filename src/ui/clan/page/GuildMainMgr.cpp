@@ -14,6 +14,7 @@
 #include "net/MainClient.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
+#include "ui/clan/page/ClanCard.h"
 #include "ui/clan/page/GuildInfoMgr.h"
 #include "ui/clan/page/MemberListHost.h"
 #include "ui/common/LoadingGuard.h"
@@ -70,17 +71,8 @@ void GuildMainMgr::Init(bool) {
         return;
     }
     RefreshTokens();
-    NameText->SetLiteral(clan->name());
-    IdText->UpdateParams({Markup::Literal(clan->tag())});
-    if (clan->description().empty()) {
-        Des->SetWritten("[[guild_no_des]]");
-    } else {
-        Des->SetLiteral(clan->description());
-    }
-    ShipResources::SetGuildIcon(Icon, clan->icon(), clan->lv());
+    ClanCard{NameText, IdText, Des, Icon, NeedCup, Condition}.Show(*clan);
     RefreshActiveP();
-    NeedCup->SetText(ClanMembers::RequiredScoreText(clan->requirescoreidx()));
-    Condition->UpdateValue(fmt::format("[[join_guild_condition{}]]", std::clamp(clan->condition(), 1, 3)));
     EditBtn->SetActive(GameData::MyPlayerInfo->clanJob == Msg::Leader);
     RefreshSelfGuildMembersList();
     CheckDot();
