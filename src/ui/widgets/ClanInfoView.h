@@ -7,7 +7,7 @@
 class ClanInfoView {
 public:
     /// The dialog's template, under "Scenes/".
-    static constexpr std::string_view DialogName = "ClanInfoPanel";
+    static constexpr std::string_view DialogName = "GuildInfoPanel";
 
     virtual void ShowClan(const Msg::ClanData& clan) = 0;
 

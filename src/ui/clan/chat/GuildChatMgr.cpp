@@ -18,7 +18,7 @@
 #include "ui/clan/chat/ClanFeed.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/widgets/OpenClanInfo.h"
+#include "ui/widgets/ClanInfoView.h"
 
 REGISTER(GuildChatMgr);
 

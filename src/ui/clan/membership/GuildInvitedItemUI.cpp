@@ -13,7 +13,7 @@
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/widgets/OpenClanInfo.h"
+#include "ui/widgets/ClanInfoView.h"
 
 REGISTER(GuildInvitedItemUI);
 

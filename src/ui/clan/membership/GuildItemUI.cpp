@@ -14,7 +14,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/widgets/OpenClanInfo.h"
+#include "ui/widgets/ClanInfoView.h"
 
 REGISTER(GuildItemUI);
 

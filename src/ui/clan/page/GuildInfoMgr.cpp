@@ -54,6 +54,10 @@ void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList)
     ShowQuiteLabel();
 }
 
+void GuildInfoMgr::ShowClan(const Msg::ClanData& clan) {
+    Init(MakeShared<Msg::ClanData>(clan), true);
+}
+
 void GuildInfoMgr::RefreshSelfGuildMembersList() {
     if (Tag != GameData::MyPlayerInfo->clanTag || !GameData::TempClan) {
         return;

@@ -2,6 +2,7 @@
 
 #include "ui/clan/page/MemberListHost.h"
 #include "ui/common/BaseDialog.h"
+#include "ui/widgets/ClanInfoView.h"
 
 class Image;
 class LanguageLabel;
@@ -9,11 +10,12 @@ class RecycledList;
 class Text;
 
 /// A clan's card: its figures, its members, and joining, leaving or editing it.
-class GuildInfoMgr : public BaseDialog, public MemberListHost {
+class GuildInfoMgr : public BaseDialog, public MemberListHost, public ClanInfoView {
 public:
     static inline Ref<GuildInfoMgr> Ins;
 
     void Init(const Shared<Msg::ClanData>& clan, bool needRefreshList);
+    void ShowClan(const Msg::ClanData& clan) override;
     /// While the card shows the own clan.
     void RefreshSelfGuildMembersList();
     void SetName(const std::string& name);
