@@ -21,6 +21,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddClanRequests(router);
     AddClanMemberRequests(router);
     AddClanEconomyRequests(router);
+    AddClanShopRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

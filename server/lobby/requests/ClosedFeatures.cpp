@@ -22,7 +22,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshShopA, "nextRefreshSeconds", Day},
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
     {Msg::TheRefreshDailyTaskA, "nextRefreshTime", Day},
-    {Msg::TheClanShopA, "refreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
     {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
     {Msg::TheRecruitCrewA, "crewGoldFreeRemainingTime", Day},

@@ -16,6 +16,7 @@ void AddIdleRequests(Router& router);
 void AddClanRequests(Router& router);
 void AddClanMemberRequests(Router& router);
 void AddClanEconomyRequests(Router& router);
+void AddClanShopRequests(Router& router);
 void AddRankingRequests(Router& router);
 
 /// The clan fields of the player's record that turn with the day, as they stand now.

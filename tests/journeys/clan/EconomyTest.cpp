@@ -1,5 +1,6 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Rect.h"
 #include "server/records/ClanRecords.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -132,4 +133,45 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     EXPECT_EQ(rig.StoredAccount().player().gem(), gemsBefore + gift->gift_gem());
     EXPECT_TRUE(rig.IsShown("ClanPackListPanel/EmptyTips"));
     EXPECT_FALSE(rig.IsShown("ReceiveAllBtn"));
+    rig.Tap("ClanPackListPanel/Close");
+    rig.RunFor(0.5);
+    rig.Tap("ClanGiftDialog/Close");
+    rig.RunFor(0.5);
+
+    rig.EditAccount([](Server::Account& account) { account.mutable_player()->set_clantoken(500); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ClanShopDialog");
+    rig.RunFor(1);
+    rig.Shoot("clan/shop");
+    const int goldBefore = rig.StoredAccount().player().gold();
+    auto goods = rig.FindAll("Goods/Good");
+    ASSERT_GE(goods.size(), 4U);
+    // In the order of the shop's rows: top to bottom, then left to right.
+    std::ranges::sort(goods, [](const Ref<Node>& a, const Ref<Node>& b) {
+        const Vec3 first = a->Get<Rect>()->WorldPosition();
+        const Vec3 second = b->Get<Rect>()->WorldPosition();
+        return std::pair(-first.y, first.x) < std::pair(-second.y, second.x);
+    });
+    rig.Tap(goods.at(0)->Find("BuyBtn"));
+    rig.RunFor(2);
+    const auto goldRow = CfgMgr::GetRecordById<Config::clan_shop>(1);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), goldBefore + goldRow->num());
+    EXPECT_EQ(rig.StoredAccount().player().clantoken(), 500 - goldRow->cost());
+
+    rig.Tap(rig.ScrollTo(goods.at(3)->Find("BuyBtn")));
+    rig.RunFor(1.5);
+    rig.Shoot("clan/shop_chest");
+    for (int tap = 0; tap < 12 && rig.IsShown("ChestReveal"); ++tap) {
+        rig.Tap("ChestReveal");
+        rig.RunFor(0.6);
+    }
+    const auto chestRow = CfgMgr::GetRecordById<Config::clan_shop>(4);
+    EXPECT_EQ(rig.StoredAccount().player().clantoken(), 500 - goldRow->cost() - chestRow->cost());
+
+    const std::int64_t fund = OwnClan(rig).fund();
+    rig.Tap("ResetShopBtn");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(1.5);
+    EXPECT_EQ(OwnClan(rig).fund(), fund - settings->refresh_shop_cost());
+    EXPECT_FALSE(rig.IsShown("ResetShopBtn"));
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "ui/clan/economy/ClanShopMgr.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/clan/page/ClanCard.h"
@@ -182,6 +183,11 @@ void GuildMainMgr::ExchangePrestige() {
         return;
     }
     OpenDialog("ExchangeClanPrestigeDialog");
+}
+
+void GuildMainMgr::ShowClanShop() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(ClanShopMgr::IOpen());
 }
 
 void GuildMainMgr::OnNotice(const Msg::Notice& notice) {

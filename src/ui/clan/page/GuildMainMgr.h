@@ -34,6 +34,7 @@ public:
     void ExchangeToken();
     void ShowSign();
     void ExchangePrestige();
+    void ShowClanShop();
 
 private:
     REFLECT(GuildMainMgr, Component,
@@ -41,7 +42,7 @@ private:
                    PrestigeValue, FundValue, ContributionValue, QuiteBtn, QuiteText, EditBtn, InviteBtn, ConditionFold,
                    SignDot, ContributionDot, GiftDot),
             Actions(ShowGuildInfo, ShowEditGuildInfo, Invite, Quite, ShowCondition, ShowActivePDes, ShowTokenRules,
-                    ShowLvUp, ShowGift, ExchangeToken, ShowSign, ExchangePrestige));
+                    ShowLvUp, ShowGift, ExchangeToken, ShowSign, ExchangePrestige, ShowClanShop));
 
     void OnCreate() override;
     void OnEnable() override;
