@@ -182,8 +182,8 @@ Task<> ClanLvUpMgr::IContribution(int type) {
             MenuMgr::Ins->SetToken(player.rmbToken, true);
         }
         CheckContributionBtnEnable();
-        RewardFlight::FlyInto(FundIcon, Items.at(type - 1)->Find("Icon1"), MenuMgr::Ins->MainPanel->Parent(),
-                              row->get_fund(), {this, [this] { CheckLvUpBtnEnable(true); }});
+        RewardFlight::FlyAmount(FundIcon, Items.at(type - 1)->Find("Icon1"), FundIcon, row->get_fund(),
+                                {this, [this] { CheckLvUpBtnEnable(true); }});
         const Shared<Msg::ClanData> clan = GameData::OwnClanData();
         if (clan && IsOwnPageShown()) {
             const int activity = row->get_clan_token() * std::max(1, clan->lv());

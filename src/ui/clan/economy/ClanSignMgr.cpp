@@ -117,8 +117,8 @@ Task<> ClanSignMgr::ISign() {
         HasSignText->UpdateParams({std::to_string(++SignCount)});
         CheckSignBtn();
         if (result == Msg::ClanDailySignA::Success && clan) {
-            RewardFlight::FlyInto(PrestigeIcon, SignFrom, MenuMgr::Ins->MainPanel->Parent(),
-                                  clan->prestige() - CurCount, {this, [this] { CheckSendBtn(true); }});
+            RewardFlight::FlyAmount(PrestigeIcon, SignFrom, PrestigeIcon, clan->prestige() - CurCount,
+                                    {this, [this] { CheckSendBtn(true); }});
             if (IsOwnPageShown()) {
                 const int activity = CfgMgr::Settings<Config::clan>()->sign_reward_token() * std::max(1, clan->lv());
                 clan->set_donations(clan->donations() + activity);
