@@ -15,6 +15,7 @@
 #include "net/MainClient.h"
 #include "ui/clan/chat/GuildChatMgr.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
+#include "ui/clan/page/GuildGroupMgr.h"
 #include "ui/clan/page/GuildInfoMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/TopInfoMgr.h"
@@ -73,6 +74,9 @@ void GuildSceneMgr::OnDestroy() {
 }
 
 void GuildSceneMgr::InitState() {
+    if (GuildGroupMgr::Ins) {
+        GuildGroupMgr::Ins->NeedCheck();
+    }
     const bool hasClan = HasClan();
     for (int i = 0; i < std::ssize(Btns); ++i) {
         const bool shown = i >= FirstCommonTab || (hasClan ? i < CreateTab : i >= CreateTab);

@@ -16,6 +16,7 @@
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/clan/page/ClanCard.h"
+#include "ui/clan/page/GuildGroupMgr.h"
 #include "ui/clan/page/GuildInfoMgr.h"
 #include "ui/clan/page/MemberListHost.h"
 #include "ui/common/LoadingGuard.h"
@@ -63,6 +64,9 @@ Task<> GuildMainMgr::IGetClanInfo() {
     }
     if (GameData::OwnClanData()) {
         Init(false);
+        if (const Ref<GuildGroupMgr> group = GetNode()->Get<GuildGroupMgr>()) {
+            group->AfterClanLoaded();
+        }
     }
 }
 
