@@ -174,4 +174,20 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.RunFor(1.5);
     EXPECT_EQ(OwnClan(rig).fund(), fund - settings->refresh_shop_cost());
     EXPECT_FALSE(rig.IsShown("ResetShopBtn"));
+    rig.Tap("ClanShopDialog/Close");
+    rig.RunFor(0.5);
+
+    // The next day gives back the contributions and the sign-in.
+    rig.MoveDate(ADayAndAMinute);
+    rig.MoveServerClock(ADayAndAMinute);
+    rig.RunFor(2);
+    EXPECT_EQ(GameData::MyPlayerInfo->contributionTimes, settings->contribution_times());
+    EXPECT_FALSE(GameData::MyPlayerInfo->hasClanSign);
+    rig.Tap("LvUpBtn");
+    rig.WaitFor("ClanLvUpDialog");
+    rig.RunFor(1);
+    const std::int64_t fundBefore = OwnClan(rig).fund();
+    rig.Tap("Item2/Btn");
+    rig.RunFor(1.5);
+    EXPECT_EQ(OwnClan(rig).fund(), fundBefore + gold->get_fund());
 }

@@ -218,6 +218,14 @@ void GuildChatMgr::SendMessageBtnOnclick() {
     MessageInput->SetText("");
 }
 
+void GuildChatMgr::SendChatMessage() {
+    if (!HasInit || MessageInput->GetText().empty()) {
+        return;
+    }
+    MenuMgr::Ins->Start(MainClient::Ins->ClanTalk(MessageInput->GetText()));
+    MessageInput->SetText("");
+}
+
 void GuildChatMgr::ShowInfo() {
     Audio::Play(SoundMgr::ButtonOn);
     if (GameData::MyClan) {

@@ -21,6 +21,8 @@ public:
 
     void BtnOnclick(int index);
     void SendMessageBtnOnclick();
+    /// The Return key: sends the input as typed, blanks and all.
+    void SendChatMessage();
     void ShowInfo();
     void ShowApplyJoinGuild();
 
@@ -37,7 +39,7 @@ private:
     REFLECT(GuildChatMgr, Component,
             Fields(GuildIcon, GuildName, OnlineValue, Flag, Btns, ChatContentBg, OtherContentBg, ChatView, TextItem,
                    SysInfoItem, MessageInput, ListView),
-            Actions(BtnOnclick, SendMessageBtnOnclick, ShowInfo, ShowApplyJoinGuild));
+            Actions(BtnOnclick, SendMessageBtnOnclick, SendChatMessage, ShowInfo, ShowApplyJoinGuild));
 
     void OnCreate() override;
     void OnEnable() override;
