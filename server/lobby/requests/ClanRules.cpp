@@ -4,6 +4,7 @@
 #include "server/lobby/Schedule.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
+#include "server/world/PlayerRows.h"
 #include "server/world/Presence.h"
 #include "server/world/Pushes.h"
 #include "server/world/WorldClock.h"
@@ -30,38 +31,12 @@ Msg::ClanChat ChatOf(const ChatLine& line) {
     return chat;
 }
 
-namespace {
-
-void SetClanFields(Msg::Player& player, const Clan& clan, Msg::ClanJob job) {
-    player.set_clantag(clan.tag());
-    player.set_clanname(clan.name());
-    player.set_clanjob(job);
-    player.set_icon(clan.icon());
-    player.set_clanlv(clan.lv());
-}
-
-void ClearClanFields(Msg::Player& player) {
-    player.clear_clantag();
-    player.clear_clanname();
-    player.set_clanjob(Msg::None);
-    player.clear_icon();
-    player.clear_clanlv();
-}
-
-} // namespace
-
 Msg::Player4Clan RowOf(World& world, const ClanMember& member) {
+    if (const Account* account = world.Players.Find(member.player())) {
+        return PlayerRows::ClanMemberOf(world, *account);
+    }
     Msg::Player4Clan row;
     row.set_id(member.player());
-    if (const Msg::Player* player = PlayerOf(world, member.player())) {
-        row.set_name(player->name());
-        row.set_score(player->score());
-        row.set_region(player->region());
-    }
-    row.set_contribution(member.contribution());
-    row.set_state(Presence::StateOf(world, member.player()));
-    row.set_clanjob(member.job());
-    row.set_hassign(member.signed_day() == Schedule::CurrentPeriod(Schedule::Day));
     return row;
 }
 
@@ -175,7 +150,7 @@ void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::
     });
     const Clan& clan = *world.Records.Clans.Find(clanNumber);
     EditPlayer(caller, player, [&](Msg::Player& record) {
-        SetClanFields(record, clan, job);
+        ClanRecords::ShowMembership(clan, job, record);
         record.set_joinclantimes(record.joinclantimes() + 1);
     });
     // An invitation from any other clan is void now.
@@ -195,7 +170,7 @@ void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg
              std::string_view by) {
     World& world = caller.Game;
     const std::string head = HeadOf(world, player);
-    EditPlayer(caller, player, ClearClanFields);
+    EditPlayer(caller, player, ClanRecords::LeaveMembership);
     const Clan* clan = world.Records.Clans.Find(clanNumber);
     if (clan == nullptr) {
         return;
@@ -232,8 +207,8 @@ void Tell(World& world, std::int64_t clanNumber, Msg::ClanChatType kind, PlayerI
 }
 
 std::string HeadOf(World& world, PlayerId player) {
-    const Msg::Player* record = PlayerOf(world, player);
-    return record != nullptr ? fmt::format("{},{},{}", record->region(), record->score(), record->name()) : ",0,";
+    const Account* account = world.Players.Find(player);
+    return account != nullptr ? PlayerRows::SignatureOf(*account) : ",0,";
 }
 
 int ActiveCdOf(World& world, PlayerId player) {
