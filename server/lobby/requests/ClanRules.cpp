@@ -1,6 +1,7 @@
 #include "server/lobby/requests/ClanRules.h"
 
 #include "engine/core/strings/Strings.h"
+#include "rules/ChatRecord.h"
 #include "server/lobby/Schedule.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
@@ -108,8 +109,7 @@ std::string_view CountryOf(std::string_view region) {
 }
 
 bool IsStorableName(std::string_view text) {
-    const auto isBarred = [](unsigned char byte) { return byte == ',' || std::iscntrl(byte) != 0; };
-    return !Trim(text).empty() && CharacterCount(text) <= MaxClanName && std::ranges::none_of(text, isBarred);
+    return !Trim(text).empty() && CharacterCount(text) <= MaxClanName && ChatRecord::IsFieldSafe(text);
 }
 
 bool IsStorableDescription(std::string_view text) {

@@ -40,23 +40,12 @@ std::vector<Shared<MyClanChat>> ClanFeed::Newest(std::span<const Msg::ClanChatTy
     return entries;
 }
 
-std::optional<ClanFeed::Talk> ClanFeed::ReadTalk(const std::string& msg) {
-    const size_t first = msg.find(',');
-    if (first == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::vector<std::string> fields = Split(msg, ',');
-    if (fields.size() < 4) {
-        return Talk{.Name = msg.substr(0, first), .Text = msg.substr(first + 1)};
-    }
-    if (!IsDigits(fields.at(1))) {
+std::optional<ChatRecord> ClanFeed::ReadTalk(const std::string& msg) {
+    std::optional<ChatRecord> talk = ChatRecord::ParseTalk(msg);
+    if (!talk && std::ranges::count(msg, ',') >= 3) {
         AnalyticsMediator::SendMyErr("ChatFormErr:" + msg);
-        return std::nullopt;
     }
-    const size_t second = msg.find(',', first + 1);
-    const size_t third = msg.find(',', second + 1);
-    return Talk{
-        .Avatar = fields.at(0), .Score = Parse<int>(fields.at(1)), .Name = fields.at(2), .Text = msg.substr(third + 1)};
+    return talk;
 }
 
 bool ClanFeed::FitsForm(const MyClanChat& entry) {
@@ -81,7 +70,7 @@ bool ClanFeed::FitsForm(const MyClanChat& entry) {
 Ref<Node> ClanFeed::AddRow(const MyClanChat& entry, const Ref<Node>& parent, const Ref<Node>& textItem,
                            const Ref<Node>& sysItem) {
     if (entry.msgType == Msg::CCT_Talk) {
-        const std::optional<Talk> talk = ReadTalk(entry.msg);
+        const std::optional<ChatRecord> talk = ReadTalk(entry.msg);
         if (!talk) {
             return nullptr;
         }

@@ -3,6 +3,7 @@
 #include "data/records/MyClanChat.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
+#include "rules/ChatRecord.h"
 
 #include <optional>
 #include <span>
@@ -15,19 +16,12 @@ namespace ClanFeed {
 /// How many entries of its kinds a list shows.
 constexpr int Shown = 100;
 
-/// What a talk entry says, and who said it. A short entry has no picture and a score of -1.
-struct Talk {
-    std::string Avatar;
-    int Score = -1;
-    std::string Name;
-    std::string Text;
-};
-
 /// The newest `Shown` entries of those kinds, the oldest first; entries sent at one moment go by id.
 std::vector<Shared<MyClanChat>> Newest(std::span<const Msg::ClanChatType> kinds);
 
-/// None for an entry that breaks its form. A score that is not all digits is reported as "ChatFormErr:".
-std::optional<Talk> ReadTalk(const std::string& msg);
+/// What a talk entry says, and who said it; none for an entry that breaks its form, which is reported as
+/// "ChatFormErr:" when it has a sender's head.
+std::optional<ChatRecord> ReadTalk(const std::string& msg);
 
 /// Whether a line of the clan's own (join, job, leave, expel) has the fields that its kind needs.
 bool FitsForm(const MyClanChat& entry);
