@@ -106,7 +106,10 @@ Task<> ClanShopItemUI::IBuy() {
         Msg::BuyClanShopItemA answer;
         {
             const LoadingGuard loading;
+            const Ref<ClanShopMgr> shop = ClanShopMgr::Ins;
+            ++shop->Busy;
             answer = co_await MainClient::Ins->BuyClanShopItem(Record->id());
+            --shop->Busy;
         }
         MyPlayer& player = *GameData::MyPlayerInfo;
         switch (answer.rlt()) {
@@ -155,7 +158,10 @@ Task<> ClanShopItemUI::IBuy() {
 }
 
 Task<bool> ClanShopItemUI::IBuyChest() {
+    const Ref<ClanShopMgr> shop = ClanShopMgr::Ins;
+    ++shop->Busy;
     const Msg::BuyClanShopItemA answer = co_await MainClient::Ins->BuyClanShopItem(Record->id());
+    --shop->Busy;
     if (answer.rlt() != Msg::BuyClanShopItemA::Success) {
         MenuMgr::Ins->ShowTips(answer.rlt() == Msg::BuyClanShopItemA::Err_NotEnoughToken ? "[[clan_token_not_enough]]"
                                                                                          : ResultName(answer.rlt()));

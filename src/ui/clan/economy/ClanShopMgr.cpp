@@ -78,6 +78,7 @@ Task<> ClanShopMgr::IRemainig() {
             co_await NextFrame();
             continue;
         }
+        co_await Until([this] { return Busy == 0; });
         Msg::ClanShopA answer;
         {
             const LoadingGuard loading;
@@ -111,7 +112,9 @@ Task<> ClanShopMgr::IRefresh() {
     Msg::RefreshClanShopManuallyA::Rlt result = Msg::RefreshClanShopManuallyA::Other;
     {
         const LoadingGuard loading;
+        ++Busy;
         result = co_await MainClient::Ins->RefreshClanShop();
+        --Busy;
     }
     if (result == Msg::RefreshClanShopManuallyA::Success) {
         MenuMgr::Ins->ShowTips("[[reset_clan_shop_success]]");

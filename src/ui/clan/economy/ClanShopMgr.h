@@ -21,6 +21,10 @@ public:
     void Refresh();
     void SureRefresh();
 
+    /// Purchases and resets under way; the renewal waits for them, so that it never rebuilds a tile whose answer is
+    /// still to come.
+    int Busy = 0;
+
 private:
     REFLECT(ClanShopMgr, BaseDialog, Fields(TokenValue, RemainingTime, Item, Content, ResetCost, ResetGroup),
             Actions(Refresh));

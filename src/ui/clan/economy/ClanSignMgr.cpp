@@ -159,6 +159,8 @@ Task<> ClanSignMgr::ISendWage() {
         MenuMgr::Ins->ShowTips("[[send_clan_wage_suceess]]");
         break;
     case Msg::SendClanWelfareA::NotLeader_Err:
+        MenuMgr::Ins->ShowTips("[[job_not_match]]");
+        break;
     case Msg::SendClanWelfareA::PrestigeNotEnough_Err:
         MenuMgr::Ins->ShowTips("[[clan_prestige_not_enough]]");
         break;
