@@ -29,6 +29,10 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddTaskRequests(router);
     AddAchievementRequests(router);
     AddAdvertRequests(router);
+    AddClanRequests(router);
+    AddClanMemberRequests(router);
+    AddClanEconomyRequests(router);
+    AddClanShopRequests(router);
     AddRankingRequests(router);
     AddMailRequests(router);
     AddFriendRequests(router);

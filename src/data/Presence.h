@@ -88,6 +88,7 @@ public:
 
     struct GuildChatRecord : ScreenPresence {
         Signal<> CheckBtn4Enable;
+        Signal<> CheckDots;
         Signal<> SetGuildIcon;
         Signal<> SetOnlineNum;
     };

@@ -22,7 +22,6 @@ struct Countdown {
 constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshShopA, "nextRefreshSeconds", Day},
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
-    {Msg::TheClanShopA, "refreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
     {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
     {Msg::TheGetBattleActiveInfoA, "nextClanBattleTime", Season},

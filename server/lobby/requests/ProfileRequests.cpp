@@ -18,6 +18,7 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     const int untilTomorrow = SecondsLeftOf(Day);
     player.set_giftrefreshtime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
+    FillClanDay(caller.Game, player);
     // 0 says that the free recruit is due.
     player.set_crewgoldfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gold_free_at() - WorldClock::Now()));
     player.set_crewgemfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gem_free_at() - WorldClock::Now()));

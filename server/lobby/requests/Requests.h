@@ -23,6 +23,11 @@ void AddSignInRequests(Router& router);
 void AddTaskRequests(Router& router);
 void AddAchievementRequests(Router& router);
 void AddAdvertRequests(Router& router);
+
+void AddClanRequests(Router& router);
+void AddClanMemberRequests(Router& router);
+void AddClanEconomyRequests(Router& router);
+void AddClanShopRequests(Router& router);
 void AddRankingRequests(Router& router);
 void AddMailRequests(Router& router);
 void AddFriendRequests(Router& router);
@@ -51,6 +56,9 @@ void TellRoomOfChange(const Caller& caller);
 
 /// What a player may call himself, or a crew form: no blank at either end, nor a comma or control character.
 bool IsLegalName(const std::string& name);
+
+/// The clan fields of the player's record that turn with the day, as they stand now.
+void FillClanDay(World& world, Msg::Player& player);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);

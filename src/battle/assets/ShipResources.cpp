@@ -264,8 +264,10 @@ Shared<Sprite> ShipResources::GetGuildLvSpr(int lv) {
 void ShipResources::SetGuildIcon(const Ref<Image>& image, int id, int lv) {
     // All of them: after two calls in one frame, the first badge is still there.
     image->GetNode()->DestroyChildren();
-    image->SetSprite(GuildIconIns(id));
-    if (id < 1 || lv < 1) {
+    const Shared<Sprite> emblem = GuildIconIns(id);
+    // An emblem that the game does not have, from a server's number, shows the plain one.
+    image->SetSprite(emblem ? emblem : GuildIconIns(0));
+    if (!emblem || id < 1 || lv < 1) {
         return;
     }
     if (const Ref<Node> badge = InstanceOf(loadedAssets.Get("GuildIcon/ClanLv"), image->GetNode())) {
