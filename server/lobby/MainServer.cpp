@@ -19,6 +19,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFinalModeRequests(router);
     AddBossRequests(router);
     AddIdleRequests(router);
+    AddAdventureRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }
