@@ -1,6 +1,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/Rewards.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
@@ -95,6 +96,20 @@ TEST(Adventure, AnIslandsLastChestUnlocksTheNextIslandOnceItsCardsAreSeen) {
     rig.Tap("Arrow");
     rig.RunFor(1);
     EXPECT_EQ(AdventureMapMgr::Ins->CurSelectedId, 0);
+
+    // A fling glides on and stops, within the map's bounds; one far beyond the edge holds the map there.
+    const Ref<Node> map = rig.WaitFor("MapView")->Find("Map");
+    const float before = map->LocalPosition().x;
+    rig.Drag("MapView", {-300, 0});
+    rig.Step(1);
+    EXPECT_NE(AdventureMapMgr::Ins->Speed().x, 0);
+    rig.RunFor(3);
+    EXPECT_EQ(AdventureMapMgr::Ins->Speed(), Vec2(0));
+    EXPECT_LT(map->LocalPosition().x, before);
+    rig.Drag("MapView", {5000, 0});
+    rig.RunFor(3);
+    const float bound = (map->Get<Rect>()->Width() - map->Parent()->Parent()->Get<Rect>()->Width()) / 2;
+    EXPECT_FLOAT_EQ(map->LocalPosition().x, bound);
     rig.Shoot("adventure/map");
     rig.PressBack();
     rig.RunFor(1);
