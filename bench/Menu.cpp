@@ -25,9 +25,9 @@ constexpr double MemoryBudgetMegabytes = 400;
 constexpr float SettleSeconds = 3;
 constexpr int Openings = 7;
 
-constexpr std::array ScreenNames{"MainPanel",        "SettingPanel", "PlayerInfoPanel",
-                                 "ModifyInfoPanel",  "LvUpPanel",    "ChooseBattleMode",
-                                 "BattleReadyPanel", "PromptDialog", "AdventurePanel"};
+constexpr std::array ScreenNames{"MainPanel",      "SettingPanel",     "PlayerInfoPanel",  "ModifyInfoPanel",
+                                 "LvUpPanel",      "ChooseBattleMode", "BattleReadyPanel", "PromptDialog",
+                                 "AdventurePanel", "OnHookRewardPanel"};
 
 double PeakMegabytes() {
     rusage usage{};
