@@ -25,11 +25,13 @@ constexpr double MemoryBudgetMegabytes = 400;
 constexpr float SettleSeconds = 3;
 constexpr int Openings = 7;
 
-constexpr std::array ScreenNames{
-    "MainPanel",        "SettingPanel", "PlayerInfoPanel",    "ModifyInfoPanel",  "LvUpPanel",       "ChooseBattleMode",
-    "BattleReadyPanel", "PromptDialog", "ShipsViewPanel",     "ShipsDetailPanel", "CaptainsPanel",   "CrewPanel",
-    "ChatDialog",       "MailPanel",    "FriendsPanel",       "FriendChatDialog", "TeamBattlePanel", "RankPanel",
-    "LeaguePanel",      "GuildPanel",   "EditGuildInfoPanel", "GuildInfoPanel",   "ClanLvUpDialog",  "ClanSignDialog"};
+constexpr std::array ScreenNames{"MainPanel",          "SettingPanel",     "PlayerInfoPanel",  "ModifyInfoPanel",
+                                 "LvUpPanel",          "ChooseBattleMode", "BattleReadyPanel", "PromptDialog",
+                                 "ShipsViewPanel",     "ShipsDetailPanel", "CaptainsPanel",    "CrewPanel",
+                                 "ChatDialog",         "MailPanel",        "FriendsPanel",     "FriendChatDialog",
+                                 "TeamBattlePanel",    "RankPanel",        "LeaguePanel",      "GuildPanel",
+                                 "EditGuildInfoPanel", "GuildInfoPanel",   "ClanLvUpDialog",   "ClanSignDialog",
+                                 "AdventurePanel",     "OnHookRewardPanel"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -3,6 +3,7 @@
 #include "rules/Fleet.h"
 #include "server/battle/Fighter.h"
 #include "server/battle/Standings.h"
+#include "server/lobby/AdventureCount.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
@@ -44,6 +45,7 @@ public:
 
     void Pay() {
         Count();
+        AdventureCount::CountBattle(tables, account, {.Plan = plan, .Record = record, .Won = won, .Best = best});
         PayGoldAndExp();
         if (won) {
             PayChest();

@@ -41,6 +41,7 @@ Account NewAccount(const Tables& tables, PlayerId id) {
     player.set_nowship(start->default_ship());
     player.set_nowcaptain(start->defalut_captain());
     player.set_freeprocess(FirstFreeChest);
+    player.mutable_curadventure()->set_id(1);
     player.set_exppackagenums(Zeros(tables.Get<Config::ship_exp_package>()->records_size()));
     player.set_crewopenstate("1,1,1");
     for (int index = 1; index <= CrewForms; ++index) {

@@ -28,6 +28,8 @@ void AddClanRequests(Router& router);
 void AddClanMemberRequests(Router& router);
 void AddClanEconomyRequests(Router& router);
 void AddClanShopRequests(Router& router);
+
+void AddAdventureRequests(Router& router);
 void AddRankingRequests(Router& router);
 void AddMailRequests(Router& router);
 void AddFriendRequests(Router& router);

@@ -373,6 +373,7 @@ private:
     Task<> ICheckSubscribe();
     Task<> IToRate(bool toRate);
     Task<> IShowOnHookReward(bool isSimple);
+    Task<> IShowTask();
     Task<> IGetKillOctopusRewards();
 
     Ref<MainResourceMgr> CRM;

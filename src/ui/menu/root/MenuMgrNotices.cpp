@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
+#include "ui/activities/idle/OnHookRewardSceneMgr.h"
 #include "ui/activities/prompts/NoticeMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
@@ -138,16 +139,21 @@ void MenuMgr::ShowOnHookReward(bool isSimple) {
     Start(IShowOnHookReward(isSimple));
 }
 
-Task<> MenuMgr::IShowOnHookReward(bool /*isSimple*/) {
+Task<> MenuMgr::IShowOnHookReward(bool isSimple) {
     const LoadingGuard loading;
     // The request collects the earnings, so it waits until there is a dialog to show them.
     const std::string path = fmt::format("Scenes/{}", Screens::OnHookReward);
     const Ref<Node> original = co_await Resources::LoadAsync(path);
+    Msg::GetOnHookRewardsA answer;
     if (original) {
-        co_await MainClient::Ins->GetOnHookReward();
+        answer = co_await MainClient::Ins->GetOnHookReward();
         GameData::MyPlayerInfo->limitHookTime = DateTime::Now();
     }
-    AdvanceChainAfter(Place(original, path, DialogPanel), TPopWindowsType::OnHook);
+    const Ref<Node> dialog = Place(original, path, DialogPanel);
+    AdvanceChainAfter(dialog, TPopWindowsType::OnHook);
+    if (const auto idle = dialog ? dialog->Get<OnHookRewardSceneMgr>() : nullptr) {
+        isSimple ? idle->SimpleInit(answer) : idle->Init(answer);
+    }
 }
 
 void MenuMgr::GetKillOctopusRewards() {
@@ -167,7 +173,9 @@ Task<> MenuMgr::IGetKillOctopusRewards() {
         break;
     default:
         if (isSeen) {
-            ShowDialog(Screens::OnHookReward);
+            if (const Ref<Node> dialog = ShowDialog(Screens::OnHookReward)) {
+                dialog->Get<OnHookRewardSceneMgr>()->SimpleInit(answer);
+            }
         }
     }
 }
