@@ -80,7 +80,7 @@ void ShipAttrsDetailUI::ShowSubWeapon(const Config::ships::Record& shipRd) {
     default: {
         const std::string count = Number(shipRd.sub_cnt()) + (shipRd.sub_batch() == 2 ? "× 2" : "");
         ShowSubLine(0, "[[ship_detail_label15]]", count, {});
-        SubLabels[0]->UpdateParams({LanguagesTool::ConvertKey(ShipModules::SubWeaponName(shipRd))});
+        SubLabels[0]->UpdateParams({LanguagesTool::Compose(ShipModules::SubWeaponName(shipRd))});
         ShowSubLine(1, "[[ship_detail_label16]]", "[[ship_detail_value3]]", {cd});
         ShowSubLine(2, "[[ship_detail_label17]]", "[[ship_detail_value2]]", {Number(shipRd.sub_speed())});
         break;
