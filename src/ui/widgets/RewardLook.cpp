@@ -76,6 +76,7 @@ std::string RewardLook::NameKey(const Reward& reward) {
     if (!RewardNumberings::IsKnown(CfgMgr::All(), reward)) {
         return {};
     }
+    // The names of skins, ships and captains in the tables are keys already.
     const Tables& tables = CfgMgr::All();
     switch (reward.Kind) {
     case RewardKind::Currency:
