@@ -25,8 +25,16 @@ constexpr double MemoryBudgetMegabytes = 400;
 constexpr float SettleSeconds = 3;
 constexpr int Openings = 7;
 
-constexpr std::array ScreenNames{"MainPanel", "SettingPanel",     "PlayerInfoPanel",  "ModifyInfoPanel",
-                                 "LvUpPanel", "ChooseBattleMode", "BattleReadyPanel", "PromptDialog"};
+constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
+                                 "PlayerInfoPanel",     "ModifyInfoPanel",
+                                 "LvUpPanel",           "ChooseBattleMode",
+                                 "BattleReadyPanel",    "PromptDialog",
+                                 "TaskBoxPanel",        "NewSignDialog",
+                                 "TimeLimitSignDialog", "SignPanel",
+                                 "DailyTaskPanel",      "TaskDialog",
+                                 "AchievementPanel",    "NewPlayerScoreDialog",
+                                 "MainAdDialog",        "YiriChannelSignDialog",
+                                 "ActivePanel"};
 
 double PeakMegabytes() {
     rusage usage{};
