@@ -15,6 +15,7 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/purchases/TopUpMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
 
@@ -279,6 +280,9 @@ void ActiveMgr::ChangeIndex(int index) {
             const Ref<Node> original = Resources::Load(path);
             SignObj = original->Instantiate(Panels.at(Events));
             SignObj->SetLocalPosition(Vec3(0));
+            if (const Ref<TopUpMgr> topUp = SignObj->Get<TopUpMgr>()) {
+                topUp->Init(false);
+            }
         }
     }
 }
