@@ -24,6 +24,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddTaskRequests(router);
     AddAchievementRequests(router);
     AddAdvertRequests(router);
+    AddAnniversaryRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

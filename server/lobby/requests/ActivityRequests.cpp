@@ -75,6 +75,7 @@ void SendActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::GetAc
     FillSignInActivities(caller, answer);
     FillNewPlayerScore(caller, answer);
     FillTopUp(caller, answer);
+    FillAnniversary(caller, answer);
 }
 
 /// Pieces of the reward that a chest held, as the answer carries them.

@@ -18,6 +18,7 @@ void AddSignInRequests(Router& router);
 void AddTaskRequests(Router& router);
 void AddAchievementRequests(Router& router);
 void AddAdvertRequests(Router& router);
+void AddAnniversaryRequests(Router& router);
 void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
@@ -28,6 +29,9 @@ void SendSeaMonsters(World& world);
 /// The daily sign-in's part of the player's record, and the sign-ins' part of the activities.
 void FillSignIns(const Caller& caller, Msg::Player& player);
 void FillSignInActivities(const Caller& caller, Msg::GetActiveInfoA& answer);
+/// The anniversary's part of the activities, and its token for a battle.
+void FillAnniversary(const Caller& caller, Msg::GetActiveInfoA& answer);
+void CountBattleForAnniversary(const Tables& tables, Account& account);
 /// The adverts left today, which the player's record carries.
 void FillAdverts(const Caller& caller, Msg::Player& player);
 

@@ -158,7 +158,7 @@ void GameRig::MakeVeteran(Server::Account& account) {
 }
 
 // The pop-ups of the sign-ins and activities would stand in the way of every journey: he has had today's sign-ins,
-// his first weeks are long over, and he has claimed the season's top-up.
+// his first weeks are long over, he has claimed the season's top-up and earned the day's anniversary tokens.
 void GameRig::SignInToday(Server::Account& account) {
     using namespace Server::Schedule;
     constexpr int NewPlayerDays = 8;
@@ -183,6 +183,11 @@ void GameRig::SignInToday(Server::Account& account) {
     Server::TopUpProgress& topUp = *account.mutable_top_up();
     topUp.set_season(CurrentPeriod(Season));
     topUp.mutable_claimed()->Resize(TopUpTiers, true);
+    constexpr int AnniversaryTokensADay = 10;
+    Server::AnniversaryProgress& anniversary = *account.mutable_anniversary();
+    anniversary.set_season(CurrentPeriod(Season));
+    anniversary.set_day(CurrentPeriod(Day));
+    anniversary.set_today_got(AnniversaryTokensADay);
 }
 
 std::unique_ptr<ChildProcess> GameRig::StartClient(const ChildRole& role, const std::string& argument) {

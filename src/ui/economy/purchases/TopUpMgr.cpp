@@ -7,6 +7,7 @@
 #include "data/ServerValues.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -85,7 +86,7 @@ void TopUpMgr::Init(bool isDialog) {
     if (const Ref<Node> icon = GetNode()->Find("Icon")) {
         icon->SetActive(isDialog && lastIsSkin);
     }
-    Des->UpdateParams({GameData::TopUpTimeStr});
+    Des->UpdateParams({Markup::Literal(GameData::TopUpTimeStr)});
     HasChargeText->UpdateValue("[[has_charge_token]]");
     CheckState();
 }
