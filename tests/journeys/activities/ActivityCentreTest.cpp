@@ -71,8 +71,10 @@ TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood
     rig.RunFor(1);
     rig.Shoot("activities/centre_announcement");
 
-    // A veteran has no sign-in or event running.
-    EXPECT_FALSE(rig.IsShown("TabEvents"));
+    // A veteran's only running event is the season's top-up, whose tiers he has claimed.
+    rig.Tap("TabEvents");
+    rig.RunFor(1);
+    EXPECT_EQ(ActiveMgr::Ins->GetTitle(1), "");
     rig.PressBack();
     rig.RunUntil([] { return !ActiveMgr::Ins; });
     EXPECT_EQ(GameData::SavedNotices.at(0).size(), 2U);

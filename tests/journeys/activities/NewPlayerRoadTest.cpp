@@ -14,10 +14,20 @@ namespace {
 
 constexpr int FirstDayGold = 300;
 
+/// The season's top-up waits among the pop-ups before the training box; he leaves it for later.
+void ReachTrainingBox(GameRig& rig) {
+    rig.RunUntil([] { return Scenes::Find("TopUpDialog") || Scenes::Find("TaskBoxPanel"); });
+    if (Scenes::Find("TopUpDialog")) {
+        rig.RunFor(1);
+        rig.Tap("TopUpDialog/Close");
+    }
+    rig.WaitFor("TaskBoxPanel");
+}
+
 CHILD_ROLE(Restarted) {
     GameRig rig({.DataFolder = argument});
     rig.LogIn();
-    rig.WaitFor("TaskBoxPanel");
+    ReachTrainingBox(rig);
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), rig.TextOf("GoldBtn/GoldText"));
     EXPECT_EQ(GameData::NewSignIndex, 1);
     EXPECT_FALSE(Scenes::Find("NewSignDialog"));
@@ -61,6 +71,6 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
         EXPECT_EQ(GameData::TimeLimitSignIndex, 1);
         rig.PressBack();
     }
-    rig.WaitFor("TaskBoxPanel");
+    ReachTrainingBox(rig);
     rig.Restart(Restarted);
 }
