@@ -4,6 +4,7 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/RewardNumberings.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
@@ -78,22 +79,6 @@ void SendActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::GetAc
     FillAnniversary(caller, answer);
 }
 
-/// Pieces of the reward that a chest held, as the answer carries them.
-void AddPieces(const std::vector<Reward>& granted, Msg::ReceiveNewPlayerScoreRewardA& answer) {
-    for (const Reward& reward : granted) {
-        if (reward.Kind == RewardKind::CaptainPart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_capcfgid(reward.Id);
-            piece.set_picecnt(static_cast<int>(reward.Count));
-        } else if (reward.Kind == RewardKind::ShipModulePart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_shipcfgid(reward.Id);
-            piece.set_picetype(static_cast<Msg::ModuleType>(reward.Module));
-            piece.set_picecnt(static_cast<int>(reward.Count));
-        }
-    }
-}
-
 void ReceiveNewPlayerScore(const Caller& caller, const Msg::ReceiveNewPlayerScoreRewardR& request,
                            Msg::ReceiveNewPlayerScoreRewardA& answer) {
     const auto row = caller.Game.Data.Find<Config::new_player_score>(request.index());
@@ -102,7 +87,8 @@ void ReceiveNewPlayerScore(const Caller& caller, const Msg::ReceiveNewPlayerScor
                        NewPlayerScoreEnd(caller.Me) > WorldClock::Now();
     if (isDue) {
         const Reward reward = RewardNumberings::ChestTable(row->type_id(), row->reward_id(), row->num(), false);
-        AddPieces(Wallet(caller).Grant(reward), answer);
+        ChestPieces held = ChestPieces::Of(Wallet(caller).Grant(reward));
+        answer.mutable_pices()->Swap(&held.Pieces);
         caller.Me.set_new_player_score_claimed(request.index());
     }
     answer.set_rlt(isDue ? Msg::ReceiveNewPlayerScoreRewardA::Success

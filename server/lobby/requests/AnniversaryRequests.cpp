@@ -4,6 +4,7 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/RewardNumberings.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
 
@@ -68,17 +69,10 @@ void ExchangeItem(const Caller& caller, const Msg::ExchangeAnniversaryItemR& req
     anniversary.set_tokens(anniversary.tokens() - row->cost());
     anniversary.set_exchanged(slot, anniversary.exchanged(slot) + 1);
     const Reward reward = RewardNumberings::ChestTable(row->type_id(), row->reward_id(), row->num(), true);
-    for (const Reward& granted : Wallet(caller).Grant(reward)) {
-        if (reward.Kind != RewardKind::Chest) {
-            continue;
-        }
-        if (granted.Kind == RewardKind::CaptainPart || granted.Kind == RewardKind::ShipModulePart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_capcfgid(granted.Kind == RewardKind::CaptainPart ? granted.Id : 0);
-            piece.set_shipcfgid(granted.Kind == RewardKind::ShipModulePart ? granted.Id : 0);
-            piece.set_picetype(static_cast<Msg::ModuleType>(granted.Module));
-            piece.set_picecnt(static_cast<int>(granted.Count));
-        }
+    const std::vector<Reward> granted = Wallet(caller).Grant(reward);
+    if (reward.Kind == RewardKind::Chest) {
+        ChestPieces held = ChestPieces::Of(granted);
+        answer.mutable_pices()->Swap(&held.Pieces);
     }
     answer.set_rlt(Msg::ExchangeAnniversaryItemA::Success);
 }
