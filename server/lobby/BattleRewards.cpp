@@ -67,6 +67,7 @@ private:
             const auto entry = std::ranges::find(plan.Roster, player.id(), &Msg::PVPPlayer::id);
             CountBattleForTasks(tables, account, *entry, won, record.kills());
             CountBattleForAnniversary(tables, account);
+            record.set_bpscore(CountBattleForPass(tables, account, won));
         }
         if (!Holds(account.modes_played(), static_cast<int>(plan.Mode))) {
             account.add_modes_played(static_cast<int>(plan.Mode));

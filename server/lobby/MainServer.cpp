@@ -25,6 +25,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddAchievementRequests(router);
     AddAdvertRequests(router);
     AddAnniversaryRequests(router);
+    AddPassRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

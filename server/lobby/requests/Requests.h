@@ -19,6 +19,7 @@ void AddTaskRequests(Router& router);
 void AddAchievementRequests(Router& router);
 void AddAdvertRequests(Router& router);
 void AddAnniversaryRequests(Router& router);
+void AddPassRequests(Router& router);
 void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
@@ -32,6 +33,8 @@ void FillSignInActivities(const Caller& caller, Msg::GetActiveInfoA& answer);
 /// The anniversary's part of the activities, and its token for a battle.
 void FillAnniversary(const Caller& caller, Msg::GetActiveInfoA& answer);
 void CountBattleForAnniversary(const Tables& tables, Account& account);
+/// Adds a battle's score to the season's pass, and gives it.
+int CountBattleForPass(const Tables& tables, Account& account, bool won);
 /// The adverts left today, which the player's record carries.
 void FillAdverts(const Caller& caller, Msg::Player& player);
 

@@ -1,0 +1,65 @@
+#include "battle/flow/Battle.h"
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "net/MainClient.h"
+#include "server/battle/Room.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/economy/pass/BattlePassSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int WinScore = 15;
+
+void AwaitQuiet(GameRig& rig) {
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
+}
+
+void OpenPass(GameRig& rig) {
+    rig.Await(MainClient::Ins->GetBattlePassInfo());
+    rig.Tap("BattlePassBtn");
+    rig.WaitFor("BattlePassPanel");
+    rig.RunFor(1);
+}
+
+} // namespace
+
+TEST(BattlePass, ABattleRaisesTheScoreAndTheLevelsAreClaimedAndBought) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(100); });
+    AwaitQuiet(rig);
+    rig.EnterBattle(1);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    for (const char* button : {"Foot/Ok", "GameOverStep2/Ok", "GameOverStep3/Ok"}) {
+        rig.WaitFor(button, 30);
+        rig.RunFor(1);
+        rig.Tap(button);
+    }
+    rig.WaitForScene("menu1");
+    AwaitQuiet(rig);
+    EXPECT_EQ(rig.StoredAccount().pass().score(), WinScore);
+
+    OpenPass(rig);
+    rig.Shoot("activities/battle_pass");
+    rig.Tap(rig.FindAll("Levels/LevelBtn").at(0));
+    AwaitQuiet(rig);
+    EXPECT_EQ(rig.StoredAccount().pass().states(0), 1);
+    EXPECT_EQ(GameData::BPItemStates.at(0), 1);
+
+    // With the larger VIP the paid side opens, and the level in progress can be bought.
+    rig.EditAccount([](Server::Account& account) { account.mutable_pass()->set_vip_state(2); });
+    BattlePassSceneMgr::Ins->BackMain();
+    OpenPass(rig);
+    const int need = BattlePassSceneMgr::Ins->Rewards.at(1).NeedScore;
+    rig.Tap(rig.FindAll("Levels/LevelBtn").at(0));
+    rig.RunFor(0.5F);
+    rig.Tap("PromptDialog/Btn1");
+    AwaitQuiet(rig);
+    EXPECT_EQ(rig.StoredAccount().pass().score(), need);
+    EXPECT_LT(rig.StoredAccount().player().rmbtoken(), 100);
+    rig.RunFor(1);
+    rig.Shoot("activities/battle_pass_vip");
+}
