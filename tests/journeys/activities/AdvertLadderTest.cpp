@@ -45,6 +45,14 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     EXPECT_TRUE(rig.IsShown("Rung1/CompletedIcon"));
     rig.Shoot("activities/advert_ladder_claimed");
 
+    // The chest at the top of the ladder shows what it holds.
+    rig.Tap("ChestPreview");
+    rig.WaitFor("BpBoxPanel");
+    rig.RunFor(1);
+    rig.Shoot("activities/advert_chest_preview");
+    rig.PressBack();
+    rig.RunUntil([] { return !Scenes::Find("BpBoxPanel"); });
+
     rig.MoveDate(DayLength);
     rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs; }, 5);
     EXPECT_FALSE(rig.IsShown("Rung1/CompletedIcon"));
