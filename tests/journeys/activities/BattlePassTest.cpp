@@ -44,6 +44,13 @@ TEST(BattlePass, ABattleRaisesTheScoreAndTheLevelsAreClaimedAndBought) {
 
     OpenPass(rig);
     rig.Shoot("activities/battle_pass");
+    // The first level's paid reward is the VIP itself, which says what it gives.
+    rig.Tap(rig.FindAll("Levels/Pos2").at(0));
+    rig.WaitFor("BpVipDesDialog");
+    rig.RunFor(1);
+    rig.Shoot("activities/battle_pass_vip_des");
+    rig.Tap("BpVipDesDialog/Ok");
+    rig.RunUntil([] { return !Scenes::Find("BpVipDesDialog"); });
     rig.Tap(rig.FindAll("Levels/LevelBtn").at(0));
     AwaitQuiet(rig);
     EXPECT_EQ(rig.StoredAccount().pass().states(0), 1);

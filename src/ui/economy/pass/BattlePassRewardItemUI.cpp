@@ -18,6 +18,8 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/pass/BpBoxDialogMgr.h"
+#include "ui/economy/pass/BpDesDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/RewardView.h"
 
@@ -69,6 +71,36 @@ void BattlePassRewardItemUI::Init(int index) {
     Bg->SetSprite(BgSprs.at(background));
     Pos1->Show(PassReward(BPR.Reward1Type, BPR.Reward1Id, BPR.Reward1Num, BPR.Reward1ModuleType));
     Pos2->Show(PassReward(BPR.Reward2Type, BPR.Reward2Id, BPR.Reward2Num, BPR.Reward2ModuleType));
+    Pos1->OnDetails = {this, [this](const Reward& reward) { ShowDetails(reward, false); }};
+    Pos2->OnDetails = {this, [this](const Reward& reward) { ShowDetails(reward, true); }};
+}
+
+void BattlePassRewardItemUI::ShowDetails(const Reward& reward, bool isPaid) {
+    using Kind = BpDesDialogMgr::Kind;
+    std::optional<Kind> kind;
+    if (reward.Kind == RewardKind::ShipExpPackage) {
+        kind = Kind::ShipExpPackage;
+    } else if (reward.Kind == RewardKind::ShipSkin) {
+        kind = Kind::ShipSkin;
+    } else if (reward.Kind == RewardKind::Currency && reward.Currency == Currency::CrewToken) {
+        kind = Kind::CrewTokens;
+    } else if (reward.Kind == RewardKind::Currency && reward.Currency == Currency::SkinToken) {
+        kind = Kind::SkinTokens;
+    } else if (reward.Kind == RewardKind::PassVip && isPaid) {
+        kind = Kind::PassVip;
+    }
+    // The reward has played its sound already.
+    if (reward.Kind == RewardKind::Chest) {
+        const auto chest = CfgMgr::GetRecordById<Config::chest>(reward.Id);
+        const int quality = chest ? Entry(chest->quality(), GameData::MyArenaLv()) : 1;
+        if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BpBoxPanel")) {
+            dialog->Get<BpBoxDialogMgr>()->Init(reward.Id, Sprite::Find(fmt::format("chests/chest{}", quality)));
+        }
+    } else if (kind) {
+        if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog(BpDesDialogMgr::TemplateOf(*kind))) {
+            dialog->Get<BpDesDialogMgr>()->Init(reward.Id);
+        }
+    }
 }
 
 // The first level counts as done with the VIP once its free reward is taken.

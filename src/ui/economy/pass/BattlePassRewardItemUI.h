@@ -2,6 +2,7 @@
 
 #include "engine/core/Shared.h"
 #include "engine/ui/controls/RecycledList.h"
+#include "rules/Reward.h"
 #include "ui/economy/pass/BattlePassSceneMgr.h"
 
 class AlphaGroup;
@@ -30,6 +31,7 @@ private:
             Actions(BtnOnclick));
 
     bool IsDone() const;
+    void ShowDetails(const Reward& reward, bool isPaid);
     Task<> IReceive(bool isVip);
     Task<> IQuickLvUp();
     void SureQuickLvUp();
