@@ -60,6 +60,15 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
     EXPECT_FALSE(rig.WaitFor("NewSignDialog/SignBtn")->Get<Button>()->Interactable());
     rig.Shoot("activities/new_sign_claimed");
 
+    // The skin of the seventh day says what it gives.
+    constexpr int SkinDay = 6;
+    rig.Tap(panel.Items.at(SkinDay)->Find("Bg")->Find("ItemPos")->Children().front());
+    rig.WaitFor("BpShipSkinDesDialog");
+    rig.RunFor(1);
+    rig.Shoot("activities/new_sign_skin");
+    rig.Tap("BpShipSkinDesDialog/Ok");
+    rig.RunUntil([] { return !Scenes::Find("BpShipSkinDesDialog"); });
+
     rig.Tap("NewSignDialog/Close");
     // The season's first week has its sign-in too, between the new player's and the training box.
     rig.RunUntil([] { return Scenes::Find("TimeLimitSignDialog") || Scenes::Find("TaskBoxPanel"); });
