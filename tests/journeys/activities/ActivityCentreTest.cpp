@@ -4,6 +4,7 @@
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/centre/ActiveMgr.h"
 #include "ui/common/LoadingUI.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace ActivityRig;
 
 const std::filesystem::path Notices = "platform/notices";
 
@@ -31,10 +34,6 @@ void PutNotices() {
                               "start_time": "1700000300", "picArray": [{"picPath": "banner.png"}]})");
     ASSERT_TRUE(Files::Write(Device::DataFolder() / Notices / "banner.png",
                              Files::Read(Content::Root() / "sprites/CommonUI/ship_big1.png").value_or("")));
-}
-
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
 }
 
 } // namespace
@@ -87,11 +86,7 @@ TEST(ActivityCentre, TheEventsTabSwitchesBetweenTheRunningSignInsPanels) {
         account.set_joined_at(0);
     });
     // The pop-ups offer the same activities; he leaves them for the centre.
-    for (int step = 0; step < 10 && !MenuMgr::Ins->IsChainOver(); ++step) {
-        rig.RunFor(1);
-        MenuMgr::Ins->ClearDialog();
-    }
-    AwaitQuiet(rig);
+    LeavePopUps(rig);
     rig.Tap("NoticeBtn");
     rig.WaitFor("ActivePanel");
     rig.RunFor(1);

@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "platform/local/MainActivity.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -10,13 +11,11 @@
 
 namespace {
 
+using namespace ActivityRig;
+
 constexpr int FirstRungGold = 150;
 constexpr int Rungs = 5;
 constexpr int DayLength = 24 * 3600;
-
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; }, 20);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
 #include "server/lobby/Schedule.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/centre/ActiveMgr.h"
 #include "ui/common/LoadingUI.h"
@@ -11,15 +12,13 @@
 
 namespace {
 
+using namespace ActivityRig;
+
 using namespace Server::Schedule;
 
 constexpr int FirstDay = 7;
 constexpr int GoldGoods = 500;
 constexpr int GoldCost = 10;
-
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
-}
 
 /// To the anniversary's first day, a week into the season.
 void MoveToTheAnniversary(GameRig& rig) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
 #include "server/battle/Room.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/pass/BattlePassSceneMgr.h"
@@ -12,11 +13,9 @@
 
 namespace {
 
-constexpr int WinScore = 15;
+using namespace ActivityRig;
 
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
-}
+constexpr int WinScore = 15;
 
 void OpenPass(GameRig& rig) {
     rig.Await(MainClient::Ins->GetBattlePassInfo());
@@ -31,15 +30,7 @@ TEST(BattlePass, ABattleRaisesTheScoreAndTheLevelsAreClaimedAndBought) {
     GameRig rig;
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(100); });
     AwaitQuiet(rig);
-    rig.EnterBattle(1);
-    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
-    for (const char* button : {"Foot/Ok", "GameOverStep2/Ok", "GameOverStep3/Ok"}) {
-        rig.WaitFor(button, 30);
-        rig.RunFor(1);
-        rig.Tap(button);
-    }
-    rig.WaitForScene("menu1");
-    AwaitQuiet(rig);
+    WinABattle(rig);
     EXPECT_EQ(rig.StoredAccount().pass().score(), WinScore);
 
     OpenPass(rig);

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -8,6 +9,8 @@
 
 namespace {
 
+using namespace ActivityRig;
+
 struct Shape {
     const char* Name;
     Vec2 Size;
@@ -15,21 +18,13 @@ struct Shape {
 
 class ActivityShapes : public testing::TestWithParam<Shape> {};
 
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
-}
-
 } // namespace
 
 TEST_P(ActivityShapes, TheBusiestScreensFitAndKeepTheirButtonsInReach) {
     const Shape shape = GetParam();
     GameRig rig({.Size = shape.Size});
     rig.EnterMenu([](Server::Account& account) { account.mutable_sign_in()->set_new_sign_days(0); });
-    for (int step = 0; step < 10 && !MenuMgr::Ins->IsChainOver(); ++step) {
-        rig.RunFor(1);
-        MenuMgr::Ins->ClearDialog();
-    }
-    AwaitQuiet(rig);
+    LeavePopUps(rig);
     rig.Tap("QuestBtn");
     rig.WaitFor("DailyTaskPanel");
     rig.RunFor(1);

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/scene/Scenes.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/purchases/TopUpMgr.h"
@@ -10,11 +11,9 @@
 
 namespace {
 
-constexpr int FirstTierGold = 1000;
+using namespace ActivityRig;
 
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
-}
+constexpr int FirstTierGold = 1000;
 
 } // namespace
 
@@ -44,11 +43,7 @@ TEST(Subscription, TheEditionSellsNoneSoBuyingFailsAtOnceAndTheBadgeAdvertises) 
     GameRig rig;
     rig.EnterMenu();
     // The pop-ups may offer the subscription by themselves.
-    for (int step = 0; step < 10 && !MenuMgr::Ins->IsChainOver(); ++step) {
-        rig.RunFor(1);
-        MenuMgr::Ins->ClearDialog();
-    }
-    AwaitQuiet(rig);
+    LeavePopUps(rig);
     MenuMgr::Ins->ShowSubscribeDialog();
     rig.WaitFor("SubscribeDialog");
     rig.RunFor(1);
