@@ -55,9 +55,9 @@ void FillTopUp(const Caller& caller, Msg::GetActiveInfoA& answer) {
 void ReceiveTopUp(const Caller& caller, const Msg::ReceiveTopUpRewardR& request, Msg::ReceiveTopUpRewardA& answer) {
     TopUpProgress& topUp = TopUp(caller);
     const auto tier = caller.Game.Data.Find<Config::top_up>(request.index());
-    const int slot = request.index() - 1;
-    const bool isDue =
-        tier != nullptr && slot < topUp.claimed_size() && !topUp.claimed(slot) && topUp.charged() >= tier->token();
+    const bool isKnown = tier != nullptr && request.index() >= 1 && request.index() <= topUp.claimed_size();
+    const int slot = isKnown ? request.index() - 1 : 0;
+    const bool isDue = isKnown && !topUp.claimed(slot) && topUp.charged() >= tier->token();
     if (isDue) {
         Wallet wallet(caller);
         wallet.Grant(RewardNumberings::TopUp(tier->type_id(), tier->reward_id(), tier->num()));

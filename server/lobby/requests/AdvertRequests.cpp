@@ -31,12 +31,12 @@ void ReceiveAdGem(const Caller& caller, const Msg::ReceiveAdGemR& request, Msg::
     const auto rungs = caller.Game.Data.Settings<Config::other>();
     Msg::Player& player = caller.Player();
     const int watched = rungs->ad_gem_times() - player.adgemremainingtimes();
-    const int rung = request.index() - 1;
-    if (request.index() != watched + 1 || rung >= rungs->main_ad_rewards_type_size() ||
+    if (request.index() != watched + 1 || watched >= rungs->main_ad_rewards_type_size() ||
         player.adgemremainingtimes() < 1) {
         answer.set_rlt(Msg::ReceiveAdGemA::IndexErr);
         return;
     }
+    const int rung = watched;
     const Reward reward =
         RungReward(Entry(rungs->main_ad_rewards_type(), rung), Entry(rungs->main_ad_rewards_num(), rung));
     const std::vector<Reward> granted = Wallet(caller).Grant(reward);

@@ -91,15 +91,15 @@ void ReceivePassReward(const Caller& caller, const Msg::ReceiveBattlePassRewardR
     using Answer = Msg::ReceiveBattlePassRewardA;
     PassProgress& pass = Pass(caller.Game.Data, caller.Me);
     const std::vector<Level> levels = Levels(caller.Game.Data);
-    const int slot = request.index() - 1;
     if (pass.shown_season() != CurrentPeriod(Season)) {
         answer.set_rlt(Answer::Err_HasNewSeason);
         return;
     }
-    if (slot < 0 || slot >= std::ssize(levels)) {
+    if (request.index() < 1 || request.index() > std::ssize(levels)) {
         answer.set_rlt(Answer::Other);
         return;
     }
+    const int slot = request.index() - 1;
     const Level& level = levels[slot];
     const int state = pass.states(slot);
     const auto* row = request.isvipreward() ? level.Paid : level.Free;
