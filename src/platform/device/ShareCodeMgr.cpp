@@ -1,4 +1,4 @@
-#include "ui/economy/purchases/ShareCodeMgr.h"
+#include "platform/device/ShareCodeMgr.h"
 
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
