@@ -68,6 +68,8 @@ private:
         if (plan.Kind != BattleKind::Training && plan.Kind != BattleKind::Practice) {
             const auto entry = std::ranges::find(plan.Roster, player.id(), &Msg::PVPPlayer::id);
             CountBattleForTasks(tables, account, *entry, won, record.kills());
+            CountBattleForAnniversary(tables, account);
+            record.set_bpscore(CountBattleForPass(tables, account, won));
         }
         if (!Holds(account.modes_played(), static_cast<int>(plan.Mode))) {
             account.add_modes_played(static_cast<int>(plan.Mode));

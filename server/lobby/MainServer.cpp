@@ -34,6 +34,8 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddClanEconomyRequests(router);
     AddClanShopRequests(router);
     AddAdventureRequests(router);
+    AddAnniversaryRequests(router);
+    AddPassRequests(router);
     AddRankingRequests(router);
     AddMailRequests(router);
     AddFriendRequests(router);

@@ -132,9 +132,12 @@ TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
     rig.TypeInto("SystemPanel/Field", "Ishmael");
     rig.Tap("SystemPanel/Confirm");
     rig.WaitForScene("menu1");
-    // A new player's pop-ups end at his first sign-in and training box, which wait for him; the platform's panels
-    // stand above them.
-    rig.RunFor(3);
+    // A new player's sign-ins wait among the pop-ups; he leaves them for later.
+    for (int popUp = 0; popUp < 10 && !MenuMgr::Ins->IsChainOver(); ++popUp) {
+        rig.RunFor(1);
+        MenuMgr::Ins->ClearDialog();
+    }
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); });
 
     MainActivity::buyGame("60", false);
     Look("payment");

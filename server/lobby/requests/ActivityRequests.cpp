@@ -1,8 +1,10 @@
 // The activity information, and the new player's score: a tier of `new_player_score` for each best score reached,
 // claimed in order for the first two weeks.
 
+#include "engine/core/strings/Strings.h"
 #include "rules/RewardNumberings.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
@@ -25,28 +27,56 @@ void FillNewPlayerScore(const Caller& caller, Msg::GetActiveInfoA& answer) {
     active.set_endtime(WorldClock::SecondsUntil(NewPlayerScoreEnd(caller.Me)));
 }
 
+/// A new season begins the top-up again.
+TopUpProgress& TopUp(const Caller& caller) {
+    TopUpProgress& topUp = *caller.Me.mutable_top_up();
+    if (topUp.season() != Schedule::CurrentPeriod(Schedule::Season)) {
+        topUp.set_season(Schedule::CurrentPeriod(Schedule::Season));
+        topUp.set_charged(0);
+        topUp.clear_claimed();
+    }
+    topUp.mutable_claimed()->Resize(caller.Game.Data.Get<Config::top_up>()->records_size(), false);
+    return topUp;
+}
+
+void FillTopUp(const Caller& caller, Msg::GetActiveInfoA& answer) {
+    const TopUpProgress& topUp = TopUp(caller);
+    Msg::TopUpActive& active = *answer.mutable_topupacive();
+    active.set_haschargetoken(topUp.charged());
+    std::vector<std::string> states;
+    for (const bool claimed : topUp.claimed()) {
+        states.push_back(claimed ? "1" : "0");
+    }
+    active.set_states(Join(states, ","));
+    const int days = Schedule::Season / Schedule::Day;
+    active.set_topupactivetime(fmt::format("{}天", days));
+}
+
+void ReceiveTopUp(const Caller& caller, const Msg::ReceiveTopUpRewardR& request, Msg::ReceiveTopUpRewardA& answer) {
+    TopUpProgress& topUp = TopUp(caller);
+    const auto tier = caller.Game.Data.Find<Config::top_up>(request.index());
+    const bool isKnown = tier != nullptr && request.index() >= 1 && request.index() <= topUp.claimed_size();
+    const int slot = isKnown ? request.index() - 1 : 0;
+    const bool isDue = isKnown && !topUp.claimed(slot) && topUp.charged() >= tier->token();
+    if (isDue) {
+        Wallet wallet(caller);
+        wallet.Grant(RewardNumberings::TopUp(tier->type_id(), tier->reward_id(), tier->num()));
+        if (tier->reward_gem() > 0) {
+            wallet.Grant(Reward::Of(Currency::Gems, tier->reward_gem()));
+        }
+        topUp.set_claimed(slot, true);
+    }
+    answer.set_success(isDue);
+}
+
 void SendActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::GetActiveInfoA& answer) {
     if (caller.Me.joined_at() == 0) {
         caller.Me.set_joined_at(WorldClock::Now());
     }
     FillSignInActivities(caller, answer);
     FillNewPlayerScore(caller, answer);
-}
-
-/// Pieces of the reward that a chest held, as the answer carries them.
-void AddPieces(const std::vector<Reward>& granted, Msg::ReceiveNewPlayerScoreRewardA& answer) {
-    for (const Reward& reward : granted) {
-        if (reward.Kind == RewardKind::CaptainPart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_capcfgid(reward.Id);
-            piece.set_picecnt(static_cast<int>(reward.Count));
-        } else if (reward.Kind == RewardKind::ShipModulePart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_shipcfgid(reward.Id);
-            piece.set_picetype(static_cast<Msg::ModuleType>(reward.Module));
-            piece.set_picecnt(static_cast<int>(reward.Count));
-        }
-    }
+    FillTopUp(caller, answer);
+    FillAnniversary(caller, answer);
 }
 
 void ReceiveNewPlayerScore(const Caller& caller, const Msg::ReceiveNewPlayerScoreRewardR& request,
@@ -57,7 +87,8 @@ void ReceiveNewPlayerScore(const Caller& caller, const Msg::ReceiveNewPlayerScor
                        NewPlayerScoreEnd(caller.Me) > WorldClock::Now();
     if (isDue) {
         const Reward reward = RewardNumberings::ChestTable(row->type_id(), row->reward_id(), row->num(), false);
-        AddPieces(Wallet(caller).Grant(reward), answer);
+        ChestPieces held = ChestPieces::Of(Wallet(caller).Grant(reward));
+        answer.mutable_pices()->Swap(&held.Pieces);
         caller.Me.set_new_player_score_claimed(request.index());
     }
     answer.set_rlt(isDue ? Msg::ReceiveNewPlayerScoreRewardA::Success
@@ -70,6 +101,7 @@ void ReceiveNewPlayerScore(const Caller& caller, const Msg::ReceiveNewPlayerScor
 void AddActivityRequests(Router& router) {
     router.Add(SendActivities);
     router.Add(ReceiveNewPlayerScore);
+    router.Add(ReceiveTopUp);
 }
 
 } // namespace Server

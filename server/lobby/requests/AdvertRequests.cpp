@@ -1,6 +1,7 @@
 // The advert ladder: a reward of `other` for each advert watched, in order, `ad_gem_times` a day; the last a chest.
 
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
 
@@ -30,27 +31,19 @@ void ReceiveAdGem(const Caller& caller, const Msg::ReceiveAdGemR& request, Msg::
     const auto rungs = caller.Game.Data.Settings<Config::other>();
     Msg::Player& player = caller.Player();
     const int watched = rungs->ad_gem_times() - player.adgemremainingtimes();
-    // Adverts are watched in order, so the one asked for is the rung after those watched.
-    const int rung = watched;
-    if (request.index() != rung + 1 || rung >= rungs->main_ad_rewards_type_size() || player.adgemremainingtimes() < 1) {
+    if (request.index() != watched + 1 || watched >= rungs->main_ad_rewards_type_size() ||
+        player.adgemremainingtimes() < 1) {
         answer.set_rlt(Msg::ReceiveAdGemA::IndexErr);
         return;
     }
+    const int rung = watched;
     const Reward reward =
         RungReward(Entry(rungs->main_ad_rewards_type(), rung), Entry(rungs->main_ad_rewards_num(), rung));
-    for (const Reward& granted : Wallet(caller).Grant(reward)) {
-        if (reward.Kind != RewardKind::Chest) {
-            continue;
-        }
-        if (granted.Kind == RewardKind::Currency && granted.Currency == Currency::Gold) {
-            answer.set_chestgold(answer.chestgold() + granted.Count);
-        } else if (granted.Kind == RewardKind::CaptainPart || granted.Kind == RewardKind::ShipModulePart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_capcfgid(granted.Kind == RewardKind::CaptainPart ? granted.Id : 0);
-            piece.set_shipcfgid(granted.Kind == RewardKind::ShipModulePart ? granted.Id : 0);
-            piece.set_picetype(static_cast<Msg::ModuleType>(granted.Module));
-            piece.set_picecnt(static_cast<int>(granted.Count));
-        }
+    const std::vector<Reward> granted = Wallet(caller).Grant(reward);
+    if (reward.Kind == RewardKind::Chest) {
+        ChestPieces held = ChestPieces::Of(granted);
+        answer.mutable_pices()->Swap(&held.Pieces);
+        answer.set_chestgold(held.Gold);
     }
     player.set_adgemremainingtimes(player.adgemremainingtimes() - 1);
     answer.set_rlt(Msg::ReceiveAdGemA::Success);

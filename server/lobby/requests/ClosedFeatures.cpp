@@ -64,19 +64,12 @@ void SendEmptyRanking(const Caller& caller, const Request&, AnswerOf<Request>& a
     }
 }
 
-void SendLockedBattlePass(const Caller&, const Msg::GetBattlePassInfoR&, Msg::GetBattlePassInfoA& answer) {
-    answer.set_season(1);
-    answer.set_seasonendtime(SecondsLeftOf(Season));
-    answer.set_nextseasonbegintime(SecondsLeftOf(Season));
-}
-
 } // namespace
 
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
     router.Add(RefuseChestAdvert);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
-    router.Add(SendLockedBattlePass);
 }
 
 } // namespace Server

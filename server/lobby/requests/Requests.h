@@ -30,6 +30,9 @@ void AddClanEconomyRequests(Router& router);
 void AddClanShopRequests(Router& router);
 
 void AddAdventureRequests(Router& router);
+
+void AddAnniversaryRequests(Router& router);
+void AddPassRequests(Router& router);
 void AddRankingRequests(Router& router);
 void AddMailRequests(Router& router);
 void AddFriendRequests(Router& router);
@@ -70,6 +73,11 @@ void SendSeaMonsters(World& world);
 /// The daily sign-in's part of the player's record, and the sign-ins' part of the activities.
 void FillSignIns(const Caller& caller, Msg::Player& player);
 void FillSignInActivities(const Caller& caller, Msg::GetActiveInfoA& answer);
+/// The anniversary's part of the activities, and its token for a battle.
+void FillAnniversary(const Caller& caller, Msg::GetActiveInfoA& answer);
+void CountBattleForAnniversary(const Tables& tables, Account& account);
+/// Adds a battle's score to the season's pass, and gives it.
+int CountBattleForPass(const Tables& tables, Account& account, bool won);
 /// The adverts left today, which the player's record carries.
 void FillAdverts(const Caller& caller, Msg::Player& player);
 

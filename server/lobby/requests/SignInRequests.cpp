@@ -46,10 +46,16 @@ SignInProgress& Progress(const Caller& caller) {
 
 // The new player's sign-in
 
+/// A sign-in whose days are all claimed has no claim to come today.
+std::int64_t NextClaimAt(int claimed, int days, std::int64_t nextAt) {
+    return claimed >= days ? NextTurnOf(Day) : nextAt;
+}
+
 void FillNewSign(const Caller& caller, Msg::GetActiveInfoA& answer) {
     const SignInProgress& progress = Progress(caller);
+    const int days = caller.Game.Data.Get<Config::new_sign>()->records_size();
     answer.set_newsignindex(progress.new_sign_days());
-    answer.set_newsignnexttime(SecondsUntil(progress.new_sign_next_at()));
+    answer.set_newsignnexttime(SecondsUntil(NextClaimAt(progress.new_sign_days(), days, progress.new_sign_next_at())));
 }
 
 void ReceiveNewSign(const Caller& caller, const Msg::ReceiveNewSignR& request, Msg::ReceiveNewSignA& answer) {
@@ -95,7 +101,8 @@ void FillTimeLimitedSign(const Caller& caller, Msg::GetActiveInfoA& answer) {
     RollTimeLimited(progress);
     Msg::TimeLimitSign& sign = *answer.mutable_timelimitsign();
     sign.set_timelimitsignindex(progress.time_limited_days());
-    sign.set_timelimitsignnexttime(SecondsUntil(progress.time_limited_next_at()));
+    sign.set_timelimitsignnexttime(
+        SecondsUntil(NextClaimAt(progress.time_limited_days(), TimeLimitedDays, progress.time_limited_next_at())));
     const std::int64_t begin = NextTurnOf(Season) - Season;
     sign.set_timelimitsigntime(fmt::format("{}-{}", DateText(begin), DateText(begin + (TimeLimitedDays * Day) - 1)));
 }

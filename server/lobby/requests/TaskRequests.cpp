@@ -4,6 +4,7 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
@@ -281,22 +282,10 @@ void ReceiveBox(const Caller& caller, const Msg::ReceiveDailyTaskRewardR& reques
 /// Opens the chest and writes what it held into the answer.
 template <class Answer>
 void OpenChest(const Caller& caller, int chestId, Answer& answer) {
-    for (const Reward& reward : Wallet(caller).Grant({.Kind = RewardKind::Chest, .Id = chestId, .Count = 1})) {
-        if (reward.Kind == RewardKind::Currency && reward.Currency == Currency::Gold) {
-            answer.set_gold(answer.gold() + reward.Count);
-        } else if (reward.Kind == RewardKind::Currency && reward.Currency == Currency::Gems) {
-            answer.set_rewardgem(answer.rewardgem() + static_cast<int>(reward.Count));
-        } else if (reward.Kind == RewardKind::CaptainPart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_capcfgid(reward.Id);
-            piece.set_picecnt(static_cast<int>(reward.Count));
-        } else if (reward.Kind == RewardKind::ShipModulePart) {
-            Msg::Pice& piece = *answer.add_pices();
-            piece.set_shipcfgid(reward.Id);
-            piece.set_picetype(static_cast<Msg::ModuleType>(reward.Module));
-            piece.set_picecnt(static_cast<int>(reward.Count));
-        }
-    }
+    ChestPieces held = ChestPieces::Of(Wallet(caller).Grant({.Kind = RewardKind::Chest, .Id = chestId, .Count = 1}));
+    answer.mutable_pices()->Swap(&held.Pieces);
+    answer.set_gold(held.Gold);
+    answer.set_rewardgem(static_cast<int>(held.Gems));
 }
 
 void PickTaskChest(const Caller& caller, const Msg::PickTaskChestR& request, Msg::PickTaskChestA& answer) {

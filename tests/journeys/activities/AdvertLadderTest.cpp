@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "platform/local/MainActivity.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -10,13 +11,11 @@
 
 namespace {
 
+using namespace ActivityRig;
+
 constexpr int FirstRungGold = 150;
 constexpr int Rungs = 5;
 constexpr int DayLength = 24 * 3600;
-
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; }, 20);
-}
 
 } // namespace
 
@@ -44,6 +43,14 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     EXPECT_EQ(rig.StoredAccount().player().gold(), gold + FirstRungGold);
     EXPECT_TRUE(rig.IsShown("Rung1/CompletedIcon"));
     rig.Shoot("activities/advert_ladder_claimed");
+
+    // The chest at the top of the ladder shows what it holds.
+    rig.Tap("ChestPreview");
+    rig.WaitFor("BpBoxPanel");
+    rig.RunFor(1);
+    rig.Shoot("activities/advert_chest_preview");
+    rig.PressBack();
+    rig.RunUntil([] { return !Scenes::Find("BpBoxPanel"); });
 
     rig.MoveDate(DayLength);
     rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs; }, 5);

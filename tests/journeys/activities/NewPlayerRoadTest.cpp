@@ -14,10 +14,20 @@ namespace {
 
 constexpr int FirstDayGold = 300;
 
+/// The season's top-up waits among the pop-ups before the training box; he leaves it for later.
+void ReachTrainingBox(GameRig& rig) {
+    rig.RunUntil([] { return Scenes::Find("TopUpDialog") || Scenes::Find("TaskBoxPanel"); });
+    if (Scenes::Find("TopUpDialog")) {
+        rig.RunFor(1);
+        rig.Tap("TopUpDialog/Close");
+    }
+    rig.WaitFor("TaskBoxPanel");
+}
+
 CHILD_ROLE(Restarted) {
     GameRig rig({.DataFolder = argument});
     rig.LogIn();
-    rig.WaitFor("TaskBoxPanel");
+    ReachTrainingBox(rig);
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), rig.TextOf("GoldBtn/GoldText"));
     EXPECT_EQ(GameData::NewSignIndex, 1);
     EXPECT_FALSE(Scenes::Find("NewSignDialog"));
@@ -50,6 +60,15 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
     EXPECT_FALSE(rig.WaitFor("NewSignDialog/SignBtn")->Get<Button>()->Interactable());
     rig.Shoot("activities/new_sign_claimed");
 
+    // The skin of the seventh day says what it gives.
+    constexpr int SkinDay = 6;
+    rig.Tap(panel.Items.at(SkinDay)->Find("Bg")->Find("ItemPos")->Children().front());
+    rig.WaitFor("BpShipSkinDesDialog");
+    rig.RunFor(1);
+    rig.Shoot("activities/new_sign_skin");
+    rig.Tap("BpShipSkinDesDialog/Ok");
+    rig.RunUntil([] { return !Scenes::Find("BpShipSkinDesDialog"); });
+
     rig.Tap("NewSignDialog/Close");
     // The season's first week has its sign-in too, between the new player's and the training box.
     rig.RunUntil([] { return Scenes::Find("TimeLimitSignDialog") || Scenes::Find("TaskBoxPanel"); });
@@ -61,6 +80,6 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
         EXPECT_EQ(GameData::TimeLimitSignIndex, 1);
         rig.PressBack();
     }
-    rig.WaitFor("TaskBoxPanel");
+    ReachTrainingBox(rig);
     rig.Restart(Restarted);
 }

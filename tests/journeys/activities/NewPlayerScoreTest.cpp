@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -9,11 +10,9 @@
 
 namespace {
 
-constexpr int FirstTierGold = 200;
+using namespace ActivityRig;
 
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
-}
+constexpr int FirstTierGold = 200;
 
 } // namespace
 

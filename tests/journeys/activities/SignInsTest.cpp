@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "engine/core/files/StoredSettings.h"
 #include "engine/scene/Scenes.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/signin/SignSceneMgr.h"
 #include "ui/common/LoadingUI.h"
@@ -11,12 +12,10 @@
 
 namespace {
 
+using namespace ActivityRig;
+
 constexpr int DayLength = 24 * 3600;
 constexpr int DailyGold = 100;
-
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
-}
 
 void OpenSignIn(GameRig& rig) {
     MenuMgr::Ins->ShowSign();

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
 #include "server/battle/Room.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/achievements/AchievementSceneMgr.h"
 #include "ui/activities/tasks/DailyTaskSceneMgr.h"
@@ -15,13 +16,11 @@
 
 namespace {
 
+using namespace ActivityRig;
+
 constexpr int LoginTask = 1;
 constexpr int BattlesTask = 11;
 constexpr int DayLength = 24 * 3600;
-
-void AwaitQuiet(GameRig& rig) {
-    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; });
-}
 
 const Msg::DailyTask& StoredTask(GameRig& rig, int id) {
     for (const Msg::DailyTask& task : rig.StoredAccount().tasks().tasks()) {
@@ -30,19 +29,6 @@ const Msg::DailyTask& StoredTask(GameRig& rig, int id) {
         }
     }
     throw std::logic_error("no such task");
-}
-
-void WinABattle(GameRig& rig) {
-    rig.EnterBattle(1);
-    Server::Room& room = *rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id);
-    room.Finish(Battle::MyTeam());
-    for (const char* button : {"Foot/Ok", "GameOverStep2/Ok", "GameOverStep3/Ok"}) {
-        rig.WaitFor(button, 30);
-        rig.RunFor(1);
-        rig.Tap(button);
-    }
-    rig.WaitForScene("menu1");
-    AwaitQuiet(rig);
 }
 
 int ReceivableRow(int taskId) {

@@ -21,10 +21,11 @@ void WaitForPopUpsToEnd(GameRig& rig) {
     rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); });
 }
 
-/// A new player's sign-ins wait for him among the pop-ups; he leaves them for later.
+/// A new player's sign-ins and activities wait for him among the pop-ups; he leaves them for later.
 void PutSignInsAside(GameRig& rig) {
     const auto shown = [] {
-        for (const std::string dialog : {"NewSignDialog", "TimeLimitSignDialog"}) {
+        for (const std::string dialog :
+             {"NewSignDialog", "TimeLimitSignDialog", "TopUpDialog", "NewPlayerScoreDialog", "AnniversaryDialog"}) {
             if (Scenes::Find(dialog)) {
                 return dialog;
             }

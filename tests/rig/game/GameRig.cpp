@@ -157,8 +157,8 @@ void GameRig::MakeVeteran(Server::Account& account) {
     SignInToday(account);
 }
 
-// The pop-ups of the sign-ins and the newcomer's activities would stand in the way of every journey: he has had
-// today's sign-ins, and his first weeks are long over.
+// The pop-ups of the sign-ins and activities would stand in the way of every journey: he has had today's sign-ins,
+// his first weeks are long over, he has claimed the season's top-up and earned the day's anniversary tokens.
 void GameRig::SignInToday(Server::Account& account) {
     using namespace Server::Schedule;
     constexpr int NewPlayerDays = 8;
@@ -179,6 +179,15 @@ void GameRig::SignInToday(Server::Account& account) {
     signIn.set_daily_claimed(1);
     signIn.set_daily_last_free_day(CurrentPeriod(Day));
     account.set_joined_at(1);
+    constexpr int TopUpTiers = 5;
+    Server::TopUpProgress& topUp = *account.mutable_top_up();
+    topUp.set_season(CurrentPeriod(Season));
+    topUp.mutable_claimed()->Resize(TopUpTiers, true);
+    constexpr int AnniversaryTokensADay = 10;
+    Server::AnniversaryProgress& anniversary = *account.mutable_anniversary();
+    anniversary.set_season(CurrentPeriod(Season));
+    anniversary.set_day(CurrentPeriod(Day));
+    anniversary.set_today_got(AnniversaryTokensADay);
 }
 
 std::unique_ptr<ChildProcess> GameRig::StartClient(const ChildRole& role, const std::string& argument) {

@@ -1,7 +1,6 @@
 #include "ui/activities/score/NewPlayerScoreItemUI.h"
 
 #include "data/GameData.h"
-#include "data/Rewards.h"
 #include "data/ServerValues.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tween.h"
@@ -10,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "ui/activities/ChestTableGrant.h"
 #include "ui/activities/score/NewPlayerScoreMgr.h"
 #include "ui/activities/score/ScoreBars.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/common/art/CardResourceMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(NewPlayerScoreItemUI);
@@ -119,31 +118,8 @@ Task<> NewPlayerScoreItemUI::IReceive() {
         co_return;
     }
     const auto row = CfgMgr::GetRecordById<Config::new_player_score>(id);
-    MyPlayer& player = *GameData::MyPlayerInfo;
-    switch (row->type_id()) {
-    case CrewTokens:
-        Increase(player.crewToken, row->num());
-        MenuMgr::Ins->ShowTips("[[receive_success]]");
-        break;
-    case Gold:
-        Increase(player.gold, row->num());
-        MenuMgr::Ins->AnimationGetGold(ItemPos, false);
-        break;
-    case Gems:
-        Increase(player.gem, row->num());
-        MenuMgr::Ins->AnimationGetDiamond(ItemPos, 0, false);
-        break;
-    default: {
-        GameData::OpenBoxType = GameData::TOpenBoxType_BattlePass;
-        CardResourceMgr& cards = *CardResourceMgr::Ins;
-        cards.ClearCards();
-        Rewards::AddPicesWithCards(answer.pices());
-        const int quality = row->type_id() == ShipPartsChest ? row->reward_id() : std::max(1, row->reward_id() - 1);
-        co_await cards.LoadBoxObjs(row->type_id() - ShipPartsChest, quality);
-        co_await cards.LoadCardObjs();
-        break;
-    }
-    }
+    co_await GrantChestTableRow({.Kind = row->type_id(), .RewardId = row->reward_id(), .Num = row->num()},
+                                answer.pices(), ItemPos);
     if (NewPlayerScoreMgr::Ins) {
         NewPlayerScoreMgr::Ins->Refresh();
     }

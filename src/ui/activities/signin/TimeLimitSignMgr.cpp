@@ -19,18 +19,10 @@ bool IsInWeek(int index) {
     return index >= 0 && index <= LastClaimableIndex;
 }
 
-std::vector<DaySignPanel::Day> Days() {
-    std::vector<DaySignPanel::Day> days;
-    for (const auto& row : CfgMgr::GetTable<Config::time_limit_sign>()->records()) {
-        days.push_back({row.id(), row.type_id(), row.reward_id(), row.num(), row.param()});
-    }
-    return days;
-}
-
 } // namespace
 
 void TimeLimitSignMgr::OnCreate() {
-    BuildCards(Days(), true);
+    BuildCards(DaysOf<Config::time_limit_sign>(), true);
     CheckSign();
 }
 
@@ -55,7 +47,7 @@ Task<> TimeLimitSignMgr::ISign() {
     }
     const auto row = CfgMgr::GetRecordById<Config::time_limit_sign>(day);
     if (isGranted && row) {
-        co_await IGrant({row->id(), row->type_id(), row->reward_id(), row->num(), row->param()}, true);
+        co_await IGrant(DayOf(*row), true);
     }
     CheckSign();
 }

@@ -13,6 +13,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(MainAdDialogMgr);
@@ -139,6 +140,13 @@ Task<> MainAdDialogMgr::IGetAdGemB() {
     adverts.CompleteCallback = {this, &MainAdDialogMgr::AdCompleteCallback};
     adverts.LoadCallback = {this, &MainAdDialogMgr::AdLoadResult};
     adverts.LoadAd(channel.appid(), channel.adposid());
+}
+
+void MainAdDialogMgr::ShowBox() {
+    Audio::Play(SoundMgr::ButtonOn);
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BpBoxPanel")) {
+        dialog->Get<BpBoxDialogMgr>()->Init(ChestId(), BoxIcon->GetSprite());
+    }
 }
 
 void MainAdDialogMgr::AdLoadResult(bool success) {

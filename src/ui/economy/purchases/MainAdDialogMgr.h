@@ -19,6 +19,7 @@ public:
     void CheckBtns();
     void CheckVip();
     void Receive();
+    void ShowBox();
     void Close() { CloseAnim(SoundMgr::ButtonOff); }
 
     void AdLoadResult(bool success);
@@ -31,7 +32,7 @@ public:
 private:
     REFLECT(MainAdDialogMgr, BaseDialog,
             Fields(BoxIcon, BoxSprs, Items, GemItem, CrewTokenItem, GoldItem, RemainingText, Des, BpBg),
-            Actions(Receive, Close));
+            Actions(Receive, ShowBox, Close));
 
     int Watched() const;
     int ChestId() const;
