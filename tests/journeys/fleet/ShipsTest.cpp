@@ -3,6 +3,7 @@
 #include "rules/ShipGrowth.h"
 #include "server/world/WorldClock.h"
 #include "tests/journeys/fleet/FleetRig.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/widgets/AmountSlider.h"
@@ -234,3 +235,18 @@ TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsAtAspect, testing::Values(glm::ivec2(1024, 768), glm::ivec2(1680, 720)));
+
+TEST(Ships, TheBackKeyDuringTheGradeUpDialogLeavesNoOverlay) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::GradeUpReady);
+    rig.Tap("ShipsDetailPanel/GradeUpBtn");
+    rig.WaitFor("ShipLvUpPanel");
+    rig.PressBack();
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
+    EXPECT_FALSE(LoadingUI::Find()->IsShown());
+    EXPECT_TRUE(rig.CanReach("ShipsViewPanel/Ship3"));
+    EXPECT_EQ(rig.StoredShip(FleetRig::GradeUpReady).grade(), 3);
+}

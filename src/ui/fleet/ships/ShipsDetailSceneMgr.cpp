@@ -11,6 +11,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RadarImage.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
@@ -44,6 +45,8 @@ constexpr int AdventureShipLevelQuest = 24;
 constexpr int DailyTaskModuleUpgrades = 6;
 constexpr int CoatingsTab = 2;
 constexpr int HornsSkin = 4;
+constexpr float SlideDistance = 380;
+constexpr float SlideSeconds = 0.3f;
 
 } // namespace
 
@@ -152,6 +155,30 @@ void ShipsDetailSceneMgr::ChangeShowingState(int state) {
     Audio::Play("ButtonOn");
     ShowingState = state;
     ShowCoating();
+    PlayChangeShowingAnimation();
+}
+
+void ShipsDetailSceneMgr::PlayChangeShowingAnimation() {
+    const Ref<Node> page = GetNode()->Find(std::array{"AttrPage", "SkinPage", "CoatingPage"}.at(ShowingState));
+    if (!page) {
+        return;
+    }
+    IsAnimation = true;
+    // The left panel comes in from the left and the right one from the right, to where they rest.
+    float side = -1;
+    auto slide = Tween::Sequence(this);
+    for (const Ref<Node>& panel : page->Children()) {
+        const Ref<Rect> rect = panel->Get<Rect>();
+        if (!rect) {
+            continue;
+        }
+        const float rest = rect->AnchoredPosition().x;
+        rect->SetAnchoredX(rest + side * SlideDistance);
+        slide = slide.With(Tween::Number(panel, rest + side * SlideDistance, rest, SlideSeconds,
+                                         [rect](float x) { rect->SetAnchoredX(x); }));
+        side = -side;
+    }
+    slide.OnComplete(this, [this] { IsAnimation = false; });
 }
 
 void ShipsDetailSceneMgr::ChangeSelectCoating(int id) {

@@ -136,6 +136,7 @@ private:
     Task<> IChangeAttrProgress(int index);
     void CountPr();
     void OpenLvUpDialog(bool isGradeUp);
+    void PlayChangeShowingAnimation();
 
     Ref<Image> SkillIcon;
     Ref<LanguageLabel> SkillDes;
