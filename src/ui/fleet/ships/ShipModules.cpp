@@ -3,6 +3,7 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/core/maths/Math.h"
 #include "rules/Fleet.h"
 
 #include <algorithm>
@@ -87,6 +88,25 @@ int Full(int shipId, ShipPart part) {
 int OfLevel(int shipId, ShipPart part, int level) {
     const Numbers& levels = LevelList(*CfgMgr::GetRecordById<Config::ships>(shipId), part);
     return Entry(levels, Clamped(levels, level));
+}
+
+int LevelCount(int shipId) {
+    return CfgMgr::GetRecordById<Config::ships>(shipId)->hps_size();
+}
+
+int LevelShare(int shipId, ShipPart part, int level) {
+    const Numbers& levels = LevelList(*CfgMgr::GetRecordById<Config::ships>(shipId), part);
+    if (level < 0 || level >= levels.size() - 1) {
+        return 0;
+    }
+    const float rate = CfgMgr::Settings<Config::game_config>()->module_up_rate();
+    return FloorToInt(rate * static_cast<float>(levels[level + 1] - levels[level]));
+}
+
+Rules::ShipProgress ProgressByLevel(const MyShip& ship) {
+    Rules::ShipProgress byLevel = ProgressOf(ship);
+    byLevel.Grade = ship.Lv;
+    return byLevel;
 }
 
 Shared<Sprite> SubWeaponIcon(const Config::ships::Record& ship) {

@@ -416,6 +416,7 @@ void ShipsDetailSceneMgr::BackMain() {
         LvUpAnim->Destroy();
     }
     GetNode()->Destroy();
+    MenuMgr::Ins->UnLoadRenderTexture();
     MenuMgr::Ins->ChangeToMain(false);
     if (FleetGuide::IsAt(FleetGuide::SLUEnd2)) {
         FleetGuide::NextStep(nullptr, 1);

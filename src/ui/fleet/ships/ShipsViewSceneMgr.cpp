@@ -133,6 +133,7 @@ void ShipsViewSceneMgr::BackMain() {
     Audio::Play("ButtonOff");
     Audio::Stop(SoundMgr::BirdSound);
     GetNode()->Destroy();
+    MenuMgr::Ins->UnLoadRenderTexture();
     MenuMgr::Ins->ChangeToMain(false);
     if (FleetGuide::IsAt(FleetGuide::SLUEnd3)) {
         FleetGuide::NextStep(nullptr, 1);
