@@ -12,6 +12,7 @@ namespace ShipModules {
 namespace {
 
 constexpr int DoubleBatch = 2;
+constexpr int AdventureShipLevelQuest = 24;
 
 using Numbers = google::protobuf::RepeatedField<int>;
 
@@ -107,6 +108,27 @@ Rules::ShipProgress ProgressByLevel(const MyShip& ship) {
     Rules::ShipProgress byLevel = ProgressOf(ship);
     byLevel.Grade = ship.Lv;
     return byLevel;
+}
+
+std::vector<Shared<MyShip>> KnownShips() {
+    std::vector<Shared<MyShip>> ships;
+    for (const auto& [id, ship] : GameData::AllShips) {
+        if (CfgMgr::GetRecordById<Config::ships>(id)) {
+            ships.push_back(ship);
+        }
+    }
+    return ships;
+}
+
+void CountLevelQuest(const MyShip& ship) {
+    if (!GameData::CurAdventure) {
+        return;
+    }
+    const auto quest = CfgMgr::GetRecordById<Config::adventure>(GameData::CurAdventure->id());
+    if (quest && quest->quest_type() == AdventureShipLevelQuest && quest->param_size() > 2 &&
+        quest->param(0) == ship.CfgId && quest->param(2) == ship.Lv) {
+        GameData::CurAdventure->set_progress(GameData::CurAdventure->progress() + 1);
+    }
 }
 
 Shared<Sprite> SubWeaponIcon(const Config::ships::Record& ship) {

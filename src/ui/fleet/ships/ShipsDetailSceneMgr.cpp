@@ -41,7 +41,6 @@ REGISTER(ShipsDetailSceneMgr);
 
 namespace {
 
-constexpr int AdventureShipLevelQuest = 24;
 constexpr int DailyTaskModuleUpgrades = 6;
 constexpr int CoatingsTab = 2;
 constexpr int HornsSkin = 4;
@@ -340,19 +339,8 @@ void ShipsDetailSceneMgr::OnGradedUp() {
         FleetGuide::SendOverToServer();
     }
     MenuMgr::Ins->SetGold(GameData::MyPlayerInfo->gold, true);
-    CountAdventure();
+    ShipModules::CountLevelQuest(*CurMyShip);
     PlayGradeUpStarAnim();
-}
-
-void ShipsDetailSceneMgr::CountAdventure() {
-    if (!GameData::CurAdventure) {
-        return;
-    }
-    const auto quest = CfgMgr::GetRecordById<Config::adventure>(GameData::CurAdventure->id());
-    if (quest && quest->quest_type() == AdventureShipLevelQuest && quest->param_size() > 2 &&
-        quest->param(0) == CurShipId && quest->param(2) == CurMyShip->Lv) {
-        GameData::CurAdventure->set_progress(GameData::CurAdventure->progress() + 1);
-    }
 }
 
 void ShipsDetailSceneMgr::UseExpPackage(int index) {

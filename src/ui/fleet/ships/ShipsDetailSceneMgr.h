@@ -119,7 +119,6 @@ private:
     void OnModuleUpgraded();
     void OnGradedUp();
     Task<> IUseExpPackage(int index);
-    void CountAdventure();
 
     // ShipsDetailViews.cpp
     void RefreshRight();

@@ -31,7 +31,6 @@ REGISTER(ShipsSceneMgr);
 
 namespace {
 
-constexpr int AdventureShipLevelQuest = 24;
 constexpr int DailyTaskModuleUpgrades = 6;
 
 /// Built ships first, then by the arena that opens them, then by id.
@@ -50,11 +49,7 @@ bool IsTouchShipStep() {
 
 void ShipsSceneMgr::OnCreate() {
     Ins = this;
-    for (const auto& [id, ship] : GameData::AllShips) {
-        if (CfgMgr::GetRecordById<Config::ships>(id)) {
-            Ships.push_back(ship);
-        }
-    }
+    Ships = ShipModules::KnownShips();
     std::ranges::sort(Ships, ComesFirst);
     if (MainClient::Ins) {
         MainClient::Ins->OnNotice.Join(this, &ShipsSceneMgr::OnMsgNotice);
@@ -246,19 +241,8 @@ void ShipsSceneMgr::OnShipUpgraded() {
     }
     ChangeState(0);
     InfoUI->PlayLvupAnim();
-    CountAdventure(Selected());
+    ShipModules::CountLevelQuest(Selected());
     GameData::UpdateTaskProgress(DailyTaskModuleUpgrades, 1);
-}
-
-void ShipsSceneMgr::CountAdventure(const MyShip& ship) {
-    if (!GameData::CurAdventure) {
-        return;
-    }
-    const auto quest = CfgMgr::GetRecordById<Config::adventure>(GameData::CurAdventure->id());
-    if (quest && quest->quest_type() == AdventureShipLevelQuest && quest->param_size() > 2 &&
-        quest->param(0) == ship.CfgId && quest->param(2) == ship.Lv) {
-        GameData::CurAdventure->set_progress(GameData::CurAdventure->progress() + 1);
-    }
 }
 
 void ShipsSceneMgr::ChangeState(int index) {

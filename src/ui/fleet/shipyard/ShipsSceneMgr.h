@@ -77,7 +77,6 @@ private:
     void OnBuilt();
     void OnModuleUpgraded();
     void OnShipUpgraded();
-    void CountAdventure(const MyShip& ship);
 
     Ref<ScrollView> Scroll;
     Ref<Rect> ScrollViewContent;
