@@ -42,6 +42,10 @@ struct ServerOptions {
     std::optional<double> MatchWaitSeconds;
     std::optional<std::uint64_t> Seed;
 
+    /// How many adverts may shorten each battle chest's unlocking, and the share of its whole time that each cuts.
+    int ChestAdverts = 3;
+    double ChestAdvertCut = 0.25;
+
     /// Runs on each new account before it is first stored.
     std::function<void(Account&)> PrepareAccount;
 };

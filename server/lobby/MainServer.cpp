@@ -16,6 +16,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFinalModeRequests(router);
     AddBossRequests(router);
     AddIdleRequests(router);
+    AddChestRequests(router);
     AddClosedFeatures(router);
 }
 

@@ -37,7 +37,6 @@ const std::vector<Balance> Balances = {
      "gem",
      {Msg::TheReceiveClanBossRewardA, Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA,
       Msg::TheUseCoatingA, Msg::TheSendClanPackA, Msg::ThePickOneClanPackA, Msg::ThePickAllClanPackA}},
-    {"diamond", "gem", {Msg::ThePickChestA, Msg::ThePickExtraChestA}},
     {"rmbToken", "rmbToken", {Msg::TheBuyPromotionA}},
     {"token", "rmbToken", {Msg::TheBuyHolidayPromotionA}},
     {"curToken", "rmbToken", {Msg::TheResetClanBossA}},
@@ -153,15 +152,6 @@ void RefuseExpPackage(const Caller& caller, const Msg::CostExpPackageR& request,
     }
 }
 
-void RefuseChestAdvert(const Caller& caller, const Msg::ReduceChestTimeByAdR& request,
-                       Msg::ReduceChestTimeByAdA& answer) {
-    for (const Msg::BattleChest& chest : caller.Me.chests()) {
-        if (chest.idx() == request.chestindex()) {
-            answer.set_remaintime(chest.remaintime());
-        }
-    }
-}
-
 /// The own row, unranked.
 template <class Request>
 void SendEmptyRanking(const Caller& caller, const Request&, AnswerOf<Request>& answer) {
@@ -181,8 +171,9 @@ void SendNoActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::Get
     answer.set_newsignnexttime(SecondsLeftOf(Day));
 }
 
-void SendLockedBattlePass(const Caller&, const Msg::GetBattlePassInfoR&, Msg::GetBattlePassInfoA& answer) {
+void SendLockedBattlePass(const Caller& caller, const Msg::GetBattlePassInfoR&, Msg::GetBattlePassInfoA& answer) {
     answer.set_season(1);
+    answer.set_vipstate(caller.Me.pass_vip_state());
     answer.set_seasonendtime(SecondsLeftOf(Season));
     answer.set_nextseasonbegintime(SecondsLeftOf(Season));
 }
@@ -203,7 +194,6 @@ void AddClosedFeatures(Router& router) {
     router.Add(RefuseCaptain<Msg::HireCaptainR>);
     router.Add(RefuseCaptain<Msg::UpgradeCaptainR>);
     router.Add(RefuseExpPackage);
-    router.Add(RefuseChestAdvert);
     router.Add(SendEmptyRanking<Msg::WeeklyRankMembersR>);
     router.Add(SendEmptyRanking<Msg::TotalRankMembersR>);
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);

@@ -29,10 +29,6 @@ void SendCrew(const Caller& caller, const Msg::GetCrewInfoR&, Msg::GetCrewInfoA&
     *answer.mutable_crews() = caller.Me.crews();
 }
 
-void SendChests(const Caller& caller, const Msg::BattleChestsR&, Msg::BattleChestsA& answer) {
-    *answer.mutable_chests() = caller.Me.chests();
-}
-
 void LookAtSkin(const Caller& caller, const Msg::LookShipSkin& notice) {
     if (auto* skin = FindById(*caller.Me.mutable_skins(), notice.cfgid())) {
         skin->set_isnew(false);
@@ -93,7 +89,6 @@ void AddFleetRequests(Router& router) {
     router.Add(SendCaptains);
     router.Add(SendSkins);
     router.Add(SendCrew);
-    router.Add(SendChests);
     router.Add(LookAtSkin);
     router.Add(UseShip);
     router.Add(ChangeShip);

@@ -13,6 +13,7 @@ void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
+void AddChestRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
