@@ -17,6 +17,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddBossRequests(router);
     AddIdleRequests(router);
     AddChestRequests(router);
+    AddShopRequests(router);
     AddClosedFeatures(router);
 }
 

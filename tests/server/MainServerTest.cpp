@@ -9,9 +9,10 @@ namespace {
 using MainServer = ServerTest;
 
 std::vector<Msg::MsgType> RequestsOfALoggedInPlayer() {
-    // Three belong to other links. Matching answers late and the boss pays, so those two have tests of their own.
-    const std::set<int> others = {Msg::TheAIHR, Msg::TheBattleRecordsR, Msg::TheNewRoomR, Msg::TheJoinMatchR,
-                                  Msg::TheChallengeBossR};
+    // Three belong to other links. Matching answers late, and the boss and the free gift chest pay, so those three
+    // have tests of their own.
+    const std::set<int> others = {Msg::TheAIHR,       Msg::TheBattleRecordsR, Msg::TheNewRoomR,
+                                  Msg::TheJoinMatchR, Msg::TheChallengeBossR, Msg::ThePickFreeChestR};
     std::vector<Msg::MsgType> requests;
     for (int code = 0; code <= Msg::MsgType_MAX; ++code) {
         if (MsgTypes::AnswerTo(code) && !others.contains(code) && !Contains(Msg::MsgType_Name(code), "KORVA")) {

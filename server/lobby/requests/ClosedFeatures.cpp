@@ -21,18 +21,18 @@ struct Balance {
 const std::vector<Balance> Balances = {
     {"gold",
      "gold",
-     {Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA, Msg::TheBuyIapPromotionA, Msg::TheBuyModuleA,
-      Msg::TheExchangeA, Msg::TheReceiveTaskA, Msg::TheRecruitCrewA, Msg::TheBuyHolidayPromotionA,
-      Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyIOSExclusivePackageA}},
+     {Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA, Msg::TheBuyIapPromotionA, Msg::TheExchangeA,
+      Msg::TheReceiveTaskA, Msg::TheRecruitCrewA, Msg::TheBuyHolidayPromotionA, Msg::TheBuyIapHolidayPromotionA,
+      Msg::TheBuyIOSExclusivePackageA}},
     {"curGold",
      "gold",
      {Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA, Msg::TheReceiveClanWelfareA}},
     {"gem",
      "gem",
-     {Msg::TheAchievementFinishA, Msg::TheBuyDailyPiceA, Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA,
-      Msg::TheBuyIapPromotionA, Msg::TheBuyChestA, Msg::TheExchangeA, Msg::TheBoughtGoodsA, Msg::TheRecruitCrewA,
-      Msg::TheOpenCrewPosByGemA, Msg::TheRenameGuildA, Msg::TheReceiveSignA, Msg::TheBuyHolidayPromotionA,
-      Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyGemA, Msg::TheBuyIOSExclusivePackageA}},
+     {Msg::TheAchievementFinishA, Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA, Msg::TheBuyIapPromotionA,
+      Msg::TheExchangeA, Msg::TheBoughtGoodsA, Msg::TheRecruitCrewA, Msg::TheOpenCrewPosByGemA, Msg::TheRenameGuildA,
+      Msg::TheReceiveSignA, Msg::TheBuyHolidayPromotionA, Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyGemA,
+      Msg::TheBuyIOSExclusivePackageA}},
     {"curGem",
      "gem",
      {Msg::TheReceiveClanBossRewardA, Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA,
@@ -56,7 +56,6 @@ const std::vector<Balance> Balances = {
     {"playerExp", "exp", {Msg::TheAchievementFinishA}},
     {"preSocre", "score", {Msg::TheSeasonChangeInfoA}},
     {"curScore", "score", {Msg::TheSeasonChangeInfoA}},
-    {"freeProcess", "freeProcess", {Msg::TheRefreshShopA, Msg::ThePickFreeChestA}},
     {"adGemRemainingTimes", "adGemRemainingTimes", {Msg::TheReceiveAdGemA}},
 };
 
@@ -68,11 +67,9 @@ struct Countdown {
 };
 
 constexpr Countdown Countdowns[] = {
-    {Msg::TheRefreshShopA, "nextRefreshSeconds", Day},
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
     {Msg::TheRefreshDailyTaskA, "nextRefreshTime", Day},
     {Msg::TheClanShopA, "refreshTime", Day},
-    {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
     {Msg::TheRecruitCrewA, "crewGemFreeRemainingTime", Day},
     {Msg::TheRecruitCrewA, "crewGoldFreeRemainingTime", Day},
     {Msg::TheReceiveSignA, "nextFreeSignTime", Day},

@@ -14,11 +14,15 @@ void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
 void AddChestRequests(Router& router);
+void AddShopRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
 void SendSeaMonsters(World& world);
+
+/// Turns the shop's day when it has passed, and puts the free gift chests' state into the player's record.
+void FillGiftState(const Caller& caller, Msg::Player& player);
 
 /// Seconds until the next boss comes, and until the present one leaves.
 struct BossTimes {

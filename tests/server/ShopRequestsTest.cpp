@@ -1,0 +1,117 @@
+#include "engine/core/time/Clock.h"
+#include "rules/Fleet.h"
+#include "server/lobby/Schedule.h"
+#include "tests/server/ServerTest.h"
+
+namespace {
+
+using Shop = ServerTest;
+
+TEST_F(Shop, StocksADayOfChestsPartsAndDailyPartsAndTurnsAtMidnight) {
+    const Sailor sailor = LogIn("ann");
+    const auto today = sailor.Main->Ask<Msg::RefreshShopR>();
+    EXPECT_EQ(today.chests_size(), Data().Get<Config::chest_shop>()->records_size());
+    EXPECT_EQ(today.pices_size(), 5);
+    EXPECT_EQ(today.dailypices_size(), Data().Get<Config::ships>()->records_size());
+    EXPECT_GT(today.nextrefreshseconds(), 0);
+    EXPECT_EQ(today.freeprocess(), 1);
+    const int bestArena = Rules::ArenaOfScore(Data(), sailor.Record().bestscore());
+    for (const Msg::ShopPice& offer : today.pices()) {
+        EXPECT_LE(Data().At<Config::ships>(offer.shipcfgid())->unlock_arena(), bestArena);
+        EXPECT_GT(offer.price(), 0);
+    }
+    EXPECT_EQ(sailor.Main->Ask<Msg::RefreshShopR>().pices(0).id(), today.pices(0).id());
+
+    Clock::Advance(today.nextrefreshseconds());
+    const auto tomorrow = sailor.Main->Ask<Msg::RefreshShopR>();
+    EXPECT_NE(tomorrow.pices(0).id(), today.pices(0).id());
+    EXPECT_EQ(tomorrow.nextrefreshseconds(), Server::Schedule::Day);
+}
+
+TEST_F(Shop, SellsItsChestsForGemsAndItsPartsForGoldWhileStockLasts) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_gem(1000);
+        account.mutable_player()->set_gold(100000);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const Msg::ShopChest& chest = shop.chests(0);
+    const int price = Entry(Data().At<Config::chest_shop>(chest.chestcfgid())->prices(), 1);
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyChestR>("idx: {}", chest.chestcfgid()));
+    ASSERT_EQ(bought.rlt(), Msg::BuyChestA::Success);
+    EXPECT_EQ(bought.gem(), 1000 - price);
+    EXPECT_GT(bought.pices_size(), 0);
+    EXPECT_EQ(sailor.Main->Ask<Msg::RefreshShopR>().chests(0).leftnum(), chest.leftnum() - 1);
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyChestR>("idx: 99")).rlt(), Msg::BuyChestA::Err_NotExist);
+
+    const Msg::ShopPice& offer = shop.pices(0);
+    const auto parts = sailor.Main->Ask(Make<Msg::BuyModuleR>("idx: {}", offer.id()));
+    ASSERT_EQ(parts.rlt(), Msg::BuyModuleA::Success);
+    EXPECT_EQ(parts.gold(), sailor.Record().gold());
+    EXPECT_EQ(parts.pice().shipcfgid(), offer.shipcfgid());
+    EXPECT_GT(parts.pice().picecnt(), 0);
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyModuleR>("idx: {}", offer.id())).rlt(), Msg::BuyModuleA::Err_NotExist);
+}
+
+TEST_F(Shop, RefusesWhatThePlayerCannotPayWithHisTrueBalances) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_gem(0);
+        account.mutable_player()->set_gold(0);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const auto chest = sailor.Main->Ask(Make<Msg::BuyChestR>("idx: {}", shop.chests(0).chestcfgid()));
+    EXPECT_EQ(chest.rlt(), Msg::BuyChestA::Err_NotEnoughGem);
+    EXPECT_EQ(chest.gem(), 0);
+    const auto parts = sailor.Main->Ask(Make<Msg::BuyModuleR>("idx: {}", shop.pices(0).id()));
+    EXPECT_EQ(parts.rlt(), Msg::BuyModuleA::Err_NotEnoughGold);
+    const auto daily = sailor.Main->Ask(Make<Msg::BuyDailyPiceR>("shipId: 1 moduleType: MT_Cannon"));
+    EXPECT_EQ(daily.rlt(), Msg::BuyDailyPiceA::Err_NotEnoughGold);
+    EXPECT_EQ(daily.gem(), 0);
+}
+
+TEST_F(Shop, SellsEachModuleOfADailyPackOnce) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(1000); });
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyDailyPiceR>("shipId: 1 moduleType: MT_Cannon"));
+    ASSERT_EQ(bought.rlt(), Msg::BuyDailyPiceA::Success);
+    EXPECT_EQ(bought.pice().picetype(), Msg::MT_Cannon);
+    EXPECT_LT(bought.gem(), 1000);
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    EXPECT_EQ(shop.dailypices(0).state(), "0,1,0,0");
+    const std::vector<std::string> refused = {"shipId: 1 moduleType: MT_Cannon", "shipId: 1 moduleType: MT_Err",
+                                              "shipId: 999 moduleType: MT_Armor"};
+    for (const std::string& request : refused) {
+        EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyDailyPiceR>("{}", request)).rlt(), Msg::BuyDailyPiceA::Err_NotExist)
+            << request;
+    }
+}
+
+TEST_F(Shop, GivesThreeGiftChestsADayAnHourApart) {
+    const Sailor sailor = LogIn("ann");
+    const int apart = Data().Settings<Config::game_config>()->gift_dur();
+    const auto first = sailor.Main->Ask<Msg::PickFreeChestR>();
+    ASSERT_EQ(first.rlt(), Msg::PickFreeChestA::Success);
+    EXPECT_EQ(first.freeprocess(), 2);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Err_TimeErr);
+    Clock::Advance(apart - 1);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Err_TimeErr);
+    EXPECT_EQ(sailor.Record().lastdaily(), apart - 1);
+    Clock::Advance(1);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().freeprocess(), 3);
+    Clock::Advance(apart);
+    const auto third = sailor.Main->Ask<Msg::PickFreeChestR>();
+    EXPECT_EQ(third.rlt(), Msg::PickFreeChestA::Success);
+    EXPECT_EQ(third.freeprocess(), 4);
+    for (const Msg::Pice& pieces : third.pices()) {
+        EXPECT_GT(pieces.capcfgid(), 0);
+    }
+    Clock::Advance(apart);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Err_TimeErr);
+
+    Clock::Advance(Server::Schedule::SecondsLeftOf(Server::Schedule::Day));
+    EXPECT_EQ(sailor.Record().freeprocess(), 1);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Success);
+}
+
+} // namespace
