@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "server/world/WorldClock.h"
 
 #include <random>
 
@@ -15,6 +16,7 @@ LocalServer::LocalServer(ServerOptions settings)
       updates(options),
       battles(tables, random, lobby),
       lobby(options, tables, random, accounts, battles) {
+    WorldClock::SetOffset(options.TimeOffsetSeconds);
     options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
     options.MainPort = network.Listen(options.Address, options.MainPort, lobby);
     options.BattlePort = network.Listen(options.Address, options.BattlePort, battles);
@@ -27,6 +29,7 @@ LocalServer::LocalServer(ServerOptions settings)
 }
 
 void LocalServer::Pump(double waitSeconds) {
+    WorldClock::SetOffset(options.TimeOffsetSeconds);
     network.Poll(waitSeconds);
     Contain(nullptr, "the battle server's clock", [&] { battles.Tick(); });
     Contain(nullptr, "the main server's clock", [&] { lobby.Tick(); });

@@ -22,6 +22,10 @@ struct ServerOptions {
 
     bool Maintenance = false;
 
+    /// How far the server's clock runs ahead of the machine's (server/world/WorldClock.h). It may be changed while
+    /// the server runs: the days, weeks and seasons move with it.
+    std::int64_t TimeOffsetSeconds = 0;
+
     /// App versions, with or without their dots, that must update and that may.
     std::vector<std::string> ObsoleteVersions;
     std::vector<std::string> OutdatedVersions;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int FirstBattleGuide = 1;
 constexpr int NamingGuide = 2;
+constexpr const char* ConfigFileName = "skarnell-server.ini";
 /// The longest that the battles' clocks wait for traffic.
 constexpr double PumpSeconds = 0.02;
 
@@ -25,6 +26,8 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
     app.add_option("--voice-port", options.VoicePort)->check(port);
 
     app.add_flag("--maintenance", options.Maintenance, "Report maintenance and refuse logins");
+    app.add_option("--time-offset", options.TimeOffsetSeconds,
+                   "Seconds that the server's clock runs ahead of this machine's, to bring the next day sooner");
     app.add_option("--obsolete", options.ObsoleteVersions, "App versions that have to update");
     app.add_option("--outdated", options.OutdatedVersions, "App versions that are offered an update");
     app.add_option("--store-url", options.StoreUrl, "The page on which the app is updated");
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
                                   .Guides = {FirstBattleGuide, NamingGuide}};
     CLI::App app("Skarnell's update, main and battle servers, for one machine");
     AddOptions(app, options);
+    app.set_config("--config", (Server::DefaultDataFolder() / ConfigFileName).string(),
+                   "A file of these options, one `name = value` a line, read if it is there");
     bool printKey = false;
     app.add_flag("--print-script-key", printKey, "Print the public key of this server's scripts, and end");
     CLI11_PARSE(app, argc, argv);

@@ -1,8 +1,8 @@
 #include "server/lobby/Progress.h"
 
 #include "engine/core/strings/Strings.h"
-#include "engine/core/time/Clock.h"
 #include "rules/Fleet.h"
+#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +39,7 @@ void GrantPieces(Account& account, const Msg::Pice& pieces) {
 Account NewAccount(const Tables& tables, PlayerId id) {
     const auto start = tables.Settings<Config::player_init>();
     Account account;
-    account.set_idle_since(Clock::UnixSeconds());
+    account.set_idle_since(WorldClock::Now());
 
     Msg::Player& player = *account.mutable_player();
     player.set_id(id);

@@ -1,6 +1,7 @@
 #include "server/lobby/Router.h"
 
 #include "engine/core/strings/Strings.h"
+#include "server/world/Balances.h"
 
 namespace Server {
 namespace {
@@ -30,6 +31,9 @@ void Router::Dispatch(World& world, Session& session, std::string_view body) con
     } else {
         world.Players.Edit(session.Player, [&](Account& account) {
             std::get<Handler<Caller>>(route.Handle)({world, session, account}, *message, answer.get());
+            if (answer) {
+                Balances::Fill(account.player(), *answer);
+            }
         });
     }
     if (answer) {

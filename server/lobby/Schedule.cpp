@@ -1,6 +1,7 @@
 #include "server/lobby/Schedule.h"
 
 #include "engine/core/time/Clock.h"
+#include "server/world/WorldClock.h"
 
 namespace Server::Schedule {
 namespace {
@@ -17,11 +18,15 @@ std::int64_t PeriodOf(std::int64_t unixSeconds, int length) {
 }
 
 std::int64_t CurrentPeriod(int length) {
-    return PeriodOf(Clock::UnixSeconds(), length);
+    return PeriodOf(WorldClock::Now(), length);
+}
+
+std::int64_t NextTurnOf(int length) {
+    return WorldClock::Now() + SecondsLeftOf(length);
 }
 
 int SecondsLeftOf(int length) {
-    return length - static_cast<int>(SinceFirstMonday(Clock::UnixSeconds()) % length);
+    return length - static_cast<int>(SinceFirstMonday(WorldClock::Now()) % length);
 }
 
 } // namespace Server::Schedule

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-/// The days, weeks and seasons by which things start afresh. They turn at local midnight, the weeks on a Monday.
+/// The days, weeks and seasons by which things start afresh, on the server's clock (server/world/WorldClock.h). They
+/// turn at local midnight, the weeks and seasons on a Monday.
 namespace Server::Schedule {
 
 constexpr int Minute = 60;
@@ -14,6 +15,9 @@ constexpr int Season = 4 * Week;
 /// Which of the successive periods of that length a moment lies in.
 std::int64_t PeriodOf(std::int64_t unixSeconds, int length);
 std::int64_t CurrentPeriod(int length);
+
+/// The moment at which the current period of that length ends and the next begins.
+std::int64_t NextTurnOf(int length);
 
 /// Never 0, which would make the menu ask again every frame.
 int SecondsLeftOf(int length);

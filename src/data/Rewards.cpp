@@ -45,7 +45,86 @@ void AddSkin(int skinId) {
     }
 }
 
+void AddCrew(int sailorId, int count) {
+    if (const auto crew = GameData::CrewList.ValueOr(sailorId)) {
+        crew->set_ownnum(Increased(crew->ownnum(), count));
+        return;
+    }
+    auto crew = std::make_shared<Msg::Crew>();
+    crew->set_id(sailorId);
+    crew->set_ownnum(count);
+    GameData::CrewList[sailorId] = crew;
+}
+
+std::int64_t* BalanceOf(MyPlayer& player, Currency currency) {
+    switch (currency) {
+    case Currency::Gold:
+        return &player.gold;
+    case Currency::RmbToken:
+        return &player.rmbToken;
+    default:
+        return nullptr;
+    }
+}
+
+int* SmallBalanceOf(MyPlayer& player, Currency currency) {
+    switch (currency) {
+    case Currency::Gems:
+        return &player.gem;
+    case Currency::CrewToken:
+        return &player.crewToken;
+    case Currency::SkinToken:
+        return &player.skinToken;
+    case Currency::ClanToken:
+        return &player.clanToken;
+    case Currency::SeasonToken:
+        return &player.seasonToken;
+    case Currency::ShipPartsToken:
+        return &player.shipPartsToken;
+    case Currency::CaptainPartsToken:
+        return &player.captainPartsToken;
+    default:
+        return nullptr;
+    }
+}
+
+void AddCurrency(Currency currency, std::int64_t count) {
+    MyPlayer& player = *GameData::MyPlayerInfo;
+    if (std::int64_t* wide = BalanceOf(player, currency)) {
+        Increase(*wide, count);
+    } else if (int* narrow = SmallBalanceOf(player, currency)) {
+        Increase(*narrow, count);
+    }
+}
+
 } // namespace
+
+void Rewards::Grant(const Reward& reward) {
+    const int count = static_cast<int>(std::clamp<std::int64_t>(reward.Count, 0, INT32_MAX));
+    switch (reward.Kind) {
+    case RewardKind::Currency:
+        return AddCurrency(reward.Currency, reward.Count);
+    case RewardKind::ShipExpPackage:
+        return AddExpPackages(reward.Id, count);
+    case RewardKind::ShipSkin:
+        return AddSkin(reward.Id);
+    case RewardKind::ShipParts:
+        for (int module = Msg::MT_Armor; module <= Msg::MT_Horns; ++module) {
+            AddShipPices(reward.Id, module, count);
+        }
+        return;
+    case RewardKind::ShipModulePart:
+        return AddShipPices(reward.Id, reward.Module, count);
+    case RewardKind::CaptainPart:
+        return AddCaptainPices(reward.Id, count);
+    case RewardKind::Crew:
+        return AddCrew(reward.Id, count);
+    case RewardKind::AvatarBorder:
+        return SetAvatarBorder(reward.Id);
+    default:
+        return;
+    }
+}
 
 void Rewards::AddPice(const Msg::Pice& pice) {
     if (pice.shipcfgid() == 0) {

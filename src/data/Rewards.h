@@ -2,6 +2,7 @@
 
 #include "data/records/MyCard.h"
 #include "protocol/msg.pb.h"
+#include "rules/Reward.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,11 @@ public:
 
     /// As AddPicesWithCards, and adds the gold and the gems to the balances too.
     static void AddChestContent(const Pices& pices, int64_t gold, int gems);
+
+    /// Adds one decoded reward (see rules/RewardNumberings.h) to the player's data. Only for the answers that carry
+    /// no balances: one that does has already set them. A chest and the pass's VIP add nothing here; the answer
+    /// brings what they hold.
+    static void Grant(const Reward& reward);
 
     static void AddMailReward(const Msg::MailReward& reward);
     static void AddSignItem(const Msg::SignItem& item);

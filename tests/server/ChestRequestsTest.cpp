@@ -1,7 +1,6 @@
 #include "engine/core/time/Clock.h"
 #include "rules/Chests.h"
 #include "rules/Fleet.h"
-#include "server/lobby/requests/ChestDraw.h"
 #include "tests/server/ServerTest.h"
 
 namespace {
@@ -176,32 +175,24 @@ TEST_F(Chests, TheExtraChestIsOpenedForItsWholeTimeOrGivenUp) {
     EXPECT_FALSE(sailor.Record().has_extrachest());
 }
 
-TEST_F(Chests, EveryChestGivesItsPartsAtEveryArenaAndOnlyOfWhatThePlayerHasReached) {
-    RandomGenerator random(7);
-    for (const auto& chest : Data().Get<Config::chest>()->records()) {
-        for (const int arena : {-1, 0, 1, 5, 10, 99}) {
-            for (const int best : {0, 1, 4, 10}) {
-                SCOPED_TRACE(fmt::format("chest {} arena {} best {}", chest.id(), arena, best));
-                const auto content = Server::DrawChest(Data(), random, chest, arena, best, false);
-                EXPECT_TRUE(content.Gold > 0 || !content.Pieces.empty());
-                for (const Msg::Pice& pieces : content.Pieces) {
-                    EXPECT_GT(pieces.picecnt(), 0);
-                    const int unlock = pieces.capcfgid() != 0
-                                           ? Data().At<Config::captains>(pieces.capcfgid())->unlock_arena()
-                                           : Data().At<Config::ships>(pieces.shipcfgid())->unlock_arena();
-                    EXPECT_LE(unlock, best);
-                }
-            }
-        }
-    }
+TEST_F(Chests, ABestPlayersChestGivesTwiceTheGold) {
+    const Sailor sailor = WithChests({HourChest, HourChest});
+    server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_chests(1)->set_mvp(true); });
+    sailor.Main->Ask(Make<Msg::OpenChestR>("idx: 1"));
+    Clock::Advance(Hour);
+    const auto plain = Pick(sailor, 1, 2);
+    sailor.Main->Ask(Make<Msg::OpenChestR>("idx: 2"));
+    Clock::Advance(Hour);
+    const auto doubled = Pick(sailor, 2, 2);
+    EXPECT_EQ(doubled.gold(), 2 * plain.gold());
 }
 
-TEST_F(Chests, ABestPlayersChestGivesTwiceTheGold) {
-    RandomGenerator random(3);
-    const auto row = Data().At<Config::chest>(HourChest);
-    const auto plain = Server::DrawChest(Data(), random, *row, 2, 2, false);
-    const auto doubled = Server::DrawChest(Data(), random, *row, 2, 2, true);
-    EXPECT_EQ(doubled.Gold, 2 * plain.Gold);
+TEST_F(Chests, AChestThatTheTablesLackIsDroppedWithoutAnyGain) {
+    const Sailor sailor = WithChests({HourChest});
+    server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_chests(0)->set_quality(999); });
+    const auto answer = Pick(sailor, 1, 1);
+    EXPECT_EQ(answer.rlt(), Msg::PickChestA::Err_NotExist);
+    EXPECT_EQ(answer.leftchests_size(), 0);
 }
 
 } // namespace

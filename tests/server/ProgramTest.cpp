@@ -65,4 +65,23 @@ TEST(ServerProgram, LosesNothingThatItAnsweredWhenKilledAndEndsCleanlyWhenAsked)
     EXPECT_EQ(restarted.Stop(SIGTERM), 0);
 }
 
+TEST(ServerProgram, RunsItsClockAheadByTheOffsetOfItsConfigFile) {
+    const TemporaryFolder folder;
+    const auto login = Make<Msg::DeviceLoginR>("deviceId: 'phone' uuid: 'phone'");
+    const auto weekLeft = [&](const std::string& arguments) {
+        ServerProgram program(folder, "--main-port 0 " + arguments);
+        BareClient client(program.MainPort(), [] {});
+        client.Ask(login);
+        return client.Ask<Msg::PlayerInfoR>().player().weekrankend();
+    };
+    const std::filesystem::path config = folder.Path() / "server.ini";
+    Files::Write(config, "time-offset = 86400\n");
+
+    const std::int64_t plain = weekLeft("");
+    const std::int64_t moved = weekLeft(fmt::format("--config '{}'", config.string()));
+    constexpr std::int64_t Week = 7 * 86400;
+    const std::int64_t ahead = ((plain - moved) % Week + Week) % Week;
+    EXPECT_NEAR(static_cast<double>(ahead), 86400, 5);
+}
+
 } // namespace

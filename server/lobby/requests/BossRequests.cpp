@@ -1,9 +1,9 @@
 // This server has no clans, so each player who challenges the boss faces one of his own.
 
 #include "engine/core/maths/Math.h"
-#include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {
@@ -42,7 +42,7 @@ void Challenge(const Caller& caller, const Msg::ChallengeBossR&, Msg::ChallengeB
     answer.set_bosscannondamage(level->main_damage());
     answer.set_bossotorpedodamage(level->sub_damage());
 
-    const auto now = Clock::UnixSeconds();
+    const auto now = WorldClock::Now();
     const bool rested = now - boss.last_battle_at() >= tables.Settings<Config::boss_config>()->battle_free_cd();
     answer.set_success(rested && answer.bosscurhp() > 0 && BossTimesOf(tables).Remaining > 0);
     if (answer.success()) {

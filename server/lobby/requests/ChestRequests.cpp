@@ -1,10 +1,11 @@
 // The four battle chest slots and the extra chest: unlocking, queueing, adverts and opening.
 
-#include "engine/core/time/Clock.h"
+#include "engine/core/Log.h"
 #include "rules/Chests.h"
-#include "rules/Fleet.h"
-#include "server/lobby/requests/ChestDraw.h"
+#include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
+#include "server/world/WorldClock.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ enum Opening { PayWithGems = 1, TimerOver = 2 };
 enum State { Locked, Unlocking, Queued };
 
 std::int64_t Now() {
-    return Clock::UnixSeconds();
+    return WorldClock::Now();
 }
 
 Msg::BattleChest* ChestIn(const Caller& caller, int slot) {
@@ -106,24 +107,9 @@ void SendChests(const Caller& caller, const Msg::BattleChestsR&, Msg::BattleChes
     *answer.mutable_chests() = ChestsToSend(caller);
 }
 
-template <class Answer>
-void PutContent(const ChestContent& content, Answer& answer) {
-    answer.set_gold(content.Gold);
-    for (const Msg::Pice& pieces : content.Pieces) {
-        *answer.add_pices() = pieces;
-    }
-}
-
-ChestContent Open(const Caller& caller, const Msg::BattleChest& chest) {
-    const auto row = caller.Game.Data.Find<Config::chest>(chest.quality());
-    if (!row) {
-        throw std::runtime_error(fmt::format("chest {} has no row", chest.quality()));
-    }
-    const int bestArena = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
-    const ChestContent content =
-        DrawChest(caller.Game.Data, caller.Game.Random, *row, chest.arena(), bestArena, chest.mvp());
-    GrantChest(caller.Me, content);
-    return content;
+/// A best player's chest holds twice as much.
+OpenedChest Open(const Caller& caller, const Msg::BattleChest& chest) {
+    return OpenChestOf(caller, chest.quality(), chest.arena(), chest.mvp() ? 2 : 1);
 }
 
 void OpenChest(const Caller& caller, const Msg::OpenChestR& request, Msg::OpenChestA& answer) {
@@ -139,9 +125,19 @@ void OpenChest(const Caller& caller, const Msg::OpenChestR& request, Msg::OpenCh
     *answer.mutable_leftchests() = ChestsToSend(caller);
 }
 
+void Drop(const Caller& caller, const Msg::BattleChest& chest) {
+    const int slot = chest.idx();
+    caller.Me.mutable_chest_ready_at()->erase(slot);
+    caller.Me.mutable_chests()->erase(std::ranges::find(*caller.Me.mutable_chests(), slot, &Msg::BattleChest::idx));
+}
+
 void PickChest(const Caller& caller, const Msg::PickChestR& request, Msg::PickChestA& answer) {
-    answer.set_diamond(caller.Player().gem());
     Msg::BattleChest* chest = ChestIn(caller, request.idx());
+    if (chest != nullptr && !caller.Game.Data.Find<Config::chest>(chest->quality())) {
+        Log::Warning("The chest in slot {} has no row {}, and is dropped", chest->idx(), chest->quality());
+        Drop(caller, *chest);
+        chest = nullptr;
+    }
     if (chest == nullptr) {
         answer.set_rlt(Msg::PickChestA::Err_NotExist);
         *answer.mutable_leftchests() = ChestsToSend(caller);
@@ -155,18 +151,12 @@ void PickChest(const Caller& caller, const Msg::PickChestR& request, Msg::PickCh
         answer.set_rlt(Msg::PickChestA::Other);
     } else if (opening == TimerOver && (chest->state() != Unlocking || wait > 0)) {
         answer.set_rlt(Msg::PickChestA::Err_NotFinished);
-    } else if (opening == PayWithGems && caller.Player().gem() < price) {
+    } else if (opening == PayWithGems && !Wallet(caller).Pay(Reward::Of(Currency::Gems, price))) {
         answer.set_rlt(Msg::PickChestA::Err_GemNotEnough);
     } else {
-        if (opening == PayWithGems) {
-            caller.Player().set_gem(caller.Player().gem() - price);
-        }
-        PutContent(Open(caller, *chest), answer);
-        caller.Me.mutable_chest_ready_at()->erase(chest->idx());
-        const auto picked = std::ranges::find(*caller.Me.mutable_chests(), chest->idx(), &Msg::BattleChest::idx);
-        caller.Me.mutable_chests()->erase(picked);
+        Open(caller, *chest).PutInto(answer);
+        Drop(caller, *chest);
         answer.set_rlt(Msg::PickChestA::Success);
-        answer.set_diamond(caller.Player().gem());
     }
     *answer.mutable_leftchests() = ChestsToSend(caller);
 }
@@ -204,21 +194,18 @@ void LineUpChest(const Caller& caller, const Msg::ChestLineUpR& request, Msg::Ch
 
 void PickExtraChest(const Caller& caller, const Msg::PickExtraChestR& request, Msg::PickExtraChestA& answer) {
     Msg::Player& player = caller.Player();
-    answer.set_diamond(player.gem());
     const int price = Rules::GemsToFinish(player.extrachest().remaintime());
     if (!player.has_extrachest()) {
         answer.set_rlt(Msg::PickExtraChestA::Err_NotExist);
     } else if (!request.ispick()) {
         player.clear_extrachest();
         answer.set_rlt(Msg::PickExtraChestA::Err_GiveUp);
-    } else if (player.gem() < price) {
+    } else if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, price))) {
         answer.set_rlt(Msg::PickExtraChestA::Err_GemNotEnough);
     } else {
-        player.set_gem(player.gem() - price);
-        PutContent(Open(caller, player.extrachest()), answer);
+        Open(caller, player.extrachest()).PutInto(answer);
         player.clear_extrachest();
         answer.set_rlt(Msg::PickExtraChestA::Success);
-        answer.set_diamond(player.gem());
     }
     *answer.mutable_leftchests() = ChestsToSend(caller);
 }

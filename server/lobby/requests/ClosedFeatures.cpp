@@ -4,60 +4,12 @@
 
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/MessageFields.h"
 
 namespace Server {
 namespace {
 
 using namespace Schedule;
-using google::protobuf::FieldDescriptor;
-
-/// A field of some answers that has to repeat a field of the player's record.
-struct Balance {
-    const char* InAnswer;
-    const char* InPlayer;
-    std::vector<Msg::MsgType> Answers;
-};
-
-const std::vector<Balance> Balances = {
-    {"gold",
-     "gold",
-     {Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA, Msg::TheBuyIapPromotionA, Msg::TheExchangeA,
-      Msg::TheReceiveTaskA, Msg::TheRecruitCrewA, Msg::TheBuyHolidayPromotionA, Msg::TheBuyIapHolidayPromotionA,
-      Msg::TheBuyIOSExclusivePackageA}},
-    {"curGold",
-     "gold",
-     {Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA, Msg::TheReceiveClanWelfareA}},
-    {"gem",
-     "gem",
-     {Msg::TheAchievementFinishA, Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA, Msg::TheBuyIapPromotionA,
-      Msg::TheExchangeA, Msg::TheBoughtGoodsA, Msg::TheRecruitCrewA, Msg::TheOpenCrewPosByGemA, Msg::TheRenameGuildA,
-      Msg::TheReceiveSignA, Msg::TheBuyHolidayPromotionA, Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyGemA,
-      Msg::TheBuyIOSExclusivePackageA}},
-    {"curGem",
-     "gem",
-     {Msg::TheReceiveClanBossRewardA, Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA,
-      Msg::TheUseCoatingA, Msg::TheSendClanPackA, Msg::ThePickOneClanPackA, Msg::ThePickAllClanPackA}},
-    {"rmbToken", "rmbToken", {Msg::TheBuyPromotionA}},
-    {"token", "rmbToken", {Msg::TheBuyHolidayPromotionA}},
-    {"curToken", "rmbToken", {Msg::TheResetClanBossA}},
-    {"curRmbToken",
-     "rmbToken",
-     {Msg::TheGetCurTokenA, Msg::TheBuyGemA, Msg::TheBattlePassQuickLvUpA, Msg::TheBuyShipSkinA, Msg::TheSendClanPackA,
-      Msg::TheExchangeClanTokenA}},
-    {"curToken", "skinToken", {Msg::TheExchangeSkinA}},
-    {"crewToken", "crewToken", {Msg::TheRecruitCrewByTokenA}},
-    {"seasonToken", "seasonToken", {Msg::TheBuySeasonShopItemA}},
-    {"curShipPartsToken", "shipPartsToken", {Msg::TheExchangeShipPartsA}},
-    {"curCaptainPartsToken", "captainPartsToken", {Msg::TheExchangeCaptainPartsA}},
-    {"clanToken", "clanToken", {Msg::TheBuyClanShopItemA}},
-    {"curClanToken", "clanToken", {Msg::TheContributionA}},
-    {"curContributeScore", "clanToken", {Msg::TheClanDailySignA}},
-    {"playerLv", "lv", {Msg::TheAchievementFinishA}},
-    {"playerExp", "exp", {Msg::TheAchievementFinishA}},
-    {"preSocre", "score", {Msg::TheSeasonChangeInfoA}},
-    {"curScore", "score", {Msg::TheSeasonChangeInfoA}},
-    {"adGemRemainingTimes", "adGemRemainingTimes", {Msg::TheReceiveAdGemA}},
-};
 
 /// A field that counts down to the end of a period.
 struct Countdown {
@@ -80,31 +32,7 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
 };
 
-const FieldDescriptor& FieldOf(const Router::Message& message, const char* name) {
-    const auto* field = message.GetDescriptor()->FindFieldByName(name);
-    if (field == nullptr) {
-        throw std::logic_error(message.GetTypeName() + " has no field " + name);
-    }
-    return *field;
-}
-
-std::int64_t NumberIn(const Router::Message& message, const char* name) {
-    const FieldDescriptor& field = FieldOf(message, name);
-    const auto& access = *message.GetReflection();
-    const bool wide = field.type() == FieldDescriptor::TYPE_INT64;
-    return wide ? access.GetInt64(message, &field) : access.GetInt32(message, &field);
-}
-
-void SetNumber(Router::Message& message, const char* name, std::int64_t number) {
-    const FieldDescriptor& field = FieldOf(message, name);
-    if (field.type() == FieldDescriptor::TYPE_INT64) {
-        message.GetReflection()->SetInt64(&message, &field, number);
-    } else {
-        message.GetReflection()->SetInt32(&message, &field, static_cast<int>(number));
-    }
-}
-
-void Refuse(const Caller& caller, Router::Message& answer) {
+void Refuse(const Caller&, Router::Message& answer) {
     // A result of 0 is a refusal, except in the few enumerations that begin with success and have this value instead.
     if (const auto* result = answer.GetDescriptor()->FindFieldByName("rlt")) {
         if (const auto* refusal = result->enum_type()->FindValueByName("Err_Other")) {
@@ -112,14 +40,9 @@ void Refuse(const Caller& caller, Router::Message& answer) {
         }
     }
     const Msg::MsgType type = MsgTypes::CodeOf(answer);
-    for (const Balance& balance : Balances) {
-        if (Holds(balance.Answers, type)) {
-            SetNumber(answer, balance.InAnswer, NumberIn(caller.Player(), balance.InPlayer));
-        }
-    }
     for (const Countdown& countdown : Countdowns) {
         if (countdown.Answer == type) {
-            SetNumber(answer, countdown.Field, SecondsLeftOf(countdown.Period));
+            MessageFields::SetNumber(answer, countdown.Field, SecondsLeftOf(countdown.Period));
         }
     }
 }

@@ -1,9 +1,9 @@
 #include "server/lobby/requests/FinalMode.h"
 
-#include "engine/core/time/Clock.h"
 #include "engine/core/time/DateTime.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {
@@ -111,10 +111,10 @@ void PayReward(const Caller& caller, const Msg::ReceivePveFMRewardR& request, Ms
     int gems = 0;
     if (reward == RankReward) {
         gems = GemsForRank(tables, OwnRank(caller));
-        caller.Me.mutable_chapters()->set_rank_reward_at(Clock::UnixSeconds());
+        caller.Me.mutable_chapters()->set_rank_reward_at(WorldClock::Now());
     } else {
         gems = tables.Settings<Config::pve_config>()->f_mode_bester_reward();
-        caller.Me.mutable_chapters()->set_best_player_reward_at(Clock::UnixSeconds());
+        caller.Me.mutable_chapters()->set_best_player_reward_at(WorldClock::Now());
     }
     caller.Player().set_gem(caller.Player().gem() + gems);
     answer.set_rlt(Msg::ReceivePveFMRewardA::Success);
@@ -123,7 +123,7 @@ void PayReward(const Caller& caller, const Msg::ReceivePveFMRewardR& request, Ms
 } // namespace
 
 int FinalMode::SecondsUntilOpen(const ChapterProgress& progress) {
-    return static_cast<int>(std::clamp<std::int64_t>(progress.final_mode_open_at() - Clock::UnixSeconds(), 0, Day));
+    return static_cast<int>(std::clamp<std::int64_t>(progress.final_mode_open_at() - WorldClock::Now(), 0, Day));
 }
 
 void FinalMode::NoteRun(const Tables& tables, ChapterProgress& progress) {
@@ -131,21 +131,21 @@ void FinalMode::NoteRun(const Tables& tables, ChapterProgress& progress) {
     progress.set_final_runs(progress.final_runs_day() == today ? progress.final_runs() + 1 : 1);
     progress.set_final_runs_day(static_cast<int>(today));
     if (progress.final_runs() >= tables.Settings<Config::pve_config>()->f_mode_times()) {
-        progress.set_final_mode_open_at(Clock::UnixSeconds() + SecondsLeftOf(Day));
+        progress.set_final_mode_open_at(WorldClock::Now() + SecondsLeftOf(Day));
     }
 }
 
 void FinalMode::NoteLevel(ChapterProgress& progress, int ship, int level) {
     auto& records = *progress.mutable_final_records();
     if (records.empty()) {
-        progress.set_first_final_record_at(Clock::UnixSeconds());
+        progress.set_first_final_record_at(WorldClock::Now());
     }
     const auto found = std::find_if(records.begin(), records.end(), [&](auto& it) { return it.ship() == ship; });
     FinalModeRecord& record = found != records.end() ? *found : *records.Add();
     if (level > record.level()) {
         record.set_ship(ship);
         record.set_level(level);
-        record.set_made_at(Clock::UnixSeconds());
+        record.set_made_at(WorldClock::Now());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {
@@ -78,7 +79,7 @@ int IdleGold(const Caller& caller, double hours) {
 void CollectIdleRewards(const Caller& caller, const Msg::GetOnHookRewardsR&, Msg::GetOnHookRewardsA& answer) {
     const auto settings = caller.Game.Data.Settings<Config::on_hook_config>();
     const int longest = Entry(settings->profit_lvs(), settings->profit_lvs_size() - 1);
-    const auto seconds = std::clamp<std::int64_t>(Clock::UnixSeconds() - caller.Me.idle_since(), 0, longest);
+    const auto seconds = std::clamp<std::int64_t>(WorldClock::Now() - caller.Me.idle_since(), 0, longest);
     if (seconds < caller.Game.Data.Settings<Config::game_config>()->on_hook_receive_cd()) {
         return;
     }
@@ -91,7 +92,7 @@ void CollectIdleRewards(const Caller& caller, const Msg::GetOnHookRewardsR&, Msg
     for (const Msg::SignItem& reward : answer.rewards()) {
         Grant(caller.Me, reward);
     }
-    caller.Me.set_idle_since(Clock::UnixSeconds());
+    caller.Me.set_idle_since(WorldClock::Now());
 }
 
 void PayForSeaMonster(const Caller& caller, const Msg::GetKillSeaMonsterRewardsR&,

@@ -3,6 +3,7 @@
 #include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {
@@ -26,7 +27,7 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     player.set_nextbossrefresh(boss.NextBoss);
     player.set_curbossremainingtime(boss.Remaining);
     player.set_onlinehooktime(FloorToInt(Clock::Monotonic() - caller.Visit.LoggedInAt));
-    player.set_limithooktime(std::max<std::int64_t>(0, Clock::UnixSeconds() - caller.Me.idle_since()));
+    player.set_limithooktime(std::max<std::int64_t>(0, WorldClock::Now() - caller.Me.idle_since()));
     FillGiftState(caller, player);
 }
 

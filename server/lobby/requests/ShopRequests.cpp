@@ -2,13 +2,13 @@
 
 #include "engine/core/maths/Math.h"
 #include "engine/core/strings/Strings.h"
-#include "engine/core/time/Clock.h"
 #include "rules/Chests.h"
 #include "rules/Fleet.h"
-#include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
-#include "server/lobby/requests/ChestDraw.h"
+#include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
+#include "server/world/WorldClock.h"
 
 #include <algorithm>
 
@@ -26,11 +26,7 @@ constexpr std::string_view OnSale = "0";
 constexpr std::string_view Bought = "1";
 
 std::int64_t Now() {
-    return Clock::UnixSeconds();
-}
-
-int ArenaOf(const Caller& caller) {
-    return Rules::ArenaOfScore(caller.Game.Data, caller.Player().score());
+    return WorldClock::Now();
 }
 
 int BestArenaOf(const Caller& caller) {
@@ -161,8 +157,6 @@ void SendShop(const Caller& caller, const Msg::RefreshShopR&, Msg::RefreshShopA&
 }
 
 void BuyChest(const Caller& caller, const Msg::BuyChestR& request, Msg::BuyChestA& answer) {
-    Msg::Player& player = caller.Player();
-    answer.set_gem(player.gem());
     ShopDay& day = Today(caller);
     auto* offer = FindOffer(*day.mutable_chests(), request.idx(), &Msg::ShopChest::chestcfgid);
     const auto price = caller.Game.Data.Find<Config::chest_shop>(request.idx());
@@ -171,40 +165,30 @@ void BuyChest(const Caller& caller, const Msg::BuyChestR& request, Msg::BuyChest
         answer.set_rlt(Msg::BuyChestA::Err_NotExist);
         return;
     }
-    const int cost = AtArena(price->prices(), ArenaOf(caller));
-    if (player.gem() < cost) {
+    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, AtArena(price->prices(), ArenaOf(caller))))) {
         answer.set_rlt(Msg::BuyChestA::Err_NotEnoughGem);
         return;
     }
-    player.set_gem(player.gem() - cost);
-    const ChestContent content =
-        DrawChest(caller.Game.Data, caller.Game.Random, *chest, ArenaOf(caller), BestArenaOf(caller), false);
-    GrantChest(caller.Me, content);
-    answer.set_gold(content.Gold);
-    for (const Msg::Pice& pieces : content.Pieces) {
-        *answer.add_pices() = pieces;
-    }
+    OpenChestOf(caller, chest->id(), ArenaOf(caller)).PutInto(answer);
     offer->set_leftnum(offer->leftnum() - 1);
-    answer.set_gem(player.gem());
     answer.set_rlt(Msg::BuyChestA::Success);
 }
 
 void GrantParts(const Caller& caller, const Msg::Pice& parts) {
-    Msg::SignItem item;
-    *item.mutable_pices() = parts;
-    Grant(caller.Me, item);
+    Wallet(caller).Grant({.Kind = RewardKind::ShipModulePart,
+                          .Id = parts.shipcfgid(),
+                          .Count = parts.picecnt(),
+                          .Module = parts.picetype()});
 }
 
 void BuyParts(const Caller& caller, const Msg::BuyModuleR& request, Msg::BuyModuleA& answer) {
-    Msg::Player& player = caller.Player();
-    answer.set_gold(player.gold());
     ShopDay& day = Today(caller);
     auto* offer = FindOffer(*day.mutable_parts(), request.idx(), &Msg::ShopPice::id);
     if (offer == nullptr || offer->leftnum() < 1) {
         answer.set_rlt(Msg::BuyModuleA::Err_NotExist);
         return;
     }
-    if (player.gold() < offer->price()) {
+    if (!Wallet(caller).Pay(Reward::Of(Currency::Gold, offer->price()))) {
         answer.set_rlt(Msg::BuyModuleA::Err_NotEnoughGold);
         return;
     }
@@ -214,16 +198,12 @@ void BuyParts(const Caller& caller, const Msg::BuyModuleR& request, Msg::BuyModu
     parts.set_shipcfgid(offer->shipcfgid());
     parts.set_picetype(offer->picetype());
     parts.set_picecnt(row ? std::max(offer->price() / std::max(row->price(), 1), 1) : 1);
-    player.set_gold(player.gold() - offer->price());
     GrantParts(caller, parts);
     offer->set_leftnum(0);
-    answer.set_gold(player.gold());
     answer.set_rlt(Msg::BuyModuleA::Success);
 }
 
 void BuyDailyParts(const Caller& caller, const Msg::BuyDailyPiceR& request, Msg::BuyDailyPiceA& answer) {
-    Msg::Player& player = caller.Player();
-    answer.set_gem(player.gem());
     ShopDay& day = Today(caller);
     const auto found = std::ranges::find(*day.mutable_daily_parts(), request.shipid(), &Msg::DailyPice::shipid);
     const auto ship = caller.Game.Data.Find<Config::ships>(request.shipid());
@@ -239,12 +219,10 @@ void BuyDailyParts(const Caller& caller, const Msg::BuyDailyPiceR& request, Msg:
         answer.set_rlt(Msg::BuyDailyPiceA::Err_NotExist);
         return;
     }
-    const int price = RoundToInt(row->price() * found->num());
-    if (player.gem() < price) {
+    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, RoundToInt(row->price() * found->num())))) {
         answer.set_rlt(Msg::BuyDailyPiceA::Err_NotEnoughGold);
         return;
     }
-    player.set_gem(player.gem() - price);
     Msg::Pice& parts = *answer.mutable_pice();
     parts.set_shipcfgid(ship->id());
     parts.set_picetype(static_cast<Msg::ModuleType>(module));
@@ -252,7 +230,6 @@ void BuyDailyParts(const Caller& caller, const Msg::BuyDailyPiceR& request, Msg:
     GrantParts(caller, parts);
     states.at(module - 1) = Bought;
     found->set_state(Join(states, ","));
-    answer.set_gem(player.gem());
     answer.set_rlt(Msg::BuyDailyPiceA::Success);
 }
 
@@ -267,14 +244,7 @@ void PickFreeChest(const Caller& caller, const Msg::PickFreeChestR&, Msg::PickFr
         answer.set_rlt(Msg::PickFreeChestA::Err_TimeErr);
         return;
     }
-    const auto chest = caller.Game.Data.At<Config::chest>(GiftChests.at(player.freeprocess() - 1));
-    const ChestContent content =
-        DrawChest(caller.Game.Data, caller.Game.Random, *chest, ArenaOf(caller), BestArenaOf(caller), false);
-    GrantChest(caller.Me, content);
-    answer.set_gold(content.Gold);
-    for (const Msg::Pice& pieces : content.Pieces) {
-        *answer.add_pices() = pieces;
-    }
+    OpenChestOf(caller, GiftChests.at(player.freeprocess() - 1), ArenaOf(caller)).PutInto(answer);
     caller.Me.set_last_free_chest_at(Now());
     player.set_freeprocess(player.freeprocess() == LastGift ? GiftsTaken : player.freeprocess() + 1);
     answer.set_freeprocess(player.freeprocess());

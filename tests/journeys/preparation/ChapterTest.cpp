@@ -98,8 +98,11 @@ TEST(Chapter, IsPlayedLeftContinuedAndRewarded) {
     rig.Tap("BuffBtn");
     rig.Tap("PauseBtn");
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_FALSE(rig.IsShown("PvePauseDialog/Quit"));
     rig.Photograph("pause");
+    rig.Tap("PvePauseDialog/Quit");
+    EXPECT_EQ(rig.TextOf("PromptDialog/ContentText"), "进度和强化都会保留，下次可以继续。要返回港口吗？");
+    EXPECT_EQ(Time::Scale(), 0);
+    rig.Tap("PromptDialog/Btn2");
     rig.Tap("PvePauseDialog/Continue");
     rig.WinLevel();
     rig.Tap("PveSuccessDialog/Continue");

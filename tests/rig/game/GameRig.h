@@ -63,6 +63,10 @@ public:
 
     static void MakeVeteran(Server::Account& account);
 
+    /// Moves the server's clock, and with it its days, weeks and seasons, but not the client's date (`MoveDate` moves
+    /// both). It stays moved across `KillServer` and `StartServer`.
+    void MoveServerClock(std::int64_t seconds) { TheServer().Options().TimeOffsetSeconds += seconds; }
+
     void CutMainLink() { TheServer().Links().Cut(TheServer().Options().MainPort); }
     void CutBattleLink() { TheServer().Links().Cut(TheServer().Options().BattlePort); }
     void KillServer() { OwnServer().Kill(); }

@@ -2,13 +2,9 @@
 
 #include "ui/battle/chapter/dialogs/ChapterBreakDialog.h"
 
-/// Stands over a chapter while game time is stopped. Only the final mode, which never ends, can be left from here.
+/// Stands over a chapter run while game time is stopped. The player sails on, or leaves for the menu once he has
+/// confirmed it; a run that could only be resumed would trap whoever wants to stop.
 class PvePauseMgr : public ChapterBreakDialog {
 private:
-    REFLECT(PvePauseMgr, ChapterBreakDialog, Fields(Btn2));
-
-    void OnCreate() override;
-
-    /// The button that leaves.
-    Ref<Node> Btn2;
+    REFLECT(PvePauseMgr, ChapterBreakDialog);
 };

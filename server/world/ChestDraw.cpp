@@ -1,0 +1,133 @@
+#include "server/world/ChestDraw.h"
+
+#include "rules/Fleet.h"
+
+#include <cmath>
+
+namespace Server::ChestDraw {
+namespace {
+
+constexpr int ShipPartsChest = 1;
+constexpr int Ordinary = 1;
+
+struct Candidate {
+    int Id = 0;
+    int Quality = 0;
+};
+
+Row<Config::chest> RowOf(const Tables& tables, const Reward& chest, int arena) {
+    if (chest.Id > 0) {
+        return tables.Find<Config::chest>(chest.Id);
+    }
+    for (const auto& row : tables.Get<Config::chest>()->records()) {
+        if (arena < row.quality_size() && row.quality(arena) == chest.Quality) {
+            return tables.Find<Config::chest>(row.id());
+        }
+    }
+    return {};
+}
+
+/// The ships or captains that can drop: those that the player's best score has opened.
+std::vector<Candidate> CandidatesOf(const Tables& tables, const Config::chest::Record& row, const Account& account) {
+    const int opened = Rules::ArenaOfScore(tables, account.player().bestscore());
+    std::vector<Candidate> candidates;
+    if (row.type() == ShipPartsChest) {
+        for (const auto& ship : tables.Get<Config::ships>()->records()) {
+            if (ship.unlock_arena() <= opened) {
+                candidates.push_back({ship.id(), ship.quality()});
+            }
+        }
+    } else {
+        for (const auto& captain : tables.Get<Config::captains>()->records()) {
+            if (captain.unlock_arena() <= opened) {
+                candidates.push_back({captain.id(), captain.quality()});
+            }
+        }
+    }
+    return candidates;
+}
+
+template <class List>
+double At(const List& list, int arena) {
+    return list.empty() ? 0 : list[std::clamp(arena, 0, list.size() - 1)];
+}
+
+/// The whole part is sure, the fraction a chance of one more.
+int Guaranteed(RandomGenerator& random, double amount) {
+    const double whole = std::floor(amount);
+    return static_cast<int>(whole) + (random.Value() < amount - whole ? 1 : 0);
+}
+
+/// The pieces of each quality, 1 to 4; those of a quality that cannot drop are ordinary.
+std::array<int, QualityCount + 1> PiecesByQuality(RandomGenerator& random, const Config::chest::Record& row, int arena,
+                                                  const std::vector<Candidate>& candidates) {
+    const int total = static_cast<int>(At(row.pices_count(), arena));
+    const std::array guarantees{At(row.rare_pices(), arena), At(row.epic_pices(), arena),
+                                At(row.legend_pices(), arena)};
+    std::array<int, QualityCount + 1> pieces{};
+    int left = total;
+    for (int quality = QualityCount; quality > Ordinary; --quality) {
+        const bool drops = std::ranges::any_of(candidates, [&](const Candidate& c) { return c.Quality == quality; });
+        pieces[quality] = drops ? std::min(left, Guaranteed(random, guarantees[quality - 2])) : 0;
+        left -= pieces[quality];
+    }
+    pieces[Ordinary] = left;
+    return pieces;
+}
+
+Reward PieceOf(RandomGenerator& random, const Config::chest::Record& row, int id, int count) {
+    if (row.type() == ShipPartsChest) {
+        return {.Kind = RewardKind::ShipModulePart, .Id = id, .Count = count, .Module = random.Range(1, 5)};
+    }
+    return {.Kind = RewardKind::CaptainPart, .Id = id, .Count = count};
+}
+
+/// Splits the pieces of one quality over a few of its candidates, or over any when it has none.
+void AddPieces(RandomGenerator& random, const Config::chest::Record& row, const std::vector<Candidate>& candidates,
+               int quality, int count, int kinds, std::vector<Reward>& contents) {
+    std::vector<int> ids;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.Quality == quality || quality == 0) {
+            ids.push_back(candidate.Id);
+        }
+    }
+    if (ids.empty()) {
+        return quality != 0 ? AddPieces(random, row, candidates, 0, count, kinds, contents) : void();
+    }
+    random.Shuffle(ids);
+    const int stacks = std::clamp(kinds, 1, std::min(count, static_cast<int>(ids.size())));
+    for (int stack = 0; stack < stacks; ++stack) {
+        const int share = count / stacks + (stack < count % stacks ? 1 : 0);
+        contents.push_back(PieceOf(random, row, ids[stack], share));
+    }
+}
+
+void DrawOne(const Tables& tables, RandomGenerator& random, const Account& account, const Config::chest::Record& row,
+             int arena, std::vector<Reward>& contents) {
+    const auto gold = static_cast<std::int64_t>(At(row.gold(), arena));
+    if (gold > 0) {
+        contents.push_back(Reward::Of(Currency::Gold, gold));
+    }
+    const std::vector<Candidate> candidates = CandidatesOf(tables, row, account);
+    const auto pieces = PiecesByQuality(random, row, arena, candidates);
+    const int kinds = static_cast<int>(At(row.min_kind(), arena));
+    for (int quality = QualityCount; quality >= Ordinary; --quality) {
+        if (pieces[quality] > 0) {
+            AddPieces(random, row, candidates, quality, pieces[quality], quality == Ordinary ? kinds : 1, contents);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Reward> Draw(const Tables& tables, RandomGenerator& random, const Account& account, const Reward& chest,
+                         int arena) {
+    const Row<Config::chest> row = RowOf(tables, chest, arena);
+    std::vector<Reward> contents;
+    for (std::int64_t drawn = 0; row && drawn < chest.Count; ++drawn) {
+        DrawOne(tables, random, account, *row, arena, contents);
+    }
+    return contents;
+}
+
+} // namespace Server::ChestDraw

@@ -1,0 +1,20 @@
+#include "ui/widgets/HaveNeedText.h"
+
+#include "engine/core/files/Theme.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+REGISTER(HaveNeedText);
+
+std::string HaveNeedText::Format(std::int64_t have, std::int64_t need) {
+    const Color color = Theme::GetColor(have >= need ? "good" : "bad");
+    return fmt::format("<color={}>{}</color>/{}", color.ToHex(), have, need);
+}
+
+void HaveNeedText::Show(std::int64_t have, std::int64_t need) {
+    const Ref<Text> text = Get<Text>();
+    text->SetRich(true);
+    text->SetText(Format(have, need));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Node.h"
+#include "rules/Price.h"
+#include "ui/widgets/PaidOutcome.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+/// Runs a screen's paid requests, one at a time. It checks the price against the balance and on a shortfall offers
+/// the shop (or opens it, or only says so); holds the loading overlay while the request is out; shows a refusal as
+/// its prompt, or as its enumeration name when it has none; refreshes the top bar; then runs the success step.
+/// A press while one runs does nothing. Put one `<PaidAction/>` on the screen's root and bind it.
+///
+///     void ShipShop::OnBuy() {
+///         Paid->Run({.Cost = {Currency::Gems, row->price()},
+///                    .Send = [this] { return IBuy(); },
+///                    .Refusals = {{Msg::BuyShipA::Owned, "[[ship_owned]]"}},
+///                    .OnSuccess = {this, &ShipShop::Refresh}});
+///     }
+///
+///     Task<PaidOutcome> ShipShop::IBuy() {             // a member coroutine: lambdas only hand it on
+///         const auto answer = co_await MainClient::Ins->BuyShip(shipId);
+///         co_return PaidOutcome::Of(answer.rlt(), Msg::BuyShipA::Success);
+///     }
+class PaidAction : public Component {
+public:
+    enum class Shortfall {
+        Prompt,   ///< a prompt with a button to the shop, where there is a shop for the currency
+        OpenShop, ///< straight to the shop's tab of the currency
+        Notice,   ///< a prompt with only its close button
+    };
+
+    struct Request {
+        ::Price Cost;
+        Shortfall WhenShort = Shortfall::Prompt;
+        std::function<Task<PaidOutcome>()> Send;
+        /// The prompt of a refusal code; the others show their enumeration name.
+        std::map<int, std::string> Refusals;
+        Callback<> OnSuccess;
+        /// Runs with the outcome of a refusal, after its prompt.
+        Callback<const PaidOutcome&> OnRefusal;
+    };
+
+    /// False, and nothing happens, while one runs or when the player cannot pay.
+    bool Run(Request request);
+    bool Busy() const { return running.Running(); }
+
+    /// The shortfall step alone, for a screen that checks before it asks anything else: true if the player can pay.
+    static bool CheckBalance(const ::Price& cost, Shortfall whenShort = Shortfall::Prompt);
+
+    /// Shows a refusal as `Run` does.
+    static void ShowRefusal(const PaidOutcome& outcome, const std::map<int, std::string>& refusals = {});
+
+    /// Writes the balances of the player's record into the top bar.
+    static void RefreshTopBar();
+
+private:
+    REFLECT(PaidAction, Component);
+
+    Task<> IRun(Request request);
+
+    TaskHandle running;
+};

@@ -1,0 +1,46 @@
+#include "ui/widgets/RewardView.h"
+
+#include "assets/SoundMgr.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/strings/Format.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/common/language/LanguageLabel.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/RewardLook.h"
+
+REGISTER(RewardView);
+
+void RewardView::Show(const Reward& shown) {
+    reward = shown;
+    Icon->SetSprite(RewardLook::Icon(reward));
+    Frame->SetSprite(RewardLook::Frame(RewardLook::Quality(reward)));
+    const std::string count = CountText(reward);
+    Count->SetText(count);
+    Count->GetNode()->SetActive(!count.empty());
+    if (Name) {
+        Name->UpdateValue(RewardLook::NameKey(reward));
+    }
+}
+
+std::string RewardView::CountText(const Reward& reward) {
+    const bool single = reward.Kind == RewardKind::ShipSkin || reward.Kind == RewardKind::AvatarBorder ||
+                        reward.Kind == RewardKind::PassVip;
+    if (reward.IsNone() || (single && reward.Count <= 1)) {
+        return {};
+    }
+    return "×" + FormatGrouped(reward.Count);
+}
+
+void RewardView::OnTap() {
+    Audio::Play(SoundMgr::ButtonOn);
+    if (OnDetails) {
+        OnDetails(reward);
+        return;
+    }
+    const std::string name = RewardLook::NameKey(reward);
+    if (MenuMgr::Ins && !name.empty()) {
+        MenuMgr::Ins->ShowTips(name);
+    }
+}

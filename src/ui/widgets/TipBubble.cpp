@@ -1,0 +1,44 @@
+#include "ui/widgets/TipBubble.h"
+
+#include "engine/core/time/Time.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Rect.h"
+#include "ui/common/language/LanguageLabel.h"
+
+REGISTER(TipBubble);
+
+void TipBubble::OnEnable() {
+    scaling.Stop();
+    shown = false;
+    GetNode()->SetLocalScale(0);
+}
+
+void TipBubble::ShowAt(const Ref<Node>& anchor, std::string_view key, std::vector<std::string> params) {
+    Words->Show(key, std::move(params));
+    if (anchor) {
+        Get<Rect>()->SetWorldPosition(anchor->Get<Rect>()->WorldPosition());
+    }
+    shown = true;
+    scaling.Stop();
+    GetNode()->SetLocalScale(0);
+    scaling = Start(IScale(1, InSeconds));
+}
+
+void TipBubble::Hide() {
+    if (!shown) {
+        return;
+    }
+    shown = false;
+    scaling.Stop();
+    scaling = Start(IScale(0, OutSeconds));
+}
+
+Task<> TipBubble::IScale(float to, float seconds) {
+    const float from = GetNode()->LocalScale().x;
+    for (float passed = 0; passed < seconds;) {
+        passed += Time::UnscaledDelta();
+        GetNode()->SetLocalScale(Lerp(from, to, Clamp01(passed / seconds)));
+        co_await NextFrame();
+    }
+    GetNode()->SetLocalScale(to);
+}
