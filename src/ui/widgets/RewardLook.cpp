@@ -76,6 +76,7 @@ std::string RewardLook::NameKey(const Reward& reward) {
     if (!RewardNumberings::IsKnown(CfgMgr::All(), reward)) {
         return {};
     }
+    // The names of skins, ships and captains in the tables are keys already.
     const Tables& tables = CfgMgr::All();
     switch (reward.Kind) {
     case RewardKind::Currency:
@@ -83,12 +84,12 @@ std::string RewardLook::NameKey(const Reward& reward) {
     case RewardKind::ShipExpPackage:
         return fmt::format("[[exp_package_name{}]]", reward.Id);
     case RewardKind::ShipSkin:
-        return fmt::format("[[{}]]", tables.At<Config::ship_skin>(reward.Id)->name());
+        return tables.At<Config::ship_skin>(reward.Id)->name();
     case RewardKind::ShipParts:
     case RewardKind::ShipModulePart:
-        return fmt::format("[[{}]]", tables.At<Config::ships>(reward.Id)->name());
+        return tables.At<Config::ships>(reward.Id)->name();
     case RewardKind::CaptainPart:
-        return fmt::format("[[{}]]", tables.At<Config::captains>(reward.Id)->name());
+        return tables.At<Config::captains>(reward.Id)->name();
     case RewardKind::Crew:
         return "[[reward_crew]]";
     case RewardKind::Chest:
