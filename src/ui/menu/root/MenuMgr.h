@@ -142,6 +142,21 @@ public:
     void ShowUnlockItem();
     void ShowWeekRankReward();
 
+    // Battle chests and the opening of every chest (MenuMgrChests.cpp)
+
+    /// The dialog of a slot, from 1, whose chest is not ready.
+    void ShowOpenBox(int index);
+
+    /// Opens the chest of a slot: 1 pays gems, 2 opens one whose unlocking is over.
+    void OpenBox(int index, int openType);
+
+    /// Redraws a slot of the main panel in one of `ChestSlotUI::State`.
+    void ChangeBoxState(int index, int state);
+
+    /// Shows the cards that the last answer put into `Rewards::Cards`, coming out of a chest of that look at `origin`,
+    /// and then gives back the screen that `GameData::OpenBoxType` names. Every chest opens through it.
+    Task<> IRevealChest(Ref<Node> origin, int quality);
+
     // The top bar and the player's means (MenuMgrCurrency.cpp)
 
     /// `isChange` plays a sound, if the number differs from the one shown.
@@ -368,6 +383,9 @@ private:
     Task<> ICheckSubscribe();
     Task<> IToRate(bool toRate);
     Task<> IShowOnHookReward(bool isSimple);
+    Task<> IOpenBox(int index, int openType);
+    void ShowOpenBoxPanel();
+    void HideOpenBoxPanel();
     Task<> IGetKillOctopusRewards();
 
     Ref<MainResourceMgr> CRM;
