@@ -21,6 +21,7 @@ class MainResourceMgr;
 class MainSceneMgr;
 class PromptDialogMgr;
 class ShipSkin;
+class ShopSceneMgr;
 class Sprite;
 class Text;
 class TopInfoMgr;
@@ -84,6 +85,9 @@ public:
     void ChangeToShips();
     void ChangeToShipsDetail(int shipId);
     void ChangeToShop(int index);
+    /// The shop forgets itself when it closes.
+    void ReleaseShopMgr() { ShopMgr = nullptr; }
+    Ref<ShopSceneMgr> ShopMgr;
 
     void ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTeam);
     void ChangeToBattleReadyForce();
@@ -156,6 +160,9 @@ public:
     /// Shows the cards that the last answer put into `Rewards::Cards`, coming out of a chest of that look at `origin`,
     /// and then gives back the screen that `GameData::OpenBoxType` names. Every chest opens through it.
     Task<> IRevealChest(Ref<Node> origin, int quality);
+
+    /// Whether a chest's cards are being shown.
+    bool IsRevealing() const { return revealing; }
 
     // The top bar and the player's means (MenuMgrCurrency.cpp)
 
@@ -384,6 +391,8 @@ private:
     Task<> IToRate(bool toRate);
     Task<> IShowOnHookReward(bool isSimple);
     Task<> IOpenBox(int index, int openType);
+    Task<> IGetShopInfos(int index);
+    void OpenShop(int index);
     void ShowOpenBoxPanel();
     void HideOpenBoxPanel();
     Task<> IGetKillOctopusRewards();
@@ -406,4 +415,5 @@ private:
     int checkIndex = 0;
     int AnimationNum = 0; ///< Counts that are running in the bar.
     bool mIsVip = false;
+    bool revealing = false;
 };

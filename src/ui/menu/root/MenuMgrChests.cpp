@@ -92,6 +92,7 @@ Task<> MenuMgr::IRevealChest(Ref<Node> origin, int quality) {
 }
 
 void MenuMgr::ShowOpenBoxPanel() {
+    revealing = true;
     SetGem(GameData::MyPlayerInfo->gem, true);
     SetGold(GameData::MyPlayerInfo->gold, true);
     CaptainActionC.Stop();
@@ -99,6 +100,7 @@ void MenuMgr::ShowOpenBoxPanel() {
 }
 
 void MenuMgr::HideOpenBoxPanel() {
+    revealing = false;
     Audio::ResumeMusic();
     RandomPlayCaptainAnim(false);
     const Ref<Node> main = MainSceneMgr::Ins ? MainSceneMgr::Ins->GetNode() : nullptr;
