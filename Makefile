@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 SOURCES = $(shell find $(wildcard src server tools tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench shots lint format tidy tsan fuzz packages clean
+.PHONY: build run test bench shots lint format tidy tsan fuzz endurance packages clean
 .NOTPARALLEL:
 
 build: build/release/build.ninja
@@ -16,6 +16,7 @@ test: lint build/check/build.ninja
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 	$(MAKE) tsan fuzz
+	$(MAKE) endurance ENDURANCE_ARGS="--checking 1 --sanitized 0 --chain practice,4,1 --jobs 1"
 
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target benchmarks
@@ -55,6 +56,13 @@ fuzz: build/fuzz/build.ninja
 	    pids="$$pids $$!"; \
 	done; \
 	status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
+
+# Chained battles of an active player under glibc's checking allocator and the address sanitizer. Alone it is the
+# long run; tools/endurance says what ENDURANCE_ARGS may choose.
+endurance: build/release/build.ninja build/check/build.ninja
+	cmake --build --preset release -j $(JOBS) --target test_journeys_endurance
+	cmake --build --preset check -j $(JOBS) --target test_journeys_endurance
+	tools/endurance $(ENDURANCE_ARGS)
 
 packages:
 	@tools/install-packages

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "server/world/Seeding.h"
 #include "server/world/WorldClock.h"
 
 #include <random>
@@ -12,11 +13,17 @@ LocalServer::LocalServer(ServerOptions settings)
     : options(std::move(settings)),
       tables(Tables::BuiltIn()),
       random(options.Seed.value_or(std::random_device()())),
-      accounts(options.DataFolder),
+      database(options.DataFolder / "accounts.sqlite"),
+      accounts(database),
+      records(database),
       updates(options),
       battles(tables, random, lobby),
-      lobby(options, tables, random, accounts, battles) {
+      lobby(options, tables, random, accounts, records, battles) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
+    {
+        const Database::Batch batch(database);
+        Seeding::Plant(lobby.Game(), options.SeededPlayers);
+    }
     options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
     options.MainPort = network.Listen(options.Address, options.MainPort, lobby);
     options.BattlePort = network.Listen(options.Address, options.BattlePort, battles);

@@ -5,6 +5,7 @@
 #include "server/battle/BattleServer.h"
 #include "server/links/Network.h"
 #include "server/lobby/MainServer.h"
+#include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
 #include "server/update/UpdateServer.h"
 #include "server/voice/VoiceRelay.h"
@@ -27,6 +28,8 @@ public:
     /// A table that is put here in a newer version is downloaded by the next client that logs in.
     Tables& ServedTables() { return tables; }
     Accounts& Players() { return accounts; }
+    /// Clans, mail, friends, chats, rooms, rankings' history and event matches.
+    WorldRecords& Records() { return records; }
     BattleServer& Battles() { return battles; }
     MainServer& Lobby() { return lobby; }
     Network& Links() { return network; }
@@ -35,7 +38,9 @@ private:
     ServerOptions options;
     Tables tables;
     RandomGenerator random;
+    Database database;
     Accounts accounts;
+    WorldRecords records;
     UpdateServer updates;
     BattleServer battles;
     MainServer lobby;

@@ -1,5 +1,6 @@
 #include "server/DataFolder.h"
 #include "server/LocalServer.h"
+#include "server/world/Seeding.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -45,6 +46,8 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--chest-advert-cut", options.ChestAdvertCut, "The share of a chest's time that an advert cuts")
         ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--seeded-players", options.SeededPlayers, "How many players the world has on its first start")
+        ->check(CLI::NonNegativeNumber);
 }
 
 void Serve(Server::ServerOptions options) {
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
                                   .MainPort = 21260,
                                   .BattlePort = 26722,
                                   .VoicePort = 21262,
-                                  .Guides = {FirstBattleGuide, NamingGuide}};
+                                  .Guides = {FirstBattleGuide, NamingGuide},
+                                  .SeededPlayers = Server::Seeding::WorldPlayers};
     CLI::App app("Skarnell's update, main and battle servers, for one machine");
     AddOptions(app, options);
     app.set_config("--config", (Server::DefaultDataFolder() / ConfigFileName).string(),

@@ -10,7 +10,8 @@ namespace {
 /// From the first player's `Ready`: the loading screen, then the countdown.
 constexpr double SecondsToBegin = 9;
 
-/// A room that nobody has entered, or a practice that its player has left, is given up after this long.
+/// A room that nobody has entered, or a practice that its player has left, is given up after this long. A battle that
+/// its players have left for this long as it ends has no winner.
 constexpr double SecondsUnattended = 40;
 
 /// The result travels on the main link, and should arrive before the battle link ends.
@@ -210,8 +211,14 @@ void Room::Step() {
     commands.Step();
     items.Step();
     if (const auto winner = rules->Step()) {
-        Finish(*winner);
+        // Without a client, nobody drives the bots and nothing moves: the standing is what it was as the last player
+        // left, and leaving must not win a battle.
+        Finish(IsDeserted() ? NoWinner : *winner);
     }
+}
+
+bool Room::IsDeserted() const {
+    return Clock::Monotonic() - lastAttendedAt > SecondsUnattended;
 }
 
 void Room::Finish(int winningTeam) {

@@ -58,6 +58,7 @@ private:
     };
 
     void Step();
+    bool IsDeserted() const;
     void Unseat(PlayerId player);
     void MarkLost(PlayerId player);
     void OnRunning(PlayerId player);

@@ -4,6 +4,9 @@
 
 namespace Server {
 
+/// The winning team of a battle that nobody has won. The clients show no result for it.
+constexpr int NoWinner = 0;
+
 /// The ships from first to last by kills, then damage, then lower id, as the clients order free-for-all.
 std::vector<const Fighter*> ByKills(const Battlefield& field);
 

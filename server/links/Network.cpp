@@ -11,6 +11,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <list>
+#include <set>
 
 namespace Server {
 namespace {
@@ -160,6 +161,12 @@ struct Network::State {
                 port.Retry.async_wait([this, &port](std::error_code) { Accept(port); });
                 return;
             }
+            std::error_code ignored;
+            if (Refused.contains(port.Acceptor.local_endpoint(ignored).port())) {
+                socket.close(ignored);
+                Accept(port);
+                return;
+            }
             const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind);
             std::erase_if(Links, [](const auto& known) { return known.expired(); });
             Links.push_back(link);
@@ -180,6 +187,7 @@ struct Network::State {
 
     asio::io_context Context{1};
     std::list<Port> Ports;
+    std::set<int> Refused;
 
     /// A link is owned by its pending read, and at the last by the call that reports its closing.
     std::vector<std::weak_ptr<SocketLink>> Links;
@@ -220,6 +228,15 @@ std::vector<LinkTraffic> Network::Traffic() const {
         traffic.push_back(link->Traffic());
     }
     return traffic;
+}
+
+void Network::Refuse(int port, bool refuses) {
+    if (refuses) {
+        state->Refused.insert(port);
+        Cut(port);
+    } else {
+        state->Refused.erase(port);
+    }
 }
 
 void Network::Cut(int port) {

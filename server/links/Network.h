@@ -24,6 +24,9 @@ public:
     /// Breaks every link of a port at once, as a failing network would.
     void Cut(int port);
 
+    /// Cuts the links of a port, and goes on cutting each new one as it is made, until it is allowed again.
+    void Refuse(int port, bool refuses);
+
 private:
     struct State;
     std::unique_ptr<State> state;

@@ -2,8 +2,10 @@
 
 #include "rules/Fleet.h"
 #include "server/battle/Fighter.h"
+#include "server/battle/Standings.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
+#include "server/world/Rankings.h"
 
 namespace Server {
 namespace {
@@ -35,7 +37,8 @@ public:
           player(*account.mutable_player()),
           record(record),
           arena(Rules::ArenaOfScore(tables, player.score())),
-          won(record.teamid() == result.winteam()),
+          hasWinner(result.winteam() != NoWinner),
+          won(hasWinner && record.teamid() == result.winteam()),
           best(result.mvpid() == player.id()) {}
 
     void Pay() {
@@ -45,6 +48,7 @@ public:
             PayChest();
         }
         record.set_cup(AddScore(tables, player, ScoreChange()));
+        Rankings::AddWeekScore(account, record.cup());
         record.set_todaygempick(ItemGemsToday(account));
     }
 
@@ -64,7 +68,7 @@ private:
     }
 
     int ScoreChange() const {
-        if (plan.Mode == Mode::FreeForAll) {
+        if (plan.Mode == Mode::FreeForAll && hasWinner) {
             return FreeForAllScores.at(RoundToInt(record.score()));
         }
         if (!won) {
@@ -131,6 +135,7 @@ private:
     Msg::Player& player;
     Msg::BattleRecord& record;
     const int arena;
+    const bool hasWinner;
     const bool won;
     const bool best;
 };

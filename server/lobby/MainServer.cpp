@@ -2,12 +2,14 @@
 
 #include "server/lobby/BattleRewards.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Presence.h"
+#include "server/world/Seeding.h"
 
 namespace Server {
 
 MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Accounts& accounts,
-                       BattleServer& battles)
-    : matchmaker(world), world{options, tables, random, accounts, battles, matchmaker, {}} {
+                       WorldRecords& records, BattleServer& battles)
+    : matchmaker(world), world{options, tables, random, accounts, battles, matchmaker, records, {}, {}} {
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
@@ -18,6 +20,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddIdleRequests(router);
     AddChestRequests(router);
     AddShopRequests(router);
+    AddRankingRequests(router);
     AddClosedFeatures(router);
 }
 
@@ -30,15 +33,19 @@ void MainServer::OnBody(Link& link, std::string_view body) {
     if (session->Player != 0) {
         addresses[session->Player] = link.PeerAddress();
     }
+    Presence::Refresh(world);
 }
 
 void MainServer::OnClosed(Link& link) {
     std::erase_if(world.Sessions, [&](const Session& session) { return &session.Client == &link; });
+    Presence::Refresh(world);
 }
 
 void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
+    Seeding::Tick(world);
+    Presence::Refresh(world);
 }
 
 bool MainServer::MaySailAs(PlayerId player, const std::string& address) const {

@@ -3,6 +3,7 @@
 #include "server/battle/BattlePlan.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Router.h"
+#include "server/world/Pushes.h"
 
 namespace Server {
 
@@ -10,7 +11,7 @@ namespace Server {
 class MainServer : public Service, public BattleHost {
 public:
     MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Accounts& accounts,
-               BattleServer& battles);
+               WorldRecords& records, BattleServer& battles);
 
     void OnBody(Link& link, std::string_view body) override;
     void OnClosed(Link& link) override;
@@ -21,14 +22,9 @@ public:
     void OnBattleOver(const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players) override;
 
     /// Sends a message unasked to everyone who is logged in.
-    template <class Message>
-    void Announce(const Message& message) {
-        for (const Session& session : world.Sessions) {
-            if (session.Player != 0) {
-                session.Client.Send(message);
-            }
-        }
-    }
+    void Announce(const google::protobuf::Message& message) { Pushes::ToEveryone(world, message); }
+
+    World& Game() { return world; }
 
 private:
     Matchmaker matchmaker;

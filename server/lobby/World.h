@@ -4,7 +4,9 @@
 #include "engine/core/maths/Random.h"
 #include "server/ServerOptions.h"
 #include "server/links/Link.h"
+#include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
+#include "server/world/Whereabouts.h"
 
 #include <list>
 #include <optional>
@@ -23,7 +25,8 @@ struct Session {
     std::optional<double> QueuedAt;
 };
 
-/// Everything that the main server's rules work on.
+/// Everything that the main server's rules work on: the accounts, the shared records (`Records`), who is online
+/// (`Sessions`, and server/world/Presence.h for where each is) and the tables.
 struct World {
     Session* SessionOf(PlayerId player) {
         const auto found = std::ranges::find(Sessions, player, &Session::Player);
@@ -36,7 +39,10 @@ struct World {
     Accounts& Players;
     BattleServer& Battles;
     Matchmaker& Matching;
+    WorldRecords& Records;
     std::list<Session> Sessions;
+    /// Where each player was when his friends and clan mates were last told (server/world/Presence.h).
+    std::map<PlayerId, Whereabouts> ToldWhereabouts;
 };
 
 /// Who sent a request that needs no login.
@@ -45,7 +51,9 @@ struct Visitor {
     Session& Visit;
 };
 
-/// The player who sent a request. What a handler does to `Me` is committed before its answer leaves.
+/// The player who sent a request: the one logged in on its link, whatever ids its fields hold. A handler acts for him
+/// alone; another player named in a field is only looked up, and changed only as the rules let the caller change him
+/// (`Players.Edit`, `Records`). What a handler does to `Me` is committed before its answer leaves.
 struct Caller {
     Msg::Player& Player() const { return *Me.mutable_player(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/store/Database.h"
+#include "server/store/Shelf.h"
 #include "server/store/account.pb.h"
 
 #include <functional>
@@ -12,21 +12,21 @@ using PlayerId = std::int64_t;
 /// Every account, in memory and on disk. The only way to change one is Edit, so no change can be left unstored.
 class Accounts {
 public:
-    explicit Accounts(const std::filesystem::path& dataFolder);
+    explicit Accounts(Database& database);
 
-    const std::map<PlayerId, Account>& All() const { return accounts; }
+    const std::map<PlayerId, Account>& All() const { return accounts.All(); }
     const Account* Find(PlayerId id) const;
     const Account* FindByLogin(std::string_view login) const;
 
     PlayerId NextId() const;
     const Account& Add(Account account);
 
-    /// Runs `change` on a copy and commits it. If either throws, the account is as it was.
+    /// Runs `change` on a copy and commits it. If either throws, the account is as it was. Throws for an id that has
+    /// no account.
     void Edit(PlayerId id, const std::function<void(Account&)>& change);
 
 private:
-    Database database;
-    std::map<PlayerId, Account> accounts;
+    Shelf<Account> accounts;
 };
 
 /// The ship or captain with that id in its table, or null.

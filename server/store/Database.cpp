@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -12,19 +14,29 @@ constexpr const char* SetUp = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
-    CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, record BLOB NOT NULL);
 )";
 
 void Expect(int result, int expected, sqlite3* connection) {
     if (result != expected) {
-        throw std::runtime_error(fmt::format("Cannot use the accounts' database: {}", sqlite3_errmsg(connection)));
+        throw std::runtime_error(fmt::format("Cannot use the server's database: {}", sqlite3_errmsg(connection)));
     }
 }
 
-Statement Prepare(sqlite3* connection, const char* sql) {
+Statement Prepare(sqlite3* connection, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    Expect(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr), SQLITE_OK, connection);
+    Expect(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr), SQLITE_OK, connection);
     return {statement, sqlite3_finalize};
+}
+
+/// Table names are the program's own; this keeps them plain words all the same.
+std::string_view Checked(std::string_view table) {
+    const bool plain = !table.empty() && std::ranges::all_of(table, [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || letter == '_';
+    });
+    if (!plain) {
+        throw std::logic_error(fmt::format("Not a table name: {}", table));
+    }
+    return table;
 }
 
 } // namespace
@@ -35,11 +47,16 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
     Expect(result, SQLITE_OK, opened);
-    Expect(sqlite3_exec(opened, SetUp, nullptr, nullptr, nullptr), SQLITE_OK, opened);
+    Execute(SetUp);
 }
 
-std::map<std::int64_t, std::string> Database::ReadAccounts() const {
-    const Statement select = Prepare(connection.get(), "SELECT id, record FROM accounts");
+void Database::AddTable(std::string_view table) {
+    Execute(
+        fmt::format("CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY, record BLOB NOT NULL)", Checked(table)));
+}
+
+std::map<std::int64_t, std::string> Database::ReadRows(std::string_view table) const {
+    const Statement select = Prepare(connection.get(), fmt::format("SELECT id, record FROM {}", Checked(table)));
     std::map<std::int64_t, std::string> records;
     int result = sqlite3_step(select.get());
     for (; result == SQLITE_ROW; result = sqlite3_step(select.get())) {
@@ -50,11 +67,34 @@ std::map<std::int64_t, std::string> Database::ReadAccounts() const {
     return records;
 }
 
-void Database::WriteAccount(std::int64_t id, std::string_view record) {
-    const Statement write = Prepare(connection.get(), "INSERT OR REPLACE INTO accounts (id, record) VALUES (?, ?)");
+void Database::WriteRow(std::string_view table, std::int64_t id, std::string_view record) {
+    const Statement write =
+        Prepare(connection.get(), fmt::format("INSERT OR REPLACE INTO {} (id, record) VALUES (?, ?)", Checked(table)));
     sqlite3_bind_int64(write.get(), 1, id);
     sqlite3_bind_blob64(write.get(), 2, record.data(), record.size(), SQLITE_STATIC);
     Expect(sqlite3_step(write.get()), SQLITE_DONE, connection.get());
+}
+
+void Database::DeleteRow(std::string_view table, std::int64_t id) {
+    const Statement remove = Prepare(connection.get(), fmt::format("DELETE FROM {} WHERE id = ?", Checked(table)));
+    sqlite3_bind_int64(remove.get(), 1, id);
+    Expect(sqlite3_step(remove.get()), SQLITE_DONE, connection.get());
+}
+
+void Database::Execute(const std::string& sql) {
+    Expect(sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK, connection.get());
+}
+
+Database::Batch::Batch(Database& database) : database(database), faults(std::uncaught_exceptions()) {
+    database.Execute("BEGIN");
+}
+
+Database::Batch::~Batch() {
+    try {
+        database.Execute(std::uncaught_exceptions() > faults ? "ROLLBACK" : "COMMIT");
+    } catch (const std::runtime_error& fault) {
+        Log::Error("{}", fault.what());
+    }
 }
 
 } // namespace Server

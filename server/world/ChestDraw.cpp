@@ -1,5 +1,6 @@
 #include "server/world/ChestDraw.h"
 
+#include "rules/ChestContents.h"
 #include "rules/Fleet.h"
 
 #include <cmath>
@@ -47,44 +48,39 @@ std::vector<Candidate> CandidatesOf(const Tables& tables, const Config::chest::R
     return candidates;
 }
 
-template <class List>
-double At(const List& list, int arena) {
-    return list.empty() ? 0 : list[std::clamp(arena, 0, list.size() - 1)];
-}
-
 /// The whole part is sure, the fraction a chance of one more.
 int Guaranteed(RandomGenerator& random, double amount) {
     const double whole = std::floor(amount);
     return static_cast<int>(whole) + (random.Value() < amount - whole ? 1 : 0);
 }
 
-/// The pieces of each quality, 1 to 4; those of a quality that cannot drop are ordinary.
-std::array<int, QualityCount + 1> PiecesByQuality(RandomGenerator& random, const Config::chest::Record& row, int arena,
+/// The pieces of each quality, 1 to 4; those of a quality that cannot drop, or has nothing to drop, are ordinary.
+std::array<int, QualityCount + 1> PiecesByQuality(RandomGenerator& random, const ChestContents& contents,
                                                   const std::vector<Candidate>& candidates) {
-    const int total = static_cast<int>(At(row.pices_count(), arena));
-    const std::array guarantees{At(row.rare_pices(), arena), At(row.epic_pices(), arena),
-                                At(row.legend_pices(), arena)};
     std::array<int, QualityCount + 1> pieces{};
-    int left = total;
+    int left = contents.PartCount;
     for (int quality = QualityCount; quality > Ordinary; --quality) {
-        const bool drops = std::ranges::any_of(candidates, [&](const Candidate& c) { return c.Quality == quality; });
-        pieces[quality] = drops ? std::min(left, Guaranteed(random, guarantees[quality - 2])) : 0;
+        const ChestContents::Tier& tier = contents.Tiers.at(quality - 1);
+        const bool drops = tier.CanDrop && std::ranges::any_of(candidates, [&](const Candidate& candidate) {
+                               return candidate.Quality == quality;
+                           });
+        pieces[quality] = drops ? std::min(left, Guaranteed(random, tier.Parts)) : 0;
         left -= pieces[quality];
     }
     pieces[Ordinary] = left;
     return pieces;
 }
 
-Reward PieceOf(RandomGenerator& random, const Config::chest::Record& row, int id, int count) {
-    if (row.type() == ShipPartsChest) {
+Reward PieceOf(RandomGenerator& random, int type, int id, int count) {
+    if (type == ShipPartsChest) {
         return {.Kind = RewardKind::ShipModulePart, .Id = id, .Count = count, .Module = random.Range(1, 5)};
     }
     return {.Kind = RewardKind::CaptainPart, .Id = id, .Count = count};
 }
 
 /// Splits the pieces of one quality over a few of its candidates, or over any when it has none.
-void AddPieces(RandomGenerator& random, const Config::chest::Record& row, const std::vector<Candidate>& candidates,
-               int quality, int count, int kinds, std::vector<Reward>& contents) {
+void AddPieces(RandomGenerator& random, int type, const std::vector<Candidate>& candidates, int quality, int count,
+               int kinds, std::vector<Reward>& contents) {
     std::vector<int> ids;
     for (const Candidate& candidate : candidates) {
         if (candidate.Quality == quality || quality == 0) {
@@ -92,28 +88,31 @@ void AddPieces(RandomGenerator& random, const Config::chest::Record& row, const 
         }
     }
     if (ids.empty()) {
-        return quality != 0 ? AddPieces(random, row, candidates, 0, count, kinds, contents) : void();
+        if (quality != 0) {
+            AddPieces(random, type, candidates, 0, count, kinds, contents);
+        }
+        return;
     }
     random.Shuffle(ids);
     const int stacks = std::clamp(kinds, 1, std::min(count, static_cast<int>(ids.size())));
     for (int stack = 0; stack < stacks; ++stack) {
         const int share = count / stacks + (stack < count % stacks ? 1 : 0);
-        contents.push_back(PieceOf(random, row, ids[stack], share));
+        contents.push_back(PieceOf(random, type, ids[stack], share));
     }
 }
 
 void DrawOne(const Tables& tables, RandomGenerator& random, const Account& account, const Config::chest::Record& row,
-             int arena, std::vector<Reward>& contents) {
-    const auto gold = static_cast<std::int64_t>(At(row.gold(), arena));
-    if (gold > 0) {
-        contents.push_back(Reward::Of(Currency::Gold, gold));
+             int arena, std::vector<Reward>& drawn) {
+    const ChestContents contents = ChestContents::Of(tables, row.id(), arena);
+    if (contents.Gold > 0) {
+        drawn.push_back(Reward::Of(Currency::Gold, contents.Gold));
     }
     const std::vector<Candidate> candidates = CandidatesOf(tables, row, account);
-    const auto pieces = PiecesByQuality(random, row, arena, candidates);
-    const int kinds = static_cast<int>(At(row.min_kind(), arena));
+    const auto pieces = PiecesByQuality(random, contents, candidates);
+    const int kinds = row.min_kind().empty() ? 1 : row.min_kind(std::clamp(arena, 0, row.min_kind_size() - 1));
     for (int quality = QualityCount; quality >= Ordinary; --quality) {
         if (pieces[quality] > 0) {
-            AddPieces(random, row, candidates, quality, pieces[quality], quality == Ordinary ? kinds : 1, contents);
+            AddPieces(random, row.type(), candidates, quality, pieces[quality], quality == Ordinary ? kinds : 1, drawn);
         }
     }
 }

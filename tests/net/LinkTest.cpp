@@ -263,6 +263,12 @@ TEST_F(BattleLink, AnOutstandingPingRisesUntilSilenceEndsTheLink) {
     Run(Battle().Connect());
     EXPECT_EQ(losses, 2);
     EXPECT_FALSE(Battle().Connected());
+
+    // Without a link no answer can come, and the battle's display must see the wait go on.
+    const int lost = Battle().Ping;
+    EXPECT_GT(lost, 8000);
+    rig.RunFor(2);
+    EXPECT_NEAR(Battle().Ping, lost + 2000, 100);
 }
 
 } // namespace

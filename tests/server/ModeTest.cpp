@@ -1,4 +1,5 @@
 #include "engine/core/time/Clock.h"
+#include "server/battle/Standings.h"
 #include "tests/server/ServerTest.h"
 
 using Server::Mode;
@@ -160,6 +161,28 @@ TEST_F(Modes, FreeForAllPlacesSixShipsByKills) {
     EXPECT_EQ(result.winteam(), 4);
     EXPECT_EQ(result.records(3).score(), 1);
     EXPECT_EQ(result.records(0).score(), 2);
+}
+
+/// Nobody drives the bots of a battle without clients, and its standing is the one that its last player left. Ann
+/// leaves while her side is ahead: the battle still runs to its end, but it pays her as beaten.
+TEST_F(Modes, ABattleThatItsPlayersHaveLeftIsWonByNobody) {
+    for (const Mode mode : {Mode::Deathmatch, Mode::FreeForAll}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Sailor leaver = LogIn(fmt::format("leaver{}", static_cast<int>(mode)));
+        StartBattle(mode, {&leaver});
+        Sink(leaver, leaver.Id, BotOfTeam(leaver, 2));
+        const int score = leaver.Record().score();
+        leaver.Battle->Close();
+        const auto isOn = [&] { return server->Battles().RoomOf(leaver.Id) != nullptr; };
+        for (int second = 0; isOn() && second < 2 * TimeLimit(); ++second) {
+            RunFor(1);
+        }
+        const Msg::GameOver result = leaver.Main->Await<Msg::GameOver>();
+        EXPECT_EQ(result.winteam(), Server::NoWinner);
+        EXPECT_EQ(result.records(0).chestid(), 0);
+        EXPECT_LT(leaver.Record().score(), std::max(score, 1));
+        EXPECT_EQ(leaver.Main->Ask<Msg::CheckGameOverR>().mgo().winteam(), Server::NoWinner);
+    }
 }
 
 } // namespace

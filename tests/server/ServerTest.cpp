@@ -1,6 +1,7 @@
 #include "tests/server/ServerTest.h"
 
 #include "engine/core/time/Clock.h"
+#include "server/world/Seeding.h"
 
 ServerTest::ServerTest() {
     constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;
@@ -10,7 +11,8 @@ ServerTest::ServerTest() {
 
 void ServerTest::Restart() {
     server.reset();
-    server.emplace(Server::ServerOptions{.DataFolder = folder.Path(), .Seed = 1});
+    server.emplace(
+        Server::ServerOptions{.DataFolder = folder.Path(), .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers});
 }
 
 BareClient& ServerTest::Connect(int port) {

@@ -145,7 +145,7 @@ TEST_F(WalletTest, AChestHoldsItsGoldAndPiecesOfOpenedShips) {
         std::int64_t pieces = 0;
         for (const Reward& reward : contents) {
             if (reward.Kind == RewardKind::Currency) {
-                EXPECT_EQ(reward.Count, static_cast<std::int64_t>(row->gold(arena)));
+                EXPECT_EQ(reward.Count, std::lround(row->gold(arena)));
                 continue;
             }
             ASSERT_EQ(reward.Kind, RewardKind::ShipModulePart);
@@ -157,7 +157,7 @@ TEST_F(WalletTest, AChestHoldsItsGoldAndPiecesOfOpenedShips) {
 
     const std::int64_t gold = account.player().gold();
     const auto granted = Purse().Grant(Part(RewardKind::Chest, BattleChest, 2));
-    EXPECT_EQ(account.player().gold(), gold + 2 * static_cast<std::int64_t>(row->gold(arena)));
+    EXPECT_EQ(account.player().gold(), gold + 2 * std::lround(row->gold(arena)));
     EXPECT_GT(granted.size(), 2U);
 }
 

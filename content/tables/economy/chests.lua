@@ -64,7 +64,9 @@ local function ChestRow(chest)
         end)
         row[prefix .. "_pices_dr"] = progression.ByArena(function(arena)
             local share = Share(chest, quality, arena)
-            return share > 0 and ("%g%%"):format(h.Round(share * 100, 0.1)) or "N"
+            -- The screens show the rare rate whatever it is, and hide the others where they cannot drop.
+            local none = quality == 2 and "0%" or "N"
+            return share > 0 and ("%g%%"):format(h.Round(share * 100, 0.1)) or none
         end)
     end
     return row

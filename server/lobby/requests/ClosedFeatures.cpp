@@ -114,8 +114,6 @@ void AddClosedFeatures(Router& router) {
     router.Add(RefuseCaptain<Msg::HireCaptainR>);
     router.Add(RefuseCaptain<Msg::UpgradeCaptainR>);
     router.Add(RefuseExpPackage);
-    router.Add(SendEmptyRanking<Msg::WeeklyRankMembersR>);
-    router.Add(SendEmptyRanking<Msg::TotalRankMembersR>);
     router.Add(SendEmptyRanking<Msg::PrRankMembersR>);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
     router.Add(SendNoActivities);

@@ -15,6 +15,7 @@ void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
 void AddChestRequests(Router& router);
 void AddShopRequests(Router& router);
+void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);

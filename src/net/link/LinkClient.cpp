@@ -32,6 +32,10 @@ void LinkClient::OnFrame() {
     if (Connected() && Clock::Monotonic() - lrt > SilenceLimit) {
         Disconnect();
     }
+    // Without a link no ping goes, and none is answered: the wait for an answer goes on until the link is back.
+    if (!Connected() && !pingAnswered) {
+        OnPingTick(MillisecondsSincePing());
+    }
 }
 
 void LinkClient::OnDisable() {
@@ -119,6 +123,10 @@ void LinkClient::OnConnectResult(bool success) {
 }
 
 void LinkClient::OnLost() {
+    if (pingAnswered) {
+        pingSentAt = Clock::Monotonic();
+        pingAnswered = false;
+    }
     client = nullptr;
     connecting = false;
     lpc.Stop();
@@ -128,20 +136,30 @@ void LinkClient::OnLost() {
 
 Task<> LinkClient::LoopPing() {
     OpFuncs.Set(Msg::ThePing, this, [this](std::string_view payload) { OnPing(payload); });
-    pingAnswered = true;
-    double sentAt = Clock::Monotonic();
+    // The wait for an answer that a lost link left goes on: a link that is made and lost again, or that says nothing,
+    // is no better. The first ping on this link ends it.
+    bool hasPinged = false;
     while (Connected()) {
         // In real time, or a paused game would fall silent and lose its link.
         co_await RealSeconds(PingInterval);
-        OnPingTick(ToInt((Clock::Monotonic() - sentAt) * 1000));
-        if (pingAnswered) {
+        if (!pingAnswered) {
+            OnPingTick(MillisecondsSincePing());
+        }
+        if (pingAnswered || !hasPinged) {
             Msg::Ping ping;
             ping.set_time1(PingClock());
             Send(ping);
-            sentAt = Clock::Monotonic();
+            if (pingAnswered) {
+                pingSentAt = Clock::Monotonic();
+            }
             pingAnswered = false;
+            hasPinged = true;
         }
     }
+}
+
+int LinkClient::MillisecondsSincePing() const {
+    return ToInt((Clock::Monotonic() - pingSentAt) * 1000);
 }
 
 void LinkClient::OnPing(std::string_view payload) {

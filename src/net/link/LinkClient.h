@@ -85,7 +85,8 @@ protected:
     /// The link is lost, or a connect has failed. The waiting requests have ended already.
     virtual void OnDisconnectDo() = 0;
 
-    /// At every tick of the ping task, with the milliseconds since the last ping left.
+    /// At every tick of the ping task, with the milliseconds since the last ping left; and in every frame without a
+    /// link, since the last ping that went unanswered or the loss, whichever came first.
     virtual void OnPingTick(int /*sinceSent*/) {}
 
 private:
@@ -95,10 +96,12 @@ private:
     void OnLost();
     Task<> LoopPing();
     void OnPing(std::string_view payload);
+    int MillisecondsSincePing() const;
 
     std::shared_ptr<TCPClientEx> client;
     bool connecting = false;
     double lrt = 0; ///< When the server was last heard of, on the monotonic clock.
     TaskHandle lpc; ///< The ping task.
     bool pingAnswered = true;
+    double pingSentAt = 0; ///< On the monotonic clock.
 };

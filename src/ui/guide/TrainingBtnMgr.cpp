@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
+#include "ui/activities/tasks/TaskBoxDialog.h"
+#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(TrainingBtnMgr);
 
@@ -68,4 +70,11 @@ void TrainingBtnMgr::Shake() {
 void TrainingBtnMgr::OnClick() {
     MainClient::Ins->PlayerActionToS(GameConfig::PAT_TapTrainingBtn);
     Audio::Play(SoundMgr::ButtonOn);
+    ShowBoxDialog();
+}
+
+void TrainingBtnMgr::ShowBoxDialog() {
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("TaskBoxPanel")) {
+        dialog->Get<TaskBoxDialog>()->Init(false, 0, false);
+    }
 }

@@ -11,6 +11,8 @@ class Text;
 class TrainingBtnMgr : public Component {
 public:
     void OnClick();
+    /// The preview of the training box, whose button fights the next training battle or opens the box.
+    static void ShowBoxDialog();
 
     void OnCreate() override;
 

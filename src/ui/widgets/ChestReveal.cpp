@@ -2,6 +2,7 @@
 
 #include "assets/Resources.h"
 #include "assets/SoundMgr.h"
+#include "data/Rewards.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tween.h"
@@ -9,7 +10,11 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "rules/Kinds.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/common/art/CardResourceMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ItemRow.h"
+#include "ui/widgets/PaidAction.h"
 #include "ui/widgets/RewardView.h"
 
 #include <fmt/format.h>
@@ -36,6 +41,30 @@ Reward ChestReveal::RewardOf(const MyCard& card) {
         }
         return {};
     }
+}
+
+Task<bool> ChestReveal::OpenChest(Opening opening) {
+    GameData::OpenBoxType = opening.Origin;
+    Rewards::Cards.clear();
+    bool success = false;
+    {
+        const LoadingGuard loading;
+        success = co_await opening.Request();
+        if (success && !Rewards::Cards.empty() && CardResourceMgr::Ins) {
+            co_await CardResourceMgr::Ins->LoadBoxObjs(opening.BoxKind, opening.Quality);
+            co_await CardResourceMgr::Ins->LoadCardObjs();
+        }
+    }
+    PaidAction::RefreshTopBar();
+    if (!success || Rewards::Cards.empty()) {
+        co_return success;
+    }
+    if (EnterView) {
+        EnterView();
+    } else if (MenuMgr::Ins) {
+        co_await Open(MenuMgr::Ins->DialogPanel, opening.From, opening.Quality, Rewards::Cards);
+    }
+    co_return true;
 }
 
 Task<> ChestReveal::Open(Ref<Node> parent, Ref<Node> origin, int quality, std::vector<MyCard> cards) {

@@ -1,22 +1,48 @@
 #pragma once
 
+#include "data/GameData.h"
 #include "data/records/MyCard.h"
+#include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "rules/Reward.h"
 
+#include <functional>
 #include <vector>
 
 class ItemRow;
 class Image;
 class Text;
 
-/// The opening of a chest: the chest stands where it was tapped, and its cards come out of it one by one, each with
-/// a tap, into a row; a last tap closes the view. Chests of the menu, the shop, the pass, the tasks and the clan shop
-/// all open through it.
+/// How every chest that a screen wins is opened. `OpenChest` is the one flow: it notes which screen the opening comes
+/// from, empties the cards, sends the screen's request, loads the chest and its cards, and enters the chest-opening
+/// view, which the menu joins to `EnterView`. Where no view has joined (out of the menu, in tests) the flat reveal of
+/// this component shows the cards: the chest stands where it was tapped, its cards come out one a tap, and a last tap
+/// closes it.
 ///
-///     co_await ChestReveal::Open(DialogLayer, Icon->GetNode(), 3, Rewards::Cards);
+///     Task<> ShopBox::IBuy() {
+///         co_await ChestReveal::OpenChest({.Origin = GameData::TOpenBoxType_Shop, .BoxKind = 0, .Quality = quality,
+///                                          .Request = [this] { return IRequest(); }, .From = Icon->GetNode()});
+///     }
 class ChestReveal : public Component {
 public:
+    struct Opening {
+        GameData::TOpenBoxType Origin = GameData::TOpenBoxType_Menu;
+        /// The chest model's kind, as `CardResourceMgr::LoadBoxObjs` takes it.
+        int BoxKind = 0;
+        int Quality = 1;
+        /// Sends the request and says whether it succeeded; its answer's handler appends to `Rewards::Cards`.
+        std::function<Task<bool>()> Request;
+        /// Where the flat reveal's chest comes from; null is the centre.
+        Ref<Node> From;
+    };
+
+    /// False when the request failed, and then nothing is shown. An answer without a card enters no view, but the
+    /// top bar still takes the new balances.
+    static Task<bool> OpenChest(Opening opening);
+
+    /// The menu's chest-opening view: it takes the cards from `Rewards::Cards` and ends the opening itself.
+    static inline Callback<> EnterView;
+
     /// Runs to the view's closing. `origin` is the node whose place the chest flies from; null is the centre.
     static Task<> Open(Ref<Node> parent, Ref<Node> origin, int quality, std::vector<MyCard> cards);
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/Countdown.h"
 
+#include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/core/strings/Format.h"
-#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 
@@ -36,7 +36,11 @@ std::string LargestUnit(std::int64_t seconds) {
 } // namespace
 
 void Countdown::CountFrom(double seconds) {
-    endsAt = Time::UnscaledNow() + std::max(seconds, 0.0);
+    CountTo(DateTime::Now() + Duration::FromSeconds(std::clamp(seconds, 0.0, 1e12)));
+}
+
+void Countdown::CountTo(DateTime end) {
+    endsAt = end;
     running = true;
     ticking.Stop();
     ticking = Component::Start(ITick());
@@ -48,7 +52,7 @@ void Countdown::Stop() {
 }
 
 double Countdown::SecondsLeft() const {
-    return running ? std::max(endsAt - Time::UnscaledNow(), 0.0) : 0.0;
+    return running ? std::max((endsAt - DateTime::Now()).TotalSeconds(), 0.0) : 0.0;
 }
 
 std::int64_t Countdown::ShownSeconds(double seconds) {
@@ -64,11 +68,7 @@ std::string Countdown::FormatSeconds(std::int64_t seconds, CountdownFormat forma
     case CountdownFormat::MinutesSeconds:
         return FormatMinutesSeconds(seconds);
     case CountdownFormat::Days:
-        if (seconds >= Day) {
-            return LanguagesTool::Compose("[[time_days_hours]]",
-                                          {std::to_string(seconds / Day), fmt::format("{:02}", seconds % Day / Hour)});
-        }
-        return FormatHoursMinutesSeconds(seconds);
+        return GameData::GetRemainingTime(static_cast<int>(std::min<std::int64_t>(seconds, INT32_MAX)));
     case CountdownFormat::Largest:
         return LargestUnit(seconds);
     case CountdownFormat::Clock:

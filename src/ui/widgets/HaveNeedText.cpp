@@ -16,5 +16,6 @@ std::string HaveNeedText::Format(std::int64_t have, std::int64_t need) {
 void HaveNeedText::Show(std::int64_t have, std::int64_t need) {
     const Ref<Text> text = Get<Text>();
     text->SetRich(true);
+    text->SetWrap(false);
     text->SetText(Format(have, need));
 }

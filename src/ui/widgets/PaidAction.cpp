@@ -5,6 +5,7 @@
 #include "engine/scene/Register.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/Wallet.h"
 
@@ -30,20 +31,6 @@ Callback<> ShopOf(Currency currency) {
     }
 }
 
-void SayShort(Currency currency, const Callback<>& toShop) {
-    if (!MenuMgr::Ins) {
-        return;
-    }
-    const std::string_view prompt = Wallet::ShortfallKey(currency);
-    if (toShop && MenuMgr::Ins->IsChainOver()) {
-        const Ref<PromptDialogMgr> offer = MenuMgr::Ins->ShowPromptDialog(prompt, 2);
-        offer->SetBtn1Text("[[goto_shop]]");
-        offer->SetBtn1ClickedEvent(toShop);
-    } else {
-        MenuMgr::Ins->ShowPromptDialog(prompt, 1);
-    }
-}
-
 } // namespace
 
 bool PaidAction::Run(Request request) {
@@ -54,29 +41,49 @@ bool PaidAction::Run(Request request) {
     return true;
 }
 
-bool PaidAction::CheckBalance(const ::Price& cost, Shortfall whenShort) {
+bool PaidAction::CheckBalance(const ::Price& cost, Shortfall whenShort) const {
     if (cost.IsFree() || Wallet::CanPay(cost.Currency, cost.Amount)) {
         return true;
     }
     const Callback<> toShop = ShopOf(cost.Currency);
     if (whenShort == Shortfall::OpenShop && toShop) {
         toShop();
-    } else {
-        SayShort(cost.Currency, whenShort == Shortfall::Notice ? Callback<>() : toShop);
+        return false;
+    }
+    // The shop is offered only once the menu's opening pop-ups are over.
+    const bool offerShop = whenShort == Shortfall::Prompt && toShop && MenuMgr::Ins->IsChainOver();
+    const Ref<PromptDialogMgr> prompt = Prompt(Wallet::ShortfallKey(cost.Currency), offerShop ? 2 : 1);
+    if (prompt && offerShop) {
+        prompt->SetBtn1Text("[[goto_shop]]");
+        prompt->SetBtn1ClickedEvent(toShop);
     }
     return false;
 }
 
-void PaidAction::ShowRefusal(const PaidOutcome& outcome, const std::map<int, std::string>& refusals) {
-    if (!MenuMgr::Ins) {
-        return;
-    }
+void PaidAction::ShowRefusal(const PaidOutcome& outcome, const std::map<int, std::string>& refusals) const {
     const auto prompt = refusals.find(outcome.Code);
     if (prompt != refusals.end()) {
-        MenuMgr::Ins->ShowPromptDialog(prompt->second, 1);
-    } else {
+        Prompt(prompt->second, 1);
+    } else if (MenuMgr::Ins) {
         MenuMgr::Ins->ShowTips(outcome.Name);
+    } else if (const Ref<Node> host = PromptHost()) {
+        TextTipsMgr::Create(host, outcome.Name);
     }
+}
+
+Ref<Node> PaidAction::PromptHost() const {
+    Ref<Node> host = GetNode();
+    while (host->Parent()) {
+        host = host->Parent();
+    }
+    return host;
+}
+
+Ref<PromptDialogMgr> PaidAction::Prompt(std::string_view key, int buttons) const {
+    if (MenuMgr::Ins) {
+        return MenuMgr::Ins->ShowPromptDialog(key, buttons);
+    }
+    return PromptDialogMgr::Create(PromptHost(), key, buttons);
 }
 
 void PaidAction::RefreshTopBar() {

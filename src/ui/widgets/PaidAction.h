@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+class PromptDialogMgr;
+
 /// Runs a screen's paid requests, one at a time. It checks the price against the balance and on a shortfall offers
 /// the shop (or opens it, or only says so); holds the loading overlay while the request is out; shows a refusal as
 /// its prompt, or as its enumeration name when it has none; refreshes the top bar; then runs the success step.
@@ -49,10 +51,10 @@ public:
     bool Busy() const { return running.Running(); }
 
     /// The shortfall step alone, for a screen that checks before it asks anything else: true if the player can pay.
-    static bool CheckBalance(const ::Price& cost, Shortfall whenShort = Shortfall::Prompt);
+    bool CheckBalance(const ::Price& cost, Shortfall whenShort = Shortfall::Prompt) const;
 
     /// Shows a refusal as `Run` does.
-    static void ShowRefusal(const PaidOutcome& outcome, const std::map<int, std::string>& refusals = {});
+    void ShowRefusal(const PaidOutcome& outcome, const std::map<int, std::string>& refusals = {}) const;
 
     /// Writes the balances of the player's record into the top bar.
     static void RefreshTopBar();
@@ -61,6 +63,9 @@ private:
     REFLECT(PaidAction, Component);
 
     Task<> IRun(Request request);
+    /// The menu's dialog layer, or the canvas of this screen where there is no menu.
+    Ref<Node> PromptHost() const;
+    Ref<PromptDialogMgr> Prompt(std::string_view key, int buttons) const;
 
     TaskHandle running;
 };

@@ -12,7 +12,7 @@ class Sprite;
 class RewardLook {
 public:
     static Shared<Sprite> Icon(const Reward& reward);
-    /// A text key, such as "[[ship_name3]]", or empty.
+    /// A text key, such as "[[currency_gold]]", or a name of the tables as it stands; empty when unknown.
     static std::string NameKey(const Reward& reward);
     /// 1 to 4.
     static int Quality(const Reward& reward);

@@ -52,6 +52,13 @@ TEST(MainPanel, ANewPlayerIsNamedAndFindsHisThingsAndTheLocks) {
     rig.Shoot("menu/naming");
     rig.Tap("RenameDialog/Save");
     WaitForPopUpsToEnd(rig);
+    // The chain ends on the training box, which a player who has not trained cannot put aside.
+    rig.WaitFor("TaskBoxPanel");
+    EXPECT_FALSE(rig.IsShown("TaskBoxPanel/CloseBtn"));
+    rig.PressBack();
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("TaskBoxPanel"));
+    MenuMgr::Ins->ClearDialog();
 
     const MenuMgr& menu = *MenuMgr::Ins;
     const Msg::Player& stored = rig.StoredAccount().player();

@@ -23,19 +23,8 @@ void ExpectTheBarToShow(GameRig& rig, const Balances& balances) {
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(balances.Gem));
 }
 
-/// Taps on through the scoreboard, the podium and the rewards, whichever of them come.
 void TapOnToTheMenu(GameRig& rig) {
-    const auto isLeaving = [] { return Scenes::Current() == "to_menu" || Scenes::Current() == "menu1"; };
-    for (float waited = 0; waited < 60 && !isLeaving(); waited += 0.5f) {
-        for (const char* next : {"GameOverStep3/Ok", "GameOverStep2/Ok", "Foot/Ok"}) {
-            if (rig.CanReach(next)) {
-                rig.Tap(next);
-                break;
-            }
-        }
-        rig.RunFor(0.5f);
-    }
-    rig.WaitForScene("menu1", 60);
+    rig.TapThroughResults();
     AwaitRecovery(rig);
 }
 

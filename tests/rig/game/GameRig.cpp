@@ -91,13 +91,31 @@ void GameRig::EnterBattle(int mode, Caller caller) {
 }
 
 void GameRig::EnterChapter(Caller caller) {
-    EnterMenu({}, caller);
+    if (!isLaunched) {
+        EnterMenu({}, caller);
+    }
     GameData::BattleMode = GameConfig::BM_Pve;
     GameData::UseShipId = 1;
     Scenes::Load("loading");
     WaitForScene("battle_pve1", LongestLogin, caller);
     Tap("Buff", caller);
     RunUntil([] { return !PVPMgrPve::Ins->Enemys.empty(); }, LongestLogin, caller);
+}
+
+void GameRig::TapThroughResults(Caller caller) {
+    constexpr float LongestResults = 60;
+    constexpr float TapPause = 0.5f;
+    const auto isLeaving = [] { return Scenes::Current() == "to_menu" || Scenes::Current() == "menu1"; };
+    for (float waited = 0; waited < LongestResults && !isLeaving(); waited += TapPause) {
+        for (const char* next : {"GameOverStep3/Ok", "GameOverStep2/Ok", "Foot/Ok"}) {
+            if (CanReach(next)) {
+                Tap(next, caller);
+                break;
+            }
+        }
+        RunFor(TapPause);
+    }
+    WaitForScene("menu1", LongestResults, caller);
 }
 
 void GameRig::WaitForScene(std::string_view name, float withinSeconds, Caller caller) {
@@ -145,10 +163,14 @@ std::unique_ptr<ChildProcess> GameRig::StartClient(const ChildRole& role, const 
     return child;
 }
 
-void GameRig::Restart(const ChildRole& role) {
+void GameRig::Quit() {
     Engine::Stopping.Raise();
     Scenes::Clear();
     StoredSettings::Save();
+}
+
+void GameRig::Restart(const ChildRole& role) {
+    Quit();
     StartClient(role, Device::DataFolder())->Finish();
 }
 

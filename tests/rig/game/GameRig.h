@@ -32,9 +32,13 @@ public:
     /// The countdown is then still running.
     void EnterBattle(int mode, Caller caller = Caller::current());
 
-    /// Enters the menu, starts the first chapter with ship 1, takes the first buff offered, and runs until the enemies
-    /// are there.
+    /// Enters the menu if the game has not been launched, starts the first chapter with ship 1, takes the first buff
+    /// offered, and runs until the enemies are there.
     void EnterChapter(Caller caller = Caller::current());
+
+    /// After a battle, taps on through the scoreboard, the podium and the rewards, whichever of them come, and runs
+    /// until the menu is there.
+    void TapThroughResults(Caller caller = Caller::current());
 
     /// Runs until that scene is there and has started.
     void WaitForScene(std::string_view name, float withinSeconds = 30, Caller caller = Caller::current());
@@ -69,6 +73,8 @@ public:
 
     void CutMainLink() { TheServer().Links().Cut(TheServer().Options().MainPort); }
     void CutBattleLink() { TheServer().Links().Cut(TheServer().Options().BattlePort); }
+    /// Cuts the battle link, and every new one, until it is allowed again.
+    void RefuseBattleLinks(bool refuses) { TheServer().Links().Refuse(TheServer().Options().BattlePort, refuses); }
     void KillServer() { OwnServer().Kill(); }
     /// On the same ports, with the same accounts and options.
     void StartServer() { OwnServer().Start(); }
@@ -79,6 +85,9 @@ public:
 
     /// A further client on this server.
     [[nodiscard]] std::unique_ptr<ChildProcess> StartClient(const ChildRole& role, const std::string& argument = {});
+
+    /// Ends the game as a killed one ends, without a word to the server. The rig and the server run on.
+    void Quit();
 
     /// Quits the game, and plays the role to its end, with this game's data folder as its argument.
     void Restart(const ChildRole& role);

@@ -43,6 +43,12 @@ ServerRig::ServerRig(Server::ServerOptions settings) : options(std::move(setting
         options.DataFolder = folder.Path();
     }
     options.Seed = options.Seed.value_or(1);
+    const std::array wanted{&options.UpdatePort, &options.MainPort, &options.BattlePort, &options.VoicePort};
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        if (*wanted.at(index) == 0) {
+            *wanted.at(index) = ports.Ports().at(index);
+        }
+    }
     scriptKey = Server::PackShelf(options.DataFolder).PublicKey();
     Start();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/LocalServer.h"
+#include "tests/rig/server/PortLease.h"
 #include "tests/support/TemporaryFolder.h"
 
 /// What a client has to know of the server, in a form that can be sent to a child process.
@@ -19,7 +20,7 @@ struct ServerView {
     std::vector<Server::LinkTraffic> Links;
 };
 
-/// The local server of a test, on free ports that it keeps when it is started again.
+/// The local server of a test, on ports of its own that it keeps when it is started again.
 class ServerRig {
 public:
     explicit ServerRig(Server::ServerOptions settings);
@@ -40,6 +41,7 @@ public:
 
 private:
     TemporaryFolder folder;
+    PortLease ports{4};
     Server::ServerOptions options;
     std::string scriptKey;
     std::optional<Server::LocalServer> server;

@@ -10,6 +10,7 @@
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/guide/TrainingBtnMgr.h"
 #include "ui/menu/level_up/PlayerLvUpMgr.h"
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -337,6 +338,6 @@ void MainSceneMgr::CheckShowInviteTeamBattle() {
 void MainSceneMgr::CheckShowTraining() {
     if (!GameData::MyPlayerInfo->isNewUpgrade && GameData::WeeklyRankRewards.empty() &&
         !Unlocks::HasFinishedTraining() && !OpenScreens::Exists(Screens::MenuGuide)) {
-        MenuMgr::Ins->ShowDialog("TaskBoxPanel");
+        TrainingBtnMgr::ShowBoxDialog();
     }
 }

@@ -10,19 +10,14 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/friends/FriendTips.h"
+#include "ui/social/friends/MakeFriendsUIMgr.h"
 
 namespace {
 
 // A clan's condition for joining.
 constexpr int OpenToAll = 1;
 constexpr int ByApplication = 2;
-
-const std::map<Msg::MakeFriendA::Rlt, std::string_view> FriendTips{
-    {Msg::MakeFriendA::Success, "[[make_friends_tips]]"},
-    {Msg::MakeFriendA::Err_Repeated, "[[make_friends_repeated_tips]]"},
-    {Msg::MakeFriendA::Err_TaFriendsFull, "[[ta_friends_full_tips]]"},
-    {Msg::MakeFriendA::Err_FriendsFull, "[[friends_full_tips]]"},
-};
 
 bool ViewerMayInvite() {
     const MyPlayer& viewer = *GameData::MyPlayerInfo;
@@ -102,11 +97,13 @@ void PlayerInfoSceneMgr::ShowFriendship(bool self) const {
 
 Task<> PlayerInfoSceneMgr::IMakeFriend() {
     const LoadingGuard loading;
-    const Msg::MakeFriendA::Rlt result = co_await MainClient::Ins->MakeFriends(Member->id());
-    if (FriendTips.contains(result)) {
-        MenuMgr::Ins->ShowTips(FriendTips.at(result));
-    }
+    const int64_t playerId = Member->id();
+    FriendTips::Show(co_await MainClient::Ins->MakeFriends(playerId));
     MakeFriendsBtn->SetActive(false);
+    if (const Ref<MakeFriendsUIMgr> search = MakeFriendsUIMgr::Ins; search && search->GetNode()->Active()) {
+        search->HasDeal[playerId] = true;
+        search->RefreshList();
+    }
 }
 
 Task<> PlayerInfoSceneMgr::IInvite() {

@@ -3,43 +3,38 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "protocol/msg.pb.h"
+#include "ui/widgets/PlayerRow.h"
 
 class Image;
 class Sprite;
 class Text;
 
-/// What the rows of the player rankings share: place and its change, picture, name and clan. A tap opens the profile.
+/// What the rows of the player rankings add to the shared player row: the place, in the podium's colours, and its
+/// change. The player row shows the picture, name, league and clan, and opens the profile on a tap.
 class RankRowUI : public Component {
-public:
-    void OnClick();
-
 protected:
-    /// `index` is the row's place in its list, by which the backgrounds alternate.
+    /// `index` is the row's place in its list, by which the backgrounds alternate. `score` below 0 shows no league.
     template <class Entry>
-    void ShowEntry(const Entry& entry, int index) {
-        ShowPlayer(entry.id(), entry.name(), entry.region(), index);
-        ShowClan(entry.clanname(), entry.clanicon(), entry.clanlv());
+    void ShowEntry(const Entry& entry, int index, int score = -1) {
+        Get<PlayerRow>()->Show({.Id = entry.id(),
+                                .Name = entry.name(),
+                                .Avatar = entry.region(),
+                                .Score = score,
+                                .ClanName = entry.clanname(),
+                                .ClanIcon = entry.clanicon(),
+                                .ClanLevel = entry.clanlv()},
+                               index);
         ShowRank(entry.rank(), entry.leaguerankchange());
     }
 
-    static void ShowLeague(Image& icon, int score);
-
 private:
-    REFLECT(RankRowUI, Component, Fields(RankText, Name, GuildIcon, GuildName, Avatar, ChangeText, ChangeArrow),
-            Actions(OnClick));
+    REFLECT(RankRowUI, Component, Fields(RankText, ChangeText, ChangeArrow));
 
-    void ShowPlayer(std::int64_t id, const std::string& name, const std::string& region, int index);
-    void ShowClan(const std::string& name, int icon, int lv) const;
     void ShowRank(int rank, int change) const;
 
     Ref<Text> RankText;
-    Ref<Text> Name;
-    Ref<Image> GuildIcon;
-    Ref<Text> GuildName;
-    Ref<Node> Avatar;
     Ref<Text> ChangeText;
     Ref<Image> ChangeArrow;
-    std::int64_t playerId = 0;
 };
 
 /// A row of the weekly or the season's ranking.
@@ -48,9 +43,8 @@ public:
     void Init(const Msg::Player4Rank& player, int index, bool weekly);
 
 private:
-    REFLECT(TopRankItemUI, RankRowUI, Fields(LvIcon, ScoreText, ScoreIcon, ScoreIconSpr1, ScoreIconSpr2));
+    REFLECT(TopRankItemUI, RankRowUI, Fields(ScoreText, ScoreIcon, ScoreIconSpr1, ScoreIconSpr2));
 
-    Ref<Image> LvIcon;
     Ref<Text> ScoreText;
     Ref<Image> ScoreIcon;
     /// For the season, and for the week.
@@ -64,9 +58,8 @@ public:
     void Init(const Msg::Player4PrRank& player, int index);
 
 private:
-    REFLECT(PrRankItemUI, RankRowUI, Fields(LvIcon, PrText));
+    REFLECT(PrRankItemUI, RankRowUI, Fields(PrText));
 
-    Ref<Image> LvIcon;
     Ref<Text> PrText;
 };
 

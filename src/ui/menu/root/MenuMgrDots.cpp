@@ -42,35 +42,6 @@ bool IsGiftDue(const MyPlayer& player) {
     return player.giftProcess == FirstGift;
 }
 
-int ProgressOf(Msg::AchType kind) {
-    const MyPlayer& player = *GameData::MyPlayerInfo;
-    switch (kind) {
-    case Msg::AT_Donate:
-        return player.donateCnt;
-    case Msg::AT_Arena:
-        return Unlocks::ArenaLevel();
-    case Msg::AT_ShipCnt:
-        return static_cast<int>(
-            std::ranges::count_if(GameData::AllShips, [](const auto& ship) { return ship.second->Builded; }));
-    case Msg::AT_WinTimes:
-        return player.winTimes;
-    case Msg::AT_KillCnt:
-        return player.killCount;
-    case Msg::AT_MVPCnt:
-        return player.mvpTimes;
-    case Msg::AT_Team:
-        return player.joinClanTimes;
-    default:
-        return 0;
-    }
-}
-
-bool HasEarnedNextStar(const Msg::Achievement& achievement) {
-    const auto row = CfgMgr::GetRecordById<Config::achievement>(achievement.achid());
-    return row && achievement.star() < row->condition_size() - 1 &&
-           ProgressOf(achievement.achid()) >= Entry(row->condition(), achievement.star() + 1);
-}
-
 } // namespace
 
 void MenuMgr::CheckUnlock() {
@@ -126,8 +97,9 @@ void MenuMgr::CheckSettingDot() {
 }
 
 void MenuMgr::CheckAchiDot() {
-    ShowDot(LMM->AchievementItem,
-            std::ranges::any_of(GameData::Achs, [](const auto& entry) { return HasEarnedNextStar(*entry.second); }));
+    ShowDot(LMM->AchievementItem, std::ranges::any_of(GameData::Achs, [](const auto& entry) {
+                return Unlocks::HasEarnedNextStar(*entry.second);
+            }));
     CheckMenuDot();
 }
 

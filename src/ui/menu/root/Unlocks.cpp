@@ -53,3 +53,32 @@ bool Unlocks::HasUnseenNotice() {
                                     [&](const auto& seen) { return std::ranges::count(seen, notice.msg_id) > 0; });
     });
 }
+
+int Unlocks::AchievementCount(Msg::AchType kind) {
+    const MyPlayer& player = *GameData::MyPlayerInfo;
+    switch (kind) {
+    case Msg::AT_Donate:
+        return player.donateCnt;
+    case Msg::AT_Arena:
+        return ArenaLevel();
+    case Msg::AT_ShipCnt:
+        return static_cast<int>(
+            std::ranges::count_if(GameData::AllShips, [](const auto& ship) { return ship.second->Builded; }));
+    case Msg::AT_WinTimes:
+        return player.winTimes;
+    case Msg::AT_KillCnt:
+        return player.killCount;
+    case Msg::AT_MVPCnt:
+        return player.mvpTimes;
+    case Msg::AT_Team:
+        return player.joinClanTimes;
+    default:
+        return 0;
+    }
+}
+
+bool Unlocks::HasEarnedNextStar(const Msg::Achievement& achievement) {
+    const auto row = CfgMgr::GetRecordById<Config::achievement>(achievement.achid());
+    return row && achievement.star() < row->condition_size() - 1 &&
+           AchievementCount(achievement.achid()) >= Entry(row->condition(), achievement.star() + 1);
+}

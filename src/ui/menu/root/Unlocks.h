@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/CfgMgr.h"
+#include "protocol/msg.pb.h"
 
 /// What the player has reached, for the menu's locks, badges and pop-ups.
 namespace Unlocks {
@@ -21,5 +22,9 @@ bool CanReceiveNewSign();
 bool CanReceiveTimeLimitSign();
 bool CanReceiveNewPlayerScore();
 bool HasUnseenNotice();
+
+/// The player's count for an achievement of that kind, and whether it has reached the target of the next star.
+int AchievementCount(Msg::AchType kind);
+bool HasEarnedNextStar(const Msg::Achievement& achievement);
 
 } // namespace Unlocks

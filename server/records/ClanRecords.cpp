@@ -1,0 +1,60 @@
+#include "server/records/ClanRecords.h"
+
+#include <algorithm>
+
+namespace Server::ClanRecords {
+namespace {
+
+constexpr std::string_view TagLetters = "0289CGJLPQRUVY";
+constexpr int TagLength = 8;
+
+} // namespace
+
+std::int64_t NumberOfTag(const WorldRecords& records, std::string_view tag) {
+    const auto& all = records.Clans.All();
+    const auto found = std::ranges::find_if(all, [&](const auto& entry) { return entry.second.tag() == tag; });
+    return found != all.end() && !tag.empty() ? found->first : 0;
+}
+
+const Clan* FindByTag(const WorldRecords& records, std::string_view tag) {
+    return records.Clans.Find(NumberOfTag(records, tag));
+}
+
+std::int64_t NumberOfPlayer(const WorldRecords& records, PlayerId player) {
+    const auto& all = records.Clans.All();
+    const auto found =
+        std::ranges::find_if(all, [&](const auto& entry) { return MemberOf(entry.second, player) != nullptr; });
+    return found != all.end() ? found->first : 0;
+}
+
+const Clan* OfPlayer(const WorldRecords& records, PlayerId player) {
+    return records.Clans.Find(NumberOfPlayer(records, player));
+}
+
+const ClanMember* MemberOf(const Clan& clan, PlayerId player) {
+    const auto found = std::ranges::find(clan.members(), player, &ClanMember::player);
+    return found != clan.members().end() ? &*found : nullptr;
+}
+
+Msg::ClanJob JobOf(const Clan& clan, PlayerId player) {
+    const ClanMember* member = MemberOf(clan, player);
+    return member != nullptr ? member->job() : Msg::None;
+}
+
+bool HasJob(const Clan& clan, PlayerId player, Msg::ClanJob lowest) {
+    const ClanMember* member = MemberOf(clan, player);
+    return member != nullptr && member->job() >= lowest;
+}
+
+std::string NewTag(const WorldRecords& records, RandomGenerator& random) {
+    std::string tag;
+    do {
+        tag = "#";
+        for (int letter = 0; letter < TagLength; ++letter) {
+            tag += TagLetters[random.Range(0, static_cast<int>(TagLetters.size()))];
+        }
+    } while (NumberOfTag(records, tag) != 0);
+    return tag;
+}
+
+} // namespace Server::ClanRecords

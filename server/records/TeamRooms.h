@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/store/account.pb.h"
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+namespace Server {
+
+/// A team battle room, or a clan's battle room. The rules of who may sit, ready and start are those of its requests.
+struct TeamRoom {
+    struct Seat {
+        std::int64_t Player = 0;
+        bool Ready = false;
+    };
+
+    bool Holds(std::int64_t player) const;
+
+    std::int64_t Id = 0;
+    std::int64_t Host = 0;
+    std::int64_t Clan = 0; ///< the clan's number for a clan battle room, else 0
+    std::int64_t OpenedAt = 0;
+    std::int64_t Battle = 0; ///< the battle's room id while it fights, else 0
+    std::vector<Seat> Seats; ///< the host's first
+    std::vector<ChatLine> Chat;
+};
+
+/// The rooms that are open. They live in memory only: a restart closes them all.
+class TeamRooms {
+public:
+    /// A room with the host in its first seat, after he has left any other.
+    TeamRoom& Open(std::int64_t host, std::int64_t clan = 0);
+
+    TeamRoom* Find(std::int64_t id);
+    /// The room in which the player has a seat, or null. A player sits in one room at most.
+    TeamRoom* RoomOf(std::int64_t player);
+    const std::list<TeamRoom>& All() const { return rooms; }
+
+    /// Gives him a seat after he has left any other, and returns it.
+    TeamRoom::Seat& Seat(TeamRoom& room, std::int64_t player);
+
+    /// Takes him out of his room, which stays open even if it is left empty; returns the room, or null.
+    TeamRoom* Leave(std::int64_t player);
+    void Close(std::int64_t id);
+
+private:
+    std::list<TeamRoom> rooms;
+    std::int64_t lastId = 0;
+};
+
+} // namespace Server

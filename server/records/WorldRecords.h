@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/records/TeamRooms.h"
+#include "server/store/Shelf.h"
+#include "server/store/account.pb.h"
+
+namespace Server {
+
+using PlayerId = std::int64_t;
+
+/// The records that players share, beside the accounts and in the same database (server/store/account.proto has
+/// their fields). Each shelf changes a record only through Add, Edit and Remove, which commit before they return; a
+/// request handler changes them in its body, so they are stored before its answer leaves, as `caller.Me` is. All
+/// survive a restart but the rooms.
+///
+///     caller.Game.Records.Clans.Edit(number, [&](Clan& clan) { clan.set_description(request.description()); });
+///     const Clan* clan = ClanRecords::OfPlayer(caller.Game.Records, caller.Player().id());
+///
+/// The helpers beside it (ClanRecords.h, FriendRecords.h, ChatRecords.h, MailRecords.h) do what several handlers do.
+/// Pushing a change to those it concerns is the world's part (server/world/Pushes.h).
+struct WorldRecords {
+    explicit WorldRecords(Database& database);
+
+    /// By clan number; `ClanRecords::FindByTag` finds one by the tag that the client names.
+    Shelf<Clan> Clans;
+    /// By player.
+    Shelf<Mailbox> Mail;
+    /// By player: his side of each friendship, and the requests he has received.
+    Shelf<Friendships> Friends;
+    /// The world chat under `ChatRecords::WorldChat`, a private chat under `ChatRecords::PairOf(one, other)`.
+    Shelf<Conversation> Chats;
+    /// The standings at each turn, by `RankHistory::KeyOf(length, period)`.
+    Shelf<RankPeriod> RankHistory;
+    /// By `EventMatches::KeyOf(event, period)`.
+    Shelf<EventMatch> EventMatches;
+    /// Team and clan battle rooms, which live only as long as the server.
+    TeamRooms Rooms;
+};
+
+} // namespace Server

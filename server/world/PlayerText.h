@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+/// Names and words that players send are stored as written: never trimmed, escaped or cut. A handler refuses, with its
+/// refusal code, what it cannot store safely:
+///
+///     if (!PlayerText::IsStorable(request.msg(), MaxTalk, PlayerText::Carrier::CommaRecord)) {
+///         answer.set_rlt(Msg::ClanTalkA::Err_Other);
+///         return;
+///     }
+namespace Server::PlayerText {
+
+/// Where the text goes. A comma record (a chat line's fields, a room's states) is cut at its commas by the client.
+enum class Carrier { Plain, CommaRecord };
+
+/// Whether it is valid UTF-8 of at most `maxCharacters` characters, and, in a comma record, a safe field of it
+/// (`ChatRecord::IsFieldSafe`: no comma and no control character).
+bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrier);
+
+} // namespace Server::PlayerText

@@ -1,0 +1,94 @@
+#include "server/world/Presence.h"
+
+#include "server/battle/BattleServer.h"
+#include "server/records/ClanRecords.h"
+#include "server/records/FriendRecords.h"
+#include "server/world/Pushes.h"
+#include "server/world/WorldClock.h"
+
+namespace Server::Presence {
+namespace {
+
+constexpr int InRoom = -1;
+constexpr int InBattle = -2;
+
+std::set<PlayerId> OnlinePlayers(const World& world) {
+    std::set<PlayerId> online;
+    for (const Session& session : world.Sessions) {
+        if (session.Player != 0) {
+            online.insert(session.Player);
+        }
+    }
+    return online;
+}
+
+void Tell(World& world, PlayerId player) {
+    const int state = StateOf(world, player);
+    const Account* account = world.Players.Find(player);
+    const int score = account != nullptr ? account->player().score() : 0;
+
+    Msg::NotifyFriendStateChange toFriends;
+    toFriends.set_friendid(player);
+    toFriends.set_state(state);
+    toFriends.set_score(score);
+    Pushes::ToPlayers(world, FriendRecords::FriendsOf(world.Records, player), toFriends);
+
+    if (const Clan* clan = ClanRecords::OfPlayer(world.Records, player)) {
+        Msg::NotifyClanMemberOnOff toClan;
+        toClan.set_playerid(player);
+        toClan.set_state(state);
+        toClan.set_score(score);
+        Pushes::ToClan(world, *clan, toClan, player);
+    }
+}
+
+} // namespace
+
+Whereabouts WhereIs(World& world, PlayerId player) {
+    if (world.SessionOf(player) == nullptr) {
+        return Whereabouts::Offline;
+    }
+    if (world.Battles.RoomOf(player) != nullptr) {
+        return Whereabouts::Battle;
+    }
+    return world.Records.Rooms.RoomOf(player) != nullptr ? Whereabouts::Room : Whereabouts::Menu;
+}
+
+int StateOf(World& world, PlayerId player) {
+    switch (WhereIs(world, player)) {
+    case Whereabouts::Menu:
+        return 0;
+    case Whereabouts::Room:
+        return InRoom;
+    case Whereabouts::Battle:
+        return InBattle;
+    default:
+        break;
+    }
+    const Account* account = world.Players.Find(player);
+    const std::int64_t away = WorldClock::Now() - (account != nullptr ? account->last_seen() : 0);
+    return static_cast<int>(std::clamp<std::int64_t>(away, 1, std::numeric_limits<int>::max()));
+}
+
+void Refresh(World& world) {
+    std::set<PlayerId> concerned = OnlinePlayers(world);
+    for (const auto& [player, where] : world.ToldWhereabouts) {
+        concerned.insert(player);
+    }
+    for (const PlayerId player : concerned) {
+        const Whereabouts now = WhereIs(world, player);
+        const auto told = world.ToldWhereabouts.find(player);
+        if (told != world.ToldWhereabouts.end() && told->second == now) {
+            continue;
+        }
+        if (now == Whereabouts::Offline) {
+            world.Players.Edit(player, [](Account& account) { account.set_last_seen(WorldClock::Now()); });
+            world.ToldWhereabouts.erase(player);
+        } else {
+            world.ToldWhereabouts[player] = now;
+        }
+        Tell(world, player);
+    }
+}
+
+} // namespace Server::Presence

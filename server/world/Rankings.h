@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/lobby/World.h"
+
+#include <optional>
+#include <vector>
+
+/// The players' standings, read from their accounts: the weekly ranking by the trophies won this week, the season
+/// ranking by the score. Ties go to the older account.
+///
+///     const Rankings::Standings standings = Rankings::Rank(caller.Game, Rankings::Column::Week, me, ListedRanks);
+///     for (const Account* player : standings.Top) { *answer.add_players() = Rankings::RowOf(caller.Game, *player); }
+namespace Server::Rankings {
+
+enum class Column { Week, Season };
+
+/// The trophies he won in this week: 0 when his count is of an earlier one.
+int WeekScoreOf(const Account& account);
+
+/// Adds a change of score to this week's count, which starts afresh when the week turns and never falls below 0.
+void AddWeekScore(Account& account, int change);
+
+int ValueOf(const Account& account, Column column);
+
+struct Standings {
+    std::vector<const Account*> Top; ///< the best first, `Rank` from 1
+    int OwnRank = 0;                 ///< of `self` among all who are ranked
+};
+
+/// The first `count` players, and where `self` stands. With `among`, only those players are ranked, `self` always.
+Standings Rank(World& world, Column column, PlayerId self, int count,
+               const std::optional<std::vector<PlayerId>>& among = std::nullopt);
+
+/// One player's row, with his clan's name, emblem and level; `rank` 0 leaves it out.
+Msg::Player4Rank RowOf(World& world, const Account& account, int rank = 0);
+
+} // namespace Server::Rankings

@@ -1,0 +1,38 @@
+#include "ui/social/friends/FriendState.h"
+
+#include "engine/ui/Text.h"
+#include "ui/common/language/LanguageLabel.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int SecondsADay = 86400;
+constexpr int MostDaysShown = 7;
+constexpr size_t OfflineColour = 3;
+
+} // namespace
+
+namespace FriendState {
+
+void Show(LanguageLabel& label, const std::vector<Color>& colors, int state, bool plainOffline) {
+    size_t colour = OfflineColour;
+    if (state <= 0) {
+        const int busy = std::min(-state, 2);
+        colour = static_cast<size_t>(busy);
+        label.Show("[[friend_state" + std::to_string(busy + 1) + "]]", {});
+    } else if (plainOffline) {
+        label.Show("[[friend_state4]]", {});
+    } else if (state < SecondsADay) {
+        label.Show("[[offline1]]", {});
+    } else {
+        const int days = std::clamp(state / SecondsADay, 1, MostDaysShown);
+        label.Show("[[offline2]]", {std::to_string(days)});
+    }
+    if (colour < colors.size()) {
+        label.GetText()->SetColor(colors[colour]);
+    }
+}
+
+} // namespace FriendState

@@ -1,0 +1,74 @@
+#include "battle/flow/Battle.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/time/Time.h"
+#include "engine/os/Device.h"
+#include "engine/scene/Scenes.h"
+#include "server/battle/Room.h"
+#include "tests/rig/game/ActivePlayer.h"
+#include "tests/rig/game/GameRig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// When the only player of a deathmatch quits the game.
+constexpr float LeavesAfter = 25;
+
+/// The game started again once the battle that he left is over.
+CHILD_ROLE(BackAfterTheEnd) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    rig.WaitForScene("battle_gameover_b");
+    rig.RunUntil([&] { return rig.IsShown("LeftWord"); }, 10);
+    EXPECT_NE(rig.TextOf("LeftWord"), "胜利");
+    rig.RunFor(1.5f);
+    rig.Shoot("absence/missed_result_of_a_left_battle");
+}
+
+/// Whether his side leads by kills, or by damage where the kills are level: the side that would win if the battle
+/// ended now.
+bool IsAhead(GameRig& rig) {
+    const Server::Room* room = rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id);
+    std::map<int, std::pair<int, int>> standings;
+    for (const Server::Fighter& ship : room->Field().Fighters) {
+        auto& [kills, damage] = standings[ship.Team()];
+        kills += ship.Record.kills();
+        damage += ship.Record.dps();
+    }
+    const int own = Battle::MyTeam();
+    return standings[own] > standings[3 - own];
+}
+
+} // namespace
+
+TEST(Leaving, TheOnlyPlayerWhoQuitsADeathmatchWinsNothingByIt) {
+    GameRig rig;
+    rig.EnterBattle(ModeNumber::DeathMatch);
+    // He fights, and leaves while his side is ahead.
+    ActivePlayer player(rig, 1);
+    const auto mayLeave = [&] { return Clock::Monotonic() > BattleInfo::Ins->BeginTime + LeavesAfter && IsAhead(rig); };
+    for (float waited = 0; waited < 120 && !mayLeave(); waited += Time::Delta()) {
+        player.Act();
+        rig.Step();
+    }
+    player.LetGo();
+    ASSERT_TRUE(mayLeave());
+    const Server::Account before = rig.StoredAccount();
+    const auto battleSeconds = static_cast<float>(CfgMgr::Settings<Config::game_config>()->stronghold_dur());
+    const std::int64_t me = GameData::MyPlayerInfo->id;
+    rig.Quit();
+    rig.RunUntil([&] { return rig.TheServer().Battles().RoomOf(me) == nullptr; }, battleSeconds);
+    const Msg::GameOver& missed = rig.TheServer().Players().All().at(me).unseen_result().mgo();
+    const auto own = std::ranges::find(missed.records(), me, &Msg::BattleRecord::playerid);
+    ASSERT_NE(own, missed.records().end());
+    EXPECT_NE(missed.winteam(), own->teamid());
+    rig.StartClient(BackAfterTheEnd, Device::DataFolder())->Finish();
+
+    const Server::Account& after = rig.TheServer().Players().All().at(me);
+    EXPECT_LE(after.player().score(), before.player().score());
+    EXPECT_EQ(after.player().wintimes(), before.player().wintimes());
+    EXPECT_EQ(after.chests_size(), before.chests_size());
+}

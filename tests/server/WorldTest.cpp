@@ -1,0 +1,263 @@
+#include "rules/Fleet.h"
+#include "server/battle/BattleServer.h"
+#include "server/lobby/Schedule.h"
+#include "server/records/ChatRecords.h"
+#include "server/records/ClanRecords.h"
+#include "server/records/FriendRecords.h"
+#include "server/records/MailRecords.h"
+#include "server/records/RecordKeys.h"
+#include "server/world/Presence.h"
+#include "server/world/Seeding.h"
+#include "server/world/WorldClock.h"
+#include "tests/server/ServerTest.h"
+
+namespace {
+
+using namespace Server;
+using World = ServerTest;
+
+TEST_F(World, KeepsTheSharedRecordsButNotTheRoomsOverARestart) {
+    WorldRecords* records = &server->Records();
+    Clan clan;
+    clan.set_tag("#ABC");
+    clan.add_members()->set_player(900001);
+    records->Clans.Add(77, clan);
+    FriendRecords::Befriend(*records, 900001, 900002);
+    EXPECT_TRUE(FriendRecords::Request(*records, 900003, 900001));
+    EXPECT_FALSE(FriendRecords::Request(*records, 900003, 900001));
+    StoredMail mail;
+    mail.set_title("Welcome");
+    EXPECT_EQ(MailRecords::Deliver(*records, 900001, mail).id(), 1);
+    EXPECT_EQ(MailRecords::Deliver(*records, 900001, mail, true).id(), 2);
+    records->Chats.Edit(RecordKeys::PairOf(900002, 900001), [](Conversation& chat) {
+        for (int line = 0; line < ChatRecords::KeptLines + 5; ++line) {
+            ChatRecords::Append(*chat.mutable_lines(), 900001, "ahoy, " + std::to_string(line));
+        }
+    });
+    records->Rooms.Open(900001);
+
+    Restart();
+    records = &server->Records();
+    EXPECT_EQ(ClanRecords::NumberOfTag(*records, "#ABC"), 77);
+    EXPECT_EQ(ClanRecords::NumberOfPlayer(*records, 900001), 77);
+    EXPECT_EQ(ClanRecords::NumberOfPlayer(*records, 900002), 0);
+    EXPECT_TRUE(FriendRecords::AreFriends(*records, 900002, 900001));
+    EXPECT_TRUE(FriendRecords::HasRequested(*records, 900003, 900001));
+    EXPECT_EQ(records->Mail.Find(900001)->mails_size(), 1);
+    EXPECT_EQ(records->Mail.Find(900001)->friend_mails_size(), 1);
+    const Conversation& chat = *records->Chats.Find(RecordKeys::PairOf(900001, 900002));
+    ASSERT_EQ(chat.lines_size(), ChatRecords::KeptLines);
+    EXPECT_EQ(chat.lines(0).text(), "ahoy, 5");
+    EXPECT_EQ(chat.lines(ChatRecords::KeptLines - 1).id(), ChatRecords::KeptLines + 5);
+    EXPECT_EQ(records->Rooms.RoomOf(900001), nullptr);
+
+    // Befriending drops the request between them, and unfriending takes both sides.
+    FriendRecords::Befriend(*records, 900001, 900003);
+    EXPECT_FALSE(FriendRecords::HasRequested(*records, 900003, 900001));
+    FriendRecords::Unfriend(*records, 900003, 900001);
+    EXPECT_FALSE(FriendRecords::AreFriends(*records, 900001, 900003));
+    EXPECT_TRUE(FriendRecords::AreFriends(*records, 900001, 900002));
+}
+
+TEST_F(World, SeatsAPlayerInOneRoomAtMost) {
+    TeamRooms& rooms = server->Records().Rooms;
+    TeamRoom& first = rooms.Open(1);
+    rooms.Seat(first, 2);
+    TeamRoom& second = rooms.Open(2);
+    EXPECT_EQ(rooms.RoomOf(2), &second);
+    EXPECT_FALSE(first.Holds(2));
+    rooms.Seat(first, 2);
+    EXPECT_TRUE(second.Seats.empty());
+    rooms.Close(first.Id);
+    EXPECT_EQ(rooms.RoomOf(1), nullptr);
+    EXPECT_EQ(rooms.Find(second.Id), &second);
+}
+
+/// Two players who are friends and clan mates, the second logged in first.
+class OnlineFriends : public ServerTest {
+protected:
+    OnlineFriends() : watcher(LogIn("watcher")) {
+        newcomerId = watcher.Id + 1;
+        WorldRecords& records = server->Records();
+        FriendRecords::Befriend(records, watcher.Id, newcomerId);
+        Clan clan;
+        clan.set_tag("#MATES");
+        clan.add_members()->set_player(watcher.Id);
+        clan.add_members()->set_player(newcomerId);
+        records.Clans.Add(99, clan);
+    }
+
+    int LastFriendState() {
+        const auto changes = watcher.Main->Take<Msg::NotifyFriendStateChange>();
+        EXPECT_EQ(changes.size(), 1U);
+        EXPECT_EQ(watcher.Main->Take<Msg::NotifyClanMemberOnOff>().size(), changes.size());
+        return changes.empty() ? 999 : changes.back().state();
+    }
+
+    Sailor watcher;
+    PlayerId newcomerId = 0;
+};
+
+TEST_F(OnlineFriends, TellsAFriendAndClanMateOfEachChangeAtOnce) {
+    Sailor newcomer = LogIn("newcomer");
+    ASSERT_EQ(newcomer.Id, newcomerId);
+    EXPECT_EQ(LastFriendState(), 0);
+
+    server->Records().Rooms.Open(newcomer.Id);
+    newcomer.Main->Ask<Msg::SettingR>();
+    EXPECT_EQ(LastFriendState(), -1);
+    server->Records().Rooms.Leave(newcomer.Id);
+    newcomer.Main->Ask<Msg::SettingR>();
+    EXPECT_EQ(LastFriendState(), 0);
+
+    StartBattle(Mode::Stronghold, {&newcomer});
+    EXPECT_EQ(LastFriendState(), -2);
+    EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), -2);
+
+    newcomer.Main->Close();
+    newcomer.Battle->Close();
+    RunFor(1);
+    EXPECT_EQ(LastFriendState(), 1);
+    RunFor(90);
+    EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), 90);
+    EXPECT_TRUE(watcher.Main->Take<Msg::NotifyFriendStateChange>().empty());
+}
+
+TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {
+    const auto seeded = [&] {
+        return std::ranges::count_if(server->Players().All(), [](const auto& entry) { return entry.second.seeded(); });
+    };
+    ASSERT_EQ(seeded(), 60);
+    std::set<int> arenas;
+    for (const auto& [id, account] : server->Players().All()) {
+        arenas.insert(Rules::ArenaOfScore(Data(), account.player().score()));
+        EXPECT_TRUE(FindById(account.ships(), account.player().nowship())->builded());
+        EXPECT_GT(account.last_seen(), 0);
+    }
+    EXPECT_EQ(arenas.size(), Data().Get<Config::arena>()->records_size());
+
+    const auto& clans = server->Records().Clans.All();
+    ASSERT_EQ(clans.size(), 8U);
+    std::set<int> conditions, levels, jobs, lines;
+    int accepting = 0;
+    for (const auto& [number, clan] : clans) {
+        conditions.insert(clan.condition());
+        levels.insert(clan.lv());
+        accepting += clan.accepts_applications() ? 1 : 0;
+        for (const ClanMember& member : clan.members()) {
+            jobs.insert(member.job());
+            EXPECT_EQ(server->Players().Find(member.player())->player().clantag(), clan.tag());
+        }
+        for (const ChatLine& line : clan.chats()) {
+            lines.insert(line.kind());
+        }
+        EXPECT_EQ(clan.part_requests_size(), 1);
+    }
+    EXPECT_EQ(conditions, (std::set{1, 2, 3}));
+    EXPECT_EQ(levels, (std::set{1, 2, 3, 4, 5}));
+    EXPECT_EQ(jobs, (std::set<int>{Msg::Member, Msg::Elders, Msg::DeputyLeader, Msg::Leader}));
+    EXPECT_EQ(lines.size(), 7U);
+    EXPECT_EQ(accepting, 1);
+    EXPECT_EQ(server->Records().Chats.Find(RecordKeys::WorldChat)->lines_size(), 4);
+
+    Restart();
+    EXPECT_EQ(seeded(), 60);
+    EXPECT_EQ(server->Records().Clans.All().size(), 8U);
+}
+
+TEST_F(World, ASeededPlayerAndAClanAcceptAfterAFewSeconds) {
+    const Sailor sailor = LogIn("ann");
+    WorldRecords& records = server->Records();
+    const auto accepting =
+        std::ranges::find_if(records.Friends.All(), [](const auto& entry) { return entry.second.accepts_requests(); });
+    ASSERT_NE(accepting, records.Friends.All().end());
+    const PlayerId seededFriend = accepting->first;
+    FriendRecords::Request(records, sailor.Id, seededFriend);
+    RunFor(1);
+    EXPECT_FALSE(FriendRecords::AreFriends(records, sailor.Id, seededFriend));
+    RunFor(Seeding::AcceptSeconds);
+    EXPECT_TRUE(FriendRecords::AreFriends(records, sailor.Id, seededFriend));
+    const auto pushed = sailor.Main->Take<Msg::Friend>();
+    ASSERT_EQ(pushed.size(), 1U);
+    EXPECT_EQ(pushed[0].id(), seededFriend);
+    EXPECT_GT(pushed[0].state(), 0);
+
+    const auto open = std::ranges::find_if(records.Clans.All(),
+                                           [](const auto& entry) { return entry.second.accepts_applications(); });
+    const std::int64_t number = open->first;
+    records.Clans.Edit(number, [&](Clan& clan) {
+        ClanApplication& application = *clan.add_applications();
+        application.set_player(sailor.Id);
+        application.set_at(WorldClock::Now());
+    });
+    RunFor(Seeding::AcceptSeconds + 1);
+    EXPECT_EQ(ClanRecords::NumberOfPlayer(records, sailor.Id), number);
+    EXPECT_EQ(sailor.Record().clantag(), records.Clans.Find(number)->tag());
+    EXPECT_TRUE(records.Clans.Find(number)->applications().empty());
+    const auto joined = sailor.Main->Take<Msg::ClanChat>();
+    ASSERT_EQ(joined.size(), 1U);
+    EXPECT_EQ(joined[0].msgtype(), Msg::CCT_Join);
+}
+
+TEST_F(World, RanksANewPlayerAmongTheSeededWorld) {
+    const Sailor sailor = LogIn("ann");
+    const auto weekly = sailor.Main->Ask<Msg::WeeklyRankMembersR>();
+    ASSERT_EQ(weekly.players_size(), 61);
+    for (int row = 1; row < weekly.players_size(); ++row) {
+        EXPECT_GE(weekly.players(row - 1).weekscore(), weekly.players(row).weekscore());
+        EXPECT_EQ(weekly.players(row).rank(), row + 1);
+    }
+    EXPECT_EQ(weekly.selfinfo().id(), sailor.Id);
+    EXPECT_EQ(weekly.selfinfo().rank(), 61);
+    EXPECT_EQ(weekly.refreshtime(), Schedule::SecondsLeftOf(Schedule::Week));
+    const auto inClan = std::ranges::find_if(weekly.players(), [](const auto& row) { return row.clanlv() > 0; });
+    EXPECT_NE(inClan, weekly.players().end());
+
+    const auto season = sailor.Main->Ask(Make<Msg::TotalRankMembersR>("isFriend: false"));
+    ASSERT_EQ(season.players_size(), 61);
+    EXPECT_GT(season.players(0).score(), season.players(60).score());
+
+    const PlayerId companion = season.players(0).id();
+    FriendRecords::Befriend(server->Records(), sailor.Id, companion);
+    const auto friends = sailor.Main->Ask(Make<Msg::TotalRankMembersR>("isFriend: true"));
+    ASSERT_EQ(friends.players_size(), 2);
+    EXPECT_EQ(friends.players(0).id(), companion);
+    EXPECT_EQ(friends.selfinfo().rank(), 2);
+}
+
+TEST_F(World, RenewsADailyCountdownOnceADayOnTheMovedClockAndNeverToZero) {
+    const Sailor sailor = LogIn("ann");
+    Options().TimeOffsetSeconds = Schedule::SecondsLeftOf(Schedule::Day) - 3;
+    int renewals = 0;
+    int previous = Schedule::Day + 1;
+    for (int step = 0; step < 24 * 6; ++step) {
+        const int left = static_cast<int>(sailor.Record().giftrefreshtime());
+        EXPECT_GT(left, 0);
+        renewals += left > previous ? 1 : 0;
+        previous = left;
+        Options().TimeOffsetSeconds += step < 6 ? 1 : 10 * Schedule::Minute;
+    }
+    EXPECT_EQ(renewals, 1);
+}
+
+TEST_F(World, KeepsWhatAGrantAndARefusalSaidOverARestart) {
+    Sailor sailor = LogIn("ann");
+    Options().TimeOffsetSeconds = 3 * Schedule::Hour;
+    const Msg::Player before = sailor.Record();
+    const auto idle = sailor.Main->Ask<Msg::GetOnHookRewardsR>();
+    ASSERT_GT(idle.rewards_size(), 0);
+    const std::int64_t granted = before.gold() + idle.rewards(0).num();
+    Restart();
+    sailor = LogIn("ann");
+    const Msg::Player afterGrant = sailor.Record();
+    EXPECT_EQ(afterGrant.gold(), granted);
+
+    const auto refused = sailor.Main->Ask<Msg::BuyChestR>();
+    EXPECT_EQ(refused.gem(), afterGrant.gem());
+    Restart();
+    sailor = LogIn("ann");
+    EXPECT_EQ(sailor.Record().gem(), refused.gem());
+    EXPECT_EQ(sailor.Record().gold(), granted);
+}
+
+} // namespace
