@@ -20,6 +20,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddIdleRequests(router);
     AddChestRequests(router);
     AddShopRequests(router);
+    AddSeasonShopRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

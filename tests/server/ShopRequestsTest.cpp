@@ -115,3 +115,35 @@ TEST_F(Shop, GivesThreeGiftChestsADayAnHourApart) {
 }
 
 } // namespace
+
+namespace {
+
+using SeasonShop = ServerTest;
+
+TEST_F(SeasonShop, SellsEachItemItsNumberOfTimesASeasonForSeasonTokens) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id,
+                           [](Server::Account& account) { account.mutable_player()->set_seasontoken(10000); });
+    const auto& item = Data().Get<Config::season_shop>()->records(0);
+    for (int bought = 0; bought < item.max_num(); ++bought) {
+        EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 1")).rlt(), Msg::BuySeasonShopItemA::Success);
+    }
+    const auto refused = sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 1"));
+    EXPECT_EQ(refused.rlt(), Msg::BuySeasonShopItemA::Other);
+    EXPECT_EQ(refused.seasontoken(), 10000 - item.max_num() * item.token());
+    EXPECT_TRUE(sailor.Main->Ask<Msg::TotalRankMembersR>().shopremainingnum().starts_with("0,"));
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 99")).rlt(), Msg::BuySeasonShopItemA::Other);
+
+    Clock::Advance(sailor.Main->Ask<Msg::SeasonChangeInfoR>().seasonendtime());
+    EXPECT_TRUE(
+        sailor.Main->Ask<Msg::TotalRankMembersR>().shopremainingnum().starts_with(std::to_string(item.max_num())));
+}
+
+TEST_F(SeasonShop, RefusesWithoutTokens) {
+    const Sailor sailor = LogIn("ann");
+    const auto answer = sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 4"));
+    EXPECT_EQ(answer.rlt(), Msg::BuySeasonShopItemA::Err_NotEnoughToken);
+    EXPECT_EQ(answer.pices_size(), 0);
+}
+
+} // namespace

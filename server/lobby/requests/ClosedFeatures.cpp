@@ -27,7 +27,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheReceiveSignA, "nextFreeSignTime", Day},
     {Msg::TheWeekRankRewardA, "weekRankEnd", Week},
     {Msg::ThePickLeagueChestA, "seasonEnd", Week},
-    {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
     {Msg::TheGetBattleActiveInfoA, "nextClanBattleTime", Season},
     {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
 };

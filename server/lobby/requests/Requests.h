@@ -15,12 +15,16 @@ void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
 void AddChestRequests(Router& router);
 void AddShopRequests(Router& router);
+void AddSeasonShopRequests(Router& router);
 void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
 void SendSeaMonsters(World& world);
+
+/// Purchases left this season of each item of the season shop, joined by commas.
+std::string SeasonShopRemaining(const Caller& caller);
 
 /// Turns the shop's day when it has passed, and puts the free gift chests' state into the player's record.
 void FillGiftState(const Caller& caller, Msg::Player& player);
