@@ -25,8 +25,12 @@ constexpr double MemoryBudgetMegabytes = 400;
 constexpr float SettleSeconds = 3;
 constexpr int Openings = 7;
 
-constexpr std::array ScreenNames{"MainPanel", "SettingPanel",     "PlayerInfoPanel",  "ModifyInfoPanel",
-                                 "LvUpPanel", "ChooseBattleMode", "BattleReadyPanel", "PromptDialog"};
+constexpr std::array ScreenNames{"MainPanel", "SettingPanel", "PlayerInfoPanel", "ModifyInfoPanel", "LvUpPanel",
+                                 "ChooseBattleMode", "BattleReadyPanel", "PromptDialog",
+                                 // The chests and the shop.
+                                 "OpenBoxPanel", "OpenBoxLineUpPanel", "ExtraBoxPanel", "BoxFullPrompt", "ShopPanel",
+                                 "ShopBoxPanel", "MayDropPanel", "DailyPartsDialog", "SeasonShopDialog", "GiftsPanel",
+                                 "GiftBoxPanel"};
 
 double PeakMegabytes() {
     rusage usage{};
