@@ -39,6 +39,9 @@ Reward TaskBox(const Tables& tables, int slot, int arenaLevel, std::int64_t gems
 /// The chest of the last daily-task box, or `None`.
 Reward TaskBoxChest(const Tables& tables, int slot);
 
+/// An item of the season shop: 1 gems, 2 gold, 3 crew tokens, and any other kind the chest `chestId`.
+Reward SeasonShop(int kind, std::int64_t num, int chestId);
+
 /// Whether the tables know what the reward names: its skin, ship, captain, crew member or chest. A reward that fails
 /// shows the nearest safe picture and grants nothing.
 bool IsKnown(const Tables& tables, const Reward& reward);

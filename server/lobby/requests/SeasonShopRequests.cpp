@@ -1,6 +1,7 @@
 // The season shop, whose items sell a number of times each season for season tokens, and the change of season.
 
 #include "engine/core/strings/Strings.h"
+#include "rules/RewardNumberings.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
@@ -10,8 +11,6 @@ namespace Server {
 namespace {
 
 using namespace Schedule;
-
-enum ItemKind { Gems = 1, Gold, CrewTokens };
 
 /// This season's purchases, one count for each row, started afresh when the season has turned.
 SeasonPurchases& ThisSeason(const Caller& caller) {
@@ -25,19 +24,6 @@ SeasonPurchases& ThisSeason(const Caller& caller) {
         purchases.add_bought(0);
     }
     return purchases;
-}
-
-Reward RewardOf(const Config::season_shop::Record& item) {
-    switch (item.type()) {
-    case Gems:
-        return Reward::Of(Currency::Gems, item.num());
-    case Gold:
-        return Reward::Of(Currency::Gold, item.num());
-    case CrewTokens:
-        return Reward::Of(Currency::CrewToken, item.num());
-    default:
-        return {};
-    }
 }
 
 void BuySeasonItem(const Caller& caller, const Msg::BuySeasonShopItemR& request, Msg::BuySeasonShopItemA& answer) {
@@ -58,10 +44,11 @@ void BuySeasonItem(const Caller& caller, const Msg::BuySeasonShopItemR& request,
         answer.set_rlt(Msg::BuySeasonShopItemA::Err_NotEnoughToken);
         return;
     }
-    if (const Reward reward = RewardOf(item); !reward.IsNone()) {
-        wallet.Grant(reward);
-    } else {
+    const Reward reward = RewardNumberings::SeasonShop(item.type(), item.num(), item.chestid());
+    if (reward.Kind == RewardKind::Chest) {
         OpenChestOf(caller, item.chestid(), ArenaOf(caller)).PutInto(answer);
+    } else {
+        wallet.Grant(reward);
     }
     purchases.set_bought(position, purchases.bought(position) + 1);
     answer.set_rlt(Msg::BuySeasonShopItemA::Success);

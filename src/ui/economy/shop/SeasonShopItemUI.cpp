@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "rules/Chests.h"
+#include "rules/RewardNumberings.h"
 #include "ui/economy/shop/SeasonShopMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/PaidAction.h"
@@ -21,26 +22,13 @@ namespace {
 
 enum ItemKind { Gems = 1, Gold, CrewTokens };
 
-Reward RewardOf(const Config::season_shop::Record& item) {
-    switch (item.type()) {
-    case Gems:
-        return Reward::Of(Currency::Gems, item.num());
-    case Gold:
-        return Reward::Of(Currency::Gold, item.num());
-    case CrewTokens:
-        return Reward::Of(Currency::CrewToken, item.num());
-    default:
-        return {.Kind = RewardKind::Chest, .Id = item.chestid(), .Count = 1};
-    }
-}
-
 } // namespace
 
 void SeasonShopItemUI::Init(int id) {
     Id = id;
     const auto& item = CfgMgr::GetTable<Config::season_shop>()->records(id - 1);
     ItemType = item.type();
-    ItemBg->Show(RewardOf(item));
+    ItemBg->Show(RewardNumberings::SeasonShop(item.type(), item.num(), item.chestid()));
     Cost->SetText(std::to_string(item.token()));
     RemainingNum->SetText(std::to_string(Left()));
     CheckBtn();
