@@ -21,6 +21,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddChestRequests(router);
     AddShopRequests(router);
     AddSeasonShopRequests(router);
+    AddPromotionRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

@@ -2,6 +2,7 @@
 #include "rules/Fleet.h"
 #include "server/lobby/Schedule.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/TableEdits.h"
 
 namespace {
 
@@ -144,6 +145,48 @@ TEST_F(SeasonShop, RefusesWithoutTokens) {
     const auto answer = sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 4"));
     EXPECT_EQ(answer.rlt(), Msg::BuySeasonShopItemA::Err_NotEnoughToken);
     EXPECT_EQ(answer.pices_size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class Promotions : public ServerTest {
+protected:
+    Promotions() {
+        EditRow<Config::promotion_rate>(server->ServedTables(), 1, [](auto& rates) {
+            for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                    "saturday_rate", "sunday_rate"}) {
+                rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+            }
+        });
+    }
+};
+
+TEST_F(Promotions, AChestPromotionIsBoughtOnceAndFollowedByTheNext) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_gold(5000);
+        account.mutable_player()->set_gem(1000);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    ASSERT_EQ(shop.promotion_size(), Data().Get<Config::chest_promotion>()->records_size());
+    const Msg::ShopPromotion& offer = shop.promotion(0);
+    EXPECT_EQ(offer.promotiontype(), Msg::PT_Chest);
+    EXPECT_GT(offer.refreshseconds(), 0);
+
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", offer.index()));
+    ASSERT_EQ(bought.rlt(), Msg::BuyPromotionA::Success);
+    EXPECT_LT(bought.gold(), 5000);
+    EXPECT_GT(bought.pices_size(), 0);
+    EXPECT_NE(bought.newpromoion().index(), offer.index());
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", offer.index())).rlt(),
+              Msg::BuyPromotionA::Err_HasBuy);
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: 999")).rlt(), Msg::BuyPromotionA::Err_NotExist);
+
+    Clock::Advance(bought.newpromoion().refreshseconds());
+    const auto ended = sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", bought.newpromoion().index()));
+    EXPECT_EQ(ended.rlt(), Msg::BuyPromotionA::Err_NotExist);
 }
 
 } // namespace

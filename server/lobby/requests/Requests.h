@@ -16,12 +16,17 @@ void AddIdleRequests(Router& router);
 void AddChestRequests(Router& router);
 void AddShopRequests(Router& router);
 void AddSeasonShopRequests(Router& router);
+void AddPromotionRequests(Router& router);
 void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
 void SendSeaMonsters(World& world);
+
+/// The day's promotions, drawn when the shop's day turns, and those still on sale for the shop's answer.
+void StockPromotions(const Caller& caller, ShopDay& day);
+void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer);
 
 /// Purchases left this season of each item of the season shop, joined by commas.
 std::string SeasonShopRemaining(const Caller& caller);

@@ -126,6 +126,7 @@ ShopDay& Today(const Caller& caller) {
     }
     StockParts(caller, day);
     StockDailyParts(caller, day);
+    StockPromotions(caller, day);
     caller.Player().set_freeprocess(1);
     return day;
 }
@@ -151,6 +152,7 @@ void SendShop(const Caller& caller, const Msg::RefreshShopR&, Msg::RefreshShopA&
     *answer.mutable_chests() = day.chests();
     *answer.mutable_pices() = day.parts();
     *answer.mutable_dailypices() = day.daily_parts();
+    SendPromotions(day, answer);
     answer.set_nextrefreshseconds(SecondsLeftOf(Day));
     answer.set_freeprocess(caller.Player().freeprocess());
     answer.set_vipremainingtime(1);
