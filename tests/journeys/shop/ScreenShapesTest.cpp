@@ -34,7 +34,7 @@ TEST_P(ShopShapes, TheShopAndTheChestDialogFit) {
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/FreeBoxItem");
     rig.RunFor(0.6f);
-    EXPECT_TRUE(rig.CanReach("FreeBoxItem/Btn"));
+    EXPECT_TRUE(rig.CanReach(rig.ScrollTo("FreeBoxItem/Btn")));
     rig.Shoot(fmt::format("shop/shop_{}", GetParam().Name));
 }
 

@@ -14,6 +14,7 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/FreeBoxItem");
     rig.RunFor(0.5f);
+    rig.ScrollTo("FreeBoxItem/Btn");
     rig.Shoot("shop/shop_parts");
     EXPECT_EQ(GameData::ShopChestList.size(), 3u);
     EXPECT_EQ(GameData::ShopPiceList.size(), 5u);
@@ -54,7 +55,9 @@ TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {
     GameRig rig;
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
-    rig.Tap("FreeBoxItem/Btn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    rig.Tap(rig.ScrollTo("FreeBoxItem/Btn"));
     rig.Tap("GiftBoxPanel/Btn");
     ShopJourney::WatchAdvert(rig);
     ShopJourney::TapThroughReveal(rig);

@@ -14,6 +14,7 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/economy/gifts/FreeGifts.h"
+#include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -75,6 +76,11 @@ Task<> ShopSceneMgr::IInitList(int index) {
     co_await NextFrame();
     Content->DestroyChildren();
     Items.clear();
+    if (PromotionPanelUI::HasLivePromotion()) {
+        Items.push_back({Promotion, PromotionPanel->Instantiate(Content)});
+    } else {
+        GameData::ShopPromotionList.clear();
+    }
     Items.push_back({Parts, PartsPanel->Instantiate(Content)});
     Items.push_back({Chests, ChestPanel->Instantiate(Content)});
     for (const auto& [kind, path] : CurrencyPanels) {

@@ -36,7 +36,7 @@ public:
     std::string TimeStr;
 
 private:
-    REFLECT(ShopSceneMgr, Component, Fields(Scroll, Content, Tabs, FirstTabDot, PartsPanel, ChestPanel),
+    REFLECT(ShopSceneMgr, Component, Fields(Scroll, Content, Tabs, FirstTabDot, PromotionPanel, PartsPanel, ChestPanel),
             Actions(ChangeToIndex, OnTab, BackMain));
 
     struct Listed {
@@ -55,6 +55,7 @@ private:
     Ref<Node> Content;
     Ref<ToggleGroup> Tabs;
     Ref<Node> FirstTabDot;
+    Ref<Node> PromotionPanel;
     Ref<Node> PartsPanel;
     Ref<Node> ChestPanel;
     std::vector<Listed> Items;

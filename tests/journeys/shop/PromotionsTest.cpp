@@ -1,0 +1,65 @@
+#include "data/GameData.h"
+#include "engine/ui/Text.h"
+#include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
+#include "ui/economy/promotions/PromotionChestUI.h"
+#include "ui/economy/promotions/PromotionPanelUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Every day brings promotions.
+void AlwaysPromote(GameRig& rig) {
+    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
+        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                "saturday_rate", "sunday_rate"}) {
+            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+        }
+    });
+}
+
+TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
+    GameRig rig;
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        account.mutable_player()->set_gold(5000);
+        account.mutable_player()->set_gem(500);
+    });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/PromotionChest/Btn");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/promotion_chest");
+    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 2);
+    EXPECT_TRUE(rig.IsShown("ShopPanel/Next"));
+
+    const Ref<Node> shown = rig.FindAll("ShopPanel/PromotionChest").front();
+    const int bought = shown->Get<PromotionChestUI>()->PromotionIndex();
+    const std::int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap("ShopPanel/PromotionChest/Btn");
+    ShopJourney::TapThroughReveal(rig);
+    EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
+    EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 2);
+    const int next = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
+    EXPECT_NE(next, bought);
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(rig.StoredAccount().player().gold()));
+}
+
+TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
+    GameRig rig;
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/PromotionChest/Btn");
+    const int first = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
+    rig.RunFor(8.6f);
+    const int second = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
+    EXPECT_NE(first, second);
+
+    rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::ShopPromotionRefreshTimes.at(second)));
+    rig.RunUntil([] { return !PromotionPanelUI::Ins || PromotionPanelUI::Ins->GetVisibleItemNum() < 2; });
+}
+
+} // namespace
