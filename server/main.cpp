@@ -28,7 +28,8 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
 
     app.add_flag("--maintenance", options.Maintenance, "Report maintenance and refuse logins");
     app.add_option("--time-offset", options.TimeOffsetSeconds,
-                   "Seconds that the server's clock runs ahead of this machine's, to bring the next day sooner");
+                   "Seconds that the server's clock runs ahead of this machine's, to bring the next day sooner")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--obsolete", options.ObsoleteVersions, "App versions that have to update");
     app.add_option("--outdated", options.OutdatedVersions, "App versions that are offered an update");
     app.add_option("--store-url", options.StoreUrl, "The page on which the app is updated");

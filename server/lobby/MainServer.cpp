@@ -3,6 +3,7 @@
 #include "server/lobby/BattleRewards.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
+#include "server/world/Rankings.h"
 #include "server/world/Seeding.h"
 
 namespace Server {
@@ -47,6 +48,7 @@ void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
     Seeding::Tick(world);
+    Rankings::RecordWeekTurn(world);
     Presence::Refresh(world);
 }
 

@@ -21,19 +21,6 @@ std::string Zeros(int count) {
     return Join(std::vector<std::string>(count, "0"), ",");
 }
 
-void GrantPieces(Account& account, const Msg::Pice& pieces) {
-    const int count = pieces.picecnt();
-    if (auto* captain = FindById(*account.mutable_captains(), pieces.capcfgid())) {
-        captain->set_pices(captain->pices() + count);
-    } else if (auto* ship = FindById(*account.mutable_ships(), pieces.shipcfgid())) {
-        const auto countFor = [&](Msg::ModuleType module) { return pieces.picetype() == module ? count : 0; };
-        ship->set_armorpices(ship->armorpices() + countFor(Msg::MT_Armor));
-        ship->set_cannonpices(ship->cannonpices() + countFor(Msg::MT_Cannon));
-        ship->set_torpedopices(ship->torpedopices() + countFor(Msg::MT_Torpedo));
-        ship->set_hornspices(ship->hornspices() + countFor(Msg::MT_Horns));
-    }
-}
-
 } // namespace
 
 Account NewAccount(const Tables& tables, PlayerId id) {
@@ -136,21 +123,25 @@ int AddShipExp(const Tables& tables, Msg::Ship& ship, int exp) {
     return total - before;
 }
 
-void Grant(Account& account, const Msg::SignItem& reward) {
-    Msg::Player& player = *account.mutable_player();
-    switch (reward.itemtype()) {
+Reward RewardOf(const Msg::SignItem& item) {
+    switch (item.itemtype()) {
     case Msg::SignItem::Gold:
-        player.set_gold(player.gold() + reward.num());
-        break;
+        return Reward::Of(Currency::Gold, item.num());
     case Msg::SignItem::Gem:
-        player.set_gem(player.gem() + reward.num());
-        break;
+        return Reward::Of(Currency::Gems, item.num());
     case Msg::SignItem::CrewToken:
-        player.set_crewtoken(player.crewtoken() + reward.num());
-        break;
+        return Reward::Of(Currency::CrewToken, item.num());
     default:
-        GrantPieces(account, reward.pices());
+        break;
     }
+    const Msg::Pice& pieces = item.pices();
+    if (pieces.shipcfgid() == 0) {
+        return {.Kind = RewardKind::CaptainPart, .Id = pieces.capcfgid(), .Count = pieces.picecnt()};
+    }
+    return {.Kind = RewardKind::ShipModulePart,
+            .Id = pieces.shipcfgid(),
+            .Count = pieces.picecnt(),
+            .Module = pieces.picetype()};
 }
 
 } // namespace Server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/Tables.h"
+#include "rules/Reward.h"
 #include "server/store/Accounts.h"
 
 // How an account begins and grows.
@@ -20,6 +21,7 @@ int AddScore(const Tables& tables, Msg::Player& player, int change);
 /// Returns what the ship took: nothing at the highest level that its grade allows.
 int AddShipExp(const Tables& tables, Msg::Ship& ship, int exp);
 
-void Grant(Account& account, const Msg::SignItem& reward);
+/// What an item of the idle and sign-in answers gives, for `Wallet::Grant`.
+Reward RewardOf(const Msg::SignItem& item);
 
 } // namespace Server

@@ -1,7 +1,9 @@
 #include "server/lobby/Router.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
 #include "server/world/Balances.h"
+#include "server/world/Refusals.h"
 
 namespace Server {
 namespace {
@@ -20,24 +22,44 @@ void Router::Dispatch(World& world, Session& session, std::string_view body) con
     if (!message) {
         throw BadInput("an unknown message");
     }
-    Common::UnpackMsg(body, *message);
-
     const Route route = RouteOf(*message);
     const auto answer = route.Answers ? MsgTypes::Create(*MsgTypes::AnswerTo(type)) : nullptr;
+    try {
+        Common::UnpackMsg(body, *message);
+        Handle(world, session, route, *message, answer.get());
+    } catch (const std::runtime_error& fault) {
+        const bool malformed = dynamic_cast<const BadInput*>(&fault) || dynamic_cast<const FormatError*>(&fault);
+        if (!malformed || !answer) {
+            throw;
+        }
+        Refuse(world, session, *answer, fault.what());
+    }
+    if (answer) {
+        session.Client.SendBody(Common::PackMsg(*answer, MsgTypes::CodeOf(*answer)));
+    }
+}
+
+void Router::Handle(World& world, Session& session, const Route& route, const Message& message, Message* answer) const {
     if (const auto* handle = std::get_if<Handler<Visitor>>(&route.Handle)) {
-        (*handle)({world, session}, *message, answer.get());
+        (*handle)({world, session}, message, answer);
     } else if (session.Player == 0) {
-        throw BadInput(message->GetTypeName() + " before the login");
+        throw BadInput(message.GetTypeName() + " before the login");
     } else {
         world.Players.Edit(session.Player, [&](Account& account) {
-            std::get<Handler<Caller>>(route.Handle)({world, session, account}, *message, answer.get());
-            if (answer) {
+            std::get<Handler<Caller>>(route.Handle)({world, session, account}, message, answer);
+            if (answer != nullptr) {
                 Balances::Fill(account.player(), *answer);
             }
         });
     }
-    if (answer) {
-        session.Client.SendBody(Common::PackMsg(*answer, MsgTypes::CodeOf(*answer)));
+}
+
+void Router::Refuse(World& world, const Session& session, Message& answer, std::string_view reason) {
+    Log::Warning("Refused a request of player {}: {}", session.Player, reason);
+    answer.Clear();
+    Refusals::Mark(answer);
+    if (const Account* account = world.Players.Find(session.Player)) {
+        Balances::Fill(account->player(), answer);
     }
 }
 

@@ -12,6 +12,10 @@ namespace Server {
 ///     void Rename(const Caller& caller, const Msg::RenameR& request, Msg::RenameA& answer);
 ///     void Queue(const Visitor& visitor, const Msg::QueuingR& request, Msg::QueuingA& answer);
 ///     void LookAtSkin(const Caller& caller, const Msg::LookShipSkin& notice);
+///
+/// A request that cannot be parsed, that needs a login before one, or whose handler throws BadInput, is answered with
+/// a refusal and the player's true balances, and the link stays. So a handler checks what it is sent before it changes
+/// anything: what it did to `Me` is dropped when it throws, but what it stored in `Records` stays.
 class Router {
 public:
     using Message = google::protobuf::Message;
@@ -51,6 +55,10 @@ private:
     }
 
     Route RouteOf(const Message& message) const;
+    void Handle(World& world, Session& session, const Route& route, const Message& message, Message* answer) const;
+
+    /// What a malformed request, or one that needs a login before it, is answered with. The link stays.
+    static void Refuse(World& world, const Session& session, Message& answer, std::string_view reason);
 
     std::map<Msg::MsgType, Route> routes;
     void (*fallback)(const Caller&, Message&) = nullptr;

@@ -46,6 +46,22 @@ bool HasJob(const Clan& clan, PlayerId player, Msg::ClanJob lowest) {
     return member != nullptr && member->job() >= lowest;
 }
 
+void ShowMembership(const Clan& clan, Msg::ClanJob job, Msg::Player& player) {
+    player.set_clantag(clan.tag());
+    player.set_clanname(clan.name());
+    player.set_clanjob(job);
+    player.set_icon(clan.icon());
+    player.set_clanlv(clan.lv());
+}
+
+void LeaveMembership(Msg::Player& player) {
+    player.clear_clantag();
+    player.clear_clanname();
+    player.clear_clanjob();
+    player.clear_icon();
+    player.clear_clanlv();
+}
+
 std::string NewTag(const WorldRecords& records, RandomGenerator& random) {
     std::string tag;
     do {

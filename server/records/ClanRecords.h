@@ -23,6 +23,11 @@ Msg::ClanJob JobOf(const Clan& clan, PlayerId player);
 /// Whether the player holds that job or a higher one in the clan.
 bool HasJob(const Clan& clan, PlayerId player, Msg::ClanJob lowest);
 
+/// Copies the clan's tag, name, emblem and level and the job into the player's record, where a membership that has
+/// begun or changed shows; `LeaveMembership` empties them.
+void ShowMembership(const Clan& clan, Msg::ClanJob job, Msg::Player& player);
+void LeaveMembership(Msg::Player& player);
+
 /// A tag that no clan has: "#" and eight letters and digits.
 std::string NewTag(const WorldRecords& records, RandomGenerator& random);
 

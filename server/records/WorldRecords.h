@@ -16,8 +16,9 @@ using PlayerId = std::int64_t;
 ///     caller.Game.Records.Clans.Edit(number, [&](Clan& clan) { clan.set_description(request.description()); });
 ///     const Clan* clan = ClanRecords::OfPlayer(caller.Game.Records, caller.Player().id());
 ///
-/// The helpers beside it (ClanRecords.h, FriendRecords.h, ChatRecords.h, MailRecords.h) do what several handlers do.
-/// Pushing a change to those it concerns is the world's part (server/world/Pushes.h).
+/// The helpers beside it (ClanRecords.h, FriendRecords.h, ChatRecords.h, MailRecords.h, RecordKeys.h) do what several
+/// handlers do. Pushing a change to those it concerns is the world's part (server/world/Pushes.h), and so are the rows
+/// that show players (server/world/PlayerRows.h, Rankings.h) and the check of their words (PlayerText.h).
 struct WorldRecords {
     explicit WorldRecords(Database& database);
 
@@ -27,11 +28,12 @@ struct WorldRecords {
     Shelf<Mailbox> Mail;
     /// By player: his side of each friendship, and the requests he has received.
     Shelf<Friendships> Friends;
-    /// The world chat under `ChatRecords::WorldChat`, a private chat under `ChatRecords::PairOf(one, other)`.
+    /// The world chat under `RecordKeys::WorldChat`, a private chat under `RecordKeys::PairOf(one, other)`.
     Shelf<Conversation> Chats;
-    /// The standings at each turn, by `RankHistory::KeyOf(length, period)`.
+    /// The standings at each turn, by `RecordKeys::RankPeriodOf(length, period)`; `Rankings::RecordWeekTurn` keeps the
+    /// weeks'.
     Shelf<RankPeriod> RankHistory;
-    /// By `EventMatches::KeyOf(event, period)`.
+    /// By `RecordKeys::EventMatchOf(event, period)`.
     Shelf<EventMatch> EventMatches;
     /// Team and clan battle rooms, which live only as long as the server.
     TeamRooms Rooms;

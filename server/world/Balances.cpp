@@ -52,7 +52,6 @@ const std::vector<Balance> Balances = {
     {"curContributeScore", "clanToken", {Msg::TheClanDailySignA}},
     {"playerLv", "lv", {Msg::TheAchievementFinishA}},
     {"playerExp", "exp", {Msg::TheAchievementFinishA}},
-    {"preSocre", "score", {Msg::TheSeasonChangeInfoA}},
     {"curScore", "score", {Msg::TheSeasonChangeInfoA}},
     {"freeProcess", "freeProcess", {Msg::TheRefreshShopA, Msg::ThePickFreeChestA}},
     {"adGemRemainingTimes", "adGemRemainingTimes", {Msg::TheReceiveAdGemA}},

@@ -42,11 +42,18 @@ void Tell(World& world, PlayerId player) {
     }
 }
 
+/// Seeded players are never online, but some are shown at sea.
+Whereabouts SeededWhereabouts(const World& world, PlayerId player) {
+    const Account* account = world.Players.Find(player);
+    const int state = account != nullptr && account->seeded() ? account->seeded_state() : 0;
+    return state == InBattle ? Whereabouts::Battle : state == InRoom ? Whereabouts::Room : Whereabouts::Offline;
+}
+
 } // namespace
 
 Whereabouts WhereIs(World& world, PlayerId player) {
     if (world.SessionOf(player) == nullptr) {
-        return Whereabouts::Offline;
+        return SeededWhereabouts(world, player);
     }
     if (world.Battles.RoomOf(player) != nullptr) {
         return Whereabouts::Battle;

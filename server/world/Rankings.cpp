@@ -2,25 +2,37 @@
 
 #include "server/lobby/Schedule.h"
 #include "server/records/ClanRecords.h"
+#include "server/records/RecordKeys.h"
 
 #include <algorithm>
 
 namespace Server::Rankings {
 namespace {
 
-/// Better first; the older account wins a tie.
-bool Ahead(const Account* left, const Account* right, Column column) {
-    const int leftValue = ValueOf(*left, column);
-    const int rightValue = ValueOf(*right, column);
-    return leftValue != rightValue ? leftValue > rightValue : left->player().id() < right->player().id();
+struct Entry {
+    int Value = 0;
+    PlayerId Id = 0;
+    const Account* Player = nullptr;
+
+    /// Better first; the older account wins a tie.
+    bool IsAhead(const Entry& other) const { return Value != other.Value ? Value > other.Value : Id < other.Id; }
+};
+
+/// The week is read once for all, since reading the clock is far dearer than comparing.
+Entry EntryOf(const Account& account, Column column, std::int64_t week) {
+    const bool thisWeek = account.week_score_period() == week;
+    const int value = column == Column::Week ? (thisWeek ? account.week_score() : 0) : account.player().score();
+    return {value, account.player().id(), &account};
 }
 
-std::vector<const Account*> Ranked(World& world, PlayerId self, const std::optional<std::vector<PlayerId>>& among) {
-    std::vector<const Account*> ranked;
+std::vector<Entry> Ranked(World& world, Column column, PlayerId self,
+                          const std::optional<std::vector<PlayerId>>& among) {
+    const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
+    std::vector<Entry> ranked;
     if (!among) {
         ranked.reserve(world.Players.All().size());
         for (const auto& [id, account] : world.Players.All()) {
-            ranked.push_back(&account);
+            ranked.push_back(EntryOf(account, column, week));
         }
         return ranked;
     }
@@ -28,7 +40,7 @@ std::vector<const Account*> Ranked(World& world, PlayerId self, const std::optio
     chosen.insert(self);
     for (const PlayerId id : chosen) {
         if (const Account* account = world.Players.Find(id)) {
-            ranked.push_back(account);
+            ranked.push_back(EntryOf(*account, column, week));
         }
     }
     return ranked;
@@ -51,16 +63,19 @@ int ValueOf(const Account& account, Column column) {
 
 Standings Rank(World& world, Column column, PlayerId self, int count,
                const std::optional<std::vector<PlayerId>>& among) {
-    std::vector<const Account*> ranked = Ranked(world, self, among);
-    const auto ahead = [column](const Account* left, const Account* right) { return Ahead(left, right, column); };
+    std::vector<Entry> ranked = Ranked(world, column, self, among);
     Standings standings;
     if (const Account* own = world.Players.Find(self)) {
+        const Entry ownEntry = EntryOf(*own, column, Schedule::CurrentPeriod(Schedule::Week));
         standings.OwnRank = 1 + static_cast<int>(std::ranges::count_if(
-                                    ranked, [&](const Account* other) { return Ahead(other, own, column); }));
+                                    ranked, [&](const Entry& other) { return other.IsAhead(ownEntry); }));
     }
     const auto listed = ranked.begin() + std::min<std::ptrdiff_t>(count, std::ssize(ranked));
-    std::partial_sort(ranked.begin(), listed, ranked.end(), ahead);
-    standings.Top.assign(ranked.begin(), listed);
+    std::partial_sort(ranked.begin(), listed, ranked.end(),
+                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
+    for (auto entry = ranked.begin(); entry != listed; ++entry) {
+        standings.Top.push_back(entry->Player);
+    }
     return standings;
 }
 
@@ -80,6 +95,55 @@ Msg::Player4Rank RowOf(World& world, const Account& account, int rank) {
         row.set_clanlv(clan->lv());
     }
     return row;
+}
+
+void RecordWeekTurn(World& world) {
+    const std::int64_t ended = Schedule::CurrentPeriod(Schedule::Week) - 1;
+    const std::int64_t key = RecordKeys::RankPeriodOf(Schedule::Week, ended);
+    if (world.Records.RankHistory.Find(key) != nullptr) {
+        return;
+    }
+    RankPeriod standings;
+    standings.set_period(ended);
+    standings.set_length(Schedule::Week);
+    std::vector<Entry> players;
+    for (const auto& [id, account] : world.Players.All()) {
+        if (account.week_score_period() == ended) {
+            players.push_back({account.week_score(), id, &account});
+        }
+    }
+    const auto listed = players.begin() + std::min<std::ptrdiff_t>(KeptStandings, std::ssize(players));
+    std::partial_sort(players.begin(), listed, players.end(),
+                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
+    for (auto player = players.begin(); player != listed; ++player) {
+        RankEntry& entry = *standings.add_players();
+        entry.set_id(player->Id);
+        entry.set_rank(static_cast<int>(player - players.begin()) + 1);
+        entry.set_score(player->Value);
+        entry.set_name(player->Player->player().name());
+        entry.set_region(player->Player->player().region());
+    }
+    std::vector<std::pair<int, std::int64_t>> clans;
+    for (const auto& [number, clan] : world.Records.Clans.All()) {
+        clans.emplace_back(clan.week() == ended ? clan.week_score() : 0, number);
+    }
+    std::ranges::sort(clans, [](const auto& left, const auto& right) {
+        return left.first != right.first ? left.first > right.first : left.second < right.second;
+    });
+    for (const auto& [score, number] : clans) {
+        const Clan& clan = *world.Records.Clans.Find(number);
+        RankEntry& entry = *standings.add_clans();
+        entry.set_id(number);
+        entry.set_rank(standings.clans_size());
+        entry.set_score(score);
+        entry.set_name(clan.name());
+        entry.set_tag(clan.tag());
+        entry.set_icon(clan.icon());
+        entry.set_lv(clan.lv());
+        entry.set_region(clan.region());
+        entry.set_members(clan.members_size());
+    }
+    world.Records.RankHistory.Add(key, standings);
 }
 
 } // namespace Server::Rankings

@@ -34,4 +34,12 @@ Standings Rank(World& world, Column column, PlayerId self, int count,
 /// One player's row, with his clan's name, emblem and level; `rank` 0 leaves it out.
 Msg::Player4Rank RowOf(World& world, const Account& account, int rank = 0);
 
+/// How many players a week's stored standings keep.
+constexpr int KeptStandings = 1000;
+
+/// Once a week has turned, stores where the players and clans stood at its end, under
+/// `RecordKeys::RankPeriodOf(Schedule::Week, week)`: for the change since last week and the clans' history. The main
+/// server calls it on each tick.
+void RecordWeekTurn(World& world);
+
 } // namespace Server::Rankings

@@ -51,6 +51,11 @@ constexpr std::array Clans = {
 constexpr int ClanCycle = 12;
 constexpr int MembersPerClan = 12;
 
+/// One seeded player in so many is shown in a battle, and one in a room.
+constexpr int ShownAtSea = 7;
+constexpr int InRoom = -1;
+constexpr int InBattle = -2;
+
 constexpr std::array WorldLines = {"Anyone for a stronghold battle?", "Ahoy from the north, sailors!",
                                    "Tip: upgrade the ram before the guns, trust me", "Who else got the royal chest?"};
 
@@ -120,6 +125,7 @@ Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id,
     AddPlayerExp(tables, player, arena * arena * 150);
     player.set_islvup(0);
     Rankings::AddWeekScore(account, random.Range(0, 30 * arena));
+    account.set_seeded_state(index % ShownAtSea == 1 ? InBattle : index % ShownAtSea == 2 ? InRoom : 0);
     Equip(tables, random, account, arena);
     return account;
 }
@@ -134,8 +140,8 @@ std::string PartRequestLine(const Account& asker, const PartRequest& request) {
                        request.wanted(), request.given());
 }
 
-/// Each kind of clan line once, and a part request and a room result of its members.
-void FillClanChat(World& world, Clan& clan, std::int64_t roomId) {
+/// Each kind of clan line once, and a part request and a room result of its members. `former` has left it.
+void FillClanChat(World& world, Clan& clan, std::int64_t roomId, const Account& former) {
     const auto memberAt = [&](int index) {
         return *world.Players.Find(clan.members(index % clan.members_size()).player());
     };
@@ -165,9 +171,9 @@ void FillClanChat(World& world, Clan& clan, std::int64_t roomId) {
                         fmt::format("{},1,{},{},{},{}", roomId, leader.player().region(), leader.player().name(),
                                     elder.player().region(), elder.player().name()),
                         Msg::CCT_BattleResult);
-    ChatRecords::Append(lines, 0, PlayerRows::SignatureOf(memberAt(4)), Msg::CCT_Leave);
-    ChatRecords::Append(lines, 0, fmt::format("{},{}", PlayerRows::SignatureOf(memberAt(5)), leader.player().name()),
-                        Msg::CCT_Expel);
+    ChatRecords::Append(lines, former.player().id(), PlayerRows::SignatureOf(former), Msg::CCT_Leave);
+    ChatRecords::Append(lines, former.player().id(),
+                        fmt::format("{},{}", PlayerRows::SignatureOf(former), leader.player().name()), Msg::CCT_Expel);
 }
 
 Msg::ClanJob JobOfSeat(int seat) {
@@ -205,17 +211,14 @@ void PlantClans(World& world, const std::vector<PlayerId>& players) {
             clan.set_season_score(clan.season_score() + account.player().score());
         }
         if (clan.members_size() > 0) {
-            FillClanChat(world, clan, number);
+            // One of the players whom no clan takes.
+            const std::size_t former = std::size(Clans) + (number - 1) % (ClanCycle - std::size(Clans));
+            FillClanChat(world, clan, number, *world.Players.Find(players[former < players.size() ? former : 0]));
         }
         world.Records.Clans.Add(number, clan);
         for (const ClanMember& member : clan.members()) {
             world.Players.Edit(member.player(), [&](Account& account) {
-                Msg::Player& player = *account.mutable_player();
-                player.set_clantag(clan.tag());
-                player.set_clanname(clan.name());
-                player.set_clanjob(member.job());
-                player.set_icon(clan.icon());
-                player.set_clanlv(clan.lv());
+                ClanRecords::ShowMembership(clan, member.job(), *account.mutable_player());
             });
         }
     }
@@ -275,11 +278,7 @@ void Admit(World& world, std::int64_t number, PlayerId applicant) {
     const Clan& clan = *world.Records.Clans.Find(number);
     world.Players.Edit(applicant, [&](Account& account) {
         Msg::Player& player = *account.mutable_player();
-        player.set_clantag(clan.tag());
-        player.set_clanname(clan.name());
-        player.set_clanjob(Msg::Member);
-        player.set_icon(clan.icon());
-        player.set_clanlv(clan.lv());
+        ClanRecords::ShowMembership(clan, Msg::Member, player);
         player.set_joinclantimes(player.joinclantimes() + 1);
     });
     Msg::ClanChat line;

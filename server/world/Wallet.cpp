@@ -14,43 +14,25 @@
 namespace Server {
 namespace {
 
+bool IsModule(int module) {
+    return module >= Msg::MT_Armor && module <= Msg::MT_Horns;
+}
+
+/// The field of a ship's parts of each module, by `Msg::ModuleType`.
+const char* PartsFieldOf(int module) {
+    constexpr std::array Fields = {"armorPices", "cannonPices", "torpedoPices", "HornsPices"};
+    return IsModule(module) ? Fields.at(module - Msg::MT_Armor) : nullptr;
+}
+
 std::int64_t ModuleParts(const Msg::Ship& ship, int module) {
-    switch (static_cast<Msg::ModuleType>(module)) {
-    case Msg::MT_Armor:
-        return ship.armorpices();
-    case Msg::MT_Cannon:
-        return ship.cannonpices();
-    case Msg::MT_Torpedo:
-        return ship.torpedopices();
-    case Msg::MT_Horns:
-        return ship.hornspices();
-    default:
-        return 0;
-    }
+    const char* field = PartsFieldOf(module);
+    return field != nullptr ? MessageFields::Number(ship, field) : 0;
 }
 
 void AddModuleParts(Msg::Ship& ship, int module, std::int64_t change) {
-    const auto count = static_cast<std::int32_t>(change);
-    switch (static_cast<Msg::ModuleType>(module)) {
-    case Msg::MT_Armor:
-        ship.set_armorpices(ship.armorpices() + count);
-        break;
-    case Msg::MT_Cannon:
-        ship.set_cannonpices(ship.cannonpices() + count);
-        break;
-    case Msg::MT_Torpedo:
-        ship.set_torpedopices(ship.torpedopices() + count);
-        break;
-    case Msg::MT_Horns:
-        ship.set_hornspices(ship.hornspices() + count);
-        break;
-    default:
-        break;
+    if (const char* field = PartsFieldOf(module)) {
+        MessageFields::SetNumber(ship, field, MessageFields::Number(ship, field) + change);
     }
-}
-
-bool IsModule(int module) {
-    return module >= Msg::MT_Armor && module <= Msg::MT_Horns;
 }
 
 /// The experience packages are a count for each kind, joined by commas.
@@ -263,6 +245,18 @@ bool Wallet::GrantCoating(int coatingId, int shipId, int count) {
     ends[shipId] = (renewed ? ends[shipId] : now) + static_cast<std::int64_t>(coating->dur()) * count;
     ship->set_coatingid(coatingId);
     return true;
+}
+
+Msg::Ship Wallet::AsSent(const Account& account, const Msg::Ship& ship) {
+    Msg::Ship sent = ship;
+    const auto end = account.coating_ends().find(ship.cfgid());
+    if (end != account.coating_ends().end() && end->second > WorldClock::Now()) {
+        sent.set_coatingovertime(WorldClock::SecondsUntil(end->second));
+    } else {
+        sent.clear_coatingid();
+        sent.clear_coatingovertime();
+    }
+    return sent;
 }
 
 int Wallet::Arena() const {

@@ -63,6 +63,9 @@ public:
     /// built.
     bool GrantCoating(int coatingId, int shipId, int count = 1);
 
+    /// The ship as the client is sent it: its coating's end as seconds left, or no coating once it has worn off.
+    static Msg::Ship AsSent(const Account& account, const Msg::Ship& ship);
+
     /// The arena of the player's score, by which chests draw.
     int Arena() const;
 

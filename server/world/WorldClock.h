@@ -12,7 +12,7 @@
 ///     answer.set_remaintime(WorldClock::SecondsUntil(stored_end));       // send it as seconds left, never 0
 ///
 /// `LocalServer` sets the offset from its options before each pump, so `server.Options().TimeOffsetSeconds += 3600`
-/// moves it an hour while the server runs.
+/// moves it an hour while the server runs. The offset belongs to the process, which runs one server at a time.
 namespace Server::WorldClock {
 
 /// Unix seconds.

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "data/ServerValues.h"
+#include "rules/RewardNumberings.h"
 
 #include <algorithm>
 
@@ -127,11 +128,7 @@ void Rewards::Grant(const Reward& reward) {
 }
 
 void Rewards::AddPice(const Msg::Pice& pice) {
-    if (pice.shipcfgid() == 0) {
-        AddCaptainPices(pice.capcfgid(), pice.picecnt());
-    } else {
-        AddShipPices(pice.shipcfgid(), pice.picetype(), pice.picecnt());
-    }
+    Grant(RewardNumberings::Piece(pice.shipcfgid(), pice.capcfgid(), pice.picetype(), pice.picecnt()));
 }
 
 void Rewards::AddPices(const Pices& pices, bool isChest, int64_t goldCard) {
@@ -174,45 +171,13 @@ void Rewards::AddChestContent(const Pices& pices, int64_t gold, int gems) {
 }
 
 void Rewards::AddMailReward(const Msg::MailReward& reward) {
-    MyPlayer& player = *GameData::MyPlayerInfo;
-    switch (reward.rewardtype()) {
-    case Msg::Gold:
-        return Increase(player.gold, reward.num());
-    case Msg::Gem:
-        return Increase(player.gem, reward.num());
-    case Msg::ShipModulePice:
-        return AddShipPices(reward.configid(), reward.picetype(), reward.num());
-    case Msg::CaptainPice:
-        return AddCaptainPices(reward.configid(), reward.num());
-    case Msg::RmbToken:
-        return Increase(player.rmbToken, reward.num());
-    case Msg::CrewToken:
-        return Increase(player.crewToken, reward.num());
-    case Msg::AvatarBorder:
-        return SetAvatarBorder(reward.configid());
-    case Msg::ShipExpPackage:
-        return AddExpPackages(reward.configid(), reward.num());
-    case Msg::ShipSkin:
-        return AddSkin(reward.configid());
-    case Msg::ShipSkinToken:
-        return Increase(player.skinToken, reward.num());
-    default:
-        return;
-    }
+    Grant(RewardNumberings::Mail(reward.rewardtype(), reward.configid(), reward.num(), reward.picetype()));
 }
 
 void Rewards::AddSignItem(const Msg::SignItem& item) {
-    MyPlayer& player = *GameData::MyPlayerInfo;
-    switch (item.itemtype()) {
-    case Msg::SignItem::Pice:
-        return AddPice(item.pices());
-    case Msg::SignItem::Gold:
-        return Increase(player.gold, item.num());
-    case Msg::SignItem::Gem:
-        return Increase(player.gem, item.num());
-    case Msg::SignItem::CrewToken:
-        return Increase(player.crewToken, item.num());
-    default:
-        return;
+    if (item.itemtype() == Msg::SignItem::Pice) {
+        AddPice(item.pices());
+    } else {
+        Grant(RewardNumberings::DailySign(item.itemtype(), item.num()));
     }
 }

@@ -79,6 +79,26 @@ Reward ChestTable(int kind, int rewardId, std::int64_t num, bool skinTokens) {
     return {.Kind = RewardKind::Chest, .Count = 1, .Module = kind - 4, .Quality = quality};
 }
 
+Reward DailySign(int itemType, std::int64_t num) {
+    switch (itemType) {
+    case 1:
+        return Reward::Of(Currency::Gold, num);
+    case 2:
+        return Reward::Of(Currency::Gems, num);
+    case 3:
+        return Reward::Of(Currency::CrewToken, num);
+    default:
+        return {};
+    }
+}
+
+Reward Piece(int shipId, int captainId, int module, std::int64_t count) {
+    if (shipId == 0) {
+        return Make(RewardKind::CaptainPart, captainId, count);
+    }
+    return ModulePart(shipId, count, module);
+}
+
 Reward Mail(int rewardType, int configId, std::int64_t num, int moduleType) {
     switch (rewardType) {
     case 1:

@@ -19,6 +19,14 @@ Reward Sign(int kind, int rewardId, std::int64_t num, int param, bool timeLimite
 /// where kind 7 is skin tokens) and the clan shop. 1 gems, 2 gold, 3 crew tokens.
 Reward ChestTable(int kind, int rewardId, std::int64_t num, bool skinTokens);
 
+/// An item of the daily sign-in, by `Msg::SignItem`'s kinds: 1 gold, 2 gems, 3 crew tokens. Kind 0 carries pieces,
+/// which `Piece` decodes.
+Reward DailySign(int itemType, std::int64_t num);
+
+/// A piece of an answer (`Msg::Pice`): a captain's when the ship is 0, whatever the module; else the ship's parts of
+/// that module (1 armour, 2 cannon, 3 torpedo, 4 ram), and nothing for another module.
+Reward Piece(int shipId, int captainId, int module, std::int64_t count);
+
 /// A mail attachment, by `Msg::MailRewardType` and `Msg::ModuleType`.
 Reward Mail(int rewardType, int configId, std::int64_t num, int moduleType);
 

@@ -97,6 +97,14 @@ TEST(RewardNumberings, MailPassAdvertAndTopUp) {
         {"top-up skin", RewardNumberings::TopUp(4, 21, 1), Thing(RewardKind::ShipSkin, 21, 1)},
         {"top-up skin tokens", RewardNumberings::TopUp(10, 0, 40), Money(Currency::SkinToken, 40)},
         {"top-up has no kind 3", RewardNumberings::TopUp(3, 0, 40), Reward{}},
+        {"daily sign-in gold", RewardNumberings::DailySign(1, 300), Money(Currency::Gold, 300)},
+        {"daily sign-in gems", RewardNumberings::DailySign(2, 30), Money(Currency::Gems, 30)},
+        {"daily sign-in crew tokens", RewardNumberings::DailySign(3, 3), Money(Currency::CrewToken, 3)},
+        {"daily sign-in pieces come apart", RewardNumberings::DailySign(0, 3), Reward{}},
+        {"a captain's piece whatever its module", RewardNumberings::Piece(0, 4, 3, 2),
+         Thing(RewardKind::CaptainPart, 4, 2)},
+        {"a ship's ram", RewardNumberings::Piece(6, 0, 4, 5), Thing(RewardKind::ShipModulePart, 6, 5, 4)},
+        {"a ship piece of no module", RewardNumberings::Piece(6, 0, 0, 5), Reward{}},
     });
 }
 

@@ -97,8 +97,8 @@ TEST_F(MainServer, AnAccountOpensOnlyToItsTokenAndToOneClientAtATime) {
 
     EXPECT_EQ(LogIn("ann").Id, first.Id);
     EXPECT_EQ(first.Main->Take<Msg::OtherLogin>().size(), 1u);
-    first.Main->Send(Msg::PlayerInfoR());
-    EXPECT_TRUE(first.Main->WasClosed());
+    EXPECT_FALSE(first.Main->Ask<Msg::PlayerInfoR>().has_player());
+    EXPECT_FALSE(first.Main->WasClosed());
 }
 
 TEST_F(MainServer, QueuesAndSendsOnlyNewerTables) {
@@ -150,23 +150,46 @@ TEST_F(MainServer, RenamesByTheRulesAndRemembersAcrossARestart) {
     EXPECT_EQ(info.guidesteps(), "2");
 }
 
-TEST_F(MainServer, BadInputCostsOnlyThatLink) {
+TEST_F(MainServer, BadInputCostsOnlyThatLinkAndABadRequestOnlyARefusal) {
     const Sailor bystander = LogIn("ann");
-    const std::string cases[] = {
+    const std::string broken[] = {
         "not a frame",
         Framing::Wrap("x"),
         Framing::Wrap("\xff\xff"),
-        Framing::Wrap(Common::PackMsg(Msg::QueuingR()) + "\xff"),
-        Framing::Wrap(Common::PackMsg(Msg::PlayerInfoR())),
         Framing::Wrap(Common::PackMsg(Msg::GameOver())),
-        Framing::Wrap(Common::PackMsg(Make<Msg::TableR>("tableNames: 'ships'"))),
     };
-    for (const std::string& bytes : cases) {
+    for (const std::string& bytes : broken) {
         BareClient& client = Connect(Options().MainPort);
         client.SendBytes(bytes);
         EXPECT_TRUE(client.WasClosed()) << testing::PrintToString(bytes);
     }
-    EXPECT_EQ(bystander.Record().id(), bystander.Id);
+
+    struct Refused {
+        std::string Body;
+        Msg::MsgType Answer;
+    };
+    const Refused refused[] = {
+        {Common::PackMsg(Msg::QueuingR()) + "\xff", Msg::TheQueuingA},
+        {Common::PackMsg(Msg::PlayerInfoR()), Msg::ThePlayerInfoA},
+        {Common::PackMsg(Make<Msg::TableR>("tableNames: 'ships'")), Msg::TheTableA},
+    };
+    for (const Refused& each : refused) {
+        BareClient& client = Connect(Options().MainPort);
+        client.SendBody(each.Body);
+        const auto answer = MsgTypes::Create(each.Answer);
+        Common::UnpackMsg(client.Await(each.Answer), *answer);
+        EXPECT_EQ(answer->ByteSizeLong(), 0U) << answer->GetTypeName();
+        EXPECT_FALSE(client.WasClosed());
+    }
+
+    // A logged-in player's malformed request is refused with his balances, and changes nothing.
+    const Msg::Player before = bystander.Record();
+    bystander.Main->SendBody(Common::PackMsg(Make<Msg::RenameR>("name: 'Ann'")) + "\xff");
+    EXPECT_EQ(bystander.Main->Await<Msg::RenameA>().rlt(), Msg::RenameA::Other);
+    bystander.Main->SendBody(Common::PackMsg(Msg::BuyChestR()) + "\xff");
+    EXPECT_EQ(bystander.Main->Await<Msg::BuyChestA>().gem(), before.gem());
+    EXPECT_EQ(bystander.Record().name(), before.name());
+    EXPECT_FALSE(bystander.Main->WasClosed());
 }
 
 TEST_F(MainServer, RunsWithoutATakenVoicePortButNotWithoutAnother) {

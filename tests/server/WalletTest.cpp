@@ -133,6 +133,10 @@ TEST_F(WalletTest, BuildsHiresAndCoatsOnce) {
     Clock::Advance(10);
     EXPECT_TRUE(wallet.GrantCoating(coating.id(), unbuilt, 2));
     EXPECT_EQ(account.coating_ends().at(unbuilt), Server::WorldClock::Now() - 10 + 3 * coating.dur());
+    const Msg::Ship& coated = *Server::FindById(account.ships(), unbuilt);
+    EXPECT_EQ(Server::Wallet::AsSent(account, coated).coatingovertime(), 3 * coating.dur() - 10);
+    Clock::Advance(3.0 * coating.dur());
+    EXPECT_EQ(Server::Wallet::AsSent(account, coated).coatingid(), 0);
 }
 
 TEST_F(WalletTest, AChestHoldsItsGoldAndPiecesOfOpenedShips) {

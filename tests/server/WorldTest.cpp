@@ -35,12 +35,26 @@ TEST_F(World, KeepsTheSharedRecordsButNotTheRoomsOverARestart) {
         }
     });
     records->Rooms.Open(900001);
+    // A change that throws is not kept, in memory or on disk.
+    EXPECT_THROW(records->Clans.Edit(77,
+                                     [](Clan& changed) {
+                                         changed.set_tag("#LOST");
+                                         throw std::runtime_error("halfway");
+                                     }),
+                 std::runtime_error);
+    EXPECT_EQ(records->Clans.Find(77)->tag(), "#ABC");
 
     Restart();
     records = &server->Records();
     EXPECT_EQ(ClanRecords::NumberOfTag(*records, "#ABC"), 77);
     EXPECT_EQ(ClanRecords::NumberOfPlayer(*records, 900001), 77);
     EXPECT_EQ(ClanRecords::NumberOfPlayer(*records, 900002), 0);
+    Msg::Player shown;
+    ClanRecords::ShowMembership(*records->Clans.Find(77), Msg::Elders, shown);
+    EXPECT_EQ(shown.clantag(), "#ABC");
+    EXPECT_EQ(shown.clanjob(), Msg::Elders);
+    ClanRecords::LeaveMembership(shown);
+    EXPECT_EQ(shown.ByteSizeLong(), 0U);
     EXPECT_TRUE(FriendRecords::AreFriends(*records, 900002, 900001));
     EXPECT_TRUE(FriendRecords::HasRequested(*records, 900003, 900001));
     EXPECT_EQ(records->Mail.Find(900001)->mails_size(), 1);
@@ -128,13 +142,15 @@ TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {
         return std::ranges::count_if(server->Players().All(), [](const auto& entry) { return entry.second.seeded(); });
     };
     ASSERT_EQ(seeded(), 60);
-    std::set<int> arenas;
+    std::set<int> arenas, states;
     for (const auto& [id, account] : server->Players().All()) {
         arenas.insert(Rules::ArenaOfScore(Data(), account.player().score()));
+        states.insert(std::clamp(Presence::StateOf(server->Lobby().Game(), id), -2, 1));
         EXPECT_TRUE(FindById(account.ships(), account.player().nowship())->builded());
         EXPECT_GT(account.last_seen(), 0);
     }
     EXPECT_EQ(arenas.size(), Data().Get<Config::arena>()->records_size());
+    EXPECT_EQ(states, (std::set{-2, -1, 1}));
 
     const auto& clans = server->Records().Clans.All();
     ASSERT_EQ(clans.size(), 8U);
@@ -223,6 +239,24 @@ TEST_F(World, RanksANewPlayerAmongTheSeededWorld) {
     ASSERT_EQ(friends.players_size(), 2);
     EXPECT_EQ(friends.players(0).id(), companion);
     EXPECT_EQ(friends.selfinfo().rank(), 2);
+}
+
+TEST_F(World, StoresTheStandingsOfAWeekOnceItHasTurned) {
+    const Sailor sailor = LogIn("ann");
+    const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
+    const auto leader = sailor.Main->Ask<Msg::WeeklyRankMembersR>().players(0);
+    Options().TimeOffsetSeconds = Schedule::SecondsLeftOf(Schedule::Week);
+    RunFor(1);
+    const RankPeriod* ended = server->Records().RankHistory.Find(RecordKeys::RankPeriodOf(Schedule::Week, week));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->players(0).id(), leader.id());
+    EXPECT_EQ(ended->players(0).score(), leader.weekscore());
+    EXPECT_EQ(ended->players_size(), Seeding::WorldPlayers);
+    EXPECT_EQ(ended->clans_size(), 8);
+    EXPECT_EQ(sailor.Main->Ask<Msg::WeeklyRankMembersR>().players(0).weekscore(), 0);
+
+    Restart();
+    EXPECT_NE(server->Records().RankHistory.Find(RecordKeys::RankPeriodOf(Schedule::Week, week)), nullptr);
 }
 
 TEST_F(World, RenewsADailyCountdownOnceADayOnTheMovedClockAndNeverToZero) {

@@ -1,18 +1,30 @@
 // The formats and small rules of the shared pieces, as tables of cases.
 
+#include "protocol/msg.pb.h"
 #include "ui/widgets/ChatLineView.h"
 #include "ui/widgets/ChestReveal.h"
 #include "ui/widgets/CountUp.h"
 #include "ui/widgets/Countdown.h"
+#include "ui/widgets/PaidOutcome.h"
 #include "ui/widgets/RankList.h"
 #include "ui/widgets/RewardFlight.h"
 #include "ui/widgets/RewardView.h"
 
 #include "engine/core/time/DateTime.h"
+#include "engine/text/Markup.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(PaidOutcomes, NameARefusalWithoutUnderscoresOrByItsNumber) {
+    const PaidOutcome refused = PaidOutcome::Of(Msg::PickChestA::Err_NotFinished, Msg::PickChestA::Success);
+    EXPECT_FALSE(refused.Success);
+    EXPECT_EQ(refused.Name, "ErrNotFinished");
+    EXPECT_EQ(refused.Code, Msg::PickChestA::Err_NotFinished);
+    EXPECT_TRUE(PaidOutcome::Of(Msg::PickChestA::Success, Msg::PickChestA::Success).Success);
+    EXPECT_EQ(PaidOutcome::Of(static_cast<Msg::PickChestA::Rlt>(77), Msg::PickChestA::Success).Name, "77");
+}
 
 TEST(CountdownFormat, WritesEachFormat) {
     struct Case {
@@ -59,13 +71,13 @@ TEST(RankPlace, ShowsPlacesUpToTheLastAndPlusBeyond) {
     }
 }
 
-TEST(RewardFormats, FliesOneIconForEveryFiveAndCountsWhatIsCountable) {
+TEST(RewardFormats, FliesOneIconForEveryFiveNoneBelowAndCountsWhatIsCountable) {
     struct Flight {
         std::int64_t Count;
         int Icons;
     };
-    for (const Flight& each : {Flight{0, 0}, Flight{-4, 0}, Flight{1, 1}, Flight{5, 1}, Flight{6, 2}, Flight{50, 10},
-                               Flight{1000000, RewardFlight::MostIcons}}) {
+    for (const Flight& each :
+         {Flight{0, 0}, Flight{-4, 0}, Flight{4, 0}, Flight{5, 1}, Flight{9, 1}, Flight{10, 2}, Flight{52, 10}}) {
         EXPECT_EQ(RewardFlight::IconCount(each.Count), each.Icons) << each.Count;
     }
     EXPECT_EQ(RewardView::CountText(Reward::Of(Currency::Gold, 12500)), "×12,500");
@@ -114,7 +126,25 @@ TEST(ChatTime, ShowsTheClockForTodayAndTheDateBefore) {
     const std::int64_t lastWeek =
         DateTime::FromLocal({.Year = 2026, .Month = 3, .Day = 2, .Hour = 23, .Minute = 59}).UnixSeconds();
     EXPECT_EQ(ChatLineView::TimeText(morning, noon), "08:05");
-    EXPECT_EQ(ChatLineView::TimeText(lastWeek, noon), "03-02 23:59");
+    EXPECT_EQ(ChatLineView::TimeText(lastWeek, noon), "03.02");
+    const std::int64_t yearAgo = DateTime::FromLocal({.Year = 2025, .Month = 3, .Day = 9, .Hour = 9}).UnixSeconds();
+    EXPECT_EQ(ChatLineView::TimeText(yearAgo, noon), "03.09");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RankPlace, AJumpShowsTheOwnEntryThreeRowsDownWithoutRunningPastTheEnd) {
+    struct Case {
+        int Rank;
+        int Count;
+        int Start;
+    };
+    for (const Case& each : {Case{1, 40, 0}, Case{4, 40, 1}, Case{26, 40, 23}, Case{40, 40, 35}, Case{5, 5, 0},
+                             Case{3, 8, 0}, Case{8, 8, 3}}) {
+        EXPECT_EQ(RankList::JumpStart(each.Rank, each.Count), each.Start) << each.Rank << " of " << each.Count;
+    }
 }
 
 } // namespace

@@ -3,16 +3,23 @@
 #include "config/CfgMgr.h"
 #include "config/config.pb.h"
 #include "data/GameData.h"
+#include "data/Rewards.h"
+#include "engine/core/strings/Format.h"
 #include "engine/core/time/Time.h"
 #include "engine/os/Device.h"
 #include "engine/text/Markup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/Sprite.h"
+#include "rules/ChestContents.h"
 #include "rules/RewardNumberings.h"
 #include "tests/engine/ui/Stage.h"
+#include "tests/ui/MenuPlayer.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/widgets/ChatLineView.h"
 #include "ui/widgets/ChatList.h"
 #include "ui/widgets/ChestContentsView.h"
+#include "ui/widgets/ChestReveal.h"
 #include "ui/widgets/Countdown.h"
 #include "ui/widgets/GradeStars.h"
 #include "ui/widgets/HaveNeedText.h"
@@ -27,25 +34,8 @@
 
 namespace {
 
-/// The tables, and a player with a little of everything.
-class SharedWidgets : public testing::Test {
+class SharedWidgets : public MenuPlayer {
 protected:
-    SharedWidgets() {
-        CfgMgr::Open(Device::DataFolder(), "1.0.0");
-        GameData::MyPlayerInfo = MakeShared<MyPlayer>();
-        GameData::MyPlayerInfo->id = 7;
-        GameData::MyPlayerInfo->name = "Captain";
-        GameData::MyPlayerInfo->gold = 12500;
-        GameData::MyPlayerInfo->gem = 80;
-        GameData::MyPlayerInfo->crewToken = 40;
-        GameData::MyPlayerInfo->score = 900;
-    }
-
-    ~SharedWidgets() override {
-        GameData::MyPlayerInfo = nullptr;
-        CfgMgr::Close();
-    }
-
     /// The first rewards of the battle pass's free and paid tracks.
     static std::vector<Reward> PassRewards(int count) {
         std::vector<Reward> rewards;
@@ -72,10 +62,10 @@ const std::string Gallery = R"(
       <Row name="Rewards" gap="16"><ItemRow/><RewardIcon/></Row>
       <Row name="Named" gap="16"><ItemRow/><NamedRewardIcon/></Row>
       <Row gap="32">
-        <Text name="Clock" style="title number"><Countdown/></Text>
-        <Text name="Days" style="title number"><Countdown format="Days"/></Text>
+        <Text name="Clock" style="heading number"><Countdown format="Clock"/></Text>
+        <Text name="Days" style="heading number"><Countdown/></Text>
         <GradeStars name="Grade"/>
-        <Text name="Parts" style="title"><HaveNeedText/></Text>
+        <Text name="Parts" style="heading"><HaveNeedText/></Text>
       </Row>
     </Panel>
     <Panel width="fill" padding="40" gap="16">
@@ -102,16 +92,16 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
     stage.The<HaveNeedText>("Parts")->Show(12, 30);
 
     const std::vector<PlayerRowData> players{
-        {.Id = 7, .Name = "Captain", .Score = 900, .Place = PlayerPlace::Menu, .ClanName = "Gulls"},
+        {.Id = 7, .Name = "Captain", .Score = 900, .State = 0, .ClanName = "Gulls", .Rank = 1},
         {.Id = 8,
          .Name = "<color=#ff0000>Red</color> [[key]] #{0}",
          .Score = 2400,
-         .Place = PlayerPlace::Battle,
+         .State = -2,
          .ClanTag = "T1",
          .ClanName = "North Wind",
          .ClanIcon = 2,
          .ClanLevel = 3},
-        {.Id = 9, .Name = "Sleeper", .Score = 50, .Place = PlayerPlace::Offline},
+        {.Id = 9, .Name = "Sleeper", .Score = 50, .State = 3 * 86400},
     };
     const Ref<Node> list = stage.Root->FindDeep("Players");
     for (int index = 0; index < list->ChildCount(); ++index) {
@@ -132,12 +122,138 @@ TEST_F(SharedWidgets, GalleryWithTheTablesRows) {
             line.GetNode()->SetActive(false);
             return;
         }
-        line.ShowTalk(*record, 0, index == 1);
+        line.ShowTalk(*record, 0, index == 1, 0, index == 0 ? "Captain" : "");
     });
     stage.Step(3);
     EXPECT_EQ(chat->LineCount(), 4);
     stage.Shoot("widgets/gallery");
     EXPECT_EQ(stage.The<Text>("Clock")->Written(), "01:02:06") << "rounds up";
+}
+
+TEST_F(SharedWidgets, AChatBuildsItsNewestHundredAFewAFrameAndARebuildStopsTheLast) {
+    Stage stage(R"(<ScrollView name="Chat" size="1200 800"><ChatList/><ChatLine/></ScrollView>)");
+    const Ref<ChatList> chat = stage.The<ChatList>("Chat");
+    std::vector<int> filled;
+    const auto fill = [&](ChatLineView& line, int index) {
+        filled.push_back(index);
+        line.ShowTalk({.Name = "Bo", .Text = std::to_string(index)}, 0, false);
+    };
+    chat->Rebuild(250, fill);
+    EXPECT_EQ(chat->LineCount(), ChatList::LinesPerFrame) << "a few at once";
+    stage.Step();
+    chat->Rebuild(3, fill);
+    stage.Step(3);
+    EXPECT_EQ(chat->LineCount(), 3);
+    EXPECT_EQ(std::vector<int>(filled.end() - 3, filled.end()), (std::vector<int>{0, 1, 2}));
+
+    filled.clear();
+    chat->Rebuild(250, fill);
+    chat->Append([](ChatLineView& line) { line.ShowTalk({.Name = "Al", .Text = "pushed"}, 0, false); });
+    stage.RunFor(1);
+    const Ref<Node> content = chat->GetNode()->FindDeep("Content");
+    EXPECT_EQ(content->Children().back()->FindDeep("Words")->Get<Text>()->Written(), Markup::Literal("pushed"))
+        << "a line pushed while the history builds stays at the bottom";
+    EXPECT_FALSE(chat->Building());
+    EXPECT_EQ(chat->LineCount(), ChatList::MostLines);
+    EXPECT_EQ(filled.front(), 150) << "the newest hundred, and the oldest went for the pushed one";
+    EXPECT_EQ(filled.back(), 249);
+    chat->Append([](ChatLineView& line) { line.ShowNotice(ChatLineKind::System, "[[chat_join]]", {}); });
+    EXPECT_EQ(chat->LineCount(), ChatList::MostLines) << "the oldest goes";
+}
+
+TEST_F(SharedWidgets, WhatTheTablesLackShowsTheSafePictureAndTheRestStillDraws) {
+    Stage stage(R"(<Row name="Rewards" gap="16"><ItemRow/><NamedRewardIcon/></Row>)");
+    const Reward unknownShip{.Kind = RewardKind::ShipModulePart, .Id = 9999, .Count = 3, .Module = 2};
+    const Reward unknownChest{.Kind = RewardKind::Chest, .Id = 9999, .Count = 1};
+    stage.The<ItemRow>("Rewards")->ShowRewards({unknownShip, Reward{}, unknownChest, Reward::Of(Currency::Gold, 5)});
+    stage.Step();
+    const auto views = stage.Root->GetAllBelow<RewardView>();
+    ASSERT_EQ(views.size(), 4U) << "the pattern and the three that are not of kind None";
+    const Ref<RewardView> ship = views.at(1);
+    EXPECT_EQ(ship->GetNode()->FindDeep("Icon")->Get<Image>()->GetSprite(), Sprite::Get("icons/token"));
+    EXPECT_EQ(ship->GetNode()->FindDeep("Count")->Get<Text>()->Written(), "×3");
+    EXPECT_EQ(views.at(3)->GetNode()->FindDeep("Icon")->Get<Image>()->GetSprite(), Sprite::Get("icons/gold"));
+
+    Stage rows(R"(<PlayerRow name="Row"/>)");
+    rows.The<PlayerRow>("Row")->Show({.Id = 3, .Name = "", .Avatar = "nonsense::", .Score = -40}, -1);
+    rows.Step(2);
+    EXPECT_FALSE(rows.Root->FindDeep("Arena")->Active()) << "no league for a score below 0";
+}
+
+TEST_F(SharedWidgets, ChestContentsAtTheArenaAndTheFlatReveal) {
+    Stage stage(R"(<Box style="backdrop"><Row gap="40"><Include template="Widgets/ChestContents"/>
+                   <Include template="Widgets/ChestContents"/></Row></Box>)");
+    const auto views = stage.Root->GetAllBelow<ChestContentsView>();
+    ASSERT_EQ(views.size(), 2U);
+    constexpr int RoyalChest = 6;
+    constexpr int SmallChest = 3;
+    views.at(0)->Show(RoyalChest, 4);
+    views.at(1)->Show(SmallChest, 1);
+    stage.Step(2);
+    stage.Shoot("widgets/chest_contents");
+    const auto royal = ChestContents::Of(CfgMgr::All(), RoyalChest, 4);
+    EXPECT_EQ(views.at(0)->GetNode()->FindDeep("Gold")->Get<Text>()->Written(), FormatGrouped(royal.Gold));
+
+    stage.Root->Destroy();
+    Stage reveal(R"(<Box name="Layer" style="backdrop"/>)");
+    const std::vector<MyCard> cards{{.Type = MyCard::Gold, .Num = 700},
+                                    {.Type = 1, .Id = 5, .Num = 12},
+                                    {.Type = MyCard::CaptainPice, .Id = 2, .Num = 3}};
+    const Ref<Node> host = reveal.Root->FindDeep("Layer");
+    bool done = false;
+    host->Add<PaidAction>()->Start([](Ref<Node> parent, std::vector<MyCard> shown, bool* finished) -> Task<> {
+        co_await ChestReveal::Open(parent, nullptr, 4, shown);
+        *finished = true;
+    }(host, cards, &done));
+    reveal.Step(2);
+    for (size_t tap = 0; tap < cards.size(); ++tap) {
+        reveal.TapAt(reveal.PointOf("ChestReveal"));
+        reveal.RunFor(0.4F);
+    }
+    reveal.Shoot("widgets/chest_reveal");
+    EXPECT_FALSE(done);
+    reveal.TapAt(reveal.PointOf("ChestReveal"));
+    reveal.Step(2);
+    EXPECT_TRUE(done) << "a last tap closes it";
+}
+
+/// Chest openings that the test answers at once.
+class ChestOpenings : public SharedWidgets {
+protected:
+    /// As an answer's handler, appends what it won.
+    static Task<bool> IWin(bool success, std::vector<MyCard> cards) {
+        Rewards::Cards.insert(Rewards::Cards.end(), cards.begin(), cards.end());
+        co_return success;
+    }
+
+    /// Runs one opening to its end and says what it returned.
+    std::optional<bool> Open(bool success, std::vector<MyCard> cards) {
+        std::optional<bool> result;
+        host->Start([](ChestReveal::Opening opening, std::optional<bool>* out) -> Task<> {
+            *out = co_await ChestReveal::OpenChest(std::move(opening));
+        }({.Origin = GameData::TOpenBoxType_Shop, .Quality = 2, .Request = [=] { return IWin(success, cards); }},
+                                                                               &result));
+        stage.Step(3);
+        return result;
+    }
+
+    Stage stage{R"(<Box name="Host"><ItemRow/></Box>)"};
+    Ref<ItemRow> host = stage.The<ItemRow>("Host");
+    int entered = 0;
+};
+
+TEST_F(ChestOpenings, EnterTheViewOnlyWithCardsAndNoteWhereTheyComeFrom) {
+    ChestReveal::EnterView = {host, [this] { ++entered; }};
+    GameData::OpenBoxType = GameData::TOpenBoxType_Menu;
+    Rewards::Cards = {{.Type = MyCard::Gold, .Num = 1}};
+    EXPECT_EQ(Open(false, {}), false);
+    EXPECT_TRUE(Rewards::Cards.empty()) << "the cards of an earlier opening are gone before the request";
+    EXPECT_EQ(Open(true, {}), true) << "an answer without a card enters no view";
+    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(Open(true, {{.Type = MyCard::Gem, .Num = 20}}), true);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(GameData::OpenBoxType, GameData::TOpenBoxType_Shop);
+    ChestReveal::EnterView = {};
 }
 
 /// A paid request that the test answers by hand.
@@ -185,6 +301,9 @@ TEST_F(PaidRequests, AShortfallSendsNothingAndSaysSo) {
     ASSERT_TRUE(stage.Root->FindDeep("PromptDialog"));
     EXPECT_TRUE(paid->Run(Buy({Currency::Gems, 80}))) << "exactly the balance is enough";
     EXPECT_TRUE(paid->CheckBalance({Currency::None, 5})) << "what costs nothing is never short";
+    EXPECT_FALSE(paid->CheckBalance({Currency::ClanToken, 1}, PaidAction::Shortfall::Toast));
+    stage.Step(2);
+    EXPECT_TRUE(stage.Root->FindDeep("TextTips")) << "a clan currency says so in a toast";
 }
 
 TEST_F(PaidRequests, ARefusalShowsItsPromptOrItsName) {

@@ -5,6 +5,7 @@
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/MessageFields.h"
+#include "server/world/Refusals.h"
 
 namespace Server {
 namespace {
@@ -31,14 +32,13 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
 };
 
-void Refuse(const Caller&, Router::Message& answer) {
-    // A result of 0 is a refusal, except in the few enumerations that begin with success and have this value instead.
-    if (const auto* result = answer.GetDescriptor()->FindFieldByName("rlt")) {
-        if (const auto* refusal = result->enum_type()->FindValueByName("Err_Other")) {
-            answer.GetReflection()->SetEnum(&answer, result, refusal);
-        }
-    }
+void Refuse(const Caller& caller, Router::Message& answer) {
+    Refusals::Mark(answer);
     const Msg::MsgType type = MsgTypes::CodeOf(answer);
+    // No season has changed the score: it was what it is.
+    if (type == Msg::TheSeasonChangeInfoA) {
+        MessageFields::SetNumber(answer, "preSocre", caller.Player().score());
+    }
     for (const Countdown& countdown : Countdowns) {
         if (countdown.Answer == type) {
             MessageFields::SetNumber(answer, countdown.Field, SecondsLeftOf(countdown.Period));

@@ -1,4 +1,5 @@
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
 
 namespace Server {
 namespace {
@@ -14,7 +15,9 @@ bool HasHired(const Caller& caller, std::int64_t id) {
 }
 
 void SendShips(const Caller& caller, const Msg::AllShipsR&, Msg::AllShipsA& answer) {
-    *answer.mutable_ships() = caller.Me.ships();
+    for (const Msg::Ship& ship : caller.Me.ships()) {
+        *answer.add_ships() = Wallet::AsSent(caller.Me, ship);
+    }
 }
 
 void SendCaptains(const Caller& caller, const Msg::AllCaptainsR&, Msg::AllCaptainsA& answer) {

@@ -6,6 +6,7 @@
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
 namespace Server {
@@ -89,8 +90,9 @@ void CollectIdleRewards(const Caller& caller, const Msg::GetOnHookRewardsR&, Msg
     for (int hour = 1; hour <= hours; ++hour) {
         *answer.add_rewards() = DrawFind(caller);
     }
+    Wallet wallet(caller);
     for (const Msg::SignItem& reward : answer.rewards()) {
-        Grant(caller.Me, reward);
+        wallet.Grant(RewardOf(reward));
     }
     caller.Me.set_idle_since(WorldClock::Now());
 }
@@ -99,7 +101,7 @@ void PayForSeaMonster(const Caller& caller, const Msg::GetKillSeaMonsterRewardsR
                       Msg::GetKillSeaMonsterRewardsA& answer) {
     const int gems = caller.Me.sea_monster_out() ? caller.Game.Data.Settings<Config::octopus>()->award_gem() : 0;
     *answer.mutable_reward() = Amount(Msg::SignItem::Gem, gems);
-    Grant(caller.Me, answer.reward());
+    Wallet(caller).Grant(RewardOf(answer.reward()));
     caller.Me.set_sea_monster_out(false);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/PlayerText.h"
+#include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
 namespace Server {
@@ -80,9 +82,8 @@ void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& reque
 
 bool IsLegalName(const std::string& name) {
     // Chat lines are records of fields between commas, and a name is one of those fields.
-    const auto isBarred = [](unsigned char byte) { return byte == ',' || std::iscntrl(byte) != 0; };
-    return !name.empty() && Trim(name) == name && CharacterCount(name) <= MaxNameLength &&
-           std::ranges::none_of(name, isBarred);
+    return !name.empty() && Trim(name) == name &&
+           PlayerText::IsStorable(name, MaxNameLength, PlayerText::Carrier::CommaRecord);
 }
 
 bool IsTaken(const Caller& caller, const std::string& name) {
@@ -103,10 +104,9 @@ Msg::RenameA::Rlt TryRename(const Caller& caller, const Msg::RenameR& request) {
     }
     const auto terms = tables.Settings<Config::rename_cost>();
     const int price = player.renametimes() > terms->times() ? terms->cost() : 0;
-    if (player.gem() < price) {
+    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, price))) {
         return Msg::RenameA::Err_NotEnoughGem;
     }
-    player.set_gem(player.gem() - price);
     player.set_name(request.name());
     player.set_region(request.region());
     player.set_renametimes(player.renametimes() + 1);

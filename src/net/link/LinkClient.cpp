@@ -124,7 +124,7 @@ void LinkClient::OnConnectResult(bool success) {
 
 void LinkClient::OnLost() {
     if (pingAnswered) {
-        pingSentAt = Clock::Monotonic();
+        lpt = Clock::Monotonic();
         pingAnswered = false;
     }
     client = nullptr;
@@ -150,7 +150,7 @@ Task<> LinkClient::LoopPing() {
             ping.set_time1(PingClock());
             Send(ping);
             if (pingAnswered) {
-                pingSentAt = Clock::Monotonic();
+                lpt = Clock::Monotonic();
             }
             pingAnswered = false;
             hasPinged = true;
@@ -159,7 +159,7 @@ Task<> LinkClient::LoopPing() {
 }
 
 int LinkClient::MillisecondsSincePing() const {
-    return ToInt((Clock::Monotonic() - pingSentAt) * 1000);
+    return ToInt((Clock::Monotonic() - lpt) * 1000);
 }
 
 void LinkClient::OnPing(std::string_view payload) {

@@ -103,5 +103,5 @@ private:
     double lrt = 0; ///< When the server was last heard of, on the monotonic clock.
     TaskHandle lpc; ///< The ping task.
     bool pingAnswered = true;
-    double pingSentAt = 0; ///< On the monotonic clock.
+    double lpt = 0; ///< When the ping that is awaited left, or the link was lost, on the monotonic clock.
 };

@@ -5,10 +5,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Register.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 
 #include <fmt/format.h>
@@ -28,27 +30,42 @@ std::string_view ActionKey(ChatLineKind kind) {
     }
 }
 
+/// A line without its sender's data (score -1) shows the picture that the menu shows for the player, unloaded.
+void ShowAvatar(const Ref<Node>& avatar, const ChatRecord& record) {
+    if (record.Score < 0 && MenuMgr::Ins && MenuMgr::Ins->Avatar) {
+        if (const Ref<Image> picture = avatar->Get<Image>()) {
+            picture->SetSprite(MenuMgr::Ins->Avatar->GetSprite());
+        }
+        return;
+    }
+    AvatarMgr::AddAvatarMgr(record.Avatar, avatar);
+}
+
 } // namespace
 
-void ChatLineView::ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId) {
+void ChatLineView::ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId,
+                            const std::string& replyName) {
     kind = ChatLineKind::Talk;
     sender = senderId;
     action = {};
     const Ref<Node>& part = isSelf ? OwnTalkPart : TalkPart;
     ShowOnly(part);
-    FillTalk(part, record, sentAt > 0 ? TimeText(sentAt, DateTime::Now().UnixSeconds()) : std::string());
+    FillTalk(part, record, sentAt > 0 ? TimeText(sentAt, DateTime::Now().UnixSeconds()) : std::string(), isSelf,
+             replyName);
     if (ActionButton) {
         ActionButton->SetActive(false);
     }
 }
 
-void ChatLineView::FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time) {
+void ChatLineView::FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time, bool isSelf,
+                            const std::string& replyName) {
     part->Find<Text>("Name")->SetLiteral(record.Name);
-    part->Find<Text>("Words")->SetLiteral(record.Text);
+    // Only the mention and the own colour are markup; the names and the words show as they were written.
+    const std::string mention = replyName.empty() ? "" : "<color=#6d67ac>@" + Markup::Literal(replyName) + "</color> ";
+    const std::string words = Markup::Literal(record.Text);
+    part->Find<Text>("Words")->SetText(mention + (isSelf ? "<color=#889FA7>" + words + "</color>" : words));
     part->Find<Text>("Time")->SetText(time);
-    const Ref<Node> avatar = part->Find("Avatar");
-    const bool ownPicture = record.Avatar.empty() && GameData::MyPlayerInfo;
-    AvatarMgr::AddAvatarMgr(ownPicture ? GameData::MyPlayerInfo->region : record.Avatar, avatar);
+    ShowAvatar(part->Find("Avatar"), record);
     if (const Ref<Image> league = part->Find<Image>("League")) {
         const int score = record.Score >= 0 || !GameData::MyPlayerInfo ? record.Score : GameData::MyPlayerInfo->score;
         league->GetNode()->SetActive(score >= 0);
@@ -86,7 +103,9 @@ void ChatLineView::OnAction() {
 }
 
 void ChatLineView::OnAvatar() {
-    if (kind == ChatLineKind::Talk && sender != 0) {
+    if (kind == ChatLineKind::Talk && talkAction) {
+        talkAction();
+    } else if (kind == ChatLineKind::Talk && sender != 0) {
         Audio::Play(SoundMgr::ButtonOn);
         PlayerInfoSceneMgr::Open(sender);
     }
@@ -98,5 +117,5 @@ std::string ChatLineView::TimeText(std::int64_t sentAt, std::int64_t now) {
     if (sent.Year == today.Year && sent.Month == today.Month && sent.Day == today.Day) {
         return fmt::format("{:02}:{:02}", sent.Hour, sent.Minute);
     }
-    return fmt::format("{:02}-{:02} {:02}:{:02}", sent.Month, sent.Day, sent.Hour, sent.Minute);
+    return fmt::format("{:02}.{:02}", sent.Month, sent.Day);
 }

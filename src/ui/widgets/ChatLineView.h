@@ -28,18 +28,22 @@ enum class ChatLineKind {
 ///     line->ShowNotice(ChatLineKind::Room, "[[room_invite]]", {Markup::Literal(name)}, {this, &Chat::Join});
 class ChatLineView : public Component {
 public:
-    /// `sentAt` is in Unix seconds; 0 shows no time.
-    void ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId = 0);
+    /// `sentAt` is in Unix seconds; 0 shows no time. A line that answers another player names him first.
+    void ShowTalk(const ChatRecord& record, std::int64_t sentAt, bool isSelf, std::int64_t senderId = 0,
+                  const std::string& replyName = {});
     /// A line of the game's words, with the button of its kind, if any, running `onAction`.
     void ShowNotice(ChatLineKind kind, std::string_view key, std::vector<std::string> params, Callback<> onAction = {},
                     std::int64_t sentAt = 0);
 
     ChatLineKind Kind() const { return kind; }
 
+    /// What a tap on another player's talk does instead of opening his profile, such as a menu of its own.
+    void SetTalkAction(Callback<> onTap) { talkAction = std::move(onTap); }
+
     void OnAction();
     void OnAvatar();
 
-    /// "HH:MM" for today, else "MM-DD HH:MM", in local time.
+    /// "HH:MM" for today, else "MM.DD", in local time.
     static std::string TimeText(std::int64_t sentAt, std::int64_t now);
 
 private:
@@ -47,7 +51,8 @@ private:
             Actions(OnAction, OnAvatar));
 
     void ShowOnly(const Ref<Node>& part) const;
-    static void FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time);
+    static void FillTalk(const Ref<Node>& part, const ChatRecord& record, const std::string& time, bool isSelf,
+                         const std::string& replyName);
 
     /// Children "Avatar", "Name", "Words", "Time" and an optional "League".
     Ref<Node> TalkPart;
@@ -57,6 +62,7 @@ private:
     Ref<Node> ActionButton;
     Ref<LanguageLabel> ActionLabel;
     Callback<> action;
+    Callback<> talkAction;
     ChatLineKind kind = ChatLineKind::System;
     std::int64_t sender = 0;
 };

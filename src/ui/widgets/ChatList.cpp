@@ -15,7 +15,7 @@ Ref<Node> ChatList::Container() const {
     return scroll ? scroll->GetContent()->GetNode() : GetNode();
 }
 
-Ref<ChatLineView> ChatList::NewLine() {
+Ref<ChatLineView> ChatList::NewLine(bool ofTheBatch) {
     const Ref<Node> container = Container();
     if (!pattern) {
         if (container->ChildCount() == 0) {
@@ -27,18 +27,31 @@ Ref<ChatLineView> ChatList::NewLine() {
     const Ref<Node> line = pattern->Instantiate(container);
     line->SetActive(true);
     const Ref<ChatLineView> view = line->Get<ChatLineView>();
-    lines.push_back(view);
+    if (ofTheBatch && batchBuilt < lines.size()) {
+        // Lines appended meanwhile stay below the history that is still being built.
+        line->SetSiblingIndex(lines.at(batchBuilt)->GetNode()->SiblingIndex());
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(batchBuilt), view);
+    } else {
+        lines.push_back(view);
+    }
+    if (ofTheBatch) {
+        ++batchBuilt;
+    }
     return view;
 }
 
 void ChatList::Clear() {
     building.Stop();
+    if (Container() != GetNode()) {
+        Container()->SetActive(true);
+    }
     for (const Ref<ChatLineView>& line : lines) {
         if (line) {
             line->GetNode()->Destroy();
         }
     }
     lines.clear();
+    batchBuilt = 0;
 }
 
 void ChatList::Rebuild(int count, Filler fill) {
@@ -47,31 +60,48 @@ void ChatList::Rebuild(int count, Filler fill) {
 }
 
 Task<> ChatList::IBuild(int count, Filler fill) {
+    const int first = FirstShown(count);
+    const bool batched = count - first >= LinesBuiltAtOnce;
+    // The list's own node stays, as this task runs on it.
+    const Ref<Node> container = Container() == GetNode() ? nullptr : Container();
+    if (container) {
+        container->SetActive(!batched);
+    }
     int builtThisFrame = 0;
-    for (int index = FirstShown(count); index < count; ++index) {
-        if (const Ref<ChatLineView> line = NewLine()) {
+    for (int index = first; index < count; ++index) {
+        if (const Ref<ChatLineView> line = NewLine(true)) {
             fill(*line, index);
         }
-        if (++builtThisFrame == LinesPerFrame) {
+        if (batched && ++builtThisFrame == LinesPerFrame && index + 1 < count) {
             builtThisFrame = 0;
-            ScrollToNewest();
             co_await NextFrame();
         }
     }
+    if (container) {
+        container->SetActive(true);
+    }
+    DropOldest();
     ScrollToNewest();
 }
 
-void ChatList::Append(const std::function<void(ChatLineView& line)>& fill) {
-    if (const Ref<ChatLineView> line = NewLine()) {
-        fill(*line);
-    }
+void ChatList::DropOldest() {
     while (static_cast<int>(lines.size()) > MostLines) {
         if (lines.front()) {
             lines.front()->GetNode()->Destroy();
         }
         lines.erase(lines.begin());
     }
+    batchBuilt = 0;
+}
+
+void ChatList::Append(const std::function<void(ChatLineView& line)>& fill, bool scroll) {
+    if (const Ref<ChatLineView> line = NewLine(false)) {
+        fill(*line);
+    }
     if (!Building()) {
+        DropOldest();
+    }
+    if (scroll && !Building()) {
         ScrollToNewest();
     }
 }

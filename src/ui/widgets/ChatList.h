@@ -20,13 +20,17 @@ public:
     using Filler = std::function<void(ChatLineView& line, int index)>;
 
     static constexpr int MostLines = 100;
-    static constexpr int LinesPerFrame = 8;
+    static constexpr int LinesPerFrame = 11;
+    /// Fewer lines than this are built in one frame; more are built hidden, and shown together once all are there.
+    static constexpr int LinesBuiltAtOnce = 31;
 
     /// Builds the lines of entries max(0, count - MostLines) to count - 1, oldest at the top, then scrolls to the
-    /// newest. A filler may hide a line that it cannot show.
+    /// newest. A filler may hide a line that it cannot show. A long history is built over several frames, hidden.
     void Rebuild(int count, Filler fill);
-    /// One more line at the bottom; the oldest goes when there are more than `MostLines`.
-    void Append(const std::function<void(ChatLineView& line)>& fill);
+    /// One more line at the bottom, also while a rebuild still builds the older ones above it; the oldest goes when
+    /// there are more than `MostLines`. With `scroll`, the list moves to the newest line, as it does for the player's
+    /// own.
+    void Append(const std::function<void(ChatLineView& line)>& fill, bool scroll = true);
     void Clear();
 
     bool Building() const { return building.Running(); }
@@ -40,7 +44,10 @@ private:
 
     Task<> IBuild(int count, Filler fill);
     Ref<Node> Container() const;
-    Ref<ChatLineView> NewLine();
+    /// A line after the last one built by the running rebuild, or at the bottom.
+    Ref<ChatLineView> NewLine(bool ofTheBatch);
+    /// Keeps the newest `MostLines`, once no rebuild runs.
+    void DropOldest();
     void ScrollToNewest() const;
 
     /// The scroll view, by default the component's own node's.
@@ -48,6 +55,9 @@ private:
     /// Where lines go, by default the scroll view's content or the node itself.
     Ref<Node> Content;
     Ref<Node> pattern;
+    /// Oldest first, as shown.
     std::vector<Ref<ChatLineView>> lines;
+    /// How many of `lines` the running rebuild has made; appended lines come after them.
+    size_t batchBuilt = 0;
     TaskHandle building;
 };

@@ -13,22 +13,33 @@
 
 REGISTER(ChestContentsView);
 
+Color ChestContentsView::GlowOf(int quality) {
+    const auto& colors = GameConfig::ChestLightColors;
+    return colors.at(std::clamp(quality, 1, static_cast<int>(colors.size())) - 1);
+}
+
 void ChestContentsView::Show(int chestId, int arenaLevel) {
     const ChestContents contents = ChestContents::Of(CfgMgr::All(), chestId, arenaLevel);
-    const int quality = std::clamp(contents.Quality, 1, QualityCount);
-    Chest->SetSprite(Sprite::Get(fmt::format("chests/chest{}", contents.ChestId == 0 ? 0 : quality)));
-    Glow->SetColor(GameConfig::ChestLightColors.at(quality - 1));
+    const bool known = contents.ChestId != 0;
+    Chest->SetSprite(Sprite::Get(fmt::format("chests/chest{}", known ? std::clamp(contents.Quality, 1, 4) : 0)));
+    Glow->SetColor(GlowOf(contents.Quality));
     Gold->SetText(FormatGrouped(contents.Gold));
     PartCount->SetText("×" + std::to_string(contents.PartCount));
-    for (size_t index = 0; index < Tiers.size(); ++index) {
-        const Ref<Node>& row = Tiers.at(index);
-        const bool shown = contents.ChestId != 0 && index < contents.Tiers.size() && contents.Tiers.at(index).CanDrop;
-        row->SetActive(shown);
-        if (!shown) {
-            continue;
-        }
-        const ChestContents::Tier& tier = contents.Tiers.at(index);
-        row->Find<Text>("Amount")->SetText("×" + FormatShort(tier.Parts));
-        row->Find<Text>("Rate")->SetText(tier.DropRate);
+    // The ordinary parts are the rest of the count: only the rarer ones are promised and rated.
+    bool anyPromised = false;
+    for (size_t cell = 0; cell < Promised.size() && cell + 1 < contents.Tiers.size(); ++cell) {
+        const ChestContents::Tier& tier = contents.Tiers.at(cell + 1);
+        const int promised = static_cast<int>(tier.Parts);
+        Promised.at(cell)->SetActive(known && promised >= 1);
+        Promised.at(cell)->Find<Text>("Amount")->SetText("×" + std::to_string(promised));
+        anyPromised = anyPromised || (known && promised >= 1);
+    }
+    if (PromisedTitle) {
+        PromisedTitle->SetActive(anyPromised);
+    }
+    for (size_t cell = 0; cell < Rates.size() && cell + 1 < contents.Tiers.size(); ++cell) {
+        const ChestContents::Tier& tier = contents.Tiers.at(cell + 1);
+        Rates.at(cell)->SetActive(known && (cell == 0 || tier.CanDrop));
+        Rates.at(cell)->Find<Text>("Rate")->SetText(tier.DropRate);
     }
 }

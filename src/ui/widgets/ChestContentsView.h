@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/maths/Color.h"
 #include "engine/scene/Node.h"
 
 #include <vector>
@@ -7,9 +8,10 @@
 class Image;
 class Text;
 
-/// What a chest holds, for the chest previews of the menu, the shop and the daily tasks: its picture with the glow of
-/// its quality, the gold, the number of parts, and one line per quality with the parts and the drop rate. Qualities
-/// that cannot drop are left out.
+/// What a chest holds at the player's arena, for the chest previews of the battle chests, the shop, the pass and the
+/// tasks: its picture with the glow of its quality, the number of cards, the gold, the parts it promises of each rarity
+/// (rare, epic, legendary; a rarity that promises none is left out), and the drop rate of each rarity (epic and
+/// legendary are left out where they cannot drop).
 ///
 ///     const auto view = Resources::Load("Widgets/ChestContents")->Instantiate<ChestContentsView>(DialogLayer);
 ///     view->Show(chestId, GameData::MyArenaLv());
@@ -18,13 +20,21 @@ public:
     /// A chest that the tables lack shows the plain chest and no lines.
     void Show(int chestId, int arenaLevel);
 
+    /// The glow of a chest of that quality.
+    static Color GlowOf(int quality);
+
 private:
-    REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Tiers));
+    REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised, Rates),
+            Optional(PromisedTitle));
 
     Ref<Image> Chest;
     Ref<Image> Glow;
     Ref<Text> Gold;
     Ref<Text> PartCount;
-    /// One row per quality, from the ordinary ones: children "Amount" and "Rate".
-    std::vector<Ref<Node>> Tiers;
+    /// One cell for rare, epic and legendary parts, each with a child text "Amount".
+    std::vector<Ref<Node>> Promised;
+    /// Shown above them while any is.
+    Ref<Node> PromisedTitle;
+    /// The same for the drop rates, each with a child text "Rate".
+    std::vector<Ref<Node>> Rates;
 };

@@ -102,7 +102,7 @@ Task<> ChestReveal::IReveal(Ref<Node> origin, int quality, std::vector<MyCard> c
         card->GetNode()->SetLocalScale(0.2F);
         Tween::Scale(card->GetNode(), 1.0F, CardSeconds);
     }
-    Left->GetNode()->SetActive(false);
+    Left->GetNode()->Parent()->SetActive(false);
     Hint->SetActive(true);
     tapped = false;
     co_await Until([this] { return tapped; });

@@ -6,13 +6,17 @@
 
 namespace {
 
-Task<> IOpenClanInfo(std::string tag) {
+Task<> IOpenClanInfo(std::string tag, Callback<> whenGone) {
     Msg::ClanInfoA answer;
     {
         const LoadingGuard loading;
         answer = co_await MainClient::Ins->ClanData(tag);
     }
-    if (!answer.success() || !answer.has_clandata() || answer.clandata().tag().empty() || !MenuMgr::Ins) {
+    if (!MenuMgr::Ins) {
+        co_return;
+    }
+    if (!answer.success() || !answer.has_clandata() || answer.clandata().tag() != tag) {
+        whenGone();
         co_return;
     }
     const Ref<Node> dialog = MenuMgr::Ins->ShowDialog(ClanInfoView::DialogName);
@@ -29,9 +33,9 @@ Task<> IOpenClanInfo(std::string tag) {
 
 } // namespace
 
-void OpenClanInfo(std::string tag) {
+void OpenClanInfo(std::string tag, Callback<> whenGone) {
     if (tag.empty() || !MenuMgr::Ins || !MainClient::Ins) {
         return;
     }
-    MenuMgr::Ins->Start(IOpenClanInfo(std::move(tag)));
+    MenuMgr::Ins->Start(IOpenClanInfo(std::move(tag), std::move(whenGone)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include "protocol/msg.pb.h"
 
 /// What the clan's information dialog implements, so that any row that names a clan can open it through
@@ -7,7 +9,7 @@
 class ClanInfoView {
 public:
     /// The dialog's template, under "Scenes/".
-    static constexpr std::string_view DialogName = "ClanInfoPanel";
+    static constexpr std::string_view DialogName = "GuildInfoPanel";
 
     virtual void ShowClan(const Msg::ClanData& clan) = 0;
 
@@ -15,8 +17,8 @@ protected:
     ~ClanInfoView() = default;
 };
 
-/// Fetches the clan of that tag and opens its information dialog. An empty tag, or an answer that brings no clan,
-/// opens nothing.
+/// Fetches the clan of that tag and opens its information dialog. An empty tag, or an answer that brings no clan of
+/// that tag, opens nothing; the answer then calls `whenGone`.
 ///
 ///     ClanName->GetNode()->Get<Button>()->Clicked.Join(this, [this] { OpenClanInfo(clanTag); });
-void OpenClanInfo(std::string tag);
+void OpenClanInfo(std::string tag, Callback<> whenGone = {});

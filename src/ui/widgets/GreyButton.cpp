@@ -23,7 +23,7 @@ void GreyButton::SetGrey(bool value, std::string reasonKey, std::vector<std::str
 
 void GreyButton::OnTap() {
     if (!grey) {
-        Click();
+        Act();
         return;
     }
     if (MenuMgr::Ins && !reason.empty()) {

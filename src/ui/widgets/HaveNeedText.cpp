@@ -1,6 +1,5 @@
 #include "ui/widgets/HaveNeedText.h"
 
-#include "engine/core/files/Theme.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 
@@ -9,8 +8,7 @@
 REGISTER(HaveNeedText);
 
 std::string HaveNeedText::Format(std::int64_t have, std::int64_t need) {
-    const Color color = Theme::GetColor(have >= need ? "good" : "bad");
-    return fmt::format("<color={}>{}</color>/{}", color.ToHex(), have, need);
+    return fmt::format("<color={}>{}</color>/{}", have < need ? ShortColor : EnoughColor, have, need);
 }
 
 void HaveNeedText::Show(std::int64_t have, std::int64_t need) {

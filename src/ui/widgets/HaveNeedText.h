@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Text;
 
@@ -15,8 +16,11 @@ class HaveNeedText : public Component {
 public:
     void Show(std::int64_t have, std::int64_t need);
 
-    /// The text, with the colour tags of the state.
+    /// The text, with the colour tags of the state around the count held.
     static std::string Format(std::int64_t have, std::int64_t need);
+
+    static constexpr std::string_view EnoughColor = "#9FF110FF";
+    static constexpr std::string_view ShortColor = "#FF0000FF";
 
 private:
     REFLECT(HaveNeedText, Component);

@@ -1,7 +1,9 @@
 #include "ui/widgets/PaidAction.h"
 
+#include "assets/SoundMgr.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -45,6 +47,11 @@ bool PaidAction::CheckBalance(const ::Price& cost, Shortfall whenShort) const {
     if (cost.IsFree() || Wallet::CanPay(cost.Currency, cost.Amount)) {
         return true;
     }
+    if (whenShort == Shortfall::Toast) {
+        Audio::Play(SoundMgr::ErrorSound);
+        Toast(Wallet::ShortfallKey(cost.Currency));
+        return false;
+    }
     const Callback<> toShop = ShopOf(cost.Currency);
     if (whenShort == Shortfall::OpenShop && toShop) {
         toShop();
@@ -64,10 +71,16 @@ void PaidAction::ShowRefusal(const PaidOutcome& outcome, const std::map<int, std
     const auto prompt = refusals.find(outcome.Code);
     if (prompt != refusals.end()) {
         Prompt(prompt->second, 1);
-    } else if (MenuMgr::Ins) {
-        MenuMgr::Ins->ShowTips(outcome.Name);
-    } else if (const Ref<Node> host = PromptHost()) {
-        TextTipsMgr::Create(host, outcome.Name);
+    } else {
+        Toast(outcome.Name);
+    }
+}
+
+void PaidAction::Toast(std::string_view text) const {
+    if (MenuMgr::Ins) {
+        MenuMgr::Ins->ShowTips(text);
+    } else {
+        TextTipsMgr::Create(PromptHost(), text);
     }
 }
 
@@ -105,7 +118,9 @@ Task<> PaidAction::IRun(Request request) {
     // The answer carries the true balances whatever its result.
     RefreshTopBar();
     if (!outcome.Success) {
-        ShowRefusal(outcome, request.Refusals);
+        if (request.ShowsRefusal) {
+            ShowRefusal(outcome, request.Refusals);
+        }
         request.OnRefusal(outcome);
         co_return;
     }

@@ -14,7 +14,8 @@ class PromptDialogMgr;
 /// Runs a screen's paid requests, one at a time. It checks the price against the balance and on a shortfall offers
 /// the shop (or opens it, or only says so); holds the loading overlay while the request is out; shows a refusal as
 /// its prompt, or as its enumeration name when it has none; refreshes the top bar; then runs the success step.
-/// A press while one runs does nothing. Put one `<PaidAction/>` on the screen's root and bind it.
+/// A press while one runs does nothing. Put one `<PaidAction/>` on the screen's root and bind it, or have the
+/// screen's component require it. A request that costs nothing uses it for the guard, the overlay and the refusal.
 ///
 ///     void ShipShop::OnBuy() {
 ///         Paid->Run({.Cost = {Currency::Gems, row->price()},
@@ -33,6 +34,7 @@ public:
         Prompt,   ///< a prompt with a button to the shop, where there is a shop for the currency
         OpenShop, ///< straight to the shop's tab of the currency
         Notice,   ///< a prompt with only its close button
+        Toast,    ///< a toast with the error sound, as for the clan's currencies
     };
 
     struct Request {
@@ -44,6 +46,8 @@ public:
         Callback<> OnSuccess;
         /// Runs with the outcome of a refusal, after its prompt.
         Callback<const PaidOutcome&> OnRefusal;
+        /// Off for the requests whose refusal the screen passes over in silence.
+        bool ShowsRefusal = true;
     };
 
     /// False, and nothing happens, while one runs or when the player cannot pay.
@@ -66,6 +70,7 @@ private:
     /// The menu's dialog layer, or the canvas of this screen where there is no menu.
     Ref<Node> PromptHost() const;
     Ref<PromptDialogMgr> Prompt(std::string_view key, int buttons) const;
+    void Toast(std::string_view text) const;
 
     TaskHandle running;
 };

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/social/friends/FriendState.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 
@@ -20,6 +22,7 @@ REGISTER(PlayerRow);
 namespace {
 
 constexpr float OddRowAlpha = 0.75F;
+constexpr int Medals = 3;
 
 } // namespace
 
@@ -36,6 +39,13 @@ void PlayerRow::Show(const PlayerRowData& shown, int index) {
         Arena->GetNode()->SetActive(player.Score >= 0);
         if (player.Score >= 0) {
             Arena->SetSprite(Sprite::Find(fmt::format("leagues/league{}", GameData::GetArenaLvByScore(player.Score))));
+        }
+    }
+    if (Badge) {
+        const bool medal = player.Rank >= 1 && player.Rank <= Medals;
+        Badge->GetNode()->SetActive(medal);
+        if (medal) {
+            Badge->SetSprite(Sprite::Get(fmt::format("ranks/place{}", player.Rank)));
         }
     }
     ShowClan();
@@ -57,36 +67,25 @@ void PlayerRow::ShowClan() const {
 }
 
 void PlayerRow::ShowPlace() const {
-    const std::string_view key = PlaceKey(player.Place);
     if (Place) {
-        Place->GetNode()->SetActive(!key.empty());
-        Place->UpdateValue(key);
+        Place->GetNode()->SetActive(player.State.has_value());
+        if (player.State) {
+            FriendState::Show(*Place, StateColors, *player.State);
+        }
     }
     if (PlaceDot) {
-        PlaceDot->GetNode()->SetActive(!key.empty());
-        const bool online = player.Place != PlayerPlace::Offline;
+        PlaceDot->GetNode()->SetActive(player.State.has_value());
+        const bool online = player.State && *player.State <= FriendState::Online;
         PlaceDot->SetColor(Theme::GetColor(online ? "good" : "muted"));
-    }
-}
-
-std::string_view PlayerRow::PlaceKey(PlayerPlace place) {
-    switch (place) {
-    case PlayerPlace::Offline:
-        return "[[presence_offline]]";
-    case PlayerPlace::Menu:
-        return "[[presence_menu]]";
-    case PlayerPlace::Room:
-        return "[[presence_room]]";
-    case PlayerPlace::Battle:
-        return "[[presence_battle]]";
-    default:
-        return {};
     }
 }
 
 void PlayerRow::OnClick() {
     Audio::Play(SoundMgr::ButtonOn);
-    PlayerInfoSceneMgr::Open(player.Id);
+    // The profile is a dialog of the menu; out of it a row has nothing to open.
+    if (MenuMgr::Ins && player.Id != 0) {
+        PlayerInfoSceneMgr::Open(player.Id);
+    }
 }
 
 void PlayerRow::OnClanClick() {

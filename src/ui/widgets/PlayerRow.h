@@ -2,15 +2,16 @@
 
 #include "engine/scene/Node.h"
 
+#include "engine/core/maths/Color.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Image;
 class LanguageLabel;
 class Text;
-
-/// Where a player is, as rows of friends, members and rooms show it.
-enum class PlayerPlace { Unknown = 0, Offline, Menu, Room, Battle };
 
 /// What a player row shows. Screens fill it from whichever message their list comes in.
 struct PlayerRowData {
@@ -21,14 +22,18 @@ struct PlayerRowData {
     std::string Avatar;
     /// Trophies, from which the arena's badge follows; below 0 shows none.
     int Score = -1;
-    PlayerPlace Place = PlayerPlace::Unknown;
+    /// Where he is, as the server sends it for friends and clan members (0 online, -1 in a room, -2 in a battle,
+    /// above 0 the seconds since he left); none shows nothing.
+    std::optional<int> State;
     std::string ClanTag;
     std::string ClanName;
     int ClanIcon = 0;
     int ClanLevel = 0;
+    /// A place in a ranking: 1 to 3 put their medal on the badge, others none.
+    int Rank = 0;
 };
 
-/// One player in a list: picture with border, name, arena badge, clan and where he is. Rows alternate their
+/// One player in a list: picture with border, name, arena badge, medal, clan and where he is. Rows alternate their
 /// background by parity, the own row is lit, and a tap opens the player's profile. Optional parts that the template
 /// lacks are skipped, so that one component serves every list of players.
 ///
@@ -44,12 +49,12 @@ public:
     void OnClick();
     void OnClanClick();
 
-    /// The text key of a place, such as "[[presence_battle]]"; empty for `Unknown`.
-    static std::string_view PlaceKey(PlayerPlace place);
+    /// The colours of the state: online, in a room, in a battle, offline.
+    std::vector<Color> StateColors{Color::White, Color::White, Color::White, Color::White};
 
 private:
-    REFLECT(PlayerRow, Component, Fields(Name, Avatar),
-            Optional(Background, Arena, Place, PlaceDot, ClanIcon, ClanName), Actions(OnClick, OnClanClick));
+    REFLECT(PlayerRow, Component, Fields(Name, Avatar, StateColors),
+            Optional(Background, Arena, Badge, Place, PlaceDot, ClanIcon, ClanName), Actions(OnClick, OnClanClick));
 
     void ShowClan() const;
     void ShowPlace() const;
@@ -58,6 +63,7 @@ private:
     Ref<Node> Avatar;
     Ref<Image> Background;
     Ref<Image> Arena;
+    Ref<Image> Badge;
     Ref<LanguageLabel> Place;
     Ref<Image> PlaceDot;
     Ref<Image> ClanIcon;

@@ -1,12 +1,16 @@
 #include "ui/widgets/RankList.h"
 
+#include "assets/SoundMgr.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/files/Theme.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "ui/common/language/LanguageLabel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 REGISTER(RankList);
@@ -14,26 +18,42 @@ REGISTER(RankList);
 namespace {
 
 constexpr std::int64_t LargestChangeShown = 999;
-constexpr float JumpSeconds = 0.3F;
 
 } // namespace
 
 void RankList::Show(int count, int own) {
     ownIndex = own >= 0 && own < count ? own : -1;
     Rows->Show(count);
+    if (const Ref<Control> button = Own->Get<Control>()) {
+        button->SetInteractable(ownIndex >= 0);
+    }
     if (ownIndex < 0) {
         return;
     }
-    for (const auto& component : Own->RawComponents()) {
-        if (auto* cell = dynamic_cast<ListCell*>(component.get())) {
+    for (const Ref<Component>& component : Own->GetAllBelow<Component>()) {
+        if (auto* cell = dynamic_cast<ListCell*>(component.Get())) {
             cell->ScrollCellIndex(ownIndex);
         }
     }
 }
 
+int RankList::JumpStart(int place, int rows) {
+    constexpr int RowsAbove = 2;
+    constexpr int RowsInView = 5;
+    const int last = rows <= RowsInView ? 0 : rows - RowsInView;
+    return std::clamp(place - 1 - RowsAbove, 0, last);
+}
+
 void RankList::JumpToOwn() {
     if (ownIndex >= 0) {
-        Rows->ScrollToCell(ownIndex, JumpSeconds);
+        Rows->RefillCells(JumpStart(ownIndex + 1, Rows->Count()));
+    }
+}
+
+void RankList::OnOwnClick() {
+    if (ownIndex >= 0) {
+        Audio::Play(SoundMgr::ButtonOn);
+        JumpToOwn();
     }
 }
 

@@ -18,10 +18,11 @@ class Text;
 class RankList : public Component {
 public:
     /// Fills the list with `count` entries, and the pinned row with entry `ownIndex`; with -1 the screen fills the
-    /// pinned row itself (the player is not among the entries).
+    /// pinned row itself (the player is not among the entries) and the pinned row's button does nothing.
     void Show(int count, int ownIndex);
+    /// Refills the list from `JumpStart` of the own entry, so that it shows among its neighbours.
     void JumpToOwn();
-    void OnOwnClick() { JumpToOwn(); }
+    void OnOwnClick();
 
     /// The place, or "1000+" once it lies past the last place that the ranking counts. 0 or less is unranked.
     static std::string PlaceText(int place, int lastPlace = DefaultLastPlace);
@@ -29,6 +30,9 @@ public:
     static void ShowChange(Image& arrow, Text& amount, int change);
 
     static constexpr int DefaultLastPlace = 1000;
+
+    /// The first row to show of a list of `rows`, so that the row of that place stands third where it can.
+    static int JumpStart(int place, int rows);
 
 private:
     REFLECT(RankList, Component, Fields(Rows, Own), Actions(OnOwnClick));

@@ -1,14 +1,31 @@
 #include "ui/widgets/RewardFlight.h"
 
+#include "engine/core/maths/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Rect.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <algorithm>
 
-int RewardFlight::IconCount(std::int64_t count) {
-    if (count <= 0) {
-        return 0;
+namespace {
+
+Vec3 PlaceOf(const Ref<Node>& node) {
+    const Ref<Rect> rect = node->Get<Rect>();
+    return rect ? rect->WorldPosition() : node->Position();
+}
+
+void PlaceAt(const Ref<Node>& node, const Vec3& place) {
+    if (const Ref<Rect> rect = node->Get<Rect>()) {
+        rect->SetWorldPosition(place);
+    } else {
+        node->SetPosition(place);
     }
-    return static_cast<int>(std::clamp<std::int64_t>((count + PerIcon - 1) / PerIcon, 1, MostIcons));
+}
+
+} // namespace
+
+int RewardFlight::IconCount(std::int64_t amount) {
+    return amount < PerIcon ? 0 : static_cast<int>(std::min<std::int64_t>(amount / PerIcon, INT32_MAX));
 }
 
 void RewardFlight::Fly(const Ref<Node>& from, const Reward& reward) {
@@ -16,18 +33,45 @@ void RewardFlight::Fly(const Ref<Node>& from, const Reward& reward) {
     if (!menu || !from || reward.Kind != RewardKind::Currency) {
         return;
     }
-    const int icons = IconCount(reward.Count);
     switch (reward.Currency) {
     case Currency::Gold:
-        menu->AnimationAdd(from, icons, MenuMgr::GoldKind);
+        menu->AnimationGetGold(from, false);
         break;
     case Currency::Gems:
-        menu->AnimationAdd(from, icons, MenuMgr::GemKind);
+        menu->AnimationGetDiamond(from, 0, false);
         break;
     case Currency::RmbToken:
-        menu->AnimationAdd(from, icons, MenuMgr::TokenKind);
+        menu->AnimationGetToken(from, false);
         break;
     default:
         break;
     }
+}
+
+int RewardFlight::FlyAmount(const Ref<Node>& icon, const Ref<Node>& from, const Ref<Node>& to, std::int64_t amount,
+                            Callback<> onArrive) {
+    const int count = IconCount(amount);
+    if (!icon || !from || !to) {
+        return 0;
+    }
+    const Ref<Node> layer = MenuMgr::Ins ? MenuMgr::Ins->MainPanel->Parent() : icon->Parent();
+    const Vec3 start = PlaceOf(from);
+    const Vec3 home = PlaceOf(to);
+    for (int index = 0; index < count; ++index) {
+        const Ref<Node> flyer = icon->Instantiate(layer);
+        flyer->SetActive(true);
+        PlaceAt(flyer, start);
+        const Vec3 scatter =
+            start + Vec3(Random::Range(-ScatterReach, ScatterReach), Random::Range(-ScatterReach, ScatterReach), 0);
+        Tween::Sequence(flyer)
+            .Wait(static_cast<float>(index) * StaggerSeconds)
+            .Then(Tween::Move(flyer, scatter, ScatterSeconds))
+            .Wait(StaggerSeconds)
+            .Then(Tween::Move(flyer, home, HomeSeconds))
+            .OnComplete(flyer, [flyer, onArrive] {
+                onArrive();
+                flyer->Destroy();
+            });
+    }
+    return count;
 }

@@ -1,21 +1,36 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "rules/Reward.h"
 
-/// Flies a reward from where it was shown into the top bar, one icon for every five (at least one, at most
-/// `MostIcons`), and the bar counts up. Only gold, gems and tokens have a place in the bar; other rewards fly to their
-/// button on the main panel where it has one, or do nothing.
+/// Rewards that fly to where they are counted. Two kinds:
+///
+/// - `Fly`: the icons of gold, gems and bought tokens fly into the top bar, which counts up to the balance (the
+///   answer has already set it). Other rewards have no place in the bar and fly nowhere.
+/// - `FlyAmount`: copies of an icon fly from one node to another, one for every five units (none below five), each
+///   first scattered by up to half a unit in 0.2 s after a stagger of 0.1 s per icon, then home in 0.5 s; each
+///   arrival runs `onArrive`, so that the target's text climbs five at a time. For scores, funds and prestige.
 ///
 ///     Rewards::Grant(reward);
 ///     RewardFlight::Fly(PrizeIcon->GetNode(), reward);
+///     RewardFlight::FlyAmount(ScoreIcon->GetNode(), Row->GetNode(), ScoreIcon->GetNode(), score,
+///                             {this, [this] { Bar->Climb(RewardFlight::PerIcon); }});
 class RewardFlight {
 public:
     static constexpr int PerIcon = 5;
-    static constexpr int MostIcons = 20;
+    static constexpr float StaggerSeconds = 0.1F;
+    static constexpr float ScatterSeconds = 0.2F;
+    static constexpr float HomeSeconds = 0.5F;
+    static constexpr float ScatterReach = 0.5F;
 
     static void Fly(const Ref<Node>& from, const Reward& reward);
 
-    /// The icons that fly for that count.
-    static int IconCount(std::int64_t count);
+    /// `icon` is copied beside the menu's main panel (else beside `icon` itself); the copies die on arrival, or with
+    /// `onArrive`'s owner. Returns how many fly.
+    static int FlyAmount(const Ref<Node>& icon, const Ref<Node>& from, const Ref<Node>& to, std::int64_t amount,
+                         Callback<> onArrive);
+
+    /// The icons that fly for that amount.
+    static int IconCount(std::int64_t amount);
 };

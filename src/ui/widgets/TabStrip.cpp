@@ -7,6 +7,11 @@ REGISTER(TabStrip);
 
 void TabStrip::OnStart() {
     Tabs->Changed.Join(this, &TabStrip::OnChosen);
+    if (Tabs->Selected() == ToggleGroup::NoChoice) {
+        Tabs->Show(selected);
+    } else {
+        selected = Tabs->Selected();
+    }
     ShowPage(selected);
 }
 

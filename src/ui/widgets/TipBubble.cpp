@@ -16,7 +16,9 @@ void TipBubble::OnEnable() {
 void TipBubble::ShowAt(const Ref<Node>& anchor, std::string_view key, std::vector<std::string> params) {
     Words->Show(key, std::move(params));
     if (anchor) {
-        Get<Rect>()->SetWorldPosition(anchor->Get<Rect>()->WorldPosition());
+        // The bubble's tail points down at the middle of the anchor's top edge.
+        const auto corners = anchor->Get<Rect>()->WorldCorners();
+        Get<Rect>()->SetWorldPosition((corners.at(1) + corners.at(2)) * 0.5F);
     }
     shown = true;
     scaling.Stop();

@@ -16,7 +16,7 @@ public:
     static constexpr float InSeconds = 0.15F;
     static constexpr float OutSeconds = 0.08F;
 
-    /// Stands over `anchor`; a null anchor leaves it where it is.
+    /// Stands over the middle of `anchor`'s top edge; a null anchor leaves it where it is.
     void ShowAt(const Ref<Node>& anchor, std::string_view key, std::vector<std::string> params = {});
     void Hide();
     bool IsShown() const { return shown; }

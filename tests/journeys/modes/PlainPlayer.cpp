@@ -11,6 +11,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/core/time/Time.h"
 #include "engine/nav/NavArea.h"
+#include "tests/rig/game/Foes.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ float TurnBetween(float from, float to) {
         turn += 360;
     }
     return turn;
-}
-
-float FlatDistance(Vec3 a, Vec3 b) {
-    return glm::length(Flat(b - a));
 }
 
 /// A point beside the way to the target, so that the ship circles it.
@@ -86,7 +83,7 @@ void PlainPlayer::LetGo() {
 
 Vec3 PlainPlayer::Objective(const ShipControl& own) const {
     const Vec3 from = own.Position();
-    const ShipControl* enemy = NearestEnemy(own);
+    const ShipControl* enemy = NearestFoe(own);
     const float reach = static_cast<float>(own.MainGunRange());
     std::optional<Vec3> goal;
     switch (GameData::Mode) {
@@ -120,20 +117,6 @@ Vec3 PlainPlayer::Objective(const ShipControl& own) const {
                                                                       : enemy->Position();
 }
 
-const ShipControl* PlainPlayer::NearestEnemy(const ShipControl& own) const {
-    const ShipControl* nearest = nullptr;
-    for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
-        if (!ship || ship->Die || !ship->IsEnemyOf(own) || ship->IsInvisible()) {
-            continue;
-        }
-        if (!nearest ||
-            FlatDistance(own.Position(), ship->Position()) < FlatDistance(own.Position(), nearest->Position())) {
-            nearest = ship.Get();
-        }
-    }
-    return nearest;
-}
-
 void PlainPlayer::Steer(const Ref<ShipControl>& own, Vec3 goal) {
     const Vec3 from = own->Position();
     if (way.empty() || FlatDistance(wayGoal, goal) > 20 || FlatDistance(from, way.front()) < 25) {
@@ -155,7 +138,7 @@ void PlainPlayer::Turn(const std::string& less, const std::string& more, float d
 }
 
 void PlainPlayer::Fight(const Ref<ShipControl>& own) {
-    const ShipControl* enemy = NearestEnemy(*own);
+    const ShipControl* enemy = NearestFoe(*own);
     const float reach = static_cast<float>(own->MainGunRange());
     const bool isInReach = enemy && FlatDistance(own->Position(), enemy->Position()) <= reach;
     if (!CameraCenter::Ins) {

@@ -24,7 +24,6 @@ private:
     void Fight(const Ref<ShipControl>& own);
 
     Vec3 Objective(const ShipControl& own) const;
-    const ShipControl* NearestEnemy(const ShipControl& own) const;
 
     GameRig& rig;
     HeldKeys keys{rig};

@@ -3,10 +3,10 @@
 #include "battle/camera/CameraCenter.h"
 #include "battle/captains/Captain.h"
 #include "battle/flow/PVPMgr.h"
-#include "battle/pve/chapter/PVPMgrPve.h"
 #include "battle/ship/ShipControl.h"
 #include "engine/core/time/Time.h"
 #include "engine/nav/NavArea.h"
+#include "tests/rig/game/Foes.h"
 #include "tests/rig/game/GameRig.h"
 
 namespace {
@@ -42,21 +42,6 @@ constexpr std::array TimedItems{2, BattleItem::Speed, BattleItem::Reload};
 /// From -180 to 180: how far to turn clockwise from one yaw to the other.
 float TurnBetween(float from, float to) {
     return std::remainder(to - from, 360.0f);
-}
-
-float FlatDistance(Vec3 a, Vec3 b) {
-    return glm::length(Flat(b - a));
-}
-
-std::vector<Ref<ShipControl>> AllShips() {
-    std::vector<Ref<ShipControl>> ships;
-    for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
-        ships.push_back(ship);
-    }
-    if (PVPMgrPve::Ins) {
-        ships.insert(ships.end(), PVPMgrPve::Ins->Enemys.begin(), PVPMgrPve::Ins->Enemys.end());
-    }
-    return ships;
 }
 
 } // namespace
@@ -125,7 +110,7 @@ void ActivePlayer::ChooseGoal(const ShipControl& own) {
             return;
         }
     }
-    const ShipControl* enemy = NearestEnemy(own);
+    const ShipControl* enemy = NearestFoe(own);
     if (roll < ItemGoalChance + AnywhereGoalChance || !enemy) {
         goal = Vec3(chance.Range(-SeaHalfWidth, SeaHalfWidth), 0, chance.Range(-SeaHalfWidth, SeaHalfWidth));
         return;
@@ -152,7 +137,7 @@ void ActivePlayer::TurnView(const ShipControl& own) {
         keys.Hold("Right", false);
         return;
     }
-    const ShipControl* enemy = NearestEnemy(own);
+    const ShipControl* enemy = NearestFoe(own);
     const bool isNear =
         enemy && FlatDistance(own.Position(), enemy->Position()) < static_cast<float>(own.MainGunRange()) * ViewShare;
     const float wanted = isNear ? YawOf(Flat(enemy->Position() - own.Position())) : own.GetNode()->Yaw();
@@ -216,18 +201,4 @@ void ActivePlayer::CountItems(const ShipControl& own) {
         static_cast<int>(std::ranges::count_if(TimedItems, [&](int item) { return own.GetItemCd(item) > 0; }));
     done.Items += std::max(0, held - itemsHeld);
     itemsHeld = held;
-}
-
-const ShipControl* ActivePlayer::NearestEnemy(const ShipControl& own) const {
-    const ShipControl* nearest = nullptr;
-    for (const Ref<ShipControl>& ship : AllShips()) {
-        if (!ship || ship->Die || !ship->IsEnemyOf(own) || ship->IsInvisible()) {
-            continue;
-        }
-        if (!nearest ||
-            FlatDistance(own.Position(), ship->Position()) < FlatDistance(own.Position(), nearest->Position())) {
-            nearest = ship.Get();
-        }
-    }
-    return nearest;
 }

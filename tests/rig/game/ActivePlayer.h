@@ -56,8 +56,6 @@ private:
     void EndAim();
     void CountItems(const ShipControl& own);
 
-    const ShipControl* NearestEnemy(const ShipControl& own) const;
-
     GameRig& rig;
     RandomGenerator chance;
     HeldKeys keys{rig};

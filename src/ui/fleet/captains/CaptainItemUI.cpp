@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "ui/fleet/TaskMarks.h"
+#include "ui/widgets/HaveNeedText.h"
 
 REGISTER(CaptainItemUI);
 
@@ -96,7 +97,7 @@ void CaptainItemUI::CheckHasTask() {
 }
 
 std::string CaptainItemUI::getStr(int value, int need) {
-    return fmt::format("<color={}>{}</color>/{}", value < need ? ColorStr2 : ColorStr1, value, need);
+    return HaveNeedText::Format(value, need);
 }
 
 void CaptainItemUI::setColorA(float a) {

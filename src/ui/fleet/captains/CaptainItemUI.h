@@ -23,7 +23,7 @@ public:
     bool CheckCanBuild() const;
     void CheckHasTask();
 
-    /// Parts held against parts needed, in red while they fall short.
+    /// Parts held against parts needed, in red while they fall short (the shared have/need text).
     static std::string getStr(int value, int need);
 
     void setColorA(float a);
@@ -34,9 +34,6 @@ private:
             Fields(CaptainIcon, SkillIcon, Bg, SkillBg, BgSprs, LV, GreysLocked, StateLockSpr, StateUnLockSpr,
                    StateBuildSpr, StateUpSpr),
             Optional(StateIcon, LVText, NewTag, Light, TaskIcon), Requires(AlphaGroup));
-
-    static constexpr std::string_view ColorStr1 = "#9FF110FF";
-    static constexpr std::string_view ColorStr2 = "#FF0000FF";
 
     void ShowLocked(bool isLocked);
     void ShowNewTag(bool isNew);

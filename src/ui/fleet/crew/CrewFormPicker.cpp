@@ -7,7 +7,6 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiTween.h"
 #include "net/MainClient.h"
-#include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/crew/CrewBtnItemUI.h"
 
@@ -73,14 +72,18 @@ void CrewFormPicker::FormBtnOnclick(int index) {
     if (index == CurFormIndex()) {
         ShowForms();
     } else {
-        Start(IChangeForm(index));
+        // A refused change leaves the list open on the form that stays.
+        Get<PaidAction>()->Run({.Send = [this, index] { return IChangeForm(index); },
+                                .OnSuccess = {this,
+                                              [this, index] {
+                                                  SetForm(index);
+                                                  ShowForms();
+                                              }},
+                                .ShowsRefusal = false});
     }
 }
 
-Task<> CrewFormPicker::IChangeForm(int index) {
-    const LoadingGuard loading;
-    if (co_await MainClient::Ins->ChangeCrewForm4Ship(shipId, index + 1)) {
-        SetForm(index);
-        ShowForms();
-    }
+Task<PaidOutcome> CrewFormPicker::IChangeForm(int index) {
+    const bool changed = co_await MainClient::Ins->ChangeCrewForm4Ship(shipId, index + 1);
+    co_return PaidOutcome{.Success = changed};
 }

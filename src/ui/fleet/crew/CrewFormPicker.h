@@ -3,6 +3,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "ui/widgets/PaidAction.h"
 
 class AlphaGroup;
 class LanguageLabel;
@@ -28,11 +29,11 @@ public:
 
 private:
     REFLECT(CrewFormPicker, Component, Fields(FormsPanel, BtnsList, FormName, FormBtnSpr1, FormBtnSpr2),
-            Actions(ShowForms));
+            Actions(ShowForms), Requires(PaidAction));
 
     void SetForm(int index);
     void OnFaded();
-    Task<> IChangeForm(int index);
+    Task<PaidOutcome> IChangeForm(int index);
 
     Ref<AlphaGroup> FormsPanel;
     Ref<RecycledList> BtnsList;

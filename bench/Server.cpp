@@ -1,0 +1,249 @@
+// The local server under the load of many clients, and in a world of many players.
+
+#include "bench/harness/Bench.h"
+#include "engine/core/Log.h"
+#include "protocol/Framing.h"
+#include "server/LocalServer.h"
+#include "server/world/Seeding.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int LoadClients = 50;
+constexpr auto LoadInterval = std::chrono::milliseconds(100);
+constexpr auto LoadDuration = std::chrono::seconds(60);
+constexpr int WorldPlayers = 10'000;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A client of the main link that speaks frames on a blocking socket.
+class Line {
+public:
+    explicit Line(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("Cannot reach the server");
+        }
+    }
+    ~Line() { close(socket); }
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    void Send(const google::protobuf::Message& message) {
+        const std::string frame = Framing::Wrap(Common::PackMsg(message, MsgTypes::CodeOf(message)));
+        Bench::Keep(::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL));
+    }
+
+    /// Reads what has come, and returns the bodies that it completed.
+    std::vector<std::string> Receive() {
+        std::array<char, 65536> buffer{};
+        std::vector<std::string> bodies;
+        for (ssize_t size = 1; size > 0;) {
+            size = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (size > 0 && !reader.Feed({buffer.data(), static_cast<size_t>(size)}, bodies)) {
+                throw std::runtime_error("A broken frame");
+            }
+        }
+        return bodies;
+    }
+
+    /// Sends the request and waits for its answer.
+    void Ask(const google::protobuf::Message& request) {
+        const Msg::MsgType answer = *MsgTypes::AnswerTo(MsgTypes::CodeOf(request));
+        Send(request);
+        for (bool answered = false; !answered;) {
+            pollfd readable{.fd = socket, .events = POLLIN};
+            poll(&readable, 1, 1000);
+            answered = std::ranges::any_of(
+                Receive(), [&](const std::string& body) { return Common::UnpackMsgType(body) == answer; });
+        }
+    }
+
+    void LogIn(const std::string& name) {
+        Msg::DeviceLoginR login;
+        login.set_deviceid(name);
+        login.set_uuid(name);
+        Ask(login);
+    }
+
+    int Socket() const { return socket; }
+
+private:
+    int socket;
+    FrameReader reader;
+};
+
+/// The server on a thread of its own, as the program runs it.
+class RunningServer {
+public:
+    explicit RunningServer(Server::ServerOptions options)
+        : server(std::move(options)), pumping([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  server.Pump(0.002);
+              }
+          }) {}
+
+    int MainPort() { return server.Options().MainPort; }
+
+private:
+    Server::LocalServer server;
+    std::jthread pumping;
+};
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("skarnell-bench-{}-{}", name, getpid());
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+/// Requests of the menu's screens, taken in turn.
+std::vector<std::unique_ptr<google::protobuf::Message>> RoundRequests() {
+    std::vector<std::unique_ptr<google::protobuf::Message>> requests;
+    for (const Msg::MsgType type :
+         {Msg::TheWeeklyRankMembersR, Msg::TheTotalRankMembersR, Msg::ThePlayerInfoR, Msg::TheWorldChatListR,
+          Msg::TheMailRecordsR, Msg::TheGetFriendsListR, Msg::TheClanChatRecordsR, Msg::TheGetApplyMakeFriendListR}) {
+        requests.push_back(MsgTypes::Create(type));
+    }
+    return requests;
+}
+
+struct Waiting {
+    Clock::time_point SentAt;
+    Msg::MsgType Answer;
+};
+
+/// One client of the load: what it has asked, in order, since answers come in order on a link.
+struct Asker {
+    std::unique_ptr<Line> Link;
+    std::deque<Waiting> Pending;
+    Clock::time_point Due;
+};
+
+struct Loaded {
+    std::int64_t Sent = 0;
+    std::vector<double> Latencies;
+};
+
+void TakeAnswers(Asker& asker, Loaded& loaded) {
+    for (const std::string& body : asker.Link->Receive()) {
+        if (!asker.Pending.empty() && Common::UnpackMsgType(body) == asker.Pending.front().Answer) {
+            loaded.Latencies.push_back(SecondsSince(asker.Pending.front().SentAt));
+            asker.Pending.pop_front();
+        }
+    }
+}
+
+/// Each client sends one request every interval; each answer is timed from the send of its request. Pushes are
+/// passed over.
+Loaded Load(int port) {
+    const auto requests = RoundRequests();
+    std::vector<Asker> askers(LoadClients);
+    std::vector<pollfd> sockets;
+    for (int client = 0; client < LoadClients; ++client) {
+        askers[client].Link = std::make_unique<Line>(port);
+        askers[client].Link->LogIn(fmt::format("load-{}", client));
+        sockets.push_back({.fd = askers[client].Link->Socket(), .events = POLLIN});
+    }
+    const Clock::time_point start = Clock::now();
+    for (int client = 0; client < LoadClients; ++client) {
+        askers[client].Due = start + LoadInterval * client / LoadClients;
+    }
+    const Clock::time_point end = start + LoadDuration;
+    const Clock::time_point giveUp = end + std::chrono::seconds(2);
+    Loaded loaded;
+    const auto answered = [&] {
+        return std::ranges::all_of(askers, [](const Asker& asker) { return asker.Pending.empty(); });
+    };
+    while (Clock::now() < giveUp && (Clock::now() < end || !answered())) {
+        for (Asker& asker : askers) {
+            const Clock::time_point now = Clock::now();
+            if (now >= asker.Due && now < end) {
+                const auto& request = *requests[loaded.Sent % requests.size()];
+                asker.Link->Send(request);
+                asker.Pending.push_back({now, *MsgTypes::AnswerTo(MsgTypes::CodeOf(request))});
+                asker.Due += LoadInterval;
+                ++loaded.Sent;
+            }
+        }
+        poll(sockets.data(), sockets.size(), 1);
+        for (Asker& asker : askers) {
+            TakeAnswers(asker, loaded);
+        }
+    }
+    return loaded;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+void MeasureLoad() {
+    const std::filesystem::path folder = FreshFolder("load");
+    Loaded loaded;
+    {
+        RunningServer server({.DataFolder = folder, .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers});
+        loaded = Load(server.MainPort());
+    }
+    std::filesystem::remove_all(folder);
+    Bench::Report({.Name = fmt::format("Answers lost, {} clients asking every 0.1 s for a minute", LoadClients),
+                   .Value = static_cast<double>(loaded.Sent - std::ssize(loaded.Latencies)),
+                   .Unit = "answers",
+                   .AtMost = 0});
+    Bench::Report({.Name = "The 99th percentile of their answers",
+                   .Value = Percentile(loaded.Latencies, 0.99),
+                   .AtMost = 0.020,
+                   .BaselineName = "the median",
+                   .Baseline = Percentile(loaded.Latencies, 0.5)});
+}
+
+void MeasureWorld() {
+    const Server::ServerOptions options{.DataFolder = FreshFolder("world"), .Seed = 1, .SeededPlayers = WorldPlayers};
+    const double planting = Bench::SecondsOnce([&] { const Server::LocalServer planted(options); });
+    const double start = Bench::SecondsOnce([&] { const Server::LocalServer started(options); });
+    Bench::Report({.Name = fmt::format("Start of a server whose world has {} players", WorldPlayers),
+                   .Value = start,
+                   .AtMost = 2,
+                   .BaselineName = "its first start, which plants them",
+                   .Baseline = planting});
+
+    {
+        RunningServer server(options);
+        Line line(server.MainPort());
+        line.LogIn("ranked");
+        Bench::Report({.Name = fmt::format("A weekly ranking among {} players, asked and answered", WorldPlayers),
+                       .Value = Bench::SecondsPer([&] { line.Ask(Msg::WeeklyRankMembersR()); }),
+                       .AtMost = 0.005,
+                       .BaselineName = "the player's record",
+                       .Baseline = Bench::SecondsPer([&] { line.Ask(Msg::PlayerInfoR()); })});
+    }
+    std::filesystem::remove_all(options.DataFolder);
+}
+
+} // namespace
+
+int main() {
+    Log::SetLevel(LogLevel::Warning);
+    MeasureWorld();
+    MeasureLoad();
+    return Bench::Result();
+}
