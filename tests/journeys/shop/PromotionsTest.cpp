@@ -1,9 +1,11 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
+#include "net/MainClient.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,25 @@ TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
 
     rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::ShopPromotionRefreshTimes.at(second)));
     rig.RunUntil([] { return !PromotionPanelUI::Ins || PromotionPanelUI::Ins->GetVisibleItemNum() < 2; });
+}
+
+} // namespace
+
+namespace {
+
+TEST(Promotions, TheMainPanelsPromotionButtonShowsItAloneAndABuyClosesIt) {
+    GameRig rig;
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gold(5000); });
+    rig.Await(MainClient::Ins->RefreshShop());
+    MainSceneMgr::Ins->RefreshPromotion();
+    rig.Tap("PromotionBtn");
+    rig.WaitFor("PromotionDialog/PromotionChest/Btn");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/promotion_dialog");
+    rig.Tap("PromotionDialog/PromotionChest/Btn");
+    ShopJourney::TapThroughReveal(rig);
+    EXPECT_FALSE(rig.IsShown("PromotionDialog"));
 }
 
 } // namespace

@@ -7,7 +7,16 @@ namespace ShopJourney {
 
 void EnterMenu(GameRig& rig, const GameRig::AccountChange& change) {
     rig.EnterMenu(change);
-    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); });
+    // The promotion that the pop-ups may offer is put aside.
+    constexpr int MostFrames = 500;
+    const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
+    for (int frame = 0; frame < MostFrames && !isOver(); ++frame) {
+        if (rig.CanReach("PromotionDialog/Close")) {
+            rig.Tap("PromotionDialog/Close");
+        }
+        rig.Step();
+    }
+    rig.RunUntil(isOver);
 }
 
 void TapThroughReveal(GameRig& rig) {

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
+#include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 
@@ -44,7 +45,9 @@ void PromotionOfferUI::OnFrame() {
         return;
     }
     GameData::ShopPromotionList.erase(index);
-    if (PromotionPanelUI::Ins) {
+    if (PromotionDialogMgr::Ins && GetNode()->IsWithin(PromotionDialogMgr::Ins->GetNode())) {
+        PromotionDialogMgr::Ins->CloseAnim("");
+    } else if (PromotionPanelUI::Ins) {
         PromotionPanelUI::Ins->DestoryItem(GetNode());
     } else if (ShopSceneMgr::Ins) {
         ShopSceneMgr::Ins->SetIndex(ShopSceneMgr::Parts);
@@ -67,6 +70,9 @@ bool PromotionOfferUI::MayBuy() const {
 void PromotionOfferUI::AfterPurchase(const Msg::BuyPromotionA& answer) {
     if (ShopSceneMgr::Ins) {
         ShopSceneMgr::Ins->RefreshParts();
+    }
+    if (PromotionDialogMgr::Ins) {
+        PromotionDialogMgr::Ins->GetNode()->Destroy();
     }
     GameData::ShopPromotionList.erase(index);
     const bool hasNext = answer.has_newpromoion();
