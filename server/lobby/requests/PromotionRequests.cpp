@@ -89,6 +89,9 @@ void BuyPromotion(const Caller& caller, const Msg::BuyPromotionR& request, Msg::
 } // namespace
 
 void StockPromotions(const Caller& caller, ShopDay& day) {
+    if (!caller.Game.Options.Promotions.value_or(true)) {
+        return;
+    }
     const auto rates = caller.Game.Data.Settings<Config::promotion_rate>();
     if (caller.Game.Random.Range(0, Percent) >= WeekdayRate(*rates)) {
         return;

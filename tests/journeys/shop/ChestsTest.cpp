@@ -30,6 +30,28 @@ int PartsHeld(const Server::Account& account) {
     return parts;
 }
 
+CHILD_ROLE(FindsTheChestStillUnlocking) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    rig.RunUntil([] { return GameData::BattleChests.contains(1); });
+    const Shared<MyChest> chest = GameData::BattleChests.at(1);
+    EXPECT_EQ(chest->State, MyChest::Unlocking);
+    const int left = GameData::GetNowTimeSpanSec(chest->OpenTime);
+    EXPECT_GT(left, Hour - 60);
+    EXPECT_LE(left, Hour);
+}
+
+TEST(Chests, AnUnlockingChestSurvivesARestartOfGameAndServer) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { PutChest(account, 1, HourChest); });
+    rig.Tap("Box1");
+    rig.Tap("OpenBoxPanel/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().chests(0).state() == MyChest::Unlocking; });
+    rig.KillServer();
+    rig.StartServer();
+    rig.Restart(FindsTheChestStillUnlocking);
+}
+
 TEST(Chests, AWonChestUnlocksCountsDownAndOpensForFreeWhenItsTimeIsUp) {
     GameRig rig;
     ShopJourney::EnterMenu(rig, [](Server::Account& account) {

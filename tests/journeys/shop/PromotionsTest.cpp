@@ -23,7 +23,7 @@ void AlwaysPromote(GameRig& rig) {
 }
 
 TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
-    GameRig rig;
+    GameRig rig({}, {.Promotions = true});
     AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) {
         account.mutable_player()->set_gold(5000);
@@ -50,7 +50,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
 }
 
 TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
-    GameRig rig;
+    GameRig rig({}, {.Promotions = true});
     AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
@@ -69,7 +69,7 @@ TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
 namespace {
 
 TEST(Promotions, TheMainPanelsPromotionButtonShowsItAloneAndABuyClosesIt) {
-    GameRig rig;
+    GameRig rig({}, {.Promotions = true});
     AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gold(5000); });
     rig.Await(MainClient::Ins->RefreshShop());
