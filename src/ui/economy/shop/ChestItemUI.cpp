@@ -43,7 +43,9 @@ void ChestItemUI::Init(const Msg::ShopChest& offer) {
     const float legendary = AtArena(row->legend_pices());
     OffBg->SetActive(legendary >= 1);
     OffValue->SetText("×" + std::to_string(static_cast<int>(legendary)));
-    Icon->SetSprite(Sprite::Get(fmt::format("chests/chest{}", std::clamp(look, 1, 4))));
+    // Chests of captains have pictures of their own.
+    const std::string_view picture = row->type() == PartsChest ? "chest" : "captain";
+    Icon->SetSprite(Sprite::Get(fmt::format("chests/{}{}", picture, std::clamp(look, 1, 4))));
     Light->SetColor(ChestLight::ForChest(row->type(), look));
     RemainingNum->SetText(std::to_string(offer.leftnum()));
     RemainingNum->SetColor(offer.leftnum() > 0 ? Color::White : GameConfig::RedColor);
