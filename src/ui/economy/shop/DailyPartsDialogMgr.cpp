@@ -40,6 +40,7 @@ bool IsSubscribed() {
 
 void DailyPartsDialogMgr::OnCreate() {
     Ins = this;
+    MenuMgr::Ins->SubscribeChanged.Join(this, &DailyPartsDialogMgr::RefreshSubscribe);
 }
 
 void DailyPartsDialogMgr::Init(int shipId) {
