@@ -33,11 +33,6 @@ int BestArenaOf(const Caller& caller) {
     return Rules::ArenaOfScore(caller.Game.Data, std::max(caller.Player().score(), caller.Player().bestscore()));
 }
 
-template <class List>
-auto AtArena(const List& list, int arena) -> std::remove_cvref_t<decltype(list.Get(0))> {
-    return list.empty() ? decltype(list.Get(0)){} : list.Get(Rules::ChestArenaEntry(arena, list.size()));
-}
-
 /// The ships of each quality that the player's best arena has opened.
 std::map<int, std::vector<int>> ShipsByQuality(const Caller& caller) {
     std::map<int, std::vector<int>> ships;
@@ -83,7 +78,7 @@ void StockParts(const Caller& caller, ShopDay& day) {
             rows.erase(chosen);
         }
         const std::vector<int>& pool = ships.at(row->id());
-        const int count = std::max(AtArena(row->num(), ArenaOf(caller)), 1);
+        const int count = std::max(Rules::AtArena(row->num(), ArenaOf(caller)), 1);
         Msg::ShopPice& parts = *day.add_parts();
         day.set_last_offer_id(day.last_offer_id() + 1);
         parts.set_id(day.last_offer_id());
@@ -103,7 +98,7 @@ void StockDailyParts(const Caller& caller, ShopDay& day) {
         Msg::DailyPice& offer = *day.add_daily_parts();
         offer.set_shipid(ship.id());
         offer.set_state("0,0,0,0");
-        offer.set_num(std::max(AtArena(row->num(), ArenaOf(caller)), 1));
+        offer.set_num(std::max(Rules::AtArena(row->num(), ArenaOf(caller)), 1));
     }
 }
 
@@ -167,7 +162,7 @@ void BuyChest(const Caller& caller, const Msg::BuyChestR& request, Msg::BuyChest
         answer.set_rlt(Msg::BuyChestA::Err_NotExist);
         return;
     }
-    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, AtArena(price->prices(), ArenaOf(caller))))) {
+    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, Rules::AtArena(price->prices(), ArenaOf(caller))))) {
         answer.set_rlt(Msg::BuyChestA::Err_NotEnoughGem);
         return;
     }

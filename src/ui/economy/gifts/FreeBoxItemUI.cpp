@@ -25,7 +25,7 @@ void FreeBoxItemUI::Init() {
     const bool isTaken = process < 1 || process > FreeGifts::Boxes;
     const int box = isTaken ? FreeGifts::Boxes : process;
     if (const auto chest = CfgMgr::GetRecordById<Config::chest>(FreeGifts::ChestOf(box))) {
-        const int look = Entry(chest->quality(), Rules::ChestArenaEntry(GameData::MyArenaLv(), chest->quality_size()));
+        const int look = Rules::AtArena(chest->quality(), GameData::MyArenaLv());
         Light->SetColor(ChestLight::ForChest(chest->type(), look));
     }
     Icon->SetSprite(Sprs.at(box - 1));

@@ -58,7 +58,7 @@ Task<> GiftBoxDialog::IOpen() {
     const int box = GameData::MyPlayerInfo->giftProcess;
     const auto chest = CfgMgr::GetRecordById<Config::chest>(FreeGifts::ChestOf(box));
     const int arena = GameData::MyArenaLv();
-    const int quality = chest ? Entry(chest->quality(), Rules::ChestArenaEntry(arena, chest->quality_size())) : 1;
+    const int quality = chest ? Rules::AtArena(chest->quality(), arena) : 1;
     {
         const LoadingGuard loading;
         co_await Until([] { return MainClient::Ins->Connected() && GameData::HasChannelLogin; });

@@ -35,7 +35,7 @@ const Config::chest_promotion::Record* SaleOf(int chestId) {
 }
 
 int LookAt(const Config::chest::Record& chest, int arena) {
-    return chest.quality().empty() ? 1 : Entry(chest.quality(), Rules::ChestArenaEntry(arena, chest.quality_size()));
+    return std::max(Rules::AtArena(chest.quality(), arena), 1);
 }
 
 } // namespace

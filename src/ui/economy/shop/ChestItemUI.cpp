@@ -21,12 +21,6 @@ namespace {
 
 constexpr int PartsChest = 1;
 
-template <class List>
-auto AtArena(const List& list) -> std::remove_cvref_t<decltype(list.Get(0))> {
-    return list.empty() ? decltype(list.Get(0)){}
-                        : list.Get(Rules::ChestArenaEntry(GameData::MyArenaLv(), list.size()));
-}
-
 } // namespace
 
 void ChestItemUI::Init(const Msg::ShopChest& offer) {
@@ -38,9 +32,9 @@ void ChestItemUI::Init(const Msg::ShopChest& offer) {
         GetNode()->SetActive(false);
         return;
     }
-    const int look = AtArena(row->quality());
-    GoldNum->SetText(std::to_string(static_cast<long long>(AtArena(row->gold()))));
-    const float legendary = AtArena(row->legend_pices());
+    const int look = Rules::AtArena(row->quality(), GameData::MyArenaLv());
+    GoldNum->SetText(std::to_string(static_cast<long long>(Rules::AtArena(row->gold(), GameData::MyArenaLv()))));
+    const float legendary = Rules::AtArena(row->legend_pices(), GameData::MyArenaLv());
     OffBg->SetActive(legendary >= 1);
     OffValue->SetText("×" + std::to_string(static_cast<int>(legendary)));
     // Chests of captains have pictures of their own.
@@ -51,7 +45,7 @@ void ChestItemUI::Init(const Msg::ShopChest& offer) {
     RemainingNum->SetColor(offer.leftnum() > 0 ? Color::White : GameConfig::RedColor);
     Btn->Get<Button>()->SetInteractable(offer.leftnum() > 0);
     Name->Show(row->type() == PartsChest ? "[[parts_chest]]" : "[[captain_chest]]", {""});
-    price = AtArena(sale->prices());
+    price = Rules::AtArena(sale->prices(), GameData::MyArenaLv());
     CostValue->SetText(std::to_string(price));
 }
 

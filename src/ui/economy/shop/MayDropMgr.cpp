@@ -27,7 +27,7 @@ bool CanDrop(const Config::chest::Record& chest, int quality) {
     const std::array rates = {&chest.ordinary_pices_dr(), &chest.rare_pices_dr(), &chest.epic_pices_dr(),
                               &chest.legend_pices_dr()};
     const auto& rate = *rates.at(quality - 1);
-    return !rate.empty() && rate.Get(Rules::ChestArenaEntry(GameData::MyArenaLv(), rate.size())) != CannotDrop;
+    return !rate.empty() && Rules::AtArena(rate, GameData::MyArenaLv()) != CannotDrop;
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void SeasonShopItemUI::OnBought() {
         const auto& item = CfgMgr::GetTable<Config::season_shop>()->records(Id - 1);
         const auto chest = CfgMgr::GetRecordById<Config::chest>(item.chestid());
         const int arena = GameData::MyArenaLv();
-        const int look = chest ? Entry(chest->quality(), Rules::ChestArenaEntry(arena, chest->quality_size())) : 1;
+        const int look = chest ? Rules::AtArena(chest->quality(), arena) : 1;
         MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(ItemBg->GetNode(), look));
     }
 }

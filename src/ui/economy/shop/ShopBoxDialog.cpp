@@ -43,7 +43,7 @@ Task<PaidOutcome> ShopBoxDialog::IBuy() {
 Task<> ShopBoxDialog::IReveal() {
     const auto row = CfgMgr::GetRecordById<Config::chest>(Id);
     const int arena = GameData::MyArenaLv();
-    const int look = row ? Entry(row->quality(), Rules::ChestArenaEntry(arena, row->quality_size())) : 1;
+    const int look = row ? Rules::AtArena(row->quality(), arena) : 1;
     GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
     if (ShopSceneMgr::Ins) {
         ShopSceneMgr::Ins->RefreshChests();
