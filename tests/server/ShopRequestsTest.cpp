@@ -170,7 +170,7 @@ TEST_F(Promotions, AChestPromotionIsBoughtOnceAndFollowedByTheNext) {
         account.mutable_player()->set_gem(1000);
     });
     const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
-    ASSERT_EQ(shop.promotion_size(), Data().Get<Config::chest_promotion>()->records_size());
+    ASSERT_EQ(shop.promotion_size(), Data().Get<Config::chest_promotion>()->records_size() + 1);
     const Msg::ShopPromotion& offer = shop.promotion(0);
     EXPECT_EQ(offer.promotiontype(), Msg::PT_Chest);
     EXPECT_GT(offer.refreshseconds(), 0);
@@ -187,6 +187,26 @@ TEST_F(Promotions, AChestPromotionIsBoughtOnceAndFollowedByTheNext) {
     Clock::Advance(bought.newpromoion().refreshseconds());
     const auto ended = sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", bought.newpromoion().index()));
     EXPECT_EQ(ended.rlt(), Msg::BuyPromotionA::Err_NotExist);
+}
+
+TEST_F(Promotions, APartsPromotionSellsEachModuleOnceForGemsAndIsFollowedWhenAllAreBought) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(10000); });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const Msg::ShopPromotion& parts = shop.promotion(shop.promotion_size() - 1);
+    ASSERT_EQ(parts.promotiontype(), Msg::PT_Parts);
+    EXPECT_EQ(parts.state(), "0,0,0,0");
+    const auto row = Data().At<Config::parts_promotion>(Data().At<Config::ships>(parts.param())->quality());
+    for (int module = 1; module <= 4; ++module) {
+        const auto bought =
+            sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {} moduleType: {}", parts.index(), module));
+        ASSERT_EQ(bought.rlt(), Msg::BuyPromotionA::Success) << module;
+        EXPECT_EQ(bought.gem(), 10000 - module * row->price());
+        EXPECT_EQ(bought.pices(0).picecnt(), row->num());
+        EXPECT_EQ(bought.has_newpromoion(), module == 4);
+    }
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {} moduleType: 1", parts.index())).rlt(),
+              Msg::BuyPromotionA::Err_HasBuy);
 }
 
 } // namespace

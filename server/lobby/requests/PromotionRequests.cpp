@@ -1,6 +1,8 @@
 // The shop's promotions that are paid in game currency: chests for gold or gems, offered on some days and each
 // followed, once bought, by the next one.
 
+#include "engine/core/strings/Strings.h"
+#include "rules/Fleet.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
@@ -14,6 +16,8 @@ enum CostType { ForGold = 1, ForGems };
 constexpr std::string_view OnSale = "0";
 constexpr std::string_view Bought = "1";
 constexpr int Percent = 100;
+constexpr int Modules = 4;
+constexpr std::string_view NoRowBought = "0,0,0,0";
 
 int WeekdayRate(const Config::promotion_rate::Record& rates) {
     const std::array byDay = {rates.monday_rate(), rates.tuesday_rate(),  rates.wednesday_rate(), rates.thursday_rate(),
@@ -22,15 +26,51 @@ int WeekdayRate(const Config::promotion_rate::Record& rates) {
     return byDay.at(static_cast<size_t>(std::clamp<std::int64_t>(day, 0, 6)));
 }
 
-void Offer(ShopDay& day, const Config::chest_promotion::Record& row) {
+void Offer(ShopDay& day, Msg::PromotionType type, int param, std::string_view state, int duration) {
     StoredPromotion& stored = *day.add_promotions();
     day.set_last_offer_id(day.last_offer_id() + 1);
     Msg::ShopPromotion& offer = *stored.mutable_offer();
-    offer.set_promotiontype(Msg::PT_Chest);
-    offer.set_param(row.chest_id());
-    offer.set_state(std::string(OnSale));
+    offer.set_promotiontype(type);
+    offer.set_param(param);
+    offer.set_state(std::string(state));
     offer.set_index(static_cast<int>(day.last_offer_id()));
-    stored.set_ends_at(WorldClock::Now() + row.duration());
+    stored.set_ends_at(WorldClock::Now() + duration);
+}
+
+void OfferChest(ShopDay& day, const Config::chest_promotion::Record& row) {
+    Offer(day, Msg::PT_Chest, row.chest_id(), OnSale, row.duration());
+}
+
+/// The parts of one ship, a module at a time for gems: its quality drawn by weight among those that the player's best
+/// arena has opened.
+void OfferParts(const Caller& caller, ShopDay& day) {
+    const int opened = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
+    std::vector<std::pair<const Config::parts_promotion::Record*, std::vector<int>>> choices;
+    int weights = 0;
+    for (const auto& row : caller.Game.Data.Get<Config::parts_promotion>()->records()) {
+        std::vector<int> ships;
+        for (const auto& ship : caller.Game.Data.Get<Config::ships>()->records()) {
+            if (ship.quality() == row.quality() && ship.unlock_arena() <= opened) {
+                ships.push_back(ship.id());
+            }
+        }
+        if (!ships.empty() && row.weight() > 0) {
+            choices.emplace_back(&row, std::move(ships));
+            weights += row.weight();
+        }
+    }
+    if (weights == 0) {
+        return;
+    }
+    int roll = caller.Game.Random.Range(0, weights);
+    auto chosen = choices.begin();
+    while (roll >= chosen->first->weight()) {
+        roll -= chosen->first->weight();
+        ++chosen;
+    }
+    const std::vector<int>& ships = chosen->second;
+    const int ship = ships.at(caller.Game.Random.Range(0, std::ssize(ships)));
+    Offer(day, Msg::PT_Parts, ship, NoRowBought, chosen->first->duration());
 }
 
 const Config::chest_promotion::Record* RowOf(const Caller& caller, int chestId) {
@@ -42,8 +82,11 @@ const Config::chest_promotion::Record* RowOf(const Caller& caller, int chestId) 
     return nullptr;
 }
 
+/// Still on sale: not bought, or for parts some module not yet bought.
 bool IsLive(const StoredPromotion& stored) {
-    return stored.offer().state() == OnSale && stored.ends_at() > WorldClock::Now();
+    const bool isOpen = stored.offer().promotiontype() == Msg::PT_Parts ? Contains(stored.offer().state(), OnSale)
+                                                                        : stored.offer().state() == OnSale;
+    return isOpen && stored.ends_at() > WorldClock::Now();
 }
 
 Msg::ShopPromotion ToSend(const StoredPromotion& stored) {
@@ -52,12 +95,56 @@ Msg::ShopPromotion ToSend(const StoredPromotion& stored) {
     return offer;
 }
 
+void BuyPartsRow(const Caller& caller, StoredPromotion& stored, int module, Msg::BuyPromotionA& answer) {
+    std::vector<std::string> rows = Split(stored.offer().state(), ",");
+    rows.resize(Modules, std::string(Bought));
+    const auto ship = caller.Game.Data.Find<Config::ships>(stored.offer().param());
+    const auto row = ship ? caller.Game.Data.Find<Config::parts_promotion>(ship->quality()) : nullptr;
+    if (!row || stored.ends_at() <= WorldClock::Now() || module < 1 || module > Modules) {
+        answer.set_rlt(Msg::BuyPromotionA::Err_NotExist);
+        return;
+    }
+    if (rows.at(module - 1) != OnSale) {
+        answer.set_rlt(Msg::BuyPromotionA::Err_HasBuy);
+        return;
+    }
+    Wallet wallet(caller);
+    if (!wallet.Pay(Reward::Of(Currency::Gems, row->price()))) {
+        answer.set_rlt(Msg::BuyPromotionA::Err_NotEnoughGem);
+        return;
+    }
+    wallet.Grant({.Kind = RewardKind::ShipModulePart, .Id = ship->id(), .Count = row->num(), .Module = module});
+    Msg::Pice& pieces = *answer.add_pices();
+    pieces.set_shipcfgid(ship->id());
+    pieces.set_picetype(static_cast<Msg::ModuleType>(module));
+    pieces.set_picecnt(row->num());
+    rows.at(module - 1) = Bought;
+    stored.mutable_offer()->set_state(Join(rows, ","));
+    ShopDay& day = *caller.Me.mutable_shop();
+    const int offered = day.promotions_size();
+    if (!IsLive(stored)) {
+        OfferParts(caller, day);
+    }
+    if (day.promotions_size() > offered) {
+        *answer.mutable_newpromoion() = ToSend(*day.promotions().rbegin());
+    }
+    answer.set_rlt(Msg::BuyPromotionA::Success);
+}
+
 void BuyPromotion(const Caller& caller, const Msg::BuyPromotionR& request, Msg::BuyPromotionA& answer) {
     ShopDay& day = *caller.Me.mutable_shop();
     const auto found = std::ranges::find_if(*day.mutable_promotions(), [&](const StoredPromotion& stored) {
         return stored.offer().index() == request.index();
     });
-    if (found == day.mutable_promotions()->end() || found->offer().promotiontype() != Msg::PT_Chest) {
+    if (found == day.mutable_promotions()->end()) {
+        answer.set_rlt(Msg::BuyPromotionA::Err_NotExist);
+        return;
+    }
+    if (found->offer().promotiontype() == Msg::PT_Parts) {
+        BuyPartsRow(caller, *found, request.moduletype(), answer);
+        return;
+    }
+    if (found->offer().promotiontype() != Msg::PT_Chest) {
         answer.set_rlt(Msg::BuyPromotionA::Err_NotExist);
         return;
     }
@@ -81,7 +168,7 @@ void BuyPromotion(const Caller& caller, const Msg::BuyPromotionR& request, Msg::
         *answer.add_pices() = pieces;
     }
     found->mutable_offer()->set_state(std::string(Bought));
-    Offer(day, *row);
+    OfferChest(day, *row);
     *answer.mutable_newpromoion() = ToSend(*day.promotions().rbegin());
     answer.set_rlt(Msg::BuyPromotionA::Success);
 }
@@ -98,9 +185,10 @@ void StockPromotions(const Caller& caller, ShopDay& day) {
     }
     for (const auto& row : caller.Game.Data.Get<Config::chest_promotion>()->records()) {
         if (caller.Game.Data.Find<Config::chest>(row.chest_id())) {
-            Offer(day, row);
+            OfferChest(day, row);
         }
     }
+    OfferParts(caller, day);
 }
 
 void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer) {
