@@ -126,6 +126,9 @@ Task<Msg::BuyPromotionA> MainClient::BuyPrmotion(int index, Msg::ModuleType type
     if (answer.rlt() == Msg::BuyPromotionA::Success) {
         if (offer && offer->promotiontype() == Msg::PT_Chest) {
             Rewards::AddPicesWithCards(answer.pices(), Gain(Me().gold, answer.gold()));
+        } else if (offer && offer->promotiontype() == Msg::PT_Parts) {
+            // Merged with the answer, so that a panel rebuilt meanwhile loses nothing.
+            std::ranges::for_each(answer.pices(), AddShipPice);
         }
         Me().gold = answer.gold();
         Me().gem = answer.gem();

@@ -3,6 +3,7 @@
 #include "net/MainClient.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
@@ -33,7 +34,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_chest");
-    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 2);
+    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 3);
     EXPECT_TRUE(rig.IsShown("ShopPanel/Next"));
 
     const Ref<Node> shown = rig.FindAll("ShopPanel/PromotionChest").front();
@@ -43,10 +44,37 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     ShopJourney::TapThroughReveal(rig);
     EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
     EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
-    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 2);
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 3);
     const int next = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
     EXPECT_NE(next, bought);
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(rig.StoredAccount().player().gold()));
+}
+
+TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
+    GameRig rig({}, {.Promotions = true});
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(5000); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/PromotionChest/Btn");
+    rig.RunFor(0.5f);
+    while (!rig.IsShown("ShopPanel/PromotionParts")) {
+        rig.Tap("ShopPanel/Previous");
+        rig.RunFor(0.5f);
+    }
+    rig.Shoot("shop/promotion_parts");
+    const int index = rig.FindAll("ShopPanel/PromotionParts").front()->Get<PromotionOfferUI>()->PromotionIndex();
+    const int price = std::stoi(rig.TextOf("PromotionParts/Pack1/Cost"));
+    for (int module = 1; module <= 4; ++module) {
+        rig.Tap(fmt::format("PromotionParts/Pack{}/Btn", module));
+        rig.RunUntil([&] { return rig.StoredAccount().player().gem() == 5000 - module * price; });
+        rig.RunFor(0.2f);
+        if (module < 4) {
+            EXPECT_EQ(rig.TextOf(fmt::format("PromotionParts/Pack{}/Num", module)), "×0");
+        }
+    }
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 3);
 }
 
 TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {

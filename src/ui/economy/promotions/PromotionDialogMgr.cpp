@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
-#include "ui/economy/promotions/PromotionOfferUI.h"
+#include "ui/economy/promotions/OfferTemplates.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 
 REGISTER(PromotionDialogMgr);
@@ -14,12 +14,13 @@ void PromotionDialogMgr::OnCreate() {
 
 void PromotionDialogMgr::Init(int type, int index) {
     const auto promotion = GameData::ShopPromotionList.ValueOr(index);
-    if (type != ShopPromotion || !promotion || promotion->promotiontype() != Msg::PT_Chest) {
-        Log::Warning("The promotion popup has no offer of kind {} for promotion {}", type, index);
+    const Ref<Node> offer = type == ShopPromotion && promotion
+                                ? OfferTemplates{PromotionChest, PromotionParts}.Make(*promotion, ContentBg)
+                                : nullptr;
+    if (!offer) {
+        Log::Warning("The promotion popup has nothing to show for {} of kind {}", index, type);
         CloseAnim("");
-        return;
     }
-    PromotionChest->Instantiate<PromotionOfferUI>(ContentBg)->Init(index);
 }
 
 void PromotionDialogMgr::OnDestroy() {

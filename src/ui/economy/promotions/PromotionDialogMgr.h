@@ -13,11 +13,12 @@ public:
     void Init(int type, int index);
 
 private:
-    REFLECT(PromotionDialogMgr, BaseDialog, Fields(ContentBg, PromotionChest));
+    REFLECT(PromotionDialogMgr, BaseDialog, Fields(ContentBg, PromotionChest, PromotionParts));
 
     void OnCreate() override;
     void OnDestroy() override;
 
     Ref<Node> ContentBg;
     Ref<Node> PromotionChest;
+    Ref<Node> PromotionParts;
 };

@@ -3,12 +3,11 @@
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiTween.h"
-#include "ui/economy/promotions/PromotionOfferUI.h"
+#include "ui/economy/promotions/OfferTemplates.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 
 REGISTER(PromotionPanelUI);
@@ -69,13 +68,7 @@ void PromotionPanelUI::Init() {
 }
 
 Ref<Node> PromotionPanelUI::MakeItem(const Msg::ShopPromotion& promotion) {
-    if (promotion.promotiontype() != Msg::PT_Chest) {
-        Log::Warning("A promotion of kind {} has no offer here yet", static_cast<int>(promotion.promotiontype()));
-        return nullptr;
-    }
-    const Ref<Node> item = PromotionChest->Instantiate(Bg);
-    item->Get<PromotionOfferUI>()->Init(promotion.index());
-    return item;
+    return OfferTemplates{PromotionChest, PromotionParts}.Make(promotion, Bg);
 }
 
 int PromotionPanelUI::GetVisibleItemNum() const {

@@ -27,7 +27,7 @@ public:
     static bool HasLivePromotion();
 
 private:
-    REFLECT(PromotionPanelUI, Component, Fields(Bg, PromotionChest, Btn1, Btn2), Actions(ClickToNext));
+    REFLECT(PromotionPanelUI, Component, Fields(Bg, PromotionChest, PromotionParts, Btn1, Btn2), Actions(ClickToNext));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -40,6 +40,7 @@ private:
 
     Ref<Node> Bg;
     Ref<Node> PromotionChest;
+    Ref<Node> PromotionParts;
     Ref<Node> Btn1;
     Ref<Node> Btn2;
     std::vector<Ref<Node>> Items;
