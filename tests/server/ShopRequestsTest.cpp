@@ -170,7 +170,8 @@ TEST_F(Promotions, AChestPromotionIsBoughtOnceAndFollowedByTheNext) {
         account.mutable_player()->set_gem(1000);
     });
     const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
-    ASSERT_EQ(shop.promotion_size(), Data().Get<Config::chest_promotion>()->records_size() + 1);
+    const auto chests = std::ranges::count(shop.promotion(), Msg::PT_Chest, &Msg::ShopPromotion::promotiontype);
+    ASSERT_EQ(chests, Data().Get<Config::chest_promotion>()->records_size());
     const Msg::ShopPromotion& offer = shop.promotion(0);
     EXPECT_EQ(offer.promotiontype(), Msg::PT_Chest);
     EXPECT_GT(offer.refreshseconds(), 0);
@@ -193,8 +194,9 @@ TEST_F(Promotions, APartsPromotionSellsEachModuleOnceForGemsAndIsFollowedWhenAll
     const Sailor sailor = LogIn("ann");
     server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(10000); });
     const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
-    const Msg::ShopPromotion& parts = shop.promotion(shop.promotion_size() - 1);
-    ASSERT_EQ(parts.promotiontype(), Msg::PT_Parts);
+    const auto found = std::ranges::find(shop.promotion(), Msg::PT_Parts, &Msg::ShopPromotion::promotiontype);
+    ASSERT_NE(found, shop.promotion().end());
+    const Msg::ShopPromotion& parts = *found;
     EXPECT_EQ(parts.state(), "0,0,0,0");
     const auto row = Data().At<Config::parts_promotion>(Data().At<Config::ships>(parts.param())->quality());
     for (int module = 1; module <= 4; ++module) {
@@ -206,6 +208,25 @@ TEST_F(Promotions, APartsPromotionSellsEachModuleOnceForGemsAndIsFollowedWhenAll
         EXPECT_EQ(bought.has_newpromoion(), module == 4);
     }
     EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {} moduleType: 1", parts.index())).rlt(),
+              Msg::BuyPromotionA::Err_HasBuy);
+}
+
+TEST_F(Promotions, ACaptainsPiecesSellForTokensOnce) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_bestscore(5000);
+        account.mutable_player()->set_rmbtoken(10000);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const auto found = std::ranges::find(shop.promotion(), Msg::PT_IapCaptain, &Msg::ShopPromotion::promotiontype);
+    ASSERT_NE(found, shop.promotion().end());
+    const auto offer = Data().At<Config::rmb_promotion>(found->param());
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", found->index()));
+    ASSERT_EQ(bought.rlt(), Msg::BuyPromotionA::Success);
+    EXPECT_LT(bought.rmbtoken(), 10000);
+    EXPECT_EQ(bought.pices(0).capcfgid(), offer->captain_id());
+    EXPECT_EQ(bought.pices(0).picecnt(), offer->captain_num());
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", found->index())).rlt(),
               Msg::BuyPromotionA::Err_HasBuy);
 }
 

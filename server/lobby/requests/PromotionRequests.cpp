@@ -95,6 +95,61 @@ Msg::ShopPromotion ToSend(const StoredPromotion& stored) {
     return offer;
 }
 
+constexpr int CaptainOfferKind = 11;
+
+/// A captain's pieces for tokens, among the captains that the player's best arena has opened.
+void OfferCaptain(const Caller& caller, ShopDay& day) {
+    const int opened = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
+    std::vector<int> offers;
+    for (const auto& price : caller.Game.Data.Get<Config::token_promotion>()->records()) {
+        const auto offer = caller.Game.Data.Find<Config::rmb_promotion>(price.promotion_id());
+        const auto captain = offer ? caller.Game.Data.Find<Config::captains>(offer->captain_id()) : nullptr;
+        if (price.iap_type() == CaptainOfferKind && captain && captain->unlock_arena() <= opened) {
+            offers.push_back(price.promotion_id());
+        }
+    }
+    if (!offers.empty()) {
+        const int chosen = offers.at(caller.Game.Random.Range(0, std::ssize(offers)));
+        Offer(day, Msg::PT_IapCaptain, chosen, OnSale, caller.Game.Data.At<Config::rmb_promotion>(chosen)->duration());
+    }
+}
+
+const Config::token_promotion::Record* TokenPriceOf(const Caller& caller, int promotionId) {
+    for (const auto& price : caller.Game.Data.Get<Config::token_promotion>()->records()) {
+        if (price.promotion_id() == promotionId) {
+            return &price;
+        }
+    }
+    return nullptr;
+}
+
+void BuyCaptainPieces(const Caller& caller, StoredPromotion& stored, Msg::BuyPromotionA& answer) {
+    const auto offer = caller.Game.Data.Find<Config::rmb_promotion>(stored.offer().param());
+    const auto* price = TokenPriceOf(caller, stored.offer().param());
+    if (!offer || price == nullptr || !IsLive(stored)) {
+        answer.set_rlt(stored.offer().state() == OnSale ? Msg::BuyPromotionA::Err_NotExist
+                                                        : Msg::BuyPromotionA::Err_HasBuy);
+        return;
+    }
+    Wallet wallet(caller);
+    if (!wallet.Pay(Reward::Of(Currency::RmbToken, price->token()))) {
+        answer.set_rlt(Msg::BuyPromotionA::Err_NotEnoughToken);
+        return;
+    }
+    wallet.Grant({.Kind = RewardKind::CaptainPart, .Id = offer->captain_id(), .Count = offer->captain_num()});
+    Msg::Pice& pieces = *answer.add_pices();
+    pieces.set_capcfgid(offer->captain_id());
+    pieces.set_picecnt(offer->captain_num());
+    stored.mutable_offer()->set_state(std::string(Bought));
+    ShopDay& day = *caller.Me.mutable_shop();
+    const int offered = day.promotions_size();
+    OfferCaptain(caller, day);
+    if (day.promotions_size() > offered) {
+        *answer.mutable_newpromoion() = ToSend(*day.promotions().rbegin());
+    }
+    answer.set_rlt(Msg::BuyPromotionA::Success);
+}
+
 void BuyPartsRow(const Caller& caller, StoredPromotion& stored, int module, Msg::BuyPromotionA& answer) {
     std::vector<std::string> rows = Split(stored.offer().state(), ",");
     rows.resize(Modules, std::string(Bought));
@@ -144,6 +199,10 @@ void BuyPromotion(const Caller& caller, const Msg::BuyPromotionR& request, Msg::
         BuyPartsRow(caller, *found, request.moduletype(), answer);
         return;
     }
+    if (found->offer().promotiontype() == Msg::PT_IapCaptain) {
+        BuyCaptainPieces(caller, *found, answer);
+        return;
+    }
     if (found->offer().promotiontype() != Msg::PT_Chest) {
         answer.set_rlt(Msg::BuyPromotionA::Err_NotExist);
         return;
@@ -189,6 +248,7 @@ void StockPromotions(const Caller& caller, ShopDay& day) {
         }
     }
     OfferParts(caller, day);
+    OfferCaptain(caller, day);
 }
 
 void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer) {
