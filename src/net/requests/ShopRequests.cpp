@@ -129,6 +129,10 @@ Task<Msg::BuyPromotionA> MainClient::BuyPrmotion(int index, Msg::ModuleType type
         } else if (offer && offer->promotiontype() == Msg::PT_Parts) {
             // Merged with the answer, so that a panel rebuilt meanwhile loses nothing.
             std::ranges::for_each(answer.pices(), AddShipPice);
+        } else if (offer && offer->promotiontype() == Msg::PT_IapCaptain) {
+            for (const Msg::Pice& pieces : answer.pices()) {
+                Rewards::AddCaptainPices(pieces.capcfgid(), pieces.picecnt());
+            }
         }
         Me().gold = answer.gold();
         Me().gem = answer.gem();

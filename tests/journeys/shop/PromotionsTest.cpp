@@ -34,7 +34,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_chest");
-    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 3);
+    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 4);
     EXPECT_TRUE(rig.IsShown("ShopPanel/Next"));
 
     const Ref<Node> shown = rig.FindAll("ShopPanel/PromotionChest").front();
@@ -44,7 +44,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     ShopJourney::TapThroughReveal(rig);
     EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
     EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
-    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 3);
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 4);
     const int next = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
     EXPECT_NE(next, bought);
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(rig.StoredAccount().player().gold()));
@@ -74,7 +74,28 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     }
     rig.RunFor(1.5f);
     EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
-    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 3);
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 4);
+}
+
+TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
+    GameRig rig({}, {.Promotions = true});
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/PromotionChest/Btn");
+    rig.RunFor(0.5f);
+    while (!rig.IsShown("ShopPanel/PromotionCaptain")) {
+        rig.Tap("ShopPanel/Next");
+        rig.RunFor(0.5f);
+    }
+    rig.Shoot("shop/promotion_captain");
+    const int index = rig.FindAll("ShopPanel/PromotionCaptain").front()->Get<PromotionOfferUI>()->PromotionIndex();
+    rig.Tap("PromotionCaptain/Btn");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() < 5000; });
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
+    EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(rig.StoredAccount().player().rmbtoken()));
 }
 
 TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
@@ -88,27 +109,32 @@ TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
     const int second = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
     EXPECT_NE(first, second);
 
+    const int shown = PromotionPanelUI::Ins->GetVisibleItemNum();
     rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::ShopPromotionRefreshTimes.at(second)));
-    rig.RunUntil([] { return !PromotionPanelUI::Ins || PromotionPanelUI::Ins->GetVisibleItemNum() < 2; });
+    rig.RunUntil([&] { return !PromotionPanelUI::Ins || PromotionPanelUI::Ins->GetVisibleItemNum() < shown; });
+    EXPECT_FALSE(GameData::ShopPromotionList.contains(second));
 }
 
 } // namespace
 
 namespace {
 
-TEST(Promotions, TheMainPanelsPromotionButtonShowsItAloneAndABuyClosesIt) {
+TEST(Promotions, TheMainPanelsPromotionButtonShowsOneOfferAlone) {
     GameRig rig({}, {.Promotions = true});
     AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gold(5000); });
     rig.Await(MainClient::Ins->RefreshShop());
     MainSceneMgr::Ins->RefreshPromotion();
     rig.Tap("PromotionBtn");
-    rig.WaitFor("PromotionDialog/PromotionChest/Btn");
+    rig.WaitFor("PromotionDialog/Close");
     rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_dialog");
-    rig.Tap("PromotionDialog/PromotionChest/Btn");
-    ShopJourney::TapThroughReveal(rig);
-    EXPECT_FALSE(rig.IsShown("PromotionDialog"));
+    EXPECT_EQ(rig.FindAll("PromotionDialog/PromotionChest").size() +
+                  rig.FindAll("PromotionDialog/PromotionParts").size() +
+                  rig.FindAll("PromotionDialog/PromotionCaptain").size(),
+              1u);
+    rig.Tap("PromotionDialog/Close");
+    rig.RunUntil([&] { return !rig.IsShown("PromotionDialog"); });
 }
 
 } // namespace

@@ -9,6 +9,8 @@ Ref<Node> OfferTemplates::Make(const Msg::ShopPromotion& promotion, const Ref<No
         source = &Chest;
     } else if (promotion.promotiontype() == Msg::PT_Parts) {
         source = &Parts;
+    } else if (promotion.promotiontype() == Msg::PT_IapCaptain) {
+        source = &Captain;
     }
     if (source == nullptr || !*source) {
         Log::Warning("A promotion of kind {} has no offer here", static_cast<int>(promotion.promotiontype()));

@@ -7,6 +7,7 @@
 struct OfferTemplates {
     Ref<Node> Chest;
     Ref<Node> Parts;
+    Ref<Node> Captain;
 
     /// The offer of a promotion under `parent`, filled; null, with a warning, for a kind that has none.
     Ref<Node> Make(const Msg::ShopPromotion& promotion, const Ref<Node>& parent) const;

@@ -14,9 +14,10 @@ void PromotionDialogMgr::OnCreate() {
 
 void PromotionDialogMgr::Init(int type, int index) {
     const auto promotion = GameData::ShopPromotionList.ValueOr(index);
-    const Ref<Node> offer = type == ShopPromotion && promotion
-                                ? OfferTemplates{PromotionChest, PromotionParts}.Make(*promotion, ContentBg)
-                                : nullptr;
+    const Ref<Node> offer =
+        type == ShopPromotion && promotion
+            ? OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain}.Make(*promotion, ContentBg)
+            : nullptr;
     if (!offer) {
         Log::Warning("The promotion popup has nothing to show for {} of kind {}", index, type);
         CloseAnim("");

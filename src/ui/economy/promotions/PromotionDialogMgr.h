@@ -13,7 +13,7 @@ public:
     void Init(int type, int index);
 
 private:
-    REFLECT(PromotionDialogMgr, BaseDialog, Fields(ContentBg, PromotionChest, PromotionParts));
+    REFLECT(PromotionDialogMgr, BaseDialog, Fields(ContentBg, PromotionChest, PromotionParts, PromotionCaptain));
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -21,4 +21,5 @@ private:
     Ref<Node> ContentBg;
     Ref<Node> PromotionChest;
     Ref<Node> PromotionParts;
+    Ref<Node> PromotionCaptain;
 };

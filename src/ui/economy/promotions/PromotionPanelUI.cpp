@@ -68,7 +68,7 @@ void PromotionPanelUI::Init() {
 }
 
 Ref<Node> PromotionPanelUI::MakeItem(const Msg::ShopPromotion& promotion) {
-    return OfferTemplates{PromotionChest, PromotionParts}.Make(promotion, Bg);
+    return OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain}.Make(promotion, Bg);
 }
 
 int PromotionPanelUI::GetVisibleItemNum() const {

@@ -27,7 +27,8 @@ public:
     static bool HasLivePromotion();
 
 private:
-    REFLECT(PromotionPanelUI, Component, Fields(Bg, PromotionChest, PromotionParts, Btn1, Btn2), Actions(ClickToNext));
+    REFLECT(PromotionPanelUI, Component, Fields(Bg, PromotionChest, PromotionParts, PromotionCaptain, Btn1, Btn2),
+            Actions(ClickToNext));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -41,6 +42,7 @@ private:
     Ref<Node> Bg;
     Ref<Node> PromotionChest;
     Ref<Node> PromotionParts;
+    Ref<Node> PromotionCaptain;
     Ref<Node> Btn1;
     Ref<Node> Btn2;
     std::vector<Ref<Node>> Items;
