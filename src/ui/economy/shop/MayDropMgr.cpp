@@ -3,9 +3,11 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/LanguagesTool.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "rules/Chests.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/shop/PartNames.h"
@@ -69,7 +71,9 @@ void MayDropMgr::AddShip(const Config::ships::Record& ship) {
         entry->Find<Image>("PartBg")->SetSprite(ShipResources::GetShipAttrBgSprByQ(ship.quality()));
         entry->Find<Image>("PartBg/AttrIcon")
             ->SetSprite(ShipResources::GetShipAttrSpr(module, ship.type(), ship.sub_batch()));
-        entry->Find<LanguageLabel>("Name")->Show(ship.name() + ModuleNameKey(module, ship.id()), {});
+        // Two keys in one text: each is looked up on its own.
+        entry->Find<Text>("Name")->SetText(LanguagesTool::Compose(ship.name()) +
+                                           LanguagesTool::Compose(ModuleNameKey(module, ship.id())));
     }
 }
 
