@@ -28,6 +28,7 @@ public:
     /// A table that is put here in a newer version is downloaded by the next client that logs in.
     Tables& ServedTables() { return tables; }
     Accounts& Players() { return accounts; }
+    RandomGenerator& Random() { return random; }
     /// Clans, mail, friends, chats, rooms, rankings' history and event matches.
     WorldRecords& Records() { return records; }
     BattleServer& Battles() { return battles; }
