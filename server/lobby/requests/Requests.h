@@ -76,7 +76,7 @@ void AddClosedFeatures(Router& router);
 void SendSeaMonsters(World& world);
 
 /// The day's promotions, drawn when the shop's day turns, and those still on sale for the shop's answer.
-void StockPromotions(const Caller& caller, ShopDay& day);
+void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day);
 void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer);
 
 /// Purchases left this season of each item of the season shop, joined by commas.
