@@ -25,15 +25,31 @@ constexpr double MemoryBudgetMegabytes = 400;
 constexpr float SettleSeconds = 3;
 constexpr int Openings = 7;
 
-constexpr std::array ScreenNames{
-    "MainPanel",        "SettingPanel",          "PlayerInfoPanel", "ModifyInfoPanel",  "LvUpPanel",
-    "ChooseBattleMode", "BattleReadyPanel",      "PromptDialog",    "ShipsViewPanel",   "ShipsDetailPanel",
-    "ShipsScenePanel",  "CaptainsPanel",         "CrewPanel",       "ChatDialog",       "MailPanel",
-    "FriendsPanel",     "FriendChatDialog",      "TeamBattlePanel", "RankPanel",        "LeaguePanel",
-    "GuildPanel",       "EditGuildInfoPanel",    "GuildInfoPanel",  "ClanLvUpDialog",   "ClanSignDialog",
-    "AdventurePanel",   "OnHookRewardPanel",     "TaskBoxPanel",    "NewSignDialog",    "TimeLimitSignDialog",
-    "SignPanel",        "DailyTaskPanel",        "TaskDialog",      "AchievementPanel", "NewPlayerScoreDialog",
-    "MainAdDialog",     "YiriChannelSignDialog", "ActivePanel"};
+constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
+                                 "PlayerInfoPanel",     "ModifyInfoPanel",
+                                 "LvUpPanel",           "ChooseBattleMode",
+                                 "BattleReadyPanel",    "PromptDialog",
+                                 "ShipsViewPanel",      "ShipsDetailPanel",
+                                 "CaptainsPanel",       "CrewPanel",
+                                 "ChatDialog",          "MailPanel",
+                                 "FriendsPanel",        "FriendChatDialog",
+                                 "TeamBattlePanel",     "RankPanel",
+                                 "LeaguePanel",         "GuildPanel",
+                                 "EditGuildInfoPanel",  "GuildInfoPanel",
+                                 "ClanLvUpDialog",      "ClanSignDialog",
+                                 "AdventurePanel",      "OnHookRewardPanel",
+                                 "TaskBoxPanel",        "NewSignDialog",
+                                 "TimeLimitSignDialog", "SignPanel",
+                                 "DailyTaskPanel",      "TaskDialog",
+                                 "AchievementPanel",    "NewPlayerScoreDialog",
+                                 "MainAdDialog",        "YiriChannelSignDialog",
+                                 "ActivePanel",         "OpenBoxPanel",
+                                 "OpenBoxLineUpPanel",  "ExtraBoxPanel",
+                                 "BoxFullPrompt",       "ShopPanel",
+                                 "ShopBoxPanel",        "MayDropPanel",
+                                 "DailyPartsDialog",    "SeasonShopDialog",
+                                 "GiftsPanel",          "GiftBoxPanel",
+                                 "ShipsScenePanel"};
 
 double PeakMegabytes() {
     rusage usage{};
