@@ -13,6 +13,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "net/MainClient.h"
 #include "rules/ShipGrowth.h"
+#include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ships/ShipModules.h"
@@ -254,6 +255,16 @@ void ShipsSceneMgr::ChangeState(int index) {
     }
     InfoUI->StateUpgradePanel->RefrehValue(*CurSelectedItem, index);
     InfoUI->PRText->SetText(CurSelectedItem->PRText->GetText());
+}
+
+void ShipsSceneMgr::BuyParts() {
+    Audio::Play("ButtonOn");
+    if (!CurSelectedItem) {
+        return;
+    }
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("DailyPartsDialog")) {
+        dialog->Get<DailyPartsDialogMgr>()->Init(Selected().CfgId);
+    }
 }
 
 void ShipsSceneMgr::OnMsgNotice(const Msg::Notice& notice) {

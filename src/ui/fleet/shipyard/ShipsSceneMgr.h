@@ -37,6 +37,8 @@ public:
     void Build();
     void UpgradeModule(int index);
     void UpgradeShip();
+    /// The day's parts of the chosen ship.
+    void BuyParts();
     void BackMain();
 
     std::vector<Shared<MyShip>> Ships;
@@ -55,7 +57,7 @@ private:
     REFLECT(ShipsSceneMgr, Component,
             Fields(Scroll, ScrollViewContent, ShipItem, InfoUI, QualitySpr, StateLockedSpr, StateUnLockSpr,
                    StateBuildSpr, StateUpSpr, SelectIcon, Paid),
-            Actions(Build, UpgradeModule, UpgradeShip, BackMain));
+            Actions(Build, UpgradeModule, UpgradeShip, BuyParts, BackMain));
 
     void OnCreate() override;
     void OnStart() override;
