@@ -23,6 +23,8 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddShopRequests(router);
     AddSeasonShopRequests(router);
     AddPromotionRequests(router);
+    AddHolidayRequests(router);
+    AddPaymentRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

@@ -2,6 +2,7 @@
 
 #include "data/LanguagesTool.h"
 #include "engine/core/tasks/TaskGroup.h"
+#include "platform/local/PayDeskLink.h"
 #include "platform/local/SystemPanel.h"
 
 namespace {
@@ -47,7 +48,13 @@ std::string AskToPay(MainActivity::Purchase purchase, std::string goods) {
     return "shown";
 }
 
+Task<bool> ISettleAtDesk(MainActivity::Purchase purchase) {
+    co_return co_await PayDeskLink::Settle(std::move(purchase.UrlParams));
+}
+
 } // namespace
+
+std::function<Task<bool>(MainActivity::Purchase)> MainActivity::Settle = ISettleAtDesk;
 
 bool MainActivity::IsLoadAdOk() {
     return isAdvertLoaded;

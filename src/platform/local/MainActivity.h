@@ -44,9 +44,9 @@ public:
     static std::string buyGoods(const std::string& urlParams, const std::string& count);
     static std::string buyGame(const std::string& tokenCount, bool canChangeCount);
 
-    /// Tells the server of a completed payment, and gives whether it has taken it. While there is none, every
-    /// payment fails.
-    static inline std::function<Task<bool>(Purchase)> Settle;
+    /// Tells the server of a completed payment, and gives whether it has taken it: by default through the server's
+    /// payment desk. While there is none, every payment fails.
+    static std::function<Task<bool>(Purchase)> Settle;
 
     /// With "ok", "cancel", "fail" or "need_login".
     static inline Signal<const std::string&> IosPayMessage;

@@ -54,6 +54,7 @@ void IapMediater::OnInitTollan() {
 }
 
 void IapMediater::BuyProductID(const std::string& productId) {
+    isPaying = true;
     AwaitDelivery();
     Start(IBuyProductID(productId));
 }
@@ -71,9 +72,11 @@ Task<> IapMediater::IBuyProductID(std::string productId) {
         BuyGoods(PaymentSession::IapInfoMap.at(productId).Url);
         break;
     case Msg::BuyGoods4MorvaneA::Err_Repeated:
+        isPaying = false;
         OfferReLogin();
         break;
     default:
+        isPaying = false;
         ShowTips("[[charge_fail]]");
         ShowLoading(false);
         break;
@@ -102,6 +105,7 @@ void IapMediater::IosPayMessage(const std::string& msg) {
         }
         return;
     }
+    isPaying = false;
     if (msg == "cancel") {
         ShowTips("[[charge_cancel]]");
     } else if (msg == "fail") {

@@ -31,6 +31,9 @@ public:
     /// The payment page's last word: "ok", "cancel", "fail" or "need_login".
     void IosPayMessage(const std::string& msg);
 
+    /// From an order until its goods have come, or it has failed or been cancelled.
+    bool IsPaying() const { return isPaying; }
+
     Callback<> BuyTokenSuccessCallback;
     Callback<> BuySubscribeSuccessCallback;
     /// With the promotion's new state, or null if something else was bought.
@@ -70,6 +73,7 @@ private:
 
     static inline Ref<IapMediater> instance;
 
+    bool isPaying = false;
     /// The platform's login type from before a new login, which must not change it.
     int CurLoginType = 0;
     /// The player has been asked to log in again, and has not done so yet.
