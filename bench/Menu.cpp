@@ -30,7 +30,8 @@ constexpr std::array ScreenNames{"MainPanel", "SettingPanel", "PlayerInfoPanel",
                                  // The chests and the shop.
                                  "OpenBoxPanel", "OpenBoxLineUpPanel", "ExtraBoxPanel", "BoxFullPrompt", "ShopPanel",
                                  "ShopBoxPanel", "MayDropPanel", "DailyPartsDialog", "SeasonShopDialog", "GiftsPanel",
-                                 "GiftBoxPanel"};
+                                 "GiftBoxPanel", "PromotionDialog", "PromotionBoxPanel", "HolidayPromotionDialog",
+                                 "HolidayPromotionBoxPanel"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -10,6 +10,7 @@
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/guide/TrainingBtnMgr.h"
 #include "ui/menu/level_up/PlayerLvUpMgr.h"
@@ -292,8 +293,11 @@ void MainSceneMgr::CheckShowBpActive() {
 void MainSceneMgr::CheckShowPromotionDialog() {
     const auto rates = CfgMgr::Settings<Config::popup_window>();
     const bool isUnlocked = Unlocks::ArenaLevel() >= Unlocks::Thresholds()->shop();
-    if (isUnlocked && !LiveHolidayPromotions().empty()) {
-        PopUp("HolidayPromotionDialog");
+    if (const auto holidays = LiveHolidayPromotions(); isUnlocked && !holidays.empty()) {
+        const int picked = holidays.at(Random::Range(0, std::ssize(holidays)))->id();
+        if (const Ref<Node> dialog = PopUp("HolidayPromotionDialog")) {
+            dialog->Get<HolidayPromotionDialogMgr>()->Init(picked);
+        }
     } else if (isUnlocked &&
                HappensAtRate(GameData::IsBackFormBattle ? rates->come_back_rate() : rates->login_rate())) {
         ShowWeightedPromotion();
