@@ -25,6 +25,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddPromotionRequests(router);
     AddHolidayRequests(router);
     AddPaymentRequests(router);
+    AddCurrencyRequests(router);
     AddRankingRequests(router);
     AddClosedFeatures(router);
 }

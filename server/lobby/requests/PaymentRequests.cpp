@@ -103,14 +103,22 @@ void ForgetStaleOrders(Account& account) {
     }
 }
 
+const Config::token_shop::Record* TokenPackNamed(const Tables& tables, const std::string& productId) {
+    const auto packs = tables.Get<Config::token_shop>();
+    const auto found = std::ranges::find(packs->records(), productId, &Config::token_shop::Record::product_id);
+    return found != packs->records().end() ? &*found : nullptr;
+}
+
 void OrderGoods(const Caller& caller, const Msg::BuyGoods4MorvaneR& request, Msg::BuyGoods4MorvaneA& answer) {
     if (!IsOwnSession(caller, request)) {
         answer.set_rlt(Msg::BuyGoods4MorvaneA::Err_Repeated);
         return;
     }
     const auto* product = ProductNamed(caller.Game.Data, request.productid());
+    const auto* pack = TokenPackNamed(caller.Game.Data, request.productid());
     PayOrder order;
-    if (product == nullptr || !DescribeOrder(caller, *product, order)) {
+    order.set_token_pack(pack != nullptr ? pack->id() : 0);
+    if (pack == nullptr && (product == nullptr || !DescribeOrder(caller, *product, order))) {
         answer.set_rlt(Msg::BuyGoods4MorvaneA::Other);
         return;
     }
@@ -142,12 +150,21 @@ std::string Packed(const google::protobuf::Message& message) {
     return Common::PackMsg(message, MsgTypes::CodeOf(message));
 }
 
-/// The goods of a paid order, granted, and their delivery packed; empty if its offer has ended.
-std::string Deliver(const Caller& caller, const PayOrder& order) {
+/// The goods of a paid order, granted, and their delivery packed, which is empty for tokens that the client reads
+/// itself; none if its offer has ended.
+std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) {
+    if (order.token_pack() != 0) {
+        const auto pack = caller.Game.Data.Find<Config::token_shop>(order.token_pack());
+        if (!pack) {
+            return std::nullopt;
+        }
+        GrantTokenPack(caller, *pack);
+        return "";
+    }
     if (order.holiday() != 0) {
         const auto sale = caller.Game.Data.Find<Config::onsale>(order.holiday());
         if (!sale || !IsHolidayLive(caller, *sale)) {
-            return {};
+            return std::nullopt;
         }
         Msg::BuyIapHolidayPromotionA delivery;
         GrantHoliday(caller, *sale, delivery);
@@ -157,11 +174,11 @@ std::string Deliver(const Caller& caller, const PayOrder& order) {
     }
     StoredPromotion* stored = PromotionOfIndex(caller.Me, order.promotion_index());
     if (stored == nullptr) {
-        return {};
+        return std::nullopt;
     }
     Msg::BuyIapPromotionA delivery = GrantIapPromotion(caller, *stored);
     if (delivery.rlt() != Msg::BuyIapPromotionA::Success) {
-        return {};
+        return std::nullopt;
     }
     Balances::Fill(caller.Player(), delivery);
     return Packed(delivery);
@@ -176,7 +193,7 @@ bool SettleOrder(World& world, Link& link, std::string_view pageParameters) {
     if (!player || token.empty() || world.Players.Find(*player) == nullptr) {
         return false;
     }
-    std::string delivery;
+    std::optional<std::string> delivery;
     world.Players.Edit(*player, [&](Account& account) {
         auto& orders = *account.mutable_pay_orders();
         const auto order =
@@ -187,10 +204,10 @@ bool SettleOrder(World& world, Link& link, std::string_view pageParameters) {
         Session desk{link};
         desk.Player = *player;
         delivery = Deliver({world, desk, account}, *order);
-        order->set_paid(!delivery.empty());
-        order->set_delivery(delivery);
+        order->set_paid(delivery.has_value());
+        order->set_delivery(delivery.value_or(""));
     });
-    if (delivery.empty()) {
+    if (!delivery) {
         return false;
     }
     if (Session* session = world.SessionOf(*player)) {

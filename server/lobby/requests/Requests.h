@@ -19,6 +19,7 @@ void AddSeasonShopRequests(Router& router);
 void AddPromotionRequests(Router& router);
 void AddHolidayRequests(Router& router);
 void AddPaymentRequests(Router& router);
+void AddCurrencyRequests(Router& router);
 void AddRankingRequests(Router& router);
 
 /// Answers the requests of the features that this server does not offer.
@@ -49,6 +50,10 @@ void GrantHoliday(const Caller& caller, const Config::onsale::Record& sale, Answ
 /// delivery to the player's main link, or after his next login if he has none. False if the order is unknown, paid, or
 /// its offer has ended.
 bool SettleOrder(World& world, Link& link, std::string_view pageParameters);
+/// A token pack paid for: its count, and on its first purchase the count again, else its extra.
+void GrantTokenPack(const Caller& caller, const Config::token_shop::Record& pack);
+/// The token packs bought before, for the shop's answer.
+void SendBoughtTokenPacks(const Caller& caller, Msg::RefreshShopA& answer);
 /// Sends the deliveries that waited for his main link.
 void DeliverWaiting(World& world, Session& session);
 

@@ -95,6 +95,7 @@ std::string MainActivity::buyGoods(const std::string& urlParams, const std::stri
     return AskToPay({.UrlParams = urlParams}, LanguagesTool::ConvertKey("local_pay_goods", {count}));
 }
 
-std::string MainActivity::buyGame(const std::string& tokenCount, bool) {
-    return AskToPay({.TokenCount = tokenCount}, LanguagesTool::ConvertKey("local_pay_tokens", {tokenCount}));
+std::string MainActivity::buyGame(const std::string& tokenCount, bool, const std::string& urlParams) {
+    return AskToPay({.UrlParams = urlParams, .TokenCount = tokenCount},
+                    LanguagesTool::ConvertKey("local_pay_tokens", {tokenCount}));
 }

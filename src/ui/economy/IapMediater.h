@@ -46,7 +46,8 @@ private:
     void OnCreate() override;
 
     static void OnInitTollan();
-    Task<> IBuyProductID(std::string productId);
+    /// A pack of tokens names their count; other goods name none.
+    Task<> IBuyProductID(std::string productId, std::string tokenCount);
     static void BuyGoods(const std::string& urlParams);
 
     void OfferReLogin();
