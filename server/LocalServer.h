@@ -13,8 +13,9 @@
 
 namespace Server {
 
-/// The update, main and battle servers, the voice relay and the payment stand-in as one object on one thread. It does nothing between two
-/// calls of Pump, and takes its time from Clock, so a test can run it beside the client on the virtual clock.
+/// The update, main and battle servers, the voice relay and the payment stand-in as one object on one thread. It does
+/// nothing between two calls of Pump, and takes its time from Clock, so a test can run it beside the client on the
+/// virtual clock.
 class LocalServer {
 public:
     /// Throws, with a line fit to show, if the accounts cannot be read or a port other than the relay's is taken.
@@ -29,6 +30,7 @@ public:
     /// A table that is put here in a newer version is downloaded by the next client that logs in.
     Tables& ServedTables() { return tables; }
     Accounts& Players() { return accounts; }
+    RandomGenerator& Random() { return random; }
     /// Clans, mail, friends, chats, rooms, rankings' history and event matches.
     WorldRecords& Records() { return records; }
     BattleServer& Battles() { return battles; }

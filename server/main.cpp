@@ -58,8 +58,8 @@ void Serve(Server::ServerOptions options) {
     }
     Server::LocalServer server(std::move(options));
     const Server::ServerOptions& used = server.Options();
-    fmt::print("Listening on {}: update {}, main {}, battle {}, voice {}, payments {}\n", used.Address,
-               used.UpdatePort, used.MainPort, used.BattlePort, used.VoicePort, used.PayPort);
+    fmt::print("Listening on {}: update {}, main {}, battle {}, voice {}, payments {}\n", used.Address, used.UpdatePort,
+               used.MainPort, used.BattlePort, used.VoicePort, used.PayPort);
     std::fflush(stdout);
     while (stopping == 0) {
         server.Pump(PumpSeconds);

@@ -16,6 +16,22 @@ void AddHitPoints(Msg::PlayerHPs& list, const Fighter& ship) {
     entry.set_hp(ship.HP);
 }
 
+/// Which weapon sank a ship, for the quests that count sinkings by weapon.
+template <class Result>
+void CountSinkingWeapon(Msg::BattleRecord& record) {
+    if constexpr (std::is_same_v<Result, Msg::MainHit>) {
+        record.set_mainhitkills(record.mainhitkills() + 1);
+    } else if constexpr (std::is_same_v<Result, Msg::TorpedoHit>) {
+        record.set_torpedokills(record.torpedokills() + 1);
+    } else if constexpr (std::is_same_v<Result, Msg::SubHit>) {
+        record.set_subhitkills(record.subhitkills() + 1);
+    } else if constexpr (std::is_same_v<Result, Msg::SyncShotHit>) {
+        record.set_shothitkills(record.shothitkills() + 1);
+    } else if constexpr (std::is_same_v<Result, Msg::HornsHit>) {
+        record.set_hornskills(record.hornskills() + 1);
+    }
+}
+
 } // namespace
 
 void Combat::OnVote(const Msg::MainHitVote& vote) {
@@ -121,6 +137,7 @@ void Combat::Announce(const Duel& duel, const Blow& blow, Result result) {
     }
     field.Broadcast(result);
     if (sunk) {
+        CountSinkingWeapon<Result>(duel.Attacker.Record);
         Sink(duel);
     }
 }

@@ -3,8 +3,10 @@
 #include "rules/Fleet.h"
 #include "server/battle/Fighter.h"
 #include "server/battle/Standings.h"
+#include "server/lobby/AdventureCount.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/Requests.h"
 #include "server/world/Rankings.h"
 
 namespace Server {
@@ -43,6 +45,7 @@ public:
 
     void Pay() {
         Count();
+        AdventureCount::CountBattle(tables, account, {.Plan = plan, .Record = record, .Won = won, .Best = best});
         PayGoldAndExp();
         if (won) {
             PayChest();
@@ -61,6 +64,12 @@ private:
         player.set_oncekill(std::max(player.oncekill(), record.kills()));
         if (plan.Kind == BattleKind::Training && player.newfightcnt() < TrainingBattles) {
             player.set_newfightcnt(player.newfightcnt() + 1);
+        }
+        if (plan.Kind != BattleKind::Training && plan.Kind != BattleKind::Practice) {
+            const auto entry = std::ranges::find(plan.Roster, player.id(), &Msg::PVPPlayer::id);
+            CountBattleForTasks(tables, account, *entry, won, record.kills());
+            CountBattleForAnniversary(tables, account);
+            record.set_bpscore(CountBattleForPass(tables, account, won));
         }
         if (!Holds(account.modes_played(), static_cast<int>(plan.Mode))) {
             account.add_modes_played(static_cast<int>(plan.Mode));

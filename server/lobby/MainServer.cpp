@@ -14,6 +14,11 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
+    AddShipGrowthRequests(router);
+    AddCaptainGrowthRequests(router);
+    AddCrewRequests(router);
+    AddPartsRequests(router);
+    AddSkinRequests(router);
     AddBattleRequests(router);
     AddChapterRequests(router);
     AddFinalModeRequests(router);
@@ -26,7 +31,25 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddHolidayRequests(router);
     AddPaymentRequests(router);
     AddCurrencyRequests(router);
+    AddActivityRequests(router);
+    AddSignInRequests(router);
+    AddTaskRequests(router);
+    AddAchievementRequests(router);
+    AddAdvertRequests(router);
+    AddClanRequests(router);
+    AddClanMemberRequests(router);
+    AddClanEconomyRequests(router);
+    AddClanShopRequests(router);
+    AddAdventureRequests(router);
+    AddAnniversaryRequests(router);
+    AddPassRequests(router);
     AddRankingRequests(router);
+    AddMailRequests(router);
+    AddFriendRequests(router);
+    AddChatRequests(router);
+    AddLeagueRequests(router);
+    AddRoomRequests(router);
+    AddClanRankingRequests(router);
     AddClosedFeatures(router);
 }
 
@@ -50,6 +73,8 @@ void MainServer::OnClosed(Link& link) {
 void MainServer::Tick() {
     matchmaker.Tick();
     SendSeaMonsters(world);
+    DeliverEarnedMail(world);
+    FreeLostSeats(world);
     Seeding::Tick(world);
     Rankings::RecordWeekTurn(world);
     Presence::Refresh(world);

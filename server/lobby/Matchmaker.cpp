@@ -23,6 +23,44 @@ void Matchmaker::Join(PlayerId player, int score) {
     waiting.push_back({player, Clock::Monotonic() + WaitSeconds(score)});
 }
 
+void Matchmaker::JoinTogether(const std::vector<PlayerId>& party) {
+    for (const PlayerId member : party) {
+        if (const Account* account = world.Players.Find(member)) {
+            Join(member, account->player().score());
+        }
+    }
+    parties.push_back(party);
+}
+
+void Matchmaker::SeatParties(std::vector<Msg::PVPPlayer>& roster) {
+    for (const std::vector<PlayerId>& party : parties) {
+        const auto inParty = [&](const Msg::PVPPlayer& seat) { return Holds(party, seat.id()); };
+        const auto leader = std::ranges::find_if(roster, inParty);
+        if (leader == roster.end()) {
+            continue;
+        }
+        // A member on the other team changes places with someone of the leader's who is not of the party.
+        const int team = leader->teamid();
+        for (Msg::PVPPlayer& member : roster) {
+            if (!inParty(member) || member.teamid() == team) {
+                continue;
+            }
+            const auto stranger = std::ranges::find_if(
+                roster, [&](const Msg::PVPPlayer& seat) { return seat.teamid() == team && !inParty(seat); });
+            if (stranger != roster.end()) {
+                const int posIdx = member.posidx();
+                member.set_posidx(stranger->posidx());
+                stranger->set_posidx(posIdx);
+                stranger->set_teamid(member.teamid());
+                member.set_teamid(team);
+            }
+        }
+    }
+    std::erase_if(parties, [&](const std::vector<PlayerId>& party) {
+        return std::ranges::any_of(roster, [&](const Msg::PVPPlayer& seat) { return Holds(party, seat.id()); });
+    });
+}
+
 bool Matchmaker::Leave(PlayerId player) {
     return std::erase_if(waiting, [&](const Ticket& ticket) { return ticket.Player == player; }) > 0;
 }
@@ -73,6 +111,7 @@ const BattlePlan& Matchmaker::Open(BattlePlan plan, std::vector<Msg::PVPPlayer> 
         Release(player.id());
     }
     plan.Roster = FillRoster(world.Data, world.Random, plan.Mode, std::move(players));
+    SeatParties(plan.Roster);
     return world.Battles.Open(std::move(plan)).Plan();
 }
 

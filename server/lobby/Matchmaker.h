@@ -13,6 +13,9 @@ public:
     /// Answers with `JoinMatchA` once the room is made.
     void Join(PlayerId player, int score);
 
+    /// Players who wait as one party, as a team room does: they sail in one battle, on one team.
+    void JoinTogether(const std::vector<PlayerId>& party);
+
     /// Returns whether he was waiting.
     bool Leave(PlayerId player);
     void Tick();
@@ -43,9 +46,12 @@ private:
     Mode DrawMode(const Msg::Player& player);
     int DrawMap(const Msg::Player& player);
     void Release(PlayerId player);
+    /// Puts each party that sails on the team of its first member.
+    void SeatParties(std::vector<Msg::PVPPlayer>& roster);
 
     World& world;
     std::vector<Ticket> waiting;
+    std::vector<std::vector<PlayerId>> parties;
 };
 
 } // namespace Server

@@ -2,6 +2,8 @@
 
 #include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
+#include "rules/ShipGrowth.h"
+#include "server/lobby/CrewSlots.h"
 #include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
@@ -39,7 +41,9 @@ Account NewAccount(const Tables& tables, PlayerId id) {
     player.set_nowship(start->default_ship());
     player.set_nowcaptain(start->defalut_captain());
     player.set_freeprocess(FirstFreeChest);
+    player.mutable_curadventure()->set_id(1);
     player.set_exppackagenums(Zeros(tables.Get<Config::ship_exp_package>()->records_size()));
+    player.set_crewopenstate("1,1,1");
     for (int index = 1; index <= CrewForms; ++index) {
         Msg::CrewForm& form = *player.add_crewforms();
         form.set_index(index);
@@ -93,6 +97,7 @@ void AddPlayerExp(const Tables& tables, Msg::Player& player, int exp) {
         player.set_lv(next->lv());
         player.set_islvup(std::max(player.islvup(), next->lv() == crewLevel ? LevelOpenedCrew : LevelGained));
     }
+    CrewSlots::OpenByLevel(tables, player);
 }
 
 int AddScore(const Tables& tables, Msg::Player& player, int change) {
@@ -106,21 +111,11 @@ int AddScore(const Tables& tables, Msg::Player& player, int change) {
 }
 
 int AddShipExp(const Tables& tables, Msg::Ship& ship, int exp) {
-    const int before = ship.exp();
-    int total = before + exp;
-    while (true) {
-        const auto next = tables.Find<Config::ships_exp>(ship.lv() + 1);
-        if (!next || next->need_q_lv() > ship.grade()) {
-            total = std::max(before, tables.At<Config::ships_exp>(ship.lv())->exp());
-            break;
-        }
-        if (total < next->exp()) {
-            break;
-        }
-        ship.set_lv(next->lv());
-    }
-    ship.set_exp(total);
-    return total - before;
+    Rules::ShipProgress progress{.ShipId = ship.cfgid(), .Level = ship.lv(), .Exp = ship.exp(), .Grade = ship.grade()};
+    const int taken = Rules::GainExp(tables, progress, exp);
+    ship.set_lv(progress.Level);
+    ship.set_exp(progress.Exp);
+    return taken;
 }
 
 Reward RewardOf(const Msg::SignItem& item) {

@@ -18,7 +18,7 @@ void AddPlayerExp(const Tables& tables, Msg::Player& player, int exp);
 /// Returns the change, since a score never falls below 0.
 int AddScore(const Tables& tables, Msg::Player& player, int change);
 
-/// Returns what the ship took: nothing at the highest level that its grade allows.
+/// Returns what the ship took. While its grade is short, experience stops at the next level's threshold.
 int AddShipExp(const Tables& tables, Msg::Ship& ship, int exp);
 
 /// What an item of the idle and sign-in answers gives, for `Wallet::Grant`.

@@ -1,5 +1,7 @@
 #include "server/lobby/Roster.h"
 
+#include "server/world/WorldClock.h"
+
 #include "engine/core/maths/Math.h"
 #include "rules/Fleet.h"
 
@@ -97,11 +99,16 @@ Msg::PVPPlayer EntryOf(const Tables& tables, const Account& account, int shipId,
     entry.set_shipcannonskin(ship->cannonskin());
     entry.set_shipsailskin(ship->sailskin());
     entry.set_shiphornsskin(ship->hornsskin());
+    if (const auto end = account.coating_ends().find(shipId);
+        end != account.coating_ends().end() && end->second > WorldClock::Now()) {
+        entry.set_coatingid(ship->coatingid());
+    }
     entry.set_crews(Entry(player.crewforms(), std::max(ship->crewformindex(), 1) - 1).formstr());
     entry.set_yokeskillid(tables.At<Config::ships>(shipId)->yoke_skill_id());
     entry.set_yokeskilllv(Rules::BondLevel(tables, shipId, [&](int partnerId) {
         const Msg::Ship* partner = FindById(account.ships(), partnerId);
-        return partner != nullptr && partner->builded() ? partner->lv() : 0;
+        // As the ship screens count it: every ship of the fleet, built or not.
+        return partner != nullptr ? partner->lv() : 0;
     }));
     return entry;
 }

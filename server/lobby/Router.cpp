@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
+#include "server/lobby/AdventureCount.h"
 #include "server/world/Balances.h"
 #include "server/world/Refusals.h"
 
@@ -47,6 +48,8 @@ void Router::Handle(World& world, Session& session, const Route& route, const Me
     } else {
         world.Players.Edit(session.Player, [&](Account& account) {
             std::get<Handler<Caller>>(route.Handle)({world, session, account}, message, answer);
+            // Any request may have raised what an adventure quest of holdings counts.
+            AdventureCount::CountGrowth(world.Data, account);
             if (answer != nullptr) {
                 Balances::Fill(account.player(), *answer);
             }

@@ -22,6 +22,7 @@ std::string GameConfig::YiriPrivacytURlEn = "skarnell://pages/privacy-en";
 std::string GameConfig::YiriChildrenPrivacytURl = "skarnell://pages/children";
 std::string GameConfig::FeedBackURL = "skarnell://pages/feedback";
 std::string GameConfig::GiftCodeUrl = "skarnell://pages/gift-code";
+std::string GameConfig::ZelmarStoreUrl = "skarnell://pages/store";
 std::string GameConfig::IOSChannelId = "ios";
 std::string GameConfig::TolvarChannelId = "2001";
 std::string GameConfig::ZelmarChannelId = "2002";
@@ -75,6 +76,7 @@ const Setting Settings[] = {
     {"YiriChildrenPrivacytURl", "SKARNELL_YIRI_CHILDREN_PRIVACY_URL", &GameConfig::YiriChildrenPrivacytURl},
     {"FeedBackURL", "SKARNELL_FEEDBACK_URL", &GameConfig::FeedBackURL},
     {"GiftCodeUrl", "SKARNELL_GIFT_CODE_URL", &GameConfig::GiftCodeUrl},
+    {"ZelmarStoreUrl", "SKARNELL_ZELMAR_STORE_URL", &GameConfig::ZelmarStoreUrl},
     {"IOSChannelId", "SKARNELL_IOS_CHANNEL_ID", &GameConfig::IOSChannelId},
     {"TolvarChannelId", "SKARNELL_TOLVAR_CHANNEL_ID", &GameConfig::TolvarChannelId},
     {"ZelmarChannelId", "SKARNELL_ZELMAR_CHANNEL_ID", &GameConfig::ZelmarChannelId},

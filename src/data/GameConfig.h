@@ -64,6 +64,7 @@ public:
     static std::string YiriChildrenPrivacytURl;
     static std::string FeedBackURL;
     static std::string GiftCodeUrl;
+    static std::string ZelmarStoreUrl; ///< The game's page in the outside store.
 
     // The publisher's names for distribution channels. They also name avatar borders.
     static std::string IOSChannelId;

@@ -18,6 +18,7 @@ ScreenPresence Presence::ApplyJoinGuild;
 Presence::TeamBattleRecord Presence::TeamBattle;
 Presence::TeamBattleFriendListRecord Presence::TeamBattleFriendList;
 ScreenPresence Presence::BattleGuide;
+Presence::MenuGuideRecord Presence::MenuGuide;
 Presence::BattleRecord Presence::Battle;
 
 void ScreenPresence::Enter(Component* component) {

@@ -88,6 +88,7 @@ public:
 
     struct GuildChatRecord : ScreenPresence {
         Signal<> CheckBtn4Enable;
+        Signal<> CheckDots;
         Signal<> SetGuildIcon;
         Signal<> SetOnlineNum;
     };
@@ -121,6 +122,16 @@ public:
         Signal<int64_t, int> RefreshPlayerState;
     };
 
+    /// The menu's guide overlay. Screens that it leads through read its step and move it on.
+    struct MenuGuideRecord : ScreenPresence {
+        int Step = 0;
+        int ShipId = 0;    ///< The ship that the guide is about.
+        int CaptainId = 0; ///< The captain that the guide is about.
+        Ref<Node> TempTarget;
+        Signal<Ref<Node>, int> NextStep; ///< Points at that node (or nowhere), and moves on by that many steps.
+        Signal<> SendOverToServer;       ///< The guided action is done: the guide is complete.
+    };
+
     struct BattleRecord {
         Signal<const Msg::BattleRecordsA&> ShowBattleRecords; ///< For the battle's display.
         Signal<int> SetOwnShipHP;                             ///< For the battle's manager.
@@ -141,6 +152,7 @@ public:
     static TeamBattleRecord TeamBattle;
     static TeamBattleFriendListRecord TeamBattleFriendList;
     static ScreenPresence BattleGuide; ///< Whichever of GuideMgr, GuideMgr2 and GuideMgr3 runs.
+    static MenuGuideRecord MenuGuide;  ///< Guide4MainMgr
     static BattleRecord Battle;
 
     /// A floating tip under that node, which `TextTipsMgr` shows.

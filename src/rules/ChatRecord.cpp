@@ -50,6 +50,13 @@ std::optional<ChatRecord> ChatRecord::ParseTalk(std::string_view line) {
     return ChatRecord{.Avatar = fields.at(0), .Score = value, .Name = fields.at(2), .Text = fields.at(3)};
 }
 
+std::optional<ChatRecord> ChatRecord::ParseLong(std::string_view line) {
+    if (Split(line, LongFields).size() < LongFields) {
+        return std::nullopt;
+    }
+    return ParseTalk(line);
+}
+
 std::string ChatRecord::Compose() const {
     return Avatar + Separator + std::to_string(std::max(Score, 0)) + Separator + Name + Separator + Text;
 }

@@ -18,6 +18,8 @@ struct ChatRecord {
 
     /// A talk line; none without a comma, or when the long form's score is not all digits.
     static std::optional<ChatRecord> ParseTalk(std::string_view line);
+    /// Only the long form, as world, private and room lines always are.
+    static std::optional<ChatRecord> ParseLong(std::string_view line);
     /// The long form.
     std::string Compose() const;
 

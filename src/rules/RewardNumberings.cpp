@@ -221,6 +221,36 @@ Reward SeasonShop(int kind, std::int64_t num, int chestId) {
     }
 }
 
+std::vector<Reward> Quest(const Config::adventure::Record& row) {
+    std::vector<Reward> rewards;
+    const auto add = [&](const Reward& reward) {
+        if (reward.Count > 0) {
+            rewards.push_back(reward);
+        }
+    };
+    add(Reward::Of(Currency::Gold, row.gold()));
+    add(Reward::Of(Currency::Gems, row.gem()));
+    add(Reward::Of(Currency::CrewToken, row.sailor_fragment()));
+    if (row.chest_id() >= 1) {
+        add(Make(RewardKind::Chest, row.chest_id(), 1));
+    }
+    if (row.captains_size() >= 2) {
+        add(Make(RewardKind::CaptainPart, row.captains(0), row.captains(1)));
+    }
+    if (row.ships_moudle_size() >= 2) {
+        for (int module = 1; module <= ModuleCount && module < row.ships_moudle_size(); ++module) {
+            if (row.ships_moudle(module) > 0) {
+                add(Make(RewardKind::ShipModulePart, row.ships_moudle(0), row.ships_moudle(module), module));
+                break;
+            }
+        }
+    }
+    if (row.ships_random_size() >= 2) {
+        add(Make(RewardKind::ShipModulePart, row.ships_random(0), row.ships_random(1), 0));
+    }
+    return rewards;
+}
+
 bool IsKnown(const Tables& tables, const Reward& reward) {
     switch (reward.Kind) {
     case RewardKind::None:

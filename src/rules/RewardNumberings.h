@@ -3,6 +3,8 @@
 #include "config/Tables.h"
 #include "rules/Reward.h"
 
+#include <vector>
+
 /// The numberings of rewards that the tables and messages use, each turned into a `Reward`. Client and server decode
 /// by these same functions, so what a screen shows is what the server grants. A kind that a numbering lacks gives a
 /// reward of kind `None`.
@@ -49,6 +51,11 @@ Reward TaskBoxChest(const Tables& tables, int slot);
 
 /// An item of the season shop: 1 gems, 2 gold, 3 crew tokens, and any other kind the chest `chestId`.
 Reward SeasonShop(int kind, std::int64_t num, int chestId);
+
+/// What an adventure quest pays, in the order that its panel shows: gold, gems, crew tokens, its chest, captain
+/// pieces, the parts of the first module with a positive count in `ships_moudle`, and the pieces of `ships_random`'s
+/// ship, which come as parts of module 0: the server draws a module for each when it grants them.
+std::vector<Reward> Quest(const Config::adventure::Record& row);
 
 /// Whether the tables know what the reward names: its skin, ship, captain, crew member or chest. A reward that fails
 /// shows the nearest safe picture and grants nothing.

@@ -8,8 +8,8 @@ TEST_F(SocialRequests, ClanMembership) {
     Check({
         {CALL(ClanData("T")), "ClanInfoR clanTag:'T' | ClanPackListR",
          "ClanInfoA clanData{tag:'T' name:'n' lv:4 members{id:1}}",
-         "->clanData{tag:'T' name:'n' members{id:1} lv:4}; MyClan={tag:'T' name:'n' memberNum:1}; members=[{id:1}]; "
-         "ClanPackList=[]"},
+         "->clanData{tag:'T' name:'n' members{id:1} lv:4}; MyClan={tag:'T' name:'n' memberNum:1}; clanLv=4; "
+         "members=[{id:1}]; ClanPackList=[]"},
         {CALL(ClanData("U")), "ClanInfoR clanTag:'U'", "ClanInfoA clanData{tag:'U'}",
          "->clanData{tag:'U'}; TempClan=U; members=[]"},
         {CALL(ClanData("T")), "ClanInfoR clanTag:'T'", "ClanInfoA", "->"},

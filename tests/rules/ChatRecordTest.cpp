@@ -33,6 +33,14 @@ TEST(ChatRecord, ParsesTheLongAndTheShortTalkLine) {
     }
 }
 
+TEST(ChatRecord, TheLongFormAloneNeedsAllFourFields) {
+    EXPECT_FALSE(ChatRecord::ParseLong("Ann,hello"));
+    EXPECT_FALSE(ChatRecord::ParseLong("pic,120,Ann"));
+    EXPECT_FALSE(ChatRecord::ParseLong("pic,1x,Ann,hi"));
+    ASSERT_TRUE(ChatRecord::ParseLong("pic,120,Ann,a, <size=999>b"));
+    EXPECT_EQ(ChatRecord::ParseLong("pic,120,Ann,a, <size=999>b")->Text, "a, <size=999>b");
+}
+
 TEST(ChatRecord, ComposesWhatItParses) {
     const ChatRecord record{"pic", 300, "Bo", "a, b"};
     const auto back = ChatRecord::ParseTalk(record.Compose());

@@ -3,6 +3,7 @@
 #include "rules/ChestContents.h"
 #include "tests/support/TableEdits.h"
 
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,24 @@ TEST(RewardNumberings, SignIn) {
         {"unknown", RewardNumberings::Sign(11, 0, 1, 0, true), Reward{}},
         {"zero", RewardNumberings::Sign(0, 0, 1, 0, true), Reward{}},
     });
+}
+
+Config::adventure::Record Quest(const char* text) {
+    Config::adventure::Record row;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &row));
+    return row;
+}
+
+TEST(RewardNumberings, QuestsPayInThePanelsOrderAndPiecesOfUntoldModules) {
+    using Rewards = std::vector<Reward>;
+    EXPECT_EQ(RewardNumberings::Quest(Quest("gold: 80 ships_moudle: [3, 0, 0, 5, 2]")),
+              (Rewards{Money(Currency::Gold, 80), Thing(RewardKind::ShipModulePart, 3, 5, 3)}));
+    EXPECT_EQ(RewardNumberings::Quest(Quest("chest_id: 24 gem: 30 sailor_fragment: 20")),
+              (Rewards{Money(Currency::Gems, 30), Money(Currency::CrewToken, 20), Thing(RewardKind::Chest, 24, 1)}));
+    EXPECT_EQ(RewardNumberings::Quest(Quest("captains: [5, 6] ships_random: [7, 12]")),
+              (Rewards{Thing(RewardKind::CaptainPart, 5, 6), Thing(RewardKind::ShipModulePart, 7, 12, 0)}));
+    EXPECT_EQ(RewardNumberings::Quest(Quest("captains: [5] ships_moudle: [3, 0, 0, 0, 0] ships_random: [7]")),
+              Rewards{});
 }
 
 TEST(RewardNumberings, ChestTables) {

@@ -1,6 +1,7 @@
 #include "engine/core/time/Clock.h"
 #include "rules/Chests.h"
 #include "rules/Fleet.h"
+#include "server/lobby/Schedule.h"
 #include "tests/server/ServerTest.h"
 
 namespace {
@@ -25,7 +26,8 @@ protected:
                 chest.set_remaintime(Data().At<Config::chest>(rows.at(slot - 1))->open_duration());
             }
             account.mutable_player()->set_gem(gems);
-            account.set_pass_vip_state(passVip);
+            account.mutable_pass()->set_season(Server::Schedule::CurrentPeriod(Server::Schedule::Season));
+            account.mutable_pass()->set_vip_state(passVip);
         });
         return sailor;
     }

@@ -132,6 +132,11 @@ TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
     rig.TypeInto("SystemPanel/Field", "Ishmael");
     rig.Tap("SystemPanel/Confirm");
     rig.WaitForScene("menu1");
+    // A new player's sign-ins wait among the pop-ups; he leaves them for later.
+    for (int popUp = 0; popUp < 10 && !MenuMgr::Ins->IsChainOver(); ++popUp) {
+        rig.RunFor(1);
+        MenuMgr::Ins->ClearDialog();
+    }
     rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); });
 
     MainActivity::buyGame("60", false);

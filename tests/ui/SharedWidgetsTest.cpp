@@ -327,7 +327,9 @@ TEST_F(SharedWidgets, ACountdownFinishesOnceAtZeroAndGoesOnAfterBeingHidden) {
     Stage stage(R"(<Text name="Left"><Countdown format="Clock"/></Text>)");
     const Ref<Countdown> countdown = stage.The<Countdown>("Left");
     int finished = 0;
+    std::vector<std::int64_t> ticks;
     countdown->Finished.Join(countdown, [&] { ++finished; });
+    countdown->Ticked.Join(countdown, [&](std::int64_t seconds) { ticks.push_back(seconds); });
     countdown->CountFrom(2.5);
     stage.Step();
     EXPECT_EQ(stage.The<Text>("Left")->Written(), "00:00:03");
@@ -342,6 +344,14 @@ TEST_F(SharedWidgets, ACountdownFinishesOnceAtZeroAndGoesOnAfterBeingHidden) {
     stage.Step(3);
     EXPECT_EQ(stage.The<Text>("Left")->Written(), "00:00:00");
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{3, 1, 0})) << "once for each second shown";
+
+    countdown->CountFrom(std::numeric_limits<double>::quiet_NaN());
+    stage.Step();
+    EXPECT_EQ(finished, 2) << "what is not a number is nothing left";
+    countdown->CountFrom(std::numeric_limits<double>::infinity());
+    stage.Step();
+    EXPECT_GT(countdown->SecondsLeft(), 0);
 }
 
 } // namespace

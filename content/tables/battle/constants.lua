@@ -35,7 +35,7 @@ h.Settings("game_config", {
     -- The menus.
     tips_num = 12, gift_dur = h.Hour, on_hook_receive_cd = h.Minute,
     league_dur = 7 * h.Day, league_box_id = LeagueChest, league_personal_rank_num = 50,
-    remedy_count = 1, remedy_cost = 10, sign_active_channels = "",
+    remedy_count = 1, remedy_cost = 10, sign_active_channels = "local",
     notify_ids = { 2, 3, 4, 5, 6, 7 }, notify_open_state = 2,
     chat_report_num = 4, chat_ignore_counties = "CN,JP,KR,US,GB,DE,FR,RU", world_chat_cd = 5,
     friend_gold = 20, friend_max_num = 50,

@@ -6,7 +6,7 @@ local progression = require "progression"
 local DeputyLeader = 3
 
 h.Settings("clan", {
-    create_price = 50, rename_price = 200, max_member = 30, super_job = DeputyLeader, join_clan_cd = h.Hour,
+    create_price = 50, rename_price = 200, max_member = 30, super_job = DeputyLeader, join_clan_cd = h.Day,
     battle_room_dur = 5 * h.Minute, clan_battle_tip_time = 10 * h.Minute, open_boss_battle = 1,
     clan_battle_win_gem = 5, clan_battle_lose_gem = 2, join_battle_reward = 10,
     sign_reward_token = 20, sign_reward_prestige = 10, contribution_times = 3,

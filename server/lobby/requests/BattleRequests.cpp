@@ -13,6 +13,7 @@ void JoinMatch(const Caller& caller, const Msg::JoinMatchR&) {
 
 void CancelMatch(const Caller& caller, const Msg::CancelBattleR&, Msg::CancelBattleA& answer) {
     const PlayerId player = caller.Player().id();
+    CancelTeamWait(caller.Game, player);
     const bool tooLate = !caller.Game.Matching.Leave(player) && caller.Game.Battles.RoomOf(player) != nullptr;
     answer.set_rlt(tooLate ? Msg::CancelBattleA::Err_Has_Matched : Msg::CancelBattleA::Success);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "rules/Chests.h"
+#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
@@ -19,6 +20,12 @@ enum State { Locked, Unlocking, Queued };
 
 std::int64_t Now() {
     return WorldClock::Now();
+}
+
+/// The battle pass's VIP, which lets a second chest wait in line, holds for the season in which it was bought.
+bool HasPassVip(const Caller& caller) {
+    const PassProgress& pass = caller.Me.pass();
+    return pass.season() == Schedule::CurrentPeriod(Schedule::Season) && pass.vip_state() >= 1;
 }
 
 Msg::BattleChest* ChestIn(const Caller& caller, int slot) {
@@ -178,7 +185,7 @@ void ReduceChestTime(const Caller& caller, const Msg::ReduceChestTimeByAdR& requ
 
 void LineUpChest(const Caller& caller, const Msg::ChestLineUpR& request, Msg::ChestLineUpA& answer) {
     Msg::BattleChest* chest = ChestIn(caller, request.idx());
-    if (caller.Me.pass_vip_state() < 1) {
+    if (!HasPassVip(caller)) {
         answer.set_rlt(Msg::ChestLineUpA::Err_NotIsVip);
     } else if (chest == nullptr) {
         answer.set_rlt(Msg::ChestLineUpA::Err_NotExist);

@@ -33,7 +33,7 @@ void BuyGold(const Caller& caller, const Msg::ExchangeR& request, Msg::ExchangeA
 }
 
 void SendTokens(const Caller& caller, const Msg::GetCurTokenR&, Msg::GetCurTokenA& answer) {
-    answer.set_haschargetoken(caller.Me.top_up_tokens());
+    answer.set_haschargetoken(TopUp(caller).charged());
 }
 
 } // namespace
@@ -44,7 +44,8 @@ void GrantTokenPack(const Caller& caller, const Config::token_shop::Record& pack
     if (isFirst) {
         caller.Me.add_token_packs_bought(pack.id());
     }
-    caller.Me.set_top_up_tokens(caller.Me.top_up_tokens() + pack.num());
+    TopUpProgress& topUp = TopUp(caller);
+    topUp.set_charged(topUp.charged() + pack.num());
 }
 
 void SendBoughtTokenPacks(const Caller& caller, Msg::RefreshShopA& answer) {

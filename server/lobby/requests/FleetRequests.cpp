@@ -1,8 +1,15 @@
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
+#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {
+
+/// 0 once it has worn off, which the ship screens read as no coating.
+std::int64_t CoatingSecondsLeft(const Caller& caller, int shipId) {
+    const auto end = caller.Me.coating_ends().find(shipId);
+    return end != caller.Me.coating_ends().end() ? std::max<std::int64_t>(0, end->second - WorldClock::Now()) : 0;
+}
 
 Msg::Ship* BuiltShip(const Caller& caller, std::int64_t id) {
     auto* ship = FindById(*caller.Me.mutable_ships(), id);
@@ -32,6 +39,17 @@ void SendCrew(const Caller& caller, const Msg::GetCrewInfoR&, Msg::GetCrewInfoA&
     *answer.mutable_crews() = caller.Me.crews();
 }
 
+void UseCoating(const Caller& caller, const Msg::UseCoatingR& request, Msg::UseCoatingA& answer) {
+    const auto coating = caller.Game.Data.Find<Config::coating>(request.coatingid());
+    const Msg::Ship* ship = BuiltShip(caller, request.shipid());
+    Wallet wallet(caller);
+    if (coating && ship != nullptr && wallet.Pay(Reward::Of(Currency::Gems, coating->price()))) {
+        answer.set_success(wallet.GrantCoating(request.coatingid(), request.shipid()));
+    }
+    answer.set_curgem(caller.Player().gem());
+    answer.set_overtime(CoatingSecondsLeft(caller, request.shipid()));
+}
+
 void LookAtSkin(const Caller& caller, const Msg::LookShipSkin& notice) {
     if (auto* skin = FindById(*caller.Me.mutable_skins(), notice.cfgid())) {
         skin->set_isnew(false);
@@ -54,6 +72,7 @@ void ChangeShip(const Caller& caller, const Msg::ChangeShipR& request, Msg::Chan
         caller.Player().set_nowship(ship->cfgid());
         caller.Player().set_nowcaptain(ship->nowcaptain());
         answer.set_ok(true);
+        TellRoomOfChange(caller);
     }
 }
 
@@ -61,6 +80,7 @@ void ChangeCaptain(const Caller& caller, const Msg::ChangeCaptainR& request, Msg
     if (HasHired(caller, request.captainid())) {
         caller.Player().set_nowcaptain(static_cast<int>(request.captainid()));
         answer.set_ok(true);
+        TellRoomOfChange(caller);
     }
 }
 
@@ -93,6 +113,7 @@ void AddFleetRequests(Router& router) {
     router.Add(SendSkins);
     router.Add(SendCrew);
     router.Add(LookAtSkin);
+    router.Add(UseCoating);
     router.Add(UseShip);
     router.Add(ChangeShip);
     router.Add(ChangeCaptain);

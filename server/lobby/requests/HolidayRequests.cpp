@@ -50,7 +50,7 @@ void BuyHoliday(const Caller& caller, const Msg::BuyHolidayPromotionR& request, 
     }
     if (!IsHolidayLive(caller, *sale)) {
         answer.set_rlt(Holds(caller.Me.holidays_bought(), sale->id()) ? Msg::BuyHolidayPromotionA::Err_HasBuy
-                                                                        : Msg::BuyHolidayPromotionA::Err_NotExist);
+                                                                      : Msg::BuyHolidayPromotionA::Err_NotExist);
         return;
     }
     if (!Wallet(caller).Pay(*price)) {
@@ -70,9 +70,9 @@ bool IsHolidayLive(const Caller& caller, const Config::onsale::Record& sale) {
     const int arena = ArenaOf(caller);
     const int level = caller.Player().lv();
     const bool isBought = sale.for_once() == 1 && Holds(caller.Me.holidays_bought(), sale.id());
-    return caller.Game.Options.Holidays.value_or(true) && start && end && *start <= now && now < *end && arena >= sale.arena_min_lv() &&
-           arena <= sale.arena_max_lv() && level >= sale.player_min_lv() && level <= sale.player_max_lv() &&
-           !isBought;
+    return caller.Game.Options.Holidays.value_or(true) && start && end && *start <= now && now < *end &&
+           arena >= sale.arena_min_lv() && arena <= sale.arena_max_lv() && level >= sale.player_min_lv() &&
+           level <= sale.player_max_lv() && !isBought;
 }
 
 void SendHolidays(const Caller& caller, Msg::RefreshShopA& answer) {

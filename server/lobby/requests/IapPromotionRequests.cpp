@@ -37,7 +37,8 @@ std::vector<const Config::rmb_promotion::Record*> OffersOfKind(const Tables& tab
     return offers;
 }
 
-void GrantChestOffer(const Caller& caller, const Config::rmb_promotion::Record& offer, Msg::BuyIapPromotionA& delivery) {
+void GrantChestOffer(const Caller& caller, const Config::rmb_promotion::Record& offer,
+                     Msg::BuyIapPromotionA& delivery) {
     Wallet wallet(caller);
     wallet.Grant(Reward::Of(Currency::Gold, offer.gold_num()));
     wallet.Grant(Reward::Of(Currency::Gems, offer.diamond_num()));

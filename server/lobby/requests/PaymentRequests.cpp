@@ -84,8 +84,8 @@ bool DescribeOrder(const Caller& caller, const Config::iaps_shop::Record& produc
         order.set_holiday(sale != nullptr ? sale->id() : 0);
         return sale != nullptr;
     }
-    const StoredPromotion* promotion = product.promotion_id() != 0 ? PromotionSelling(caller, product.promotion_id())
-                                                                    : nullptr;
+    const StoredPromotion* promotion =
+        product.promotion_id() != 0 ? PromotionSelling(caller, product.promotion_id()) : nullptr;
     order.set_promotion_index(promotion != nullptr ? promotion->offer().index() : 0);
     return promotion != nullptr;
 }

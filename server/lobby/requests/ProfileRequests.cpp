@@ -17,10 +17,11 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     using namespace Schedule;
     const int untilTomorrow = SecondsLeftOf(Day);
     player.set_giftrefreshtime(untilTomorrow);
-    player.set_nextfreesigntime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
-    player.set_crewgoldfreeremainingtime(untilTomorrow);
-    player.set_crewgemfreeremainingtime(untilTomorrow);
+    FillClanDay(caller.Game, player);
+    // 0 says that the free recruit is due.
+    player.set_crewgoldfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gold_free_at() - WorldClock::Now()));
+    player.set_crewgemfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gem_free_at() - WorldClock::Now()));
     player.set_seasonend(SecondsLeftOf(Week));
     player.set_weekrankend(SecondsLeftOf(Week));
     player.set_seasonendtime(SecondsLeftOf(Season));
@@ -34,10 +35,17 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
 }
 
 void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA& answer) {
+    if (caller.Me.league_chest_period() == 0) {
+        // A new player owes himself no chest of a week that he did not sail.
+        caller.Me.set_league_chest_period(Schedule::CurrentPeriod(Schedule::Week) - 1);
+    }
+    caller.Player().set_leaguestate(LeagueStateOf(caller.Game, caller.Me));
     Msg::Player& player = *answer.mutable_player();
     player = caller.Player();
     player.set_guidemode(caller.Game.Options.GuideMode);
     FillCountdowns(caller, player);
+    FillSignIns(caller, player);
+    FillAdverts(caller, player);
 
     std::vector<std::string> pending;
     for (const int guide : caller.Game.Options.Guides) {
@@ -78,12 +86,6 @@ void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& reque
     if (const auto* captain = FindById(account->captains(), player.nowcaptain())) {
         profile.set_captainlv(captain->lv());
     }
-}
-
-bool IsLegalName(const std::string& name) {
-    // Chat lines are records of fields between commas, and a name is one of those fields.
-    return !name.empty() && Trim(name) == name &&
-           PlayerText::IsStorable(name, MaxNameLength, PlayerText::Carrier::CommaRecord);
 }
 
 bool IsTaken(const Caller& caller, const std::string& name) {
@@ -148,6 +150,12 @@ void ConfirmCelebration(const Caller& caller, const Msg::PlayUpgradeAnimR& reque
 void NoteShare(const Caller&, const Msg::ToShare&) {}
 
 } // namespace
+
+bool IsLegalName(const std::string& name) {
+    // Chat lines are records of fields between commas, and a name is one of those fields.
+    return !name.empty() && Trim(name) == name &&
+           PlayerText::IsStorable(name, MaxNameLength, PlayerText::Carrier::CommaRecord);
+}
 
 void AddProfileRequests(Router& router) {
     router.Add(SendPlayer);

@@ -47,7 +47,7 @@ void OfferChest(ShopDay& day, const Config::chest_promotion::Record& row) {
 
 /// The parts of one ship, a module at a time for gems: its quality drawn by weight among those that the player's best
 /// arena has opened.
-void OfferParts(const Caller& caller, ShopDay& day) {
+void OfferParts(const Caller& caller, RandomGenerator& random, ShopDay& day) {
     const int opened = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
     std::vector<std::pair<const Config::parts_promotion::Record*, std::vector<int>>> choices;
     int weights = 0;
@@ -66,14 +66,14 @@ void OfferParts(const Caller& caller, ShopDay& day) {
     if (weights == 0) {
         return;
     }
-    int roll = caller.Game.Random.Range(0, weights);
+    int roll = random.Range(0, weights);
     auto chosen = choices.begin();
     while (roll >= chosen->first->weight()) {
         roll -= chosen->first->weight();
         ++chosen;
     }
     const std::vector<int>& ships = chosen->second;
-    const int ship = ships.at(caller.Game.Random.Range(0, std::ssize(ships)));
+    const int ship = ships.at(random.Range(0, std::ssize(ships)));
     Offer(day, Msg::PT_Parts, ship, NoRowBought, chosen->first->duration());
 }
 
@@ -105,7 +105,7 @@ namespace {
 constexpr int CaptainOfferKind = 11;
 
 /// A captain's pieces for tokens, among the captains that the player's best arena has opened.
-void OfferCaptain(const Caller& caller, ShopDay& day) {
+void OfferCaptain(const Caller& caller, RandomGenerator& random, ShopDay& day) {
     const int opened = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
     std::vector<int> offers;
     for (const auto& price : caller.Game.Data.Get<Config::token_promotion>()->records()) {
@@ -116,7 +116,7 @@ void OfferCaptain(const Caller& caller, ShopDay& day) {
         }
     }
     if (!offers.empty()) {
-        const int chosen = offers.at(caller.Game.Random.Range(0, std::ssize(offers)));
+        const int chosen = offers.at(random.Range(0, std::ssize(offers)));
         Offer(day, Msg::PT_IapCaptain, chosen, OnSale, caller.Game.Data.At<Config::rmb_promotion>(chosen)->duration());
     }
 }
@@ -150,7 +150,7 @@ void BuyCaptainPieces(const Caller& caller, StoredPromotion& stored, Msg::BuyPro
     stored.mutable_offer()->set_state(std::string(Bought));
     ShopDay& day = *caller.Me.mutable_shop();
     const int offered = day.promotions_size();
-    OfferCaptain(caller, day);
+    OfferCaptain(caller, caller.Game.Random, day);
     if (day.promotions_size() > offered) {
         *answer.mutable_newpromoion() = ToSend(*day.promotions().rbegin());
     }
@@ -185,7 +185,7 @@ void BuyPartsRow(const Caller& caller, StoredPromotion& stored, int module, Msg:
     ShopDay& day = *caller.Me.mutable_shop();
     const int offered = day.promotions_size();
     if (!IsLive(stored)) {
-        OfferParts(caller, day);
+        OfferParts(caller, caller.Game.Random, day);
     }
     if (day.promotions_size() > offered) {
         *answer.mutable_newpromoion() = ToSend(*day.promotions().rbegin());
@@ -241,12 +241,12 @@ void BuyPromotion(const Caller& caller, const Msg::BuyPromotionR& request, Msg::
 
 } // namespace
 
-void StockPromotions(const Caller& caller, ShopDay& day) {
+void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day) {
     if (!caller.Game.Options.Promotions.value_or(true)) {
         return;
     }
     const auto rates = caller.Game.Data.Settings<Config::promotion_rate>();
-    if (caller.Game.Random.Range(0, Percent) >= WeekdayRate(*rates)) {
+    if (random.Range(0, Percent) >= WeekdayRate(*rates)) {
         return;
     }
     for (const auto& row : caller.Game.Data.Get<Config::chest_promotion>()->records()) {
@@ -254,8 +254,8 @@ void StockPromotions(const Caller& caller, ShopDay& day) {
             OfferChest(day, row);
         }
     }
-    OfferParts(caller, day);
-    OfferCaptain(caller, day);
+    OfferParts(caller, random, day);
+    OfferCaptain(caller, random, day);
     StockIapPromotions(caller, day);
 }
 

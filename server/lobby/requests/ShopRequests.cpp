@@ -53,7 +53,7 @@ int WeightOf(const std::vector<Row<Config::moudle_shop>>& rows) {
 }
 
 /// Draws the qualities by weight, each at most `max_rate` times while another can still be drawn.
-void StockParts(const Caller& caller, ShopDay& day) {
+void StockParts(const Caller& caller, RandomGenerator& random, ShopDay& day) {
     const auto ships = ShipsByQuality(caller);
     std::vector<Row<Config::moudle_shop>> eligible;
     for (const auto& row : caller.Game.Data.Get<Config::moudle_shop>()->records()) {
@@ -67,7 +67,7 @@ void StockParts(const Caller& caller, ShopDay& day) {
         if (rows.empty()) {
             rows = eligible;
         }
-        int roll = caller.Game.Random.Range(0, WeightOf(rows));
+        int roll = random.Range(0, WeightOf(rows));
         auto chosen = rows.begin();
         while (roll >= (*chosen)->weight()) {
             roll -= (*chosen)->weight();
@@ -82,8 +82,8 @@ void StockParts(const Caller& caller, ShopDay& day) {
         Msg::ShopPice& parts = *day.add_parts();
         day.set_last_offer_id(day.last_offer_id() + 1);
         parts.set_id(day.last_offer_id());
-        parts.set_shipcfgid(pool.at(caller.Game.Random.Range(0, std::ssize(pool))));
-        parts.set_picetype(static_cast<Msg::ModuleType>(caller.Game.Random.Range(1, Modules + 1)));
+        parts.set_shipcfgid(pool.at(random.Range(0, std::ssize(pool))));
+        parts.set_picetype(static_cast<Msg::ModuleType>(random.Range(1, Modules + 1)));
         parts.set_price(row->price() * count);
         parts.set_leftnum(1);
     }
@@ -100,6 +100,14 @@ void StockDailyParts(const Caller& caller, ShopDay& day) {
         offer.set_state("0,0,0,0");
         offer.set_num(std::max(Rules::AtArena(row->num(), ArenaOf(caller)), 1));
     }
+}
+
+/// Each player's day of stock is drawn from a generator of its own, so that a login that turns his shop's day leaves
+/// the draws of matching and battles where they were.
+RandomGenerator StockRandom(const Caller& caller, std::int64_t day) {
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15;
+    return RandomGenerator((static_cast<std::uint64_t>(caller.Player().id()) * Spread) ^
+                           static_cast<std::uint64_t>(day));
 }
 
 /// A new day brings new stock and a new round of gift chests.
@@ -119,9 +127,10 @@ ShopDay& Today(const Caller& caller) {
             chest.set_leftnum(std::max(row.max_num(), 1));
         }
     }
-    StockParts(caller, day);
+    RandomGenerator random = StockRandom(caller, day.day());
+    StockParts(caller, random, day);
     StockDailyParts(caller, day);
-    StockPromotions(caller, day);
+    StockPromotions(caller, random, day);
     caller.Player().set_freeprocess(1);
     return day;
 }

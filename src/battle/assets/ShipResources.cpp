@@ -19,7 +19,10 @@ constexpr float AutoClearPeriod = 120;
 /// These ram skins repaint the plain ram. Every other one is a model of its own.
 constexpr std::array RepaintedRams{0, 73, 74};
 
+/// The level badge stands at the lower right of an emblem of `BadgeEmblemSize`, and keeps that place and its share
+/// of the emblem on an emblem of another size.
 const Vec3 BadgePosition(33, -40, 0);
+constexpr float BadgeEmblemSize = 88;
 
 AssetCache<Ref<Node>> loadedAssets(&Resources::Load);
 AssetCache<Ref<Node>> shipSkinLights(&Resources::Load);
@@ -261,15 +264,20 @@ Shared<Sprite> ShipResources::GetGuildLvSpr(int lv) {
 void ShipResources::SetGuildIcon(const Ref<Image>& image, int id, int lv) {
     // All of them: after two calls in one frame, the first badge is still there.
     image->GetNode()->DestroyChildren();
-    image->SetSprite(GuildIconIns(id));
-    if (id < 1 || lv < 1) {
+    const Shared<Sprite> emblem = GuildIconIns(id);
+    // An emblem that the game does not have, from a server's number, shows the plain one.
+    image->SetSprite(emblem ? emblem : GuildIconIns(0));
+    if (!emblem || id < 1 || lv < 1) {
         return;
     }
     if (const Ref<Node> badge = InstanceOf(loadedAssets.Get("GuildIcon/ClanLv"), image->GetNode())) {
         if (lv != 1) {
             badge->Get<Image>()->SetSprite(GetGuildLvSpr(lv));
         }
-        badge->SetLocalPosition(BadgePosition);
+        const float width = image->GetRect()->Width();
+        const float scale = width > 0 ? width / BadgeEmblemSize : 1;
+        badge->SetLocalPosition(BadgePosition * scale);
+        badge->SetLocalScale(scale);
     }
 }
 

@@ -15,6 +15,20 @@ struct MyShip {
 
     Shared<MyShip> Clone() const { return MakeShared<MyShip>(*this); }
 
+    /// Another player's ship as a summary of him tells it: its id, level, grade and active modules.
+    template <class Summary>
+    static MyShip OfSummary(const Summary& player) {
+        MyShip ship;
+        ship.CfgId = player.nowship();
+        ship.Lv = player.shiplv();
+        ship.Grade = player.shipgrade();
+        ship.ArmorActived = player.armoractive();
+        ship.CannonActived = player.cannonactive();
+        ship.TorpedoActived = player.torpedoactive();
+        ship.RamActived = player.hornsactive();
+        return ship;
+    }
+
     /// Adds to the parts held for a module, given as a `Msg::ModuleType`; any other number changes nothing.
     void AddPices(int module, int count);
 

@@ -31,6 +31,8 @@ void MergeClan(const Msg::ClanInfoA& answer) {
     }
     GameData::TempClan = Share(clan);
     if (GameData::OwnClanData()) {
+        // Prices and wage rules go by the clan's level, which the player's record repeats.
+        Me().clanLv = clan.lv();
         if (!GameData::MyClan) {
             GameData::MyClan = MakeShared<Msg::ShortClanData>();
         }

@@ -72,7 +72,8 @@ Task<> IapMediater::IBuyProductID(std::string productId, std::string tokenCount)
         if (tokenCount.empty()) {
             BuyGoods(PaymentSession::IapInfoMap.at(productId).Url);
         } else {
-            Log::Info("BuyGem{}", MainActivity::buyGame(tokenCount, false, PaymentSession::IapInfoMap.at(productId).Url));
+            Log::Info("BuyGem{}",
+                      MainActivity::buyGame(tokenCount, false, PaymentSession::IapInfoMap.at(productId).Url));
         }
         break;
     case Msg::BuyGoods4MorvaneA::Err_Repeated:

@@ -25,8 +25,9 @@ public:
     /// A pack of tokens. Ends in `BuyTokenSuccessCallback`, which has to lift the overlay.
     void BuyGem(const std::string& productId, const std::string& gemNum);
 
-    /// The payment service of this edition sells no subscriptions, so nothing comes of it.
-    void BuySubscribe(const std::string& /*productId*/) {}
+    /// The payment service of this edition sells no subscriptions: the purchase fails at once, as a refused payment
+    /// does, so that the buyer's overlay lifts.
+    void BuySubscribe(const std::string& /*productId*/) { IosPayMessage("fail"); }
 
     /// The payment page's last word: "ok", "cancel", "fail" or "need_login".
     void IosPayMessage(const std::string& msg);

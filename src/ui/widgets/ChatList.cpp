@@ -15,6 +15,15 @@ Ref<Node> ChatList::Container() const {
     return scroll ? scroll->GetContent()->GetNode() : GetNode();
 }
 
+void ChatList::OnStart() {
+    // The pattern never shows, also in a chat that has no line yet.
+    const Ref<Node> container = Container();
+    if (!pattern && container->ChildCount() > 0) {
+        pattern = container->Child(0);
+        pattern->SetActive(false);
+    }
+}
+
 Ref<ChatLineView> ChatList::NewLine(bool ofTheBatch) {
     const Ref<Node> container = Container();
     if (!pattern) {

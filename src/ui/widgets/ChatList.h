@@ -39,6 +39,8 @@ public:
     /// The first line to build of `count` entries.
     static int FirstShown(int count) { return count > MostLines ? count - MostLines : 0; }
 
+    void OnStart() override;
+
 private:
     REFLECT(ChatList, Component, Optional(Scroll, Content));
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <utility>
 
 REGISTER(Countdown);
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::int64_t Minute = 60;
 constexpr std::int64_t Hour = 60 * Minute;
 constexpr std::int64_t Day = 24 * Hour;
+/// About thirty years: further than any timer of the game, and still a whole number of milliseconds.
+constexpr double MostSeconds = 1e9;
 
 std::string Unit(std::string_view key, std::int64_t count) {
     return LanguagesTool::Compose(key, {std::to_string(count)});
@@ -36,11 +39,14 @@ std::string LargestUnit(std::int64_t seconds) {
 } // namespace
 
 void Countdown::CountFrom(double seconds) {
-    CountTo(DateTime::Now() + Duration::FromSeconds(std::clamp(seconds, 0.0, 1e12)));
+    // Also what is not a number counts as nothing left.
+    const double left = seconds > 0 ? std::min(seconds, MostSeconds) : 0.0;
+    CountTo(DateTime::Now() + Duration::FromSeconds(left));
 }
 
 void Countdown::CountTo(DateTime end) {
     endsAt = end;
+    shownSeconds = -1;
     running = true;
     ticking.Stop();
     ticking = Component::Start(ITick());
@@ -88,6 +94,9 @@ Task<> Countdown::ITick() {
     for (;;) {
         const std::int64_t shown = ShownSeconds(SecondsLeft());
         Show(shown);
+        if (shown != std::exchange(shownSeconds, shown)) {
+            Ticked.Raise(shown);
+        }
         if (shown == 0) {
             running = false;
             Finished.Raise();

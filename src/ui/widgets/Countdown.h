@@ -43,6 +43,8 @@ public:
     std::string Key;
     CountdownFormat Format = CountdownFormat::Days;
     Signal<> Finished;
+    /// Raised with the seconds shown whenever they change, for what follows the time, such as a price to finish now.
+    Signal<std::int64_t> Ticked;
 
     void OnEnable() override;
 
@@ -58,4 +60,5 @@ private:
     DateTime endsAt;
     bool running = false;
     TaskHandle ticking;
+    std::int64_t shownSeconds = -1;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-
 #include "engine/core/maths/Color.h"
+#include "engine/scene/Node.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +38,8 @@ struct PlayerRowData {
 ///
 ///     <PlayerRow>  ... the list's own columns ...  </PlayerRow>        <!-- content/widgets/shared/PlayerRow.xml -->
 ///     void FriendCell::ScrollCellIndex(int index) { Row->Show(ToRow(friends.at(index)), index); }
+///
+/// A row of a layout of its own takes the bare component with `<With.PlayerRow/>` and binds `Name` and `Avatar`.
 class PlayerRow : public Component {
 public:
     /// `index` is the row's place in its list.

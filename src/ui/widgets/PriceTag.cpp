@@ -23,5 +23,7 @@ void PriceTag::ShowAmount(Currency currency, std::int64_t amount) {
 }
 
 void PriceTag::ShowIcon(Currency currency) const {
+    // What costs nothing has no currency to show.
+    Icon->GetNode()->SetActive(currency != Currency::None);
     Icon->SetSprite(Sprite::Find(Wallet::Icon(currency)) ?: Sprite::Get("icons/token"));
 }

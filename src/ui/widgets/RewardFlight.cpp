@@ -49,29 +49,41 @@ void RewardFlight::Fly(const Ref<Node>& from, const Reward& reward) {
 }
 
 int RewardFlight::FlyAmount(const Ref<Node>& icon, const Ref<Node>& from, const Ref<Node>& to, std::int64_t amount,
-                            Callback<> onArrive) {
+                            Callback<> onArrive, const Ref<Node>& layer) {
     const int count = IconCount(amount);
     if (!icon || !from || !to) {
         return 0;
     }
-    const Ref<Node> layer = MenuMgr::Ins ? MenuMgr::Ins->MainPanel->Parent() : icon->Parent();
+    Ref<Node> home = layer;
+    if (!home) {
+        home = MenuMgr::Ins ? MenuMgr::Ins->MainPanel->Parent() : icon->Parent();
+    }
     const Vec3 start = PlaceOf(from);
-    const Vec3 home = PlaceOf(to);
     for (int index = 0; index < count; ++index) {
-        const Ref<Node> flyer = icon->Instantiate(layer);
+        const Ref<Node> flyer = icon->Instantiate(home);
         flyer->SetActive(true);
         PlaceAt(flyer, start);
         const Vec3 scatter =
             start + Vec3(Random::Range(-ScatterReach, ScatterReach), Random::Range(-ScatterReach, ScatterReach), 0);
-        Tween::Sequence(flyer)
-            .Wait(static_cast<float>(index) * StaggerSeconds)
-            .Then(Tween::Move(flyer, scatter, ScatterSeconds))
-            .Wait(StaggerSeconds)
-            .Then(Tween::Move(flyer, home, HomeSeconds))
-            .OnComplete(flyer, [flyer, onArrive] {
+        const auto flyHome = [flyer, to, onArrive] {
+            if (!to) {
+                // What they flew to has gone, as when its screen closed meanwhile.
+                flyer->Destroy();
+                return;
+            }
+            Tween::Move(flyer, PlaceOf(to), HomeSeconds).SetDelay(StaggerSeconds).OnComplete(flyer, [flyer, onArrive] {
                 onArrive();
                 flyer->Destroy();
             });
+        };
+        Tween::Move(flyer, scatter, ScatterSeconds)
+            .SetDelay(static_cast<float>(index) * StaggerSeconds)
+            .OnComplete(flyer, flyHome);
     }
     return count;
+}
+
+void FlyRewardIcons(const Ref<Node>& icon, const Ref<Node>& from, const Ref<Node>& layer, std::int64_t amount,
+                    Callback<> onArrival) {
+    RewardFlight::FlyAmount(icon, from, icon, amount, std::move(onArrival), layer);
 }

@@ -26,11 +26,15 @@ public:
 
     static void Fly(const Ref<Node>& from, const Reward& reward);
 
-    /// `icon` is copied beside the menu's main panel (else beside `icon` itself); the copies die on arrival, or with
-    /// `onArrive`'s owner. Returns how many fly.
+    /// `icon` is copied under `layer`, by default beside the menu's main panel (else beside `icon` itself); the
+    /// copies fly to where `to` stands when they turn home, and die on arrival. Returns how many fly.
     static int FlyAmount(const Ref<Node>& icon, const Ref<Node>& from, const Ref<Node>& to, std::int64_t amount,
-                         Callback<> onArrive);
+                         Callback<> onArrive, const Ref<Node>& layer = nullptr);
 
     /// The icons that fly for that amount.
     static int IconCount(std::int64_t amount);
 };
+
+/// `FlyAmount` home to the icon itself, under `layer`.
+void FlyRewardIcons(const Ref<Node>& icon, const Ref<Node>& from, const Ref<Node>& layer, std::int64_t amount,
+                    Callback<> onArrival);

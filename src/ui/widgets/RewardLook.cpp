@@ -6,6 +6,7 @@
 #include "engine/ui/draw/Sprite.h"
 #include "rules/Kinds.h"
 #include "rules/RewardNumberings.h"
+#include "ui/common/art/CrewCardResourceMgr.h"
 #include "ui/widgets/Wallet.h"
 
 #include <fmt/format.h>
@@ -31,6 +32,16 @@ Shared<Sprite> ChestIcon(const Reward& reward) {
     return Sprite::Find(fmt::format("chests/chest{}", std::clamp(quality, 0, QualityCount)));
 }
 
+/// The crew member's portrait, where the crew cards are at hand; else the crew's sign.
+Shared<Sprite> CrewPortrait(int sailorId) {
+    const auto sailor = CfgMgr::All().Find<Config::sailor>(sailorId);
+    Shared<Sprite> portrait;
+    if (sailor && CrewCardResourceMgr::Ins) {
+        portrait = CrewCardResourceMgr::Ins->GetSpr(sailor->icon_name());
+    }
+    return portrait ? portrait : Sprite::Find("fleet/crew");
+}
+
 } // namespace
 
 Shared<Sprite> RewardLook::Icon(const Reward& reward) {
@@ -54,7 +65,7 @@ Shared<Sprite> RewardLook::Icon(const Reward& reward) {
             icon = ShipResources::GetCaptainCardSprById(reward.Id);
             break;
         case RewardKind::Crew:
-            icon = Sprite::Find("fleet/crew");
+            icon = CrewPortrait(reward.Id);
             break;
         case RewardKind::Chest:
             icon = ChestIcon(reward);

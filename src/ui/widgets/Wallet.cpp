@@ -1,6 +1,7 @@
 #include "ui/widgets/Wallet.h"
 
 #include "data/GameData.h"
+#include "engine/core/Log.h"
 
 #include <array>
 
@@ -33,6 +34,9 @@ const CurrencyLook& LookOf(Currency currency) {
         if (look.Of == currency) {
             return look;
         }
+    }
+    if (currency != Currency::None) {
+        Log::Warning("No currency {} is known; it shows as tokens", static_cast<int>(currency));
     }
     return Looks.at(2);
 }

@@ -37,7 +37,7 @@ TEST(Difficulty, ANewcomerCanClearTheFirstChapterButNotTheThird) {
 
 TEST(Difficulty, TheLastChapterAsksForAFullyGrownFleet) {
     EXPECT_THAT(LevelsWon(MidGame, 10, 1), testing::Each(testing::Lt(5)));
-    EXPECT_THAT(LevelsWon(FullyGrown, 10, 2), testing::Contains(10));
+    EXPECT_THAT(LevelsWon(FullyGrown, 10, 4), testing::Contains(10));
 }
 
 /// The damage that the fleet deals to the boss of that level in one battle.

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/game/GameRig.h"
+#include "ui/common/BaseDialog.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/menu/level_up/LvUpAnimMgr.h"
@@ -18,6 +19,29 @@ namespace {
 
 void WaitForPopUpsToEnd(GameRig& rig) {
     rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); });
+}
+
+/// A new player's sign-ins and activities wait for him among the pop-ups; he leaves them for later.
+void PutSignInsAside(GameRig& rig) {
+    const auto shown = [] {
+        for (const std::string dialog :
+             {"NewSignDialog", "TimeLimitSignDialog", "TopUpDialog", "NewPlayerScoreDialog", "AnniversaryDialog"}) {
+            if (Scenes::Find(dialog)) {
+                return dialog;
+            }
+        }
+        return std::string();
+    };
+    while (true) {
+        rig.RunUntil([&] { return MenuMgr::Ins->IsChainOver() || !shown().empty(); });
+        const std::string dialog = shown();
+        if (dialog.empty()) {
+            return;
+        }
+        rig.RunFor(1);
+        rig.Tap(dialog + "/Close");
+        rig.RunUntil([&] { return !Scenes::Find(dialog); });
+    }
 }
 
 DateTime In(double seconds) {
@@ -51,6 +75,7 @@ TEST(MainPanel, ANewPlayerIsNamedAndFindsHisThingsAndTheLocks) {
     rig.TypeInto("RenameField", "Ishmael");
     rig.Shoot("menu/naming");
     rig.Tap("RenameDialog/Save");
+    PutSignInsAside(rig);
     WaitForPopUpsToEnd(rig);
     // The chain ends on the training box, which a player who has not trained cannot put aside.
     rig.WaitFor("TaskBoxPanel");

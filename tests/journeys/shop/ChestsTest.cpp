@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
+#include "server/lobby/Schedule.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -105,7 +106,8 @@ TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {
     ShopJourney::EnterMenu(rig, [](Server::Account& account) {
         PutChest(account, 1, HourChest);
         PutChest(account, 2, TenMinuteChest);
-        account.set_pass_vip_state(1);
+        account.mutable_pass()->set_season(Server::Schedule::CurrentPeriod(Server::Schedule::Season));
+        account.mutable_pass()->set_vip_state(1);
     });
     rig.Tap("Box1");
     rig.Tap("OpenBoxPanel/Btn1");

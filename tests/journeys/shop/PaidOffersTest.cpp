@@ -106,9 +106,8 @@ TEST(PaidOffers, TheBeginnersOfferPaysItsPartsAndGoldAndSlidesAway) {
     const int shown = PromotionPanelUI::Ins->GetVisibleItemNum();
     const Server::Account before = rig.StoredAccount();
     const auto isOffered = [](const Msg::ShopPromotion& each) { return each.promotiontype() == Msg::PT_NewIapParts; };
-    const auto found = std::ranges::find_if(GameData::ShopPromotionList, [&](const auto& entry) {
-        return isOffered(*entry.second);
-    });
+    const auto found =
+        std::ranges::find_if(GameData::ShopPromotionList, [&](const auto& entry) { return isOffered(*entry.second); });
     ASSERT_NE(found, GameData::ShopPromotionList.end());
     const auto& offer = OfferOf(*found->second);
     const int partsBefore = GameData::AllShips.at(offer.ship_id())->ArmorPices;

@@ -1,4 +1,8 @@
 #include "data/GameData.h"
+#include "net/MainClient.h"
+#include "server/LocalServer.h"
+#include "server/records/FriendRecords.h"
+#include "server/records/MailRecords.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/mail/MailSceneMgr.h"
@@ -46,4 +50,72 @@ TEST(Mail, EveryKindOfAttachmentShows) {
     rig.Tap("MailPanel/Mail1");
     rig.RunFor(1);
     rig.Shoot("social/mail");
+}
+
+TEST(Mail, TheWelcomeMailIsNewThenReadThenReceived) {
+    GameRig rig;
+    rig.EnterMenu();
+    const int gold = rig.StoredAccount().player().gold();
+    const int gems = rig.StoredAccount().player().gem();
+    MenuMgr::Ins->ShowMail();
+    rig.WaitFor("MailPanel/Mail1");
+    EXPECT_TRUE(rig.WaitFor("Mail1/NewTag")->Active());
+    rig.Shoot("social/mail_new");
+    rig.Tap("MailPanel/Mail1");
+    rig.RunUntil([] { return GameData::Mails.at(1)->isRead; });
+    rig.Tap("ReceiveBtn");
+    rig.RunUntil([] { return GameData::Mails.at(1)->isReceived; });
+    rig.RunFor(2);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 200);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 20);
+    EXPECT_TRUE(rig.CanReach("DeleteBtn"));
+    rig.Shoot("social/mail_received");
+    rig.Tap("ReceiveAllBtn");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 200 + 800);
+    rig.Tap("MailPanel/Close");
+    rig.RunFor(1);
+    MenuMgr::Ins->ShowMail();
+    EXPECT_FALSE(rig.WaitFor("MailPanel/Mail1")->Find("NewTag")->Active());
+}
+
+TEST(Mail, AFriendsGoldIsReceivedAndSentBackOnce) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    Server::PlayerId giver = 0;
+    for (const auto& [id, account] : rig.TheServer().Players().All()) {
+        if (account.seeded()) {
+            giver = id;
+            break;
+        }
+    }
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    Server::WorldRecords& records = rig.TheServer().Records();
+    Server::FriendRecords::Befriend(records, me, giver);
+    Server::StoredMail gift;
+    gift.set_title("[[friend_gold_mail_title]]");
+    gift.set_content("[[friend_gold_mail_content]]");
+    gift.set_sender(giver);
+    gift.set_sender_name("<b>Tashtego</b>");
+    gift.add_rewards()->set_rewardtype(Msg::Gold);
+    gift.mutable_rewards(0)->set_num(20);
+    const std::int64_t mailId = Server::MailRecords::Deliver(records, me, gift, true).id();
+    rig.Await(MainClient::Ins->GetFriendsList(""));
+    rig.Await(MainClient::Ins->FriendMailRecords());
+    const int gold = rig.StoredAccount().player().gold();
+    MenuMgr::Ins->ShowMail();
+    rig.WaitFor("MailPanel");
+    rig.RunFor(1);
+    rig.Tap("FriendTab");
+    rig.Tap(rig.WaitFor(fmt::format("MailPanel/Mail{}", mailId)));
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("ReceiveBtn/Text"), "领取并回赠");
+    rig.Shoot("social/mail_friend");
+    rig.Tap("ReceiveBtn");
+    rig.RunUntil([] { return GameData::FriendMails.empty(); });
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 20);
+    const Server::Mailbox* theirs = records.Mail.Find(giver);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(theirs->friend_mails_size(), 1);
+    EXPECT_TRUE(GameData::MyFriends.at(giver)->isSendedGold);
 }

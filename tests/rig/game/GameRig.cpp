@@ -7,6 +7,7 @@
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
+#include "server/lobby/Schedule.h"
 #include "tests/support/ExpectedError.h"
 #include "ui/startup/BootUpMgr.h"
 #include "ui/startup/Launch.h"
@@ -156,6 +157,40 @@ void GameRig::MakeVeteran(Server::Account& account) {
     for (int mode = 1; mode <= ModeCount; ++mode) {
         account.add_modes_played(mode);
     }
+    SignInToday(account);
+}
+
+// The pop-ups of the sign-ins and activities would stand in the way of every journey: he has had today's sign-ins,
+// his first weeks are long over, he has claimed the season's top-up and earned the day's anniversary tokens.
+void GameRig::SignInToday(Server::Account& account) {
+    using namespace Server::Schedule;
+    constexpr int NewPlayerDays = 8;
+    constexpr int TimeLimitedDays = 7;
+    constexpr int DailyItems = 28;
+    constexpr int DailyGold = 100;
+    Server::SignInProgress& signIn = *account.mutable_sign_in();
+    signIn.set_new_sign_days(NewPlayerDays);
+    signIn.set_time_limited_season(CurrentPeriod(Season));
+    signIn.set_time_limited_days(TimeLimitedDays);
+    signIn.clear_daily_items();
+    for (int item = 0; item < DailyItems; ++item) {
+        Msg::SignItem& gold = *signIn.add_daily_items();
+        gold.set_itemtype(Msg::SignItem::Gold);
+        gold.set_num(DailyGold);
+    }
+    signIn.set_daily_cycle_day(CurrentPeriod(Day));
+    signIn.set_daily_claimed(1);
+    signIn.set_daily_last_free_day(CurrentPeriod(Day));
+    account.set_joined_at(1);
+    constexpr int TopUpTiers = 5;
+    Server::TopUpProgress& topUp = *account.mutable_top_up();
+    topUp.set_season(CurrentPeriod(Season));
+    topUp.mutable_claimed()->Resize(TopUpTiers, true);
+    constexpr int AnniversaryTokensADay = 10;
+    Server::AnniversaryProgress& anniversary = *account.mutable_anniversary();
+    anniversary.set_season(CurrentPeriod(Season));
+    anniversary.set_day(CurrentPeriod(Day));
+    anniversary.set_today_got(AnniversaryTokensADay);
 }
 
 std::unique_ptr<ChildProcess> GameRig::StartClient(const ChildRole& role, const std::string& argument) {

@@ -66,6 +66,7 @@ public:
     void EditAccount(const AccountChange& change);
 
     static void MakeVeteran(Server::Account& account);
+    static void SignInToday(Server::Account& account);
 
     /// Moves the server's clock, and with it its days, weeks and seasons, but not the client's date (`MoveDate` moves
     /// both). It stays moved across `KillServer` and `StartServer`.

@@ -74,8 +74,8 @@ void ServerRig::Start() {
 }
 
 ServerView ServerRig::Pump() {
-    ServerView view{options.UpdatePort, options.MainPort, options.BattlePort, options.VoicePort, options.PayPort,
-                    IsStalled,        {}};
+    ServerView view{
+        options.UpdatePort, options.MainPort, options.BattlePort, options.VoicePort, options.PayPort, IsStalled, {}};
     if (server && !IsStalled) {
         server->Pump();
         view.Links = server->Links().Traffic();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/CfgMgr.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
@@ -20,6 +21,22 @@ public:
         int64_t Num = 0;
         int Param = 0;
     };
+
+    /// A row of a sign-in table.
+    template <class Record>
+    static Day DayOf(const Record& row) {
+        return {row.id(), row.type_id(), row.reward_id(), row.num(), row.param()};
+    }
+
+    /// The rows of a sign-in table, in table order.
+    template <class Table>
+    static std::vector<Day> DaysOf() {
+        std::vector<Day> days;
+        for (const auto& row : CfgMgr::GetTable<Table>()->records()) {
+            days.push_back(DayOf(row));
+        }
+        return days;
+    }
 
     /// The built cards, in table order.
     std::vector<Ref<Node>> Items;

@@ -16,18 +16,10 @@ namespace {
 /// The index after which nothing more can be claimed.
 constexpr int LastClaimableIndex = 7;
 
-std::vector<DaySignPanel::Day> Days() {
-    std::vector<DaySignPanel::Day> days;
-    for (const auto& row : CfgMgr::GetTable<Config::new_sign>()->records()) {
-        days.push_back({row.id(), row.type_id(), row.reward_id(), row.num(), row.param()});
-    }
-    return days;
-}
-
 } // namespace
 
 void NewSignMgr::OnCreate() {
-    BuildCards(Days(), false);
+    BuildCards(DaysOf<Config::new_sign>(), false);
     CheckSign();
 }
 
@@ -50,7 +42,7 @@ Task<> NewSignMgr::ISign() {
     }
     const auto row = CfgMgr::GetRecordById<Config::new_sign>(day);
     if (isGranted && row) {
-        co_await IGrant({row->id(), row->type_id(), row->reward_id(), row->num(), row->param()}, false);
+        co_await IGrant(DayOf(*row), false);
     }
     CheckSign();
 }

@@ -4,6 +4,7 @@
 #include "config/CfgMgr.h"
 #include "data/ServerValues.h"
 #include "engine/ui/Image.h"
+#include "ui/activities/signin/NewSignShipSkinUI.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 
 namespace {
@@ -25,6 +26,9 @@ Ref<Node> ShowShip(const Ref<Node>& icon, int shipId) {
 }
 
 Ref<Node> ShowSkin(const Ref<Node>& icon, int skinId) {
+    if (const Ref<NewSignShipSkinUI> tap = icon->Get<NewSignShipSkinUI>()) {
+        tap->Init(skinId);
+    }
     if (const auto skin = CfgMgr::GetRecordById<Config::ship_skin>(skinId)) {
         SetSprite(icon->Find("Bg"), ShipResources::GetShipAttrBgSprByQ(skin->quality()));
         SetSprite(icon->Find("Icon"), ShipResources::GetShipSkin(skin->icon()));

@@ -13,6 +13,7 @@
 #include "ui/activities/tasks/TaskBoxDialog.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/purchases/SubscribeBtnMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -56,6 +57,7 @@ void RefreshTaskButton() {
 
 void DailyTaskSceneMgr::OnCreate() {
     Ins = this;
+    MenuMgr::Ins->SubscribeChanged.Join(&subscriptions, [this] { RefreshSubscribe(); });
 }
 
 void DailyTaskSceneMgr::OnEnable() {
@@ -173,6 +175,9 @@ void DailyTaskSceneMgr::RefreshSubscribe() {
             const int bonus = RoundToInt(Benefit * static_cast<float>(amount) / 100);
             item->Find<Text>("Num")->SetText(std::to_string(subscribed ? amount + bonus : amount));
         }
+    }
+    if (SBM) {
+        SBM->Get<SubscribeBtnMgr>()->Check();
     }
 }
 

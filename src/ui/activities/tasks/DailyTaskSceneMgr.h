@@ -62,4 +62,5 @@ private:
     std::vector<Ref<Node>> StarIcons;
     Ref<RecycledList> ListView;
     Ref<Node> SBM; ///< The subscription's badge.
+    Object subscriptions;
 };

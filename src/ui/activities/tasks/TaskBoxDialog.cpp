@@ -4,7 +4,6 @@
 #include "data/GameData.h"
 #include "engine/core/maths/Math.h"
 #include "engine/core/time/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -24,34 +23,14 @@ namespace {
 constexpr int TrainingChest = 22;
 constexpr int DailyChestReward = 5;
 constexpr int SecondWeeklyReward = 7;
-constexpr int CaptainsChest = 2;
 constexpr int MostBattleChests = 3;
 
 /// Values of the player's `tranningProgress`.
 constexpr int TrainingNotBegun = 0;
 constexpr int TrainingChestReady = 3;
 
-constexpr float CellSpacing = 160;
-constexpr float CardFramePadding = 71;
-constexpr float GoldFramePadding = 82;
-constexpr float TipsIn = 0.15F;
-constexpr float TipsOut = 0.08F;
-
-/// The table writes "N" for a quality that this arena does not drop.
-constexpr std::string_view NoDrop = "N";
-
 bool IsTrainingChestReady() {
     return GameData::MyPlayerInfo->tranningProgress == TrainingChestReady;
-}
-
-void FitWidth(Node& frame, Text& text, float padding) {
-    const Ref<Rect> rect = frame.Get<Rect>();
-    rect->SetSize({text.PreferredWidth() + padding, rect->Height()});
-}
-
-void ShowRate(Text& rate, const std::string& value) {
-    rate.GetNode()->Parent()->SetActive(value != NoDrop);
-    rate.SetText(value);
 }
 
 } // namespace
@@ -62,10 +41,8 @@ void TaskBoxDialog::OnCreate() {
 }
 
 void TaskBoxDialog::OnDestroy() {
+    ChestPreviewDialog::OnDestroy();
     Ins = nullptr;
-    if (MenuMgr::Ins && MenuMgr::Ins->PCam) {
-        MenuMgr::Ins->PCam->GetNode()->SetActive(false);
-    }
     if (!IsTask && MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
         MainSceneMgr::Ins->CheckGuide2();
     }
@@ -75,9 +52,6 @@ void TaskBoxDialog::Init(bool isTask, int rewardId, bool canOpen) {
     IsTask = isTask;
     CanOpen = canOpen;
     RewardId = rewardId;
-    if (MenuMgr::Ins->PCam) {
-        MenuMgr::Ins->PCam->GetNode()->SetActive(true);
-    }
     const int chestId = ChestId();
     ShowContents(chestId);
     ShowButton();
@@ -86,58 +60,6 @@ void TaskBoxDialog::Init(bool isTask, int rewardId, bool canOpen) {
 
 int TaskBoxDialog::ChestId() const {
     return IsTask ? CfgMgr::GetRecordById<Config::quest_award>(RewardId)->award_chest_id() : TrainingChest;
-}
-
-void TaskBoxDialog::ShowContents(int chestId) {
-    const auto chest = CfgMgr::GetRecordById<Config::chest>(chestId);
-    const int lv = GameData::MyArenaLv();
-    Light->SetColor(GameConfig::ChestLightColors.at(Entry(chest->quality(), lv) - 1));
-    if (chest->type() == CaptainsChest) {
-        CardIcon->SetSprite(CardSprs.at(0));
-        for (size_t i = 0; i < CardIcons.size(); ++i) {
-            CardIcons[i]->SetSprite(CardSprs.at(i));
-        }
-        for (size_t i = 0; i < CardIcons2.size(); ++i) {
-            CardIcons2[i]->SetSprite(CardSprs.at(i + 1));
-        }
-    }
-    const std::array least{ToInt(Entry(chest->rare_pices(), lv)), ToInt(Entry(chest->epic_pices(), lv)),
-                           ToInt(Entry(chest->legend_pices(), lv))};
-    const std::string cards = std::to_string(Entry(chest->pices_count(), lv));
-    const std::string gold = std::to_string(ToInt(Entry(chest->gold(), lv)));
-    const bool isGuaranteed = std::ranges::any_of(least, [](int count) { return count >= 1; });
-    GoldBg->SetActive(!isGuaranteed);
-    CardBg1->SetActive(!isGuaranteed);
-    CardBg2->SetActive(isGuaranteed);
-    if (isGuaranteed) {
-        CardNum2->SetText(cards);
-        GoldNum2->SetText(gold);
-        ShowGuaranteed(least);
-    } else {
-        CardNum->SetText(cards);
-        FitWidth(*Rt2, *CardNum, CardFramePadding);
-        GoldNum->SetText(gold);
-        FitWidth(*Rt1, *GoldNum, GoldFramePadding);
-    }
-    CardDropRate1->SetText(Entry(chest->rare_pices_dr(), lv));
-    ShowRate(*CardDropRate2, Entry(chest->epic_pices_dr(), lv));
-    ShowRate(*CardDropRate3, Entry(chest->legend_pices_dr(), lv));
-}
-
-// The cells that are shown stand on one line, centred, in the order rare, epic, legendary.
-void TaskBoxDialog::ShowGuaranteed(const std::array<int, 3>& least) {
-    const std::array cells{CardRt1, CardRt2, CardRt3};
-    const std::array counts{LeastCard1Num, LeastCard2Num, LeastCard3Num};
-    const auto shown = static_cast<float>(std::ranges::count_if(least, [](int count) { return count >= 1; }));
-    float place = 0;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i]->SetActive(least[i] >= 1);
-        counts[i]->SetText(std::to_string(least[i]));
-        if (least[i] >= 1) {
-            cells[i]->Get<Rect>()->SetLocalX((place - shown / 2 + 0.5F) * CellSpacing);
-            ++place;
-        }
-    }
 }
 
 void TaskBoxDialog::ShowButton() {
@@ -227,22 +149,4 @@ Task<> TaskBoxDialog::IHandOver() {
     }
     CloseAnim("");
     co_return;
-}
-
-void TaskBoxDialog::ShowTips(bool show) {
-    IsShow = show;
-    Audio::Play(show ? SoundMgr::ButtonOn : SoundMgr::ButtonOff);
-    C.Stop();
-    C = Start(IScaleTips(show ? 1.0F : 0.0F, show ? TipsIn : TipsOut));
-}
-
-Task<> TaskBoxDialog::IScaleTips(float target, float duration) {
-    const float start = Tips->LocalScale().x;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        Tips->SetLocalScale(Lerp(start, target, std::min(elapsed / duration, 1.0F)));
-    }
-    C = nullptr;
 }

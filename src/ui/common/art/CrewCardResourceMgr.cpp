@@ -3,6 +3,7 @@
 #include "assets/Resources.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/draw/Sprite.h"
+#include "ui/fleet/crew/CrewCardUI.h"
 
 REGISTER(CrewCardResourceMgr);
 
@@ -16,4 +17,11 @@ Shared<Sprite> CrewCardResourceMgr::GetSpr(const std::string& name) {
         Sprites[path] = Resources::LoadSprite(path);
     }
     return Sprites.at(path);
+}
+
+Ref<Node> CrewCardResourceMgr::InitCard(const Ref<Node>& parent, const std::string& iconName, int lv, int type,
+                                        bool need) {
+    const Ref<Node> card = CrewCard->Instantiate(parent);
+    card->Get<CrewCardUI>()->Init(iconName, lv, type, need);
+    return card;
 }

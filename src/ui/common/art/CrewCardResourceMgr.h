@@ -16,6 +16,9 @@ public:
     Shared<Sprite> GetSpr(const std::string& name);
     void ClearAll() { Sprites.clear(); }
 
+    /// Builds the picture of a card under the parent, at its origin. `type` is the card's colour.
+    Ref<Node> InitCard(const Ref<Node>& parent, const std::string& iconName, int lv, int type, bool need);
+
     /// By crew type, counted from 1. The first two have a fourth entry, for the highest levels.
     std::vector<Shared<Sprite>> BgSprs;
     std::vector<Shared<Sprite>> BordSprs;
@@ -24,7 +27,7 @@ public:
     Ref<Node> CrewCard;
 
 private:
-    REFLECT(CrewCardResourceMgr, Component, Fields(BgSprs, BordSprs, LvBgSprs), Optional(CrewCard));
+    REFLECT(CrewCardResourceMgr, Component, Fields(BgSprs, BordSprs, LvBgSprs, CrewCard));
 
     void OnCreate() override;
 

@@ -122,7 +122,8 @@ void GoldItemUI::Buy() {
     Audio::Play(SoundMgr::ButtonOn);
     Paid->Run({.Cost = {Currency::Gems, Rd->gem()},
                .Send = [this] { return IBuy(); },
-               .OnSuccess = {this, [this] {
+               .OnSuccess = {this,
+                             [this] {
                                  MenuMgr::Ins->SetGem(GameData::MyPlayerInfo->gem, true);
                                  MenuMgr::Ins->AnimationGetGold(Icon->GetNode(), false);
                              }},
@@ -161,6 +162,6 @@ void DiamondPanelUI::Init() {
 void GoldPanelUI::Init() {
     for (const auto& row : CfgMgr::GetTable<Config::exchange_shop>()->records()) {
         GoldItem->Instantiate(Grid)->Get<GoldItemUI>()->Init(CfgMgr::GetRecordById<Config::exchange_shop>(row.id()),
-                                                            false);
+                                                             false);
     }
 }

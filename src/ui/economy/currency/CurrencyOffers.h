@@ -22,7 +22,8 @@ public:
     void BuyDiamondSucceess();
 
 private:
-    REFLECT(TokenItemUI, Component, Fields(Icon, CostValue, Sprs, Name, Btn, ExtraBg, ExtraLabel, ExtraNum), Actions(Buy));
+    REFLECT(TokenItemUI, Component, Fields(Icon, CostValue, Sprs, Name, Btn, ExtraBg, ExtraLabel, ExtraNum),
+            Actions(Buy));
 
     Task<> IRefreshToken();
 

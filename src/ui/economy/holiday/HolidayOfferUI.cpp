@@ -97,8 +97,8 @@ void HolidayOfferUI::OnFrame() {
 bool HolidayOfferUI::IsBuyable() const {
     const auto end = EndTime();
     const bool isAnimating = HolidayPromotionPanelUI::Ins && HolidayPromotionPanelUI::Ins->IsAnimationing();
-    return Rd && ShopRd && GameData::HolidayPromotionList.contains(PromotionId) &&
-           !(end && *end <= DateTime::Now()) && !isAnimating && !isBuying && !IsPaying();
+    return Rd && ShopRd && GameData::HolidayPromotionList.contains(PromotionId) && !(end && *end <= DateTime::Now()) &&
+           !isAnimating && !isBuying && !IsPaying();
 }
 
 void HolidayOfferUI::StartBuying() {

@@ -77,6 +77,10 @@ void CaptainItemUI::ShowStateMark(bool isLocked) {
     StateIcon->SetSprite(mark);
 }
 
+Shared<Sprite> CaptainItemUI::SkillSprite() const {
+    return SkillIcon->GetSprite();
+}
+
 bool CaptainItemUI::HasPartsFor(int level) const {
     const auto cost = CfgMgr::GetRecordByQuality<Config::captain_cost>(Rd->quality());
     return level < cost->lv_pices_size() && captain->Pices >= Entry(cost->lv_pices(), level);

@@ -17,6 +17,7 @@ public:
     /// Redraws it from the captain's record.
     void ChangeState();
     const Shared<MyCaptain>& Captain() const { return captain; }
+    Shared<Sprite> SkillSprite() const;
 
     /// Whether he has the parts for his next level, and for being hired.
     bool CheckPicesEnough() const;

@@ -5,7 +5,7 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/crew/CrewFormPicker.h"
+#include "ui/fleet/crew/CrewFormHost.h"
 
 REGISTER(CrewBtnItemUI);
 
@@ -20,11 +20,11 @@ void CrewBtnItemUI::ShowFormName(LanguageLabel& label, int index) {
 
 void CrewBtnItemUI::ScrollCellIndex(int index) {
     Index = index;
-    const auto picker = GetNode()->GetAbove<CrewFormPicker>();
-    Bg->SetSprite(index == picker->CurFormIndex() ? picker->FormBtnSpr2 : picker->FormBtnSpr1);
+    const auto host = GetNode()->GetAbove<CrewFormHost>();
+    Bg->SetSprite(host->FormRowSprite(index == host->CurFormIndex()));
     ShowFormName(*Name, index);
 }
 
 void CrewBtnItemUI::Onclick() {
-    GetNode()->GetAbove<CrewFormPicker>()->FormBtnOnclick(Index);
+    GetNode()->GetAbove<CrewFormHost>()->FormBtnOnclick(Index);
 }

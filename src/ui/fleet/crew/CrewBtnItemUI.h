@@ -6,7 +6,7 @@
 class Image;
 class LanguageLabel;
 
-/// One row of a list of crew forms. It serves the CrewFormPicker above it.
+/// One row of a list of crew forms. It serves the CrewFormHost above it.
 class CrewBtnItemUI : public Component, public ListCell {
 public:
     /// The name that the player gave the form, or else its number.

@@ -9,6 +9,7 @@
 #include "net/MainClient.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/crew/CrewBtnItemUI.h"
+#include "ui/widgets/PaidAction.h"
 
 REGISTER(CrewFormPicker);
 
@@ -73,13 +74,17 @@ void CrewFormPicker::FormBtnOnclick(int index) {
         ShowForms();
     } else {
         // A refused change leaves the list open on the form that stays.
-        Get<PaidAction>()->Run({.Send = [this, index] { return IChangeForm(index); },
-                                .OnSuccess = {this,
-                                              [this, index] {
-                                                  SetForm(index);
-                                                  ShowForms();
-                                              }},
-                                .ShowsRefusal = false});
+        Ref<PaidAction> paid = Get<PaidAction>();
+        if (!paid) {
+            paid = GetNode()->Add<PaidAction>();
+        }
+        paid->Run({.Send = [this, index] { return IChangeForm(index); },
+                   .OnSuccess = {this,
+                                 [this, index] {
+                                     SetForm(index);
+                                     ShowForms();
+                                 }},
+                   .ShowsRefusal = false});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/fleet/ships/ShipModules.h"
 
 #include <array>
 
@@ -38,7 +39,7 @@ void ShipRatingsUI::ReloadAttrs(const Config::ships::Record& ship) {
     ShowStars(ship);
     SpeedDes->UpdateValue(SpeedDesStr.at(Entry(ship.parts_star(), 0) - 1));
     SubText->UpdateValue(GameData::GetSubStrByType(ship.type(), ship.sub_batch()));
-    SubIcon->SetSprite(ShipResources::GetShipSubGunSprByType(ship.type(), ship.sub_batch()));
+    SubIcon->SetSprite(ShipModules::SubWeaponIcon(ship));
     ShowPassiveSkill(ship);
     ShowBondSkill(ship);
 }

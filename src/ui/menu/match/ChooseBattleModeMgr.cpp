@@ -62,6 +62,7 @@ void ChooseBattleModeMgr::Btn1Callback() {
 
 void ChooseBattleModeMgr::Btn2Callback() {
     Audio::Play(SoundMgr::ButtonOn);
+    MenuMgr::Ins->ChangeToTeamBattle();
 }
 
 void ChooseBattleModeMgr::Btn3Callback() {

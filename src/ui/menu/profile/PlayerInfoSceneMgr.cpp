@@ -57,15 +57,7 @@ MyShip ShipOf(const Msg::PlayerPublish& player) {
     if (GameData::IsMe(player.id())) {
         return *GameData::AllShips.at(player.nowship());
     }
-    MyShip ship;
-    ship.CfgId = player.nowship();
-    ship.Lv = player.shiplv();
-    ship.Grade = player.shipgrade();
-    ship.ArmorActived = player.armoractive();
-    ship.CannonActived = player.cannonactive();
-    ship.TorpedoActived = player.torpedoactive();
-    ship.RamActived = player.hornsactive();
-    return ship;
+    return MyShip::OfSummary(player);
 }
 
 Color QualityColor(int quality) {

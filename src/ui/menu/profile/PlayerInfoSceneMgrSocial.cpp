@@ -7,11 +7,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "ui/clan/membership/InviteMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/friends/FriendTips.h"
 #include "ui/social/friends/MakeFriendsUIMgr.h"
+#include "ui/widgets/ClanJobLabel.h"
 
 namespace {
 
@@ -63,10 +65,8 @@ void PlayerInfoSceneMgr::ShowClan(const Msg::PlayerPublish& player) const {
     GuildJob->GetNode()->SetActive(inClan);
     ShipResources::SetGuildIcon(GuildIcon, inClan ? player.clanicon() : 0, inClan ? player.clanlv() : 0);
     if (inClan) {
-        const int job = Clamp<int>(player.clanjob(), Msg::Member, Msg::Leader);
         GuildName->SetLiteral(player.clanname());
-        GuildJob->UpdateValue(fmt::format("[[guild_job{}]]", job));
-        GuildJob->GetText()->SetColor(GameConfig::GuildJobColors.at(job - 1));
+        ShowClanJob(*GuildJob, player.clanjob());
     }
 }
 
@@ -87,7 +87,7 @@ void PlayerInfoSceneMgr::ShowClanButtons() const {
 void PlayerInfoSceneMgr::ShowFriendship(bool self) const {
     const Shared<MyFriend> known = self ? nullptr : GameData::MyFriends.ValueOr(Member->id());
     MakeFriendsBtn->SetActive(!self && !known);
-    InviteJoinGuildBtn->SetActive(!self && Member->clantag().empty() && ViewerMayInvite());
+    InviteJoinGuildBtn->SetActive(!self && Member->clantag().empty() && ViewerMayInvite() && !InviteMgr::Ins);
     if (known) {
         known->score = Member->score();
         known->name = Member->name();

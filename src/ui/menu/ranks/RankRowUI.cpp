@@ -17,6 +17,10 @@ constexpr std::array<std::string_view, 3> PodiumColors{"gold", "horizon", "brass
 
 } // namespace
 
+void RankRowUI::ShowOwnPlace(int rank) const {
+    RankText->SetText(RankList::PlaceText(rank));
+}
+
 void RankRowUI::ShowRank(int rank, int change) const {
     const bool onPodium = rank >= 1 && rank <= std::ssize(PodiumColors);
     // Rows show every place as it is; only the own entry pinned under a list shows "1000+".

@@ -12,6 +12,10 @@ class Text;
 /// What the rows of the player rankings add to the shared player row: the place, in the podium's colours, and its
 /// change. The player row shows the picture, name, league and clan, and opens the profile on a tap.
 class RankRowUI : public Component {
+public:
+    /// Shows the place as an entry pinned under its list does: "1000+" past the last counted place.
+    void ShowOwnPlace(int rank) const;
+
 protected:
     /// `index` is the row's place in its list, by which the backgrounds alternate. `score` below 0 shows no league.
     template <class Entry>

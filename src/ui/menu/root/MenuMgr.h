@@ -62,6 +62,7 @@ public:
 
     /// Loads a panel under the overlay, and hands it to the `ToSeceneEnd` of the moment of this call.
     Task<> IToSecene(std::string path);
+    Task<> ICreateTeamBattle();
 
     /// The same at once, and without a handler.
     Ref<Node> ToSecene(std::string_view path);
@@ -82,6 +83,10 @@ public:
     void ChangeToLeague();
     void ChangeToPve();
     void ChangeToRank(bool isFriend);
+    /// Opens a new team room with the player as its host.
+    void ChangeToTeamBattle();
+    /// Enters the room that the player has joined, in place of every open panel and dialog.
+    void ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t roomId);
     void ChangeToShips();
     void ChangeToShipsDetail(int shipId);
     void ChangeToShop(int index);
@@ -395,6 +400,7 @@ private:
     void OpenShop(int index);
     void ShowOpenBoxPanel();
     void HideOpenBoxPanel();
+    Task<> IShowTask();
     Task<> IGetKillOctopusRewards();
 
     Ref<MainResourceMgr> CRM;

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Templates.h"
+#include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -148,8 +149,18 @@ void MenuMgr::ShowGift() {
 
 void MenuMgr::ShowTask() {
     if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_Task) {
-        LoadDialog(Screens::Tasks);
+        ShowDialogEnd = {};
+        Start(IShowTask());
     }
+}
+
+Task<> MenuMgr::IShowTask() {
+    // The tasks are fetched only when they are due; the dialog draws what the answer stored.
+    if (GameData::TaskRefreshTime <= DateTime::Now()) {
+        const LoadingGuard loading;
+        co_await MainClient::Ins->RefreshTask();
+    }
+    co_await IShowDialog(std::string(Screens::Tasks));
 }
 
 void MenuMgr::ShowChooseBattleMode() {

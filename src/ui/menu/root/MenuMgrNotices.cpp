@@ -10,10 +10,12 @@
 #include "engine/audio/Audio.h"
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
+#include "ui/activities/idle/OnHookRewardSceneMgr.h"
 #include "ui/activities/prompts/NoticeMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/NoticeText.h"
+#include "ui/social/rooms/InviteJoinTeamDialogMgr.h"
 
 namespace {
 
@@ -56,8 +58,10 @@ void MenuMgr::ShowInviteJoinTeamBattleDialog() {
         return;
     }
     while (!InviteJoinTeamList.empty()) {
+        const Msg::NotifyInviteJoinTeamBattleRoom invitation = InviteJoinTeamList.front();
         InviteJoinTeamList.erase(InviteJoinTeamList.begin());
-        if (ShowDialog(Screens::InviteJoinTeam)) {
+        if (const Ref<Node> dialog = ShowDialog(Screens::InviteJoinTeam)) {
+            dialog->Get<InviteJoinTeamDialogMgr>()->Init(invitation.roomid(), invitation.playername());
             return;
         }
     }
@@ -135,16 +139,21 @@ void MenuMgr::ShowOnHookReward(bool isSimple) {
     Start(IShowOnHookReward(isSimple));
 }
 
-Task<> MenuMgr::IShowOnHookReward(bool /*isSimple*/) {
+Task<> MenuMgr::IShowOnHookReward(bool isSimple) {
     const LoadingGuard loading;
     // The request collects the earnings, so it waits until there is a dialog to show them.
     const std::string path = fmt::format("Scenes/{}", Screens::OnHookReward);
     const Ref<Node> original = co_await Resources::LoadAsync(path);
+    Msg::GetOnHookRewardsA answer;
     if (original) {
-        co_await MainClient::Ins->GetOnHookReward();
+        answer = co_await MainClient::Ins->GetOnHookReward();
         GameData::MyPlayerInfo->limitHookTime = DateTime::Now();
     }
-    AdvanceChainAfter(Place(original, path, DialogPanel), TPopWindowsType::OnHook);
+    const Ref<Node> dialog = Place(original, path, DialogPanel);
+    AdvanceChainAfter(dialog, TPopWindowsType::OnHook);
+    if (const auto idle = dialog ? dialog->Get<OnHookRewardSceneMgr>() : nullptr) {
+        isSimple ? idle->SimpleInit(answer) : idle->Init(answer);
+    }
 }
 
 void MenuMgr::GetKillOctopusRewards() {
@@ -164,7 +173,9 @@ Task<> MenuMgr::IGetKillOctopusRewards() {
         break;
     default:
         if (isSeen) {
-            ShowDialog(Screens::OnHookReward);
+            if (const Ref<Node> dialog = ShowDialog(Screens::OnHookReward)) {
+                dialog->Get<OnHookRewardSceneMgr>()->SimpleInit(answer);
+            }
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/ranks/RankSceneMgr.h"
+#include "ui/social/rooms/TeamBattleMgr.h"
 
 #include "assets/Resources.h"
 #include "assets/SoundMgr.h"
@@ -115,7 +118,11 @@ void MenuMgr::ChangeToAdventure() {
 
 void MenuMgr::ChangeToBattlePass() {
     if (CanTouch) {
-        OpenPanel("BattlePassPanel", TopBar::Shown);
+        OpenPanel("BattlePassPanel", TopBar::Shown, [this](const Ref<Node>&) {
+            CameraResetToMain();
+            OpenScreens::Close(Screens::ShipsDetail);
+            OpenScreens::Close(Screens::ShipsView);
+        });
     }
 }
 
@@ -165,10 +172,42 @@ void MenuMgr::ChangeToPve() {
     }
 }
 
-void MenuMgr::ChangeToRank(bool /*isFriend*/) {
+void MenuMgr::ChangeToRank(bool isFriend) {
     if (CanTouch) {
-        OpenPanel(Screens::Rank, TopBar::Shown);
+        OpenPanel(Screens::Rank, TopBar::Shown, [isFriend](const Ref<Node>& panel) {
+            if (isFriend) {
+                panel->Get<RankSceneMgr>()->ShowFriendRank();
+            }
+        });
     }
+}
+
+void MenuMgr::ChangeToTeamBattle() {
+    if (CanTouch) {
+        Start(ICreateTeamBattle());
+    }
+}
+
+Task<> MenuMgr::ICreateTeamBattle() {
+    Msg::CreateTeamBattleRoomA answer;
+    {
+        const LoadingGuard loading;
+        answer = co_await MainClient::Ins->CreateTeamBattle();
+    }
+    OpenScreens::Close(Screens::ChooseBattleMode);
+    OpenPanel(Screens::TeamBattle, TopBar::Hidden, [answer](const Ref<Node>& panel) {
+        panel->Get<TeamBattleMgr>()->Init(answer.player(), answer.roomid());
+    });
+}
+
+void MenuMgr::ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t roomId) {
+    InviteJoinTeamList.clear();
+    for (const Ref<Node>& panel : OtherLayer->Children()) {
+        panel->Destroy();
+    }
+    ClearDialog();
+    OpenPanel(Screens::TeamBattle, TopBar::Hidden,
+              [a, roomId](const Ref<Node>& panel) { panel->Get<TeamBattleMgr>()->Init(a, roomId); });
 }
 
 void MenuMgr::ChangeToShips() {
@@ -177,13 +216,14 @@ void MenuMgr::ChangeToShips() {
     }
 }
 
-void MenuMgr::ChangeToShipsDetail(int /*shipId*/) {
+void MenuMgr::ChangeToShipsDetail(int shipId) {
     if (CanTouch) {
-        OpenPanel("ShipsDetailPanel", TopBar::Shown, [this](const Ref<Node>&) {
+        OpenPanel(Screens::ShipsDetail, TopBar::Shown, [this, shipId](const Ref<Node>& panel) {
             OpenScreens::Hide(Screens::ShipsView);
             ShipsDetailCamPanel->SetActive(true);
             MainCamPanel->SetActive(false);
             MainViewChanged.Raise(false);
+            panel->Get<ShipsDetailSceneMgr>()->Init(shipId);
         });
     }
 }

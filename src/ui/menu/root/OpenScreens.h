@@ -21,6 +21,7 @@ constexpr Name OpenBoxLineUp = "OpenBoxLineUpPanel";
 constexpr Name OnHookReward = "OnHookRewardPanel";
 constexpr Name Pve = "PvePanel";
 constexpr Name Rank = "RankPanel";
+constexpr Name ShipsDetail = "ShipsDetailPanel";
 constexpr Name ShipsView = "ShipsViewPanel";
 constexpr Name Shop = "ShopPanel";
 constexpr Name Sign = "SignPanel";

@@ -7,6 +7,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
+#include "ui/social/chat/ChatMgr.h"
 
 REGISTER(ChatInfoSettingMgr);
 
@@ -39,6 +40,9 @@ void ChatInfoSettingMgr::BtnOnclick() {
         }
     }
     GameData::SaveChatIgnore();
+    if (ChatMgr::Ins) {
+        ChatMgr::Ins->ReloadList();
+    }
     CloseAnim();
 }
 

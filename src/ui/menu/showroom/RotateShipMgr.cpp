@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "platform/device/ShareMediator.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/showroom/GazeAt.h"
 
@@ -117,7 +118,9 @@ void RotateShipMgr::TurnBy(Vec2 degrees) {
 }
 
 void TouchShipMgr::OnTap(const Pointer&) {
-    if (StageTakesTaps() && MenuMgr::Ins->ShipsDetailCamPanel->Active() && !MenuMgr::Ins->RotateShipPanel->Active()) {
+    const bool animates = ShipsDetailSceneMgr::Ins && ShipsDetailSceneMgr::Ins->IsAnimation;
+    if (StageTakesTaps() && !animates && MenuMgr::Ins->ShipsDetailCamPanel->Active() &&
+        !MenuMgr::Ins->RotateShipPanel->Active()) {
         Audio::Play(SoundMgr::ButtonOn);
         MenuMgr::Ins->ChangeShipSkin(*Get<ShipSkin>());
         MenuMgr::Ins->RotateShipPanel->SetActive(true);

@@ -1,9 +1,13 @@
 #include "ui/menu/showroom/ShipIdleAnimation.h"
 
+#include "assets/Resources.h"
 #include "battle/assets/ShipResources.h"
+#include "battle/ship/ShipControl.h"
 #include "data/GameData.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Scenes.h"
 
 REGISTER(ShipIdleAnimation1);
 REGISTER(ShipIdleAnimation);
@@ -18,6 +22,33 @@ constexpr float RockPerStep = 0.03f;
 
 void ShipIdleAnimation1::OnCreate() {
     bodys = GetNode()->Find("Bodys");
+    if (Scenes::Current().find("ARScene") != std::string::npos) {
+        InitARShip();
+    }
+}
+
+void ShipIdleAnimation1::InitARShip() {
+    const Ref<ShipControl> ship = GetNode()->GetBelow<ShipControl>();
+    if (!ship || !ship->Nodes.WavePos) {
+        return;
+    }
+    const Ref<Node> wavePos = ship->Nodes.WavePos;
+    if (const auto wave = wavePos->GetBelow<ParticleEmitter>()) {
+        wave->GetNode()->SetActive(false);
+    }
+    Resources::Load("Ships/AR_Wave")->Instantiate(wavePos)->SetLocalScale(1);
+    if (GetNode()->Name().find("_8") == std::string::npos) {
+        return;
+    }
+    const Ref<Node> fire = Resources::Load("Ships/AR_Fire");
+    for (const char* name : {"Fire", "Fire (1)", "Fire (2)", "Fire (3)"}) {
+        if (const Ref<Node> place = GetNode()->Find(fmt::format("Bodys/{}", name))) {
+            const Ref<Node> copy = fire->Instantiate(place->Parent());
+            copy->SetLocalPosition(place->LocalPosition());
+            copy->SetLocalScale(1);
+            place->SetActive(false);
+        }
+    }
 }
 
 void ShipIdleAnimation1::OnStep() {

@@ -10,6 +10,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// In the AR viewer: the bow wave and, on the ships that burn, the fires of that scene.
+    void InitARShip();
     void OnStep() override;
 
 private:

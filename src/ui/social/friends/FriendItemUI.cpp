@@ -15,6 +15,7 @@
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/RowParity.h"
 #include "ui/social/SocialRows.h"
+#include "ui/social/chat/FriendChatMgr.h"
 #include "ui/social/friends/FriendState.h"
 #include "ui/social/friends/FriendsUIMgr.h"
 #include "ui/widgets/AvatarMgr.h"
@@ -87,5 +88,13 @@ Task<> FriendItemUI::IDel(int64_t friendId) {
     GameData::MyFriends.erase(friendId);
     if (FriendsUIMgr::Ins) {
         FriendsUIMgr::Ins->InitList();
+    }
+}
+
+void FriendItemUI::ShowChat() {
+    Audio::Play(SoundMgr::ButtonOn);
+    const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("FriendChatDialog");
+    if (dialog) {
+        dialog->Get<FriendChatMgr>()->SetCurIndex(Index, true);
     }
 }

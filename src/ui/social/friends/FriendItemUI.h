@@ -17,10 +17,11 @@ public:
     void OnClick();
     void SendGold();
     void DelFriend();
+    void ShowChat();
 
 private:
     REFLECT(FriendItemUI, Component, Fields(Bg, Avatar, LvIcon, Name, State, DelBtn, SendGoldBtn, ChatBtn, StateColors),
-            Actions(OnClick, SendGold, DelFriend));
+            Actions(OnClick, SendGold, DelFriend, ShowChat));
 
     Task<> ISendGold(int64_t friendId);
     static Task<> IDel(int64_t friendId);

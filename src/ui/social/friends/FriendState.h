@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/records/MyFriend.h"
 #include "engine/core/maths/Color.h"
+#include "protocol/msg.pb.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,17 +23,9 @@ void Show(LanguageLabel& label, const std::vector<Color>& colors, int state, boo
 
 /// Busy players first, the one in battle before the one in a room; then everyone else, online or not, by falling score.
 /// Equals keep the order of their ids.
-template <class Player>
-bool ComesFirst(const Player& a, const Player& b, int64_t idA, int64_t idB) {
-    const int keyA = a.state < 0 ? a.state : 0;
-    const int keyB = b.state < 0 ? b.state : 0;
-    if (keyA != keyB) {
-        return keyA < keyB;
-    }
-    if (a.score != b.score) {
-        return a.score > b.score;
-    }
-    return idA < idB;
-}
+struct InOrder {
+    bool operator()(const Shared<MyFriend>& a, const Shared<MyFriend>& b) const;
+    bool operator()(const Msg::Player4Clan& a, const Msg::Player4Clan& b) const;
+};
 
 } // namespace FriendState

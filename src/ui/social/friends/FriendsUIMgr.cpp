@@ -24,10 +24,6 @@ namespace {
 
 constexpr int64_t AllFriends = -1;
 
-bool InFriendOrder(const Shared<MyFriend>& a, const Shared<MyFriend>& b) {
-    return FriendState::ComesFirst(*a, *b, a->id, b->id);
-}
-
 } // namespace
 
 void FriendsUIMgr::OnCreate() {
@@ -61,7 +57,7 @@ void FriendsUIMgr::ShowCount() {
 }
 
 void FriendsUIMgr::SortList() {
-    std::ranges::sort(FriendList, InFriendOrder);
+    std::ranges::sort(FriendList, FriendState::InOrder());
 }
 
 void FriendsUIMgr::InitList() {

@@ -54,8 +54,7 @@ Task<> MakeFriendsUIMgr::ISearch(std::string name) {
         FriendList.push_back(MyFriend::ParseFrom(player));
         HasDeal[player.id()] = false;
     }
-    std::ranges::sort(FriendList,
-                      [](const auto& a, const auto& b) { return FriendState::ComesFirst(*a, *b, a->id, b->id); });
+    std::ranges::sort(FriendList, FriendState::InOrder());
     NoText->SetActive(FriendList.empty());
     ListView->Show(static_cast<int>(FriendList.size()));
 }

@@ -1,0 +1,66 @@
+// The advert ladder: a reward of `other` for each advert watched, in order, `ad_gem_times` a day; the last a chest.
+
+#include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ChestPieces.h"
+#include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
+
+namespace Server {
+namespace {
+
+/// The kinds of `main_ad_rewards_type`.
+enum Kind { Gems = 1, Gold, CrewTokens, Chest };
+
+Reward RungReward(int kind, std::int64_t num) {
+    switch (kind) {
+    case Gems:
+        return Reward::Of(Currency::Gems, num);
+    case Gold:
+        return Reward::Of(Currency::Gold, num);
+    case CrewTokens:
+        return Reward::Of(Currency::CrewToken, num);
+    case Chest:
+        return {.Kind = RewardKind::Chest, .Id = static_cast<int>(num), .Count = 1};
+    default:
+        return {};
+    }
+}
+
+void ReceiveAdGem(const Caller& caller, const Msg::ReceiveAdGemR& request, Msg::ReceiveAdGemA& answer) {
+    FillAdverts(caller, caller.Player());
+    const auto rungs = caller.Game.Data.Settings<Config::other>();
+    Msg::Player& player = caller.Player();
+    const int watched = rungs->ad_gem_times() - player.adgemremainingtimes();
+    if (request.index() != watched + 1 || watched >= rungs->main_ad_rewards_type_size() ||
+        player.adgemremainingtimes() < 1) {
+        answer.set_rlt(Msg::ReceiveAdGemA::IndexErr);
+        return;
+    }
+    const int rung = watched;
+    const Reward reward =
+        RungReward(Entry(rungs->main_ad_rewards_type(), rung), Entry(rungs->main_ad_rewards_num(), rung));
+    const std::vector<Reward> granted = Wallet(caller).Grant(reward);
+    if (reward.Kind == RewardKind::Chest) {
+        ChestPieces held = ChestPieces::Of(granted);
+        answer.mutable_pices()->Swap(&held.Pieces);
+        answer.set_chestgold(held.Gold);
+    }
+    player.set_adgemremainingtimes(player.adgemremainingtimes() - 1);
+    answer.set_rlt(Msg::ReceiveAdGemA::Success);
+}
+
+} // namespace
+
+void FillAdverts(const Caller& caller, Msg::Player& player) {
+    if (caller.Me.ad_gem_day() != Schedule::CurrentPeriod(Schedule::Day)) {
+        caller.Me.set_ad_gem_day(Schedule::CurrentPeriod(Schedule::Day));
+        caller.Player().set_adgemremainingtimes(caller.Game.Data.Settings<Config::other>()->ad_gem_times());
+    }
+    player.set_adgemremainingtimes(caller.Player().adgemremainingtimes());
+}
+
+void AddAdvertRequests(Router& router) {
+    router.Add(ReceiveAdGem);
+}
+
+} // namespace Server

@@ -1,0 +1,232 @@
+#include "server/lobby/requests/ClanRules.h"
+
+#include "engine/core/strings/Strings.h"
+#include "rules/ChatRecord.h"
+#include "server/lobby/Schedule.h"
+#include "server/records/ChatRecords.h"
+#include "server/records/ClanRecords.h"
+#include "server/world/PlayerRows.h"
+#include "server/world/Presence.h"
+#include "server/world/Pushes.h"
+#include "server/world/WorldClock.h"
+
+#include <fmt/format.h>
+
+namespace Server::ClanRules {
+namespace {
+
+const Msg::Player* PlayerOf(const World& world, PlayerId id) {
+    const Account* account = world.Players.Find(id);
+    return account != nullptr ? &account->player() : nullptr;
+}
+
+} // namespace
+
+Msg::ClanChat ChatOf(const ChatLine& line) {
+    Msg::ClanChat chat;
+    chat.set_id(line.id());
+    chat.set_msgtype(static_cast<Msg::ClanChatType>(line.kind()));
+    chat.set_senderid(line.sender());
+    chat.set_msg(line.text());
+    chat.set_sendat(ChatRecords::AgeOf(line));
+    return chat;
+}
+
+Msg::Player4Clan RowOf(World& world, const ClanMember& member) {
+    if (const Account* account = world.Players.Find(member.player())) {
+        return PlayerRows::ClanMemberOf(world, *account);
+    }
+    Msg::Player4Clan row;
+    row.set_id(member.player());
+    return row;
+}
+
+Msg::ClanData FullRecordOf(World& world, const Clan& clan) {
+    Msg::ClanData data;
+    data.set_tag(clan.tag());
+    data.set_name(clan.name());
+    data.set_region(clan.region());
+    data.set_description(clan.description());
+    data.set_condition(clan.condition());
+    data.set_requirescoreidx(clan.require_score_idx());
+    data.set_donations(clan.donations());
+    data.set_donateweekly(clan.week() == Schedule::CurrentPeriod(Schedule::Week) ? clan.week_donations() : 0);
+    data.set_prestige(clan.prestige());
+    for (const ClanMember& member : clan.members()) {
+        *data.add_members() = RowOf(world, member);
+    }
+    data.set_score(ScoreOf(world, clan));
+    data.set_icon(clan.icon());
+    data.set_lv(clan.lv());
+    data.set_fund(clan.fund());
+    data.set_token(clan.token());
+    data.set_wagetimes(clan.wage_times());
+    data.set_morvanegrouptype(clan.morvane_group_type());
+    return data;
+}
+
+Msg::ShortClanData SummaryOf(const Clan& clan) {
+    Msg::ShortClanData summary;
+    summary.set_tag(clan.tag());
+    summary.set_name(clan.name());
+    summary.set_region(clan.region());
+    summary.set_condition(clan.condition());
+    summary.set_requirescoreidx(clan.require_score_idx());
+    summary.set_icon(clan.icon());
+    summary.set_membernum(clan.members_size());
+    summary.set_description(clan.description());
+    summary.set_lv(clan.lv());
+    return summary;
+}
+
+int ScoreOf(World& world, const Clan& clan) {
+    int score = 0;
+    for (const ClanMember& member : clan.members()) {
+        if (const Msg::Player* player = PlayerOf(world, member.player())) {
+            score += player->score();
+        }
+    }
+    return score;
+}
+
+int MaxMember(const Tables& tables) {
+    return tables.Settings<Config::clan>()->max_member();
+}
+
+bool IsFull(const Tables& tables, const Clan& clan) {
+    return clan.members_size() >= MaxMember(tables);
+}
+
+int RequiredScore(const Tables& tables, const Clan& clan) {
+    const auto& arenas = tables.Get<Config::arena>()->records();
+    const int index = clan.require_score_idx() - 1;
+    return index >= 0 && index < arenas.size() ? arenas.Get(index).score() : -1;
+}
+
+std::string_view CountryOf(std::string_view region) {
+    const size_t cut = region.rfind("::");
+    return cut == std::string_view::npos ? region : region.substr(cut + 2);
+}
+
+bool IsStorableName(std::string_view text) {
+    return !Trim(text).empty() && CharacterCount(text) <= MaxClanName && ChatRecord::IsFieldSafe(text);
+}
+
+bool IsStorableDescription(std::string_view text) {
+    const auto isBarred = [](unsigned char byte) { return std::iscntrl(byte) != 0; };
+    return CharacterCount(text) <= MaxDescription && std::ranges::none_of(text, isBarred);
+}
+
+bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon) {
+    const int arenas = tables.Get<Config::arena>()->records_size();
+    const bool knownCountry = static_cast<bool>(tables.Find<Config::country>(std::string(CountryOf(region))));
+    return knownCountry && condition >= 1 && condition <= 3 && requireScoreIdx >= 1 && requireScoreIdx <= arenas &&
+           icon >= 1 && icon <= IconCount;
+}
+
+bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan) {
+    return std::ranges::any_of(world.Records.Clans.All(), [&](const auto& entry) {
+        return entry.first != exceptClan && EqualsIgnoringCase(entry.second.name(), name);
+    });
+}
+
+void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(Msg::Player&)>& change) {
+    if (player == caller.Player().id()) {
+        change(caller.Player());
+    } else {
+        caller.Game.Players.Edit(player, [&](Account& account) { change(*account.mutable_player()); });
+    }
+}
+
+void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job) {
+    World& world = caller.Game;
+    world.Records.Clans.Edit(clanNumber, [&](Clan& clan) {
+        ClanMember& member = *clan.add_members();
+        member.set_player(player);
+        member.set_job(job);
+        member.set_joined_at(WorldClock::Now());
+        EraseIf(*clan.mutable_applications(), [&](const ClanApplication& entry) { return entry.player() == player; });
+        EraseIf(*clan.mutable_invitations(), [&](const ClanInvitation& entry) { return entry.player() == player; });
+    });
+    const Clan& clan = *world.Records.Clans.Find(clanNumber);
+    EditPlayer(caller, player, [&](Msg::Player& record) {
+        ClanRecords::ShowMembership(clan, job, record);
+        record.set_joinclantimes(record.joinclantimes() + 1);
+    });
+    // An invitation from any other clan is void now.
+    for (const auto& [number, other] : world.Records.Clans.All()) {
+        const bool invited =
+            std::ranges::any_of(other.invitations(), [&](const auto& entry) { return entry.player() == player; });
+        if (invited) {
+            world.Records.Clans.Edit(number, [&](Clan& edited) {
+                EraseIf(*edited.mutable_invitations(), [&](const auto& entry) { return entry.player() == player; });
+            });
+        }
+    }
+    Tell(world, clanNumber, Msg::CCT_Join, player, HeadOf(world, player));
+}
+
+void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanChatType kind,
+             std::string_view by) {
+    World& world = caller.Game;
+    const std::string head = HeadOf(world, player);
+    EditPlayer(caller, player, ClanRecords::LeaveMembership);
+    const Clan* clan = world.Records.Clans.Find(clanNumber);
+    if (clan == nullptr) {
+        return;
+    }
+    if (clan->members_size() <= 1) {
+        world.Records.Clans.Remove(clanNumber);
+        return;
+    }
+    world.Records.Clans.Edit(clanNumber, [&](Clan& edited) {
+        EraseIf(*edited.mutable_members(), [&](const ClanMember& member) { return member.player() == player; });
+    });
+    const std::string text = kind == Msg::CCT_Expel ? fmt::format("{},{}", head, by) : head;
+    Tell(world, clanNumber, kind, player, text);
+}
+
+void Tell(World& world, std::int64_t clanNumber, Msg::ClanChatType kind, PlayerId sender, std::string text) {
+    ChatLine line;
+    world.Records.Clans.Edit(clanNumber, [&](Clan& clan) {
+        auto& lines = *clan.mutable_chats();
+        line.set_id(lines.empty() ? 1 : lines.rbegin()->id() + 1);
+        line.set_kind(kind);
+        line.set_sender(sender);
+        line.set_text(std::move(text));
+        line.set_sent_at(WorldClock::Now());
+        *lines.Add() = line;
+        // Each kind keeps its own newest lines, so that talk does not push out the requests and the rooms.
+        const auto ofKind = std::ranges::count(lines, static_cast<int>(kind), &ChatLine::kind);
+        auto extra = ofKind - ChatRecords::KeptLines;
+        EraseIf(lines, [&](const ChatLine& old) { return old.kind() == kind && extra-- > 0; });
+    });
+    if (const Clan* clan = world.Records.Clans.Find(clanNumber)) {
+        Pushes::ToClan(world, *clan, ChatOf(line));
+    }
+}
+
+std::string HeadOf(World& world, PlayerId player) {
+    const Account* account = world.Players.Find(player);
+    return account != nullptr ? PlayerRows::SignatureOf(*account) : ",0,";
+}
+
+int ActiveCdOf(World& world, PlayerId player) {
+    const Clan* clan = ClanRecords::OfPlayer(world.Records, player);
+    const ClanMember* member = clan != nullptr ? ClanRecords::MemberOf(*clan, player) : nullptr;
+    if (member == nullptr) {
+        return 0;
+    }
+    const std::int64_t from = member->joined_at() + world.Data.Settings<Config::clan>()->join_clan_cd();
+    return static_cast<int>(std::max<std::int64_t>(0, from - WorldClock::Now()));
+}
+
+void Notify(World& world, PlayerId player, Msg::NoticeType kind, std::string text) {
+    Msg::Notice notice;
+    notice.set_id(WorldClock::Now());
+    notice.set_msgtype(kind);
+    notice.set_msg(std::move(text));
+    Pushes::ToPlayer(world, player, notice);
+}
+
+} // namespace Server::ClanRules

@@ -1,0 +1,88 @@
+#include "ui/clan/chat/ClanFeed.h"
+
+#include "data/GameData.h"
+#include "engine/core/strings/Parse.h"
+#include "engine/core/strings/Strings.h"
+#include "platform/plugin/AnalyticsMediator.h"
+#include "ui/clan/chat/GuildChatSysInfoItemUI.h"
+#include "ui/clan/chat/GuildChatTextItemUI.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.size() < 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsJob(std::string_view text) {
+    const auto job = TryParse<int>(text);
+    return job && *job >= Msg::Member && *job <= Msg::Leader;
+}
+
+} // namespace
+
+std::vector<Shared<MyClanChat>> ClanFeed::Newest(std::span<const Msg::ClanChatType> kinds) {
+    std::vector<Shared<MyClanChat>> entries;
+    for (const auto& [id, entry] : GameData::ClanChats) {
+        if (std::ranges::find(kinds, entry->msgType) != kinds.end()) {
+            entries.push_back(entry);
+        }
+    }
+    const auto newerFirst = [](const Shared<MyClanChat>& a, const Shared<MyClanChat>& b) {
+        return a->sendAt != b->sendAt ? a->sendAt > b->sendAt : a->id > b->id;
+    };
+    std::ranges::sort(entries, newerFirst);
+    if (std::ssize(entries) > Shown) {
+        entries.resize(Shown);
+    }
+    std::ranges::reverse(entries);
+    return entries;
+}
+
+std::optional<ChatRecord> ClanFeed::ReadTalk(const std::string& msg) {
+    std::optional<ChatRecord> talk = ChatRecord::ParseTalk(msg);
+    if (!talk && std::ranges::count(msg, ',') >= 3) {
+        AnalyticsMediator::SendMyErr("ChatFormErr:" + msg);
+    }
+    return talk;
+}
+
+bool ClanFeed::FitsForm(const MyClanChat& entry) {
+    const std::vector<std::string> fields = Split(entry.msg, ',');
+    const bool isLong = fields.size() >= 3;
+    if (isLong && !IsDigits(fields.at(1))) {
+        return false;
+    }
+    switch (entry.msgType) {
+    case Msg::CCT_Join:
+    case Msg::CCT_Leave:
+        return !entry.msg.empty();
+    case Msg::CCT_ChangeJob:
+        return fields.size() >= 4 ? IsJob(fields.at(3)) : fields.size() >= 2 && IsJob(fields.at(1));
+    case Msg::CCT_Expel:
+        return fields.size() == 2 || fields.size() == 4;
+    default:
+        return false;
+    }
+}
+
+Ref<Node> ClanFeed::AddRow(const MyClanChat& entry, const Ref<Node>& parent, const Ref<Node>& textItem,
+                           const Ref<Node>& sysItem) {
+    if (entry.msgType == Msg::CCT_Talk) {
+        const std::optional<ChatRecord> talk = ReadTalk(entry.msg);
+        if (!talk) {
+            return nullptr;
+        }
+        const Ref<Node> row = textItem->Instantiate(parent);
+        row->Get<GuildChatTextItemUI>()->Init(talk->Avatar, talk->Score, talk->Name, talk->Text, entry.sendAt,
+                                              GameData::IsMe(entry.senderId));
+        return row;
+    }
+    if (!FitsForm(entry)) {
+        return nullptr;
+    }
+    const Ref<Node> row = sysItem->Instantiate(parent);
+    row->Get<GuildChatSysInfoItemUI>()->Init(entry.msg, entry.msgType, entry.sendAt);
+    return row;
+}

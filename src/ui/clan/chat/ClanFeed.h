@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/records/MyClanChat.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "rules/ChatRecord.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+/// The clan's chat as its lists show it, read the same way by the clan scene's chat and the chat dialog's clan tab.
+namespace ClanFeed {
+
+/// How many entries of its kinds a list shows.
+constexpr int Shown = 100;
+
+/// The newest `Shown` entries of those kinds, the oldest first; entries sent at one moment go by id.
+std::vector<Shared<MyClanChat>> Newest(std::span<const Msg::ClanChatType> kinds);
+
+/// What a talk entry says, and who said it; none for an entry that breaks its form, which is reported as
+/// "ChatFormErr:" when it has a sender's head.
+std::optional<ChatRecord> ReadTalk(const std::string& msg);
+
+/// Whether a line of the clan's own (join, job, leave, expel) has the fields that its kind needs.
+bool FitsForm(const MyClanChat& entry);
+
+/// A talk or system row for the entry under `parent`, made from one of the two templates; null for an entry that
+/// makes no row.
+Ref<Node> AddRow(const MyClanChat& entry, const Ref<Node>& parent, const Ref<Node>& textItem, const Ref<Node>& sysItem);
+
+} // namespace ClanFeed

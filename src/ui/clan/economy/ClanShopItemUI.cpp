@@ -1,0 +1,172 @@
+#include "ui/clan/economy/ClanShopItemUI.h"
+
+#include "assets/SoundMgr.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "data/Rewards.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "net/MainClient.h"
+#include "protocol/MessageValues.h"
+#include "ui/clan/economy/ClanShopMgr.h"
+#include "ui/clan/page/GuildMainMgr.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestReveal.h"
+
+REGISTER(ClanShopItemUI);
+
+namespace {
+
+enum Kind { Gems = 1, Gold, CrewTokens };
+
+} // namespace
+
+bool ClanShopItemUI::Init(int id, int remainingNum, int hasBuyNum) {
+    Record = CfgMgr::GetRecordById<Config::clan_shop>(id);
+    if (!Record) {
+        return false;
+    }
+    mHasBuyNum = hasBuyNum;
+    ShowPicture();
+    Cost->SetText(std::to_string(Record->cost()));
+    RefeshRemainigNum(remainingNum);
+    return true;
+}
+
+int ClanShopItemUI::ChestQuality() const {
+    const auto chest = CfgMgr::GetRecordById<Config::chest>(Record->chestid());
+    if (!chest || chest->quality_size() == 0) {
+        return 1;
+    }
+    return chest->quality(std::clamp(GameData::MyArenaLv(), 0, chest->quality_size() - 1));
+}
+
+void ClanShopItemUI::ShowPicture() {
+    switch (Record->type()) {
+    case Gems:
+        Picture->SetSprite(Sprite::Get("icons/gem"));
+        break;
+    case Gold:
+        Picture->SetSprite(Sprite::Get("icons/gold"));
+        break;
+    case CrewTokens:
+        Picture->SetSprite(Sprite::Get("icons/crew_token"));
+        break;
+    default: {
+        const int quality = std::clamp(ChestQuality(), 1, static_cast<int>(ChestSprs.size()));
+        Picture->SetSprite(ChestSprs.at(quality - 1));
+        PictureNum->GetNode()->SetActive(false);
+        return;
+    }
+    }
+    PictureNum->SetText(std::to_string(Record->num()));
+}
+
+void ClanShopItemUI::RefeshRemainigNum(int remainingNum) {
+    mRemainingNum = remainingNum;
+    RemainingNum->SetText(std::to_string(remainingNum));
+    CheckBtn();
+}
+
+void ClanShopItemUI::CheckBtn() {
+    Btn->SetInteractable(mRemainingNum > 0);
+}
+
+void ClanShopItemUI::Buy() {
+    if (GameData::MyPlayerInfo->clanToken < Record->cost()) {
+        MenuMgr::Ins->ShowTips("[[clan_token_not_enough]]");
+        Audio::Play(SoundMgr::ErrorSound);
+        return;
+    }
+    if (mHasBuyNum >= Record->personal_max_num()) {
+        MenuMgr::Ins->ShowTips("[[clan_shop_max_buy_tips]]");
+        Audio::Play(SoundMgr::ErrorSound);
+        return;
+    }
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(IBuy());
+}
+
+Task<> ClanShopItemUI::IBuy() {
+    const bool isChest = Record->type() > CrewTokens;
+    if (isChest) {
+        const bool bought = co_await ChestReveal::OpenChest({.Origin = GameData::TOpenBoxType_SeasonShop,
+                                                             .BoxKind = 0,
+                                                             .Quality = ChestQuality(),
+                                                             .Request = [this] { return IBuyChest(); },
+                                                             .From = Picture->GetNode()});
+        if (!bought) {
+            co_return;
+        }
+    } else {
+        Msg::BuyClanShopItemA answer;
+        {
+            const LoadingGuard loading;
+            const Ref<ClanShopMgr> shop = ClanShopMgr::Ins;
+            ++shop->Busy;
+            answer = co_await MainClient::Ins->BuyClanShopItem(Record->id());
+            --shop->Busy;
+        }
+        MyPlayer& player = *GameData::MyPlayerInfo;
+        switch (answer.rlt()) {
+        case Msg::BuyClanShopItemA::Success:
+            if (Record->type() == CrewTokens) {
+                player.crewToken += Record->num();
+                MenuMgr::Ins->ShowTips("[[receive_success]]");
+            } else if (Record->type() == Gold) {
+                player.gold += Record->num();
+                MenuMgr::Ins->AnimationGetGold(Picture->GetNode(), false);
+            } else {
+                player.gem += Record->num();
+                MenuMgr::Ins->AnimationGetDiamond(Picture->GetNode(), 0, false);
+            }
+            break;
+        case Msg::BuyClanShopItemA::Err_NotEnoughToken:
+            MenuMgr::Ins->ShowTips("[[clan_token_not_enough]]");
+            break;
+        case Msg::BuyClanShopItemA::Err_NotHas:
+            RefeshRemainigNum(0);
+            MenuMgr::Ins->ShowTips("[[clan_shop_no_has]]");
+            break;
+        case Msg::BuyClanShopItemA::Err_MaxToday:
+            mHasBuyNum = Record->personal_max_num();
+            MenuMgr::Ins->ShowTips("[[clan_shop_max_buy_tips]]");
+            break;
+        default:
+            MenuMgr::Ins->ShowTips(ResultName(answer.rlt()));
+            break;
+        }
+        if (answer.rlt() != Msg::BuyClanShopItemA::Success) {
+            if (ClanShopMgr::Ins) {
+                ClanShopMgr::Ins->RefreshToken();
+            }
+            co_return;
+        }
+    }
+    ++mHasBuyNum;
+    RefeshRemainigNum(mRemainingNum - 1);
+    if (ClanShopMgr::Ins) {
+        ClanShopMgr::Ins->RefreshToken();
+    }
+    if (GuildMainMgr::Ins && GuildMainMgr::Ins->GetNode()->ActiveInScene()) {
+        GuildMainMgr::Ins->RefreshTokens();
+    }
+}
+
+Task<bool> ClanShopItemUI::IBuyChest() {
+    const Ref<ClanShopMgr> shop = ClanShopMgr::Ins;
+    ++shop->Busy;
+    const Msg::BuyClanShopItemA answer = co_await MainClient::Ins->BuyClanShopItem(Record->id());
+    --shop->Busy;
+    if (answer.rlt() != Msg::BuyClanShopItemA::Success) {
+        MenuMgr::Ins->ShowTips(answer.rlt() == Msg::BuyClanShopItemA::Err_NotEnoughToken ? "[[clan_token_not_enough]]"
+                                                                                         : ResultName(answer.rlt()));
+        co_return false;
+    }
+    Rewards::AddChestContent(answer.pices(), answer.gold(), 0);
+    co_return true;
+}

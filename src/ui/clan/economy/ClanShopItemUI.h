@@ -1,0 +1,39 @@
+#pragma once
+
+#include "config/Row.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+
+class Button;
+class Image;
+class Sprite;
+class Text;
+
+/// One good of the clan's shop: its picture, what is left of it, and its price in clan tokens.
+class ClanShopItemUI : public Component {
+public:
+    /// False for a good that the tables do not have, which shows no tile.
+    bool Init(int id, int remainingNum, int hasBuyNum);
+    void RefeshRemainigNum(int remainingNum);
+    void Buy();
+
+private:
+    REFLECT(ClanShopItemUI, Component, Fields(Picture, PictureNum, RemainingNum, Btn, Cost, ChestSprs), Actions(Buy));
+
+    void CheckBtn();
+    void ShowPicture();
+    int ChestQuality() const;
+    Task<> IBuy();
+    Task<bool> IBuyChest();
+
+    Ref<Image> Picture;
+    Ref<Text> PictureNum;
+    Ref<Text> RemainingNum;
+    Ref<Button> Btn;
+    Ref<Text> Cost;
+    std::vector<Shared<Sprite>> ChestSprs;
+
+    Row<Config::clan_shop> Record;
+    int mRemainingNum = 0;
+    int mHasBuyNum = 0;
+};

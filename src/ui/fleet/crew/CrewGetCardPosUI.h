@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+
+class AlphaGroup;
+class Image;
+class LanguageLabel;
+class Sprite;
+
+/// One card that a recruit has just brought: it swells in with a glow, and a high one turns a second glow and sounds
+/// its own fanfare.
+class CrewGetCardPosUI : public Component {
+public:
+    void Init(int id);
+    void Show(float delayTime);
+
+    bool isBest = false;
+
+private:
+    REFLECT(CrewGetCardPosUI, Component, Fields(Light1, Light2, LightSpr1, LightSpr2, Name, CardPos, BestNameColor),
+            Requires(AlphaGroup));
+
+    void OnDestroy() override;
+
+    Ref<Image> Light1;
+    Ref<Image> Light2;
+    Shared<Sprite> LightSpr1;
+    Shared<Sprite> LightSpr2;
+    Ref<LanguageLabel> Name;
+    Ref<Node> CardPos;
+    Color BestNameColor;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/tasks/Task.h"
+#include "engine/scene/Node.h"
+
+/// Claims the league chest and opens it, from where `origin` stands. From the chest dialog a refusal is named; from
+/// the league panel it passes in silence.
+namespace LeagueChestClaim {
+
+/// Ends when the opening has closed; true if the chest was paid.
+Task<bool> Claim(Ref<Node> origin, bool tellRefusal);
+
+} // namespace LeagueChestClaim

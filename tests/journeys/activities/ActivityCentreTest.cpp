@@ -1,0 +1,101 @@
+#include "data/GameData.h"
+#include "engine/core/files/Content.h"
+#include "engine/core/files/Files.h"
+#include "engine/os/Device.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "tests/journeys/activities/ActivityRig.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/centre/ActiveMgr.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ActivityRig;
+
+const std::filesystem::path Notices = "platform/notices";
+
+void PutNotice(const std::string& id, const std::string& record) {
+    ASSERT_TRUE(Files::Write(Device::DataFolder() / Notices / (id + ".json"), record));
+}
+
+void PutNotices() {
+    PutNotice("storm", R"({"msg_scene": "2", "content_type": 0, "msg_title": "风暴预警", "start_time": "1700000000",
+                           "msg_content": "今晚&lt;color=#FFB627&gt;十点&lt;color&gt;起海面有风暴。"})");
+    PutNotice("harbour", R"({"msg_scene": "2", "content_type": 0, "msg_title": "港口整修", "start_time": "1700000100",
+                             "msg_content": "码头将在周末整修。"})");
+    PutNotice("regatta1", R"({"msg_scene": "2", "content_type": 1, "msg_custom": "{{夏日{n}帆船赛}}",
+                              "start_time": "1700000200", "msg_url": "skarnell://pages/gift-code",
+                              "picArray": [{"picPath": "banner.png"}]})");
+    PutNotice("regatta2", R"({"msg_scene": "2", "content_type": 1, "msg_custom": "{{夏日{n}帆船赛}}",
+                              "start_time": "1700000300", "picArray": [{"picPath": "banner.png"}]})");
+    ASSERT_TRUE(Files::Write(Device::DataFolder() / Notices / "banner.png",
+                             Files::Read(Content::Root() / "sprites/CommonUI/ship_big1.png").value_or("")));
+}
+
+} // namespace
+
+TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood) {
+    GameRig rig;
+    PutNotices();
+    rig.EnterMenu();
+    AwaitQuiet(rig);
+    if (rig.IsShown("NotifyDialog")) {
+        MenuMgr::Ins->ClearDialog();
+    }
+    rig.Tap("NoticeBtn");
+    rig.WaitFor("ActivePanel");
+    rig.RunFor(1);
+    rig.Shoot("activities/centre_activities");
+    EXPECT_EQ(ActiveMgr::Ins->CurTag(), ActiveMgr::Activities);
+    EXPECT_EQ(ActiveMgr::Ins->GetTitle(0), "夏日\n帆船赛");
+    EXPECT_EQ(rig.FindAll("Banners/Banner").size(), 2U);
+    EXPECT_TRUE(rig.IsShown("TabAnnouncements/Dot"));
+
+    rig.Tap("TabAnnouncements");
+    rig.RunFor(1);
+    // The newest comes first; the other keeps its dot until it is read.
+    EXPECT_EQ(rig.WaitFor("NoticeContent")->Get<Text>()->Written(), "码头将在周末整修。");
+    EXPECT_TRUE(rig.IsShown("TabAnnouncements/Dot"));
+    rig.Tap(rig.FindAll("Titles/TitleRow").at(1));
+    rig.RunFor(0.5F);
+    EXPECT_EQ(rig.WaitFor("NoticeContent")->Get<Text>()->Written(), "今晚<color=#FFB627>十点</color>起海面有风暴。");
+    rig.Tap("TabActivities");
+    rig.RunFor(0.5F);
+    EXPECT_FALSE(rig.IsShown("TabAnnouncements/Dot"));
+    rig.Tap("TabAnnouncements");
+    rig.RunFor(1);
+    rig.Shoot("activities/centre_announcement");
+
+    // A veteran's only running event is the season's top-up, whose tiers he has claimed.
+    rig.Tap("TabEvents");
+    rig.RunFor(1);
+    EXPECT_EQ(ActiveMgr::Ins->GetTitle(1), "");
+    rig.PressBack();
+    rig.RunUntil([] { return !ActiveMgr::Ins; });
+    EXPECT_EQ(GameData::SavedNotices.at(0).size(), 2U);
+}
+
+TEST(ActivityCentre, TheEventsTabSwitchesBetweenTheRunningSignInsPanels) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_sign_in()->set_new_sign_days(0);
+        account.set_joined_at(0);
+    });
+    // The pop-ups offer the same activities; he leaves them for the centre.
+    LeavePopUps(rig);
+    rig.Tap("NoticeBtn");
+    rig.WaitFor("ActivePanel");
+    rig.RunFor(1);
+    EXPECT_EQ(ActiveMgr::Ins->CurTag(), ActiveMgr::Events);
+    EXPECT_TRUE(rig.IsShown("EventsPanel/NewSignPanel"));
+    rig.Shoot("activities/centre_events");
+    rig.Tap(rig.FindAll("Titles/TitleRow").back());
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("EventsPanel/NewSignPanel"));
+    EXPECT_TRUE(rig.IsShown("EventsPanel/NewPlayerScorePanel"));
+    rig.Shoot("activities/centre_events_score");
+}

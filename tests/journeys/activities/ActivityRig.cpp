@@ -1,0 +1,36 @@
+#include "tests/journeys/activities/ActivityRig.h"
+
+#include "battle/flow/Battle.h"
+#include "data/GameData.h"
+#include "server/battle/Room.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+namespace ActivityRig {
+
+void AwaitQuiet(GameRig& rig) {
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown() && MenuMgr::Ins->CanTouch; }, 20);
+}
+
+void LeavePopUps(GameRig& rig) {
+    constexpr int MostPopUps = 10;
+    for (int step = 0; step < MostPopUps && !MenuMgr::Ins->IsChainOver(); ++step) {
+        rig.RunFor(1);
+        MenuMgr::Ins->ClearDialog();
+    }
+    AwaitQuiet(rig);
+}
+
+void WinABattle(GameRig& rig) {
+    rig.EnterBattle(1);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    for (const char* button : {"Foot/Ok", "GameOverStep2/Ok", "GameOverStep3/Ok"}) {
+        rig.WaitFor(button, 30);
+        rig.RunFor(1);
+        rig.Tap(button);
+    }
+    rig.WaitForScene("menu1");
+    AwaitQuiet(rig);
+}
+
+} // namespace ActivityRig

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tests/rig/game/GameRig.h"
+
+/// What the journeys of the activities do on their way.
+namespace ActivityRig {
+
+/// Until no overlay is up and the bar has counted.
+void AwaitQuiet(GameRig& rig);
+
+/// Closes whatever the pop-ups after the login offer, until they are over.
+void LeavePopUps(GameRig& rig);
+
+/// Fights a battle that the player's team wins, and taps through its results back to the menu.
+void WinABattle(GameRig& rig);
+
+} // namespace ActivityRig

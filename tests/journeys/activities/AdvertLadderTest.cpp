@@ -1,0 +1,58 @@
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "platform/local/MainActivity.h"
+#include "tests/journeys/activities/ActivityRig.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ActivityRig;
+
+constexpr int FirstRungGold = 150;
+constexpr int Rungs = 5;
+constexpr int DayLength = 24 * 3600;
+
+} // namespace
+
+TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
+    GameRig rig;
+    rig.EnterMenu();
+    AwaitQuiet(rig);
+    EXPECT_EQ(GameData::MyPlayerInfo->adGemRemainingTimes, Rungs);
+    rig.Tap("AdGem");
+    rig.WaitFor("MainAdDialog");
+    rig.RunFor(1);
+    rig.Shoot("activities/advert_ladder");
+    EXPECT_FALSE(rig.WaitFor("Rung2/Btn")->Get<Button>()->Interactable());
+
+    const int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap("Rung1/Btn");
+    rig.RunFor(1);
+    if (rig.IsShown("AndroidPremissionDialog")) {
+        rig.Tap("AndroidPremissionDialog/Ok");
+    }
+    rig.RunFor(MainActivity::AdvertSeconds + 1.5F);
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs - 1; }, 20);
+    AwaitQuiet(rig);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + FirstRungGold);
+    EXPECT_TRUE(rig.IsShown("Rung1/CompletedIcon"));
+    rig.Shoot("activities/advert_ladder_claimed");
+
+    // The chest at the top of the ladder shows what it holds.
+    rig.Tap("ChestPreview");
+    rig.WaitFor("BpBoxPanel");
+    rig.RunFor(1);
+    rig.Shoot("activities/advert_chest_preview");
+    rig.PressBack();
+    rig.RunUntil([] { return !Scenes::Find("BpBoxPanel"); });
+
+    rig.MoveDate(DayLength);
+    rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs; }, 5);
+    EXPECT_FALSE(rig.IsShown("Rung1/CompletedIcon"));
+}

@@ -1,0 +1,57 @@
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "net/MainClient.h"
+#include "server/lobby/Schedule.h"
+#include "tests/journeys/activities/ActivityRig.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/centre/ActiveMgr.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ActivityRig;
+
+using namespace Server::Schedule;
+
+constexpr int FirstDay = 7;
+constexpr int GoldGoods = 500;
+constexpr int GoldCost = 10;
+
+/// To the anniversary's first day, a week into the season.
+void MoveToTheAnniversary(GameRig& rig) {
+    const int today = (Season - SecondsLeftOf(Season)) / Day;
+    rig.MoveDate(static_cast<std::int64_t>((FirstDay - today + 28) % 28) * Day);
+}
+
+} // namespace
+
+TEST(Anniversary, TheCentreOpensOnItsExchangeWhileTokensAreLeft) {
+    GameRig rig;
+    rig.EnterMenu();
+    MoveToTheAnniversary(rig);
+    rig.EditAccount([](Server::Account& account) { account.mutable_anniversary()->set_tokens(25); });
+    rig.Await(MainClient::Ins->GetActiveInfo());
+    ASSERT_TRUE(GameData::AnniversaryInfo);
+    EXPECT_EQ(GameData::AnniversaryInfo->token(), 25);
+    AwaitQuiet(rig);
+    rig.Tap("NoticeBtn");
+    rig.WaitFor("ActivePanel");
+    EXPECT_EQ(ActiveMgr::Ins->CurTag(), ActiveMgr::Events);
+    rig.Tap(rig.FindAll("Titles/TitleRow").back());
+    rig.WaitFor("AnniversaryPanel");
+    rig.RunFor(1);
+    rig.Shoot("activities/anniversary");
+
+    const int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap(rig.FindAll("Goods/ExchangeBtn").at(0));
+    AwaitQuiet(rig);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + GoldGoods);
+    EXPECT_EQ(rig.StoredAccount().anniversary().tokens(), 25 - GoldCost);
+    EXPECT_EQ(GameData::AnniversaryInfo->token(), 25 - GoldCost);
+    EXPECT_EQ(rig.TextOf("TokenNum"), "15");
+    rig.RunFor(2);
+    rig.Shoot("activities/anniversary_exchanged");
+}

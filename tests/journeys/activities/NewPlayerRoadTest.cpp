@@ -1,0 +1,85 @@
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/signin/NewSignMgr.h"
+#include "ui/activities/tasks/TaskBoxDialog.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int FirstDayGold = 300;
+
+/// The season's top-up waits among the pop-ups before the training box; he leaves it for later.
+void ReachTrainingBox(GameRig& rig) {
+    rig.RunUntil([] { return Scenes::Find("TopUpDialog") || Scenes::Find("TaskBoxPanel"); });
+    if (Scenes::Find("TopUpDialog")) {
+        rig.RunFor(1);
+        rig.Tap("TopUpDialog/Close");
+    }
+    rig.WaitFor("TaskBoxPanel");
+}
+
+CHILD_ROLE(Restarted) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    ReachTrainingBox(rig);
+    EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), rig.TextOf("GoldBtn/GoldText"));
+    EXPECT_EQ(GameData::NewSignIndex, 1);
+    EXPECT_FALSE(Scenes::Find("NewSignDialog"));
+    rig.RunFor(1);
+    EXPECT_FALSE(MenuMgr::Ins->Loading->IsShown());
+    rig.Shoot("activities/training_box");
+    EXPECT_FALSE(TaskBoxDialog::Ins->CanClose);
+    rig.Tap("TaskBoxPanel/Btn");
+    rig.WaitForScene("loading");
+    EXPECT_TRUE(GameData::IsTraning);
+}
+
+} // namespace
+
+TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
+    GameRig rig;
+    rig.LogIn();
+    rig.WaitFor("NewSignDialog");
+    const int64_t goldBefore = rig.StoredAccount().player().gold();
+    rig.RunFor(1);
+    rig.Shoot("activities/new_sign");
+    rig.Tap("NewSignDialog/SignBtn");
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+    rig.RunFor(2);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), goldBefore + FirstDayGold);
+    EXPECT_EQ(GameData::NewSignIndex, 1);
+    const NewSignMgr& panel = *Scenes::Find("NewSignPanel")->Get<NewSignMgr>();
+    EXPECT_FLOAT_EQ(panel.Items.at(0)->Find("Bg")->Get<AlphaGroup>()->Alpha, 0.5F);
+    EXPECT_TRUE(panel.Items.at(0)->Find("CompletedIcon")->Active());
+    EXPECT_FALSE(rig.WaitFor("NewSignDialog/SignBtn")->Get<Button>()->Interactable());
+    rig.Shoot("activities/new_sign_claimed");
+
+    // The skin of the seventh day says what it gives.
+    constexpr int SkinDay = 6;
+    rig.Tap(panel.Items.at(SkinDay)->Find("Bg")->Find("ItemPos")->Children().front());
+    rig.WaitFor("BpShipSkinDesDialog");
+    rig.RunFor(1);
+    rig.Shoot("activities/new_sign_skin");
+    rig.Tap("BpShipSkinDesDialog/Ok");
+    rig.RunUntil([] { return !Scenes::Find("BpShipSkinDesDialog"); });
+
+    rig.Tap("NewSignDialog/Close");
+    // The season's first week has its sign-in too, between the new player's and the training box.
+    rig.RunUntil([] { return Scenes::Find("TimeLimitSignDialog") || Scenes::Find("TaskBoxPanel"); });
+    if (Scenes::Find("TimeLimitSignDialog")) {
+        rig.RunFor(1);
+        rig.Shoot("activities/time_limit_sign");
+        rig.Tap("TimeLimitSignDialog/SignBtn");
+        rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+        EXPECT_EQ(GameData::TimeLimitSignIndex, 1);
+        rig.PressBack();
+    }
+    ReachTrainingBox(rig);
+    rig.Restart(Restarted);
+}

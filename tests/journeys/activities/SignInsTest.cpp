@@ -1,0 +1,78 @@
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "engine/core/files/StoredSettings.h"
+#include "engine/scene/Scenes.h"
+#include "tests/journeys/activities/ActivityRig.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/signin/SignSceneMgr.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ActivityRig;
+
+constexpr int DayLength = 24 * 3600;
+constexpr int DailyGold = 100;
+
+void OpenSignIn(GameRig& rig) {
+    MenuMgr::Ins->ShowSign();
+    rig.WaitFor("SignPanel");
+    rig.RunFor(1);
+}
+
+} // namespace
+
+TEST(DailySignIn, TwoDaysLaterTheFreeClaimAndThenAMadeUpDayForGems) {
+    GameRig rig;
+    rig.EnterMenu();
+    AwaitQuiet(rig);
+    OpenSignIn(rig);
+    rig.Shoot("activities/daily_sign_none_left");
+    EXPECT_FALSE(rig.IsShown("SignPanel/ReceiveBtn2"));
+    rig.Tap("SignPanel/Close");
+    rig.RunUntil([] { return !Scenes::Find("SignPanel"); });
+
+    rig.MoveDate(2 * DayLength);
+    rig.EditAccount([](Server::Account&) {});
+    EXPECT_EQ(GameData::MyPlayerInfo->signRemainingTimes, 2);
+    OpenSignIn(rig);
+    rig.Shoot("activities/daily_sign_two_open");
+    const Server::Account& stored = rig.StoredAccount();
+    const int64_t gold = stored.player().gold();
+    const int64_t gems = stored.player().gem();
+    rig.Tap("SignPanel/ReceiveBtn");
+    AwaitQuiet(rig);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + DailyGold);
+    EXPECT_EQ(GameData::MyPlayerInfo->signIndex, 2);
+    EXPECT_EQ(SignSceneMgr::Ins->CurIndex, 2);
+
+    // The missed day is made up for the table's price.
+    EXPECT_TRUE(rig.IsShown("SignPanel/ReceiveBtn2"));
+    rig.Tap("SignPanel/ReceiveBtn2");
+    AwaitQuiet(rig);
+    const int price = CfgMgr::Settings<Config::game_config>()->remedy_cost();
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems - price);
+    EXPECT_EQ(rig.StoredAccount().sign_in().daily_claimed(), 3);
+    EXPECT_EQ(GameData::MyPlayerInfo->signRemainingTimes, 0);
+    rig.RunFor(2);
+    rig.Shoot("activities/daily_sign_made_up");
+}
+
+TEST(ChannelSignIn, TheChannelsGiftIsSeenOnceADay) {
+    GameRig rig;
+    rig.EnterMenu();
+    AwaitQuiet(rig);
+    EXPECT_TRUE(rig.IsShown("ChannelSignBtn/CanReceiveIcon"));
+    rig.Tap("ChannelSignBtn");
+    rig.WaitFor("YiriChannelSignDialog");
+    rig.RunFor(1);
+    rig.Shoot("activities/channel_sign");
+    EXPECT_FALSE(rig.IsShown("YiriChannelSignDialog/ToStore"));
+    EXPECT_FALSE(GameData::NewChannelSignTime());
+    rig.Tap("YiriChannelSignDialog/Close");
+    rig.RunUntil([] { return !Scenes::Find("YiriChannelSignDialog"); });
+    EXPECT_FALSE(rig.IsShown("ChannelSignBtn/CanReceiveIcon"));
+}

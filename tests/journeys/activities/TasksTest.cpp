@@ -1,0 +1,124 @@
+#include "battle/flow/PVPMgr.h"
+#include "data/GameData.h"
+#include "data/battle/BattleInfo.h"
+#include "engine/scene/Scenes.h"
+#include "net/MainClient.h"
+#include "server/battle/Room.h"
+#include "tests/journeys/activities/ActivityRig.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/achievements/AchievementSceneMgr.h"
+#include "ui/activities/tasks/DailyTaskSceneMgr.h"
+#include "ui/activities/tasks/TaskBoxDialog.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ActivityRig;
+
+constexpr int LoginTask = 1;
+constexpr int BattlesTask = 11;
+constexpr int DayLength = 24 * 3600;
+
+const Msg::DailyTask& StoredTask(GameRig& rig, int id) {
+    for (const Msg::DailyTask& task : rig.StoredAccount().tasks().tasks()) {
+        if (task.id() == id) {
+            return task;
+        }
+    }
+    throw std::logic_error("no such task");
+}
+
+int ReceivableRow(int taskId) {
+    const auto& list = DailyTaskSceneMgr::Ins->TaskList;
+    for (int i = 0; i < std::ssize(list); ++i) {
+        if (list[i]->id() == taskId) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(Tasks, ABattleAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
+    GameRig rig;
+    rig.EnterMenu();
+    AwaitQuiet(rig);
+    WinABattle(rig);
+    EXPECT_EQ(StoredTask(rig, BattlesTask).process(), 1);
+
+    rig.Tap("QuestBtn");
+    rig.WaitFor("DailyTaskPanel");
+    rig.RunFor(1);
+    rig.Shoot("activities/daily_tasks");
+    EXPECT_EQ(ReceivableRow(LoginTask), 0);
+    rig.Tap("DailyTaskPanel/Receive");
+    AwaitQuiet(rig);
+    rig.RunFor(2);
+    EXPECT_TRUE(StoredTask(rig, LoginTask).isreceived());
+    EXPECT_EQ(rig.StoredAccount().tasks().score(), 10);
+    EXPECT_EQ(DailyTaskSceneMgr::Ins->CurUIScore, 10);
+
+    // A day's worth of score, to reach the boxes.
+    rig.EditAccount([](Server::Account& account) { account.mutable_tasks()->set_score(100); });
+    rig.Await(MainClient::Ins->RefreshTask());
+    DailyTaskSceneMgr::Ins->Init();
+    const int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap("DailyTaskPanel/Box1");
+    AwaitQuiet(rig);
+    EXPECT_GT(rig.StoredAccount().player().gold(), gold);
+    EXPECT_TRUE(rig.StoredAccount().tasks().boxes(0));
+
+    rig.Tap("DailyTaskPanel/Box5");
+    rig.WaitFor("TaskBoxPanel");
+    EXPECT_TRUE(TaskBoxDialog::Ins->CanOpen);
+    rig.RunFor(1);
+    rig.Shoot("activities/daily_chest_preview");
+    rig.Tap("TaskBoxPanel/Btn");
+    AwaitQuiet(rig);
+    EXPECT_TRUE(rig.StoredAccount().tasks().boxes(4));
+
+    rig.EditAccount([](Server::Account& account) { account.mutable_tasks()->set_weekly_score(300); });
+    rig.Await(MainClient::Ins->RefreshTask());
+    DailyTaskSceneMgr::Ins->Init();
+    rig.Tap("DailyTaskPanel/Week1");
+    rig.WaitFor("TaskBoxPanel");
+    rig.Tap("TaskBoxPanel/Btn");
+    AwaitQuiet(rig);
+    EXPECT_TRUE(rig.StoredAccount().tasks().boxes(5));
+
+    // The countdown renews the tasks when the day turns.
+    const int64_t day = rig.StoredAccount().tasks().day();
+    rig.MoveDate(DayLength);
+    rig.RunUntil([&] { return rig.StoredAccount().tasks().day() == day + 1; }, 5);
+    AwaitQuiet(rig);
+    EXPECT_EQ(GameData::CurTaskScore, 0);
+    EXPECT_GT(GameData::TaskRefreshTime, DateTime::Now());
+    EXPECT_FALSE(rig.StoredAccount().tasks().boxes(0));
+    rig.Shoot("activities/daily_tasks_renewed");
+}
+
+TEST(Tasks, AnAchievementsStarIsClaimedForItsGems) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_wintimes(3); });
+    AwaitQuiet(rig);
+    rig.Await(MainClient::Ins->GetAchievement());
+    MenuMgr::Ins->ChangeToAchievement();
+    rig.WaitFor("AchievementPanel");
+    rig.RunFor(1);
+    rig.Shoot("activities/achievements");
+    const int64_t gems = rig.StoredAccount().player().gem();
+    // The claimable ones come first.
+    const Msg::AchType kind = AchievementSceneMgr::Ins->Achs.at(0).achid();
+    rig.Tap("AchievementPanel/Receive");
+    AwaitQuiet(rig);
+    ASSERT_GE(rig.StoredAccount().achievement_stars_size(), kind);
+    EXPECT_EQ(rig.StoredAccount().achievement_stars(kind - 1), 1);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 10);
+    EXPECT_EQ(GameData::Achs.at(kind)->star(), 1);
+    rig.RunFor(1);
+    rig.Shoot("activities/achievement_claimed");
+}

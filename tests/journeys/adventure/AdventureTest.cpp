@@ -1,0 +1,137 @@
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "data/Rewards.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/adventure/AdventureMapMgr.h"
+#include "ui/activities/adventure/AdventureUIMgr.h"
+#include "ui/activities/adventure/IslandBaseMgr.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int LastOfIsland1 = 8;
+
+GameRig::AccountChange AtQuest(int id, int progress) {
+    return [=](Server::Account& account) {
+        account.mutable_player()->mutable_curadventure()->set_id(id);
+        account.mutable_player()->mutable_curadventure()->set_progress(progress);
+    };
+}
+
+/// Opens the adventure from the main panel and waits until the quest panel has slid in.
+AdventureUIMgr& OpenAdventure(GameRig& rig) {
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    rig.Tap("AdventureBtn");
+    rig.RunUntil([] { return AdventureMapMgr::Ins && !AdventureMapMgr::Ins->IsAnimating(); }, 5);
+    rig.RunFor(0.5);
+    return *rig.WaitFor("QuestPanel")->Get<AdventureUIMgr>();
+}
+
+int StoredQuest(GameRig& rig) {
+    return rig.StoredAccount().player().curadventure().id();
+}
+
+TEST(Adventure, TheFirstClaimPaysAndTheNextQuestGoesToItsScreen) {
+    GameRig rig;
+    rig.EnterMenu(AtQuest(1, 1));
+    const auto gold = rig.StoredAccount().player().gold();
+    AdventureUIMgr& panel = OpenAdventure(rig);
+    EXPECT_EQ(AdventureMapMgr::Ins->CurSelectedId, 1);
+    EXPECT_EQ(panel.SelectedIndex(), 0);
+    EXPECT_EQ(panel.QuestBlocks().size(), 8U);
+    rig.Shoot("adventure/quest");
+
+    rig.Tap("Receive");
+    rig.RunFor(3);
+    EXPECT_EQ(StoredQuest(rig), 2);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + CfgMgr::GetRecordById<Config::adventure>(1)->gold());
+    EXPECT_EQ(GameData::CurAdventure->id(), 2);
+    EXPECT_EQ(panel.SelectedIndex(), 1);
+    EXPECT_EQ(rig.TextOf("Receive"), "前往");
+
+    rig.Tap("Next");
+    rig.Shoot("adventure/ahead");
+    EXPECT_EQ(panel.SelectedIndex(), 2);
+    rig.Tap("Receive");
+    rig.RunFor(1);
+    EXPECT_EQ(panel.SelectedIndex(), 2);
+
+    rig.Tap("Previous");
+    rig.Tap("Receive");
+    rig.RunFor(1);
+    EXPECT_FALSE(AdventureMapMgr::Ins);
+    EXPECT_EQ(StoredQuest(rig), 2);
+}
+
+TEST(Adventure, AnIslandsLastChestUnlocksTheNextIslandOnceItsCardsAreSeen) {
+    GameRig rig;
+    const int condition = CfgMgr::GetRecordById<Config::adventure>(LastOfIsland1)->condition();
+    rig.EnterMenu(AtQuest(LastOfIsland1, condition));
+    AdventureUIMgr& panel = OpenAdventure(rig);
+    rig.Tap("Receive");
+    const Ref<Node> reveal = rig.WaitFor("ChestReveal");
+    // A second press while the chest is open claims nothing more, and leaves its cards.
+    const auto cards = Rewards::Cards.size();
+    panel.ReceiveReward();
+    rig.RunFor(0.5);
+    EXPECT_EQ(Rewards::Cards.size(), cards);
+    EXPECT_GT(cards, 0U);
+    while (reveal) {
+        rig.Tap(reveal);
+        rig.RunFor(0.5);
+    }
+    rig.RunFor(0.4);
+    EXPECT_EQ(AdventureMapMgr::Ins->CurTaskIslandId, 2);
+    rig.Shoot("adventure/unlocking");
+    rig.RunUntil([] { return AdventureMapMgr::Ins->CurSelectedId == 2 && !AdventureMapMgr::Ins->IsAnimating(); }, 5);
+    EXPECT_EQ(StoredQuest(rig), LastOfIsland1 + 1);
+    rig.RunFor(0.5);
+    rig.Shoot("adventure/island2");
+
+    rig.Tap("Arrow");
+    rig.RunFor(1);
+    EXPECT_EQ(AdventureMapMgr::Ins->CurSelectedId, 0);
+
+    // A fling glides on and stops, within the map's bounds; one far beyond the edge holds the map there.
+    const Ref<Node> map = rig.WaitFor("MapView")->Find("Map");
+    const float before = map->LocalPosition().x;
+    rig.Drag("MapView", {-300, 0});
+    rig.Step(1);
+    EXPECT_NE(AdventureMapMgr::Ins->Speed().x, 0);
+    rig.RunFor(3);
+    EXPECT_EQ(AdventureMapMgr::Ins->Speed(), Vec2(0));
+    EXPECT_LT(map->LocalPosition().x, before);
+    rig.Drag("MapView", {5000, 0});
+    rig.RunFor(3);
+    const float bound = (map->Get<Rect>()->Width() - map->Parent()->Parent()->Get<Rect>()->Width()) / 2;
+    EXPECT_FLOAT_EQ(map->LocalPosition().x, bound);
+    rig.Shoot("adventure/map");
+    rig.PressBack();
+    rig.RunFor(1);
+    EXPECT_FALSE(AdventureMapMgr::Ins);
+}
+
+TEST(Adventure, PastTheLastIslandEverythingIsDoneAndNothingClaimable) {
+    GameRig rig({.Size = {1440, 1080}});
+    const int rows = static_cast<int>(CfgMgr::GetTable<Config::adventure>()->records_size());
+    rig.EnterMenu(AtQuest(rows, 1));
+    AdventureUIMgr& panel = OpenAdventure(rig);
+    EXPECT_EQ(AdventureMapMgr::Ins->CurSelectedId, 10);
+    EXPECT_EQ(panel.SelectedIndex(), 7);
+    EXPECT_FALSE(rig.CanReach("Receive"));
+    rig.Shoot("adventure/all_done_4x3");
+}
+
+TEST(Adventure, TheQuestPanelFitsBesideTheMapAtTwentyOneByNine) {
+    GameRig rig({.Size = {2520, 1080}});
+    rig.EnterMenu(AtQuest(3, 0));
+    OpenAdventure(rig);
+    rig.Shoot("adventure/quest_21x9");
+}
+
+} // namespace

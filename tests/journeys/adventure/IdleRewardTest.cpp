@@ -1,0 +1,78 @@
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/adventure/AdventureMapMgr.h"
+#include "ui/activities/idle/OnHookRewardSceneMgr.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int64_t Hour = 3600;
+
+GameRig::AccountChange AwayFor(std::int64_t seconds) {
+    return [=](Server::Account& account) { account.set_idle_since(account.idle_since() - seconds); };
+}
+
+/// The dialog that the chain of pop-ups opens, once it has been filled.
+Ref<OnHookRewardSceneMgr> WaitForDialog(GameRig& rig) {
+    const Ref<Node> dialog = rig.WaitFor("OnHookRewardPanel", 20);
+    rig.RunFor(1);
+    return dialog->Get<OnHookRewardSceneMgr>();
+}
+
+TEST(IdleReward, AnHourAwayShowsTheDialogOnceAndCollectingFliesAndGoesOn) {
+    GameRig rig;
+    rig.EnterMenu(AwayFor(Hour + 60));
+    const auto gold = rig.StoredAccount().player().gold();
+    const Ref<OnHookRewardSceneMgr> dialog = WaitForDialog(rig);
+    EXPECT_GT(rig.StoredAccount().player().gold(), gold);
+    rig.Shoot("idle/dialog");
+
+    rig.PressBack();
+    rig.RunFor(1);
+    EXPECT_TRUE(dialog);
+    rig.Tap("Collect");
+    rig.Tap("Collect");
+    rig.RunUntil([&] { return !dialog; }, 5);
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); }, 10);
+    rig.RunFor(3);
+    EXPECT_EQ(Scenes::FindAll<OnHookRewardSceneMgr>().size(), 0U);
+    EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), MenuMgr::Ins->GoldText->GetText());
+}
+
+TEST(IdleReward, GoOpensTheAdventure) {
+    GameRig rig;
+    rig.EnterMenu(AwayFor(2 * Hour));
+    WaitForDialog(rig);
+    rig.Tap("Go");
+    rig.RunUntil([] { return static_cast<bool>(AdventureMapMgr::Ins); }, 10);
+}
+
+TEST(IdleReward, ElevenRewardsFillTheGridAtFourByThree) {
+    GameRig rig({.Size = {1440, 1080}});
+    rig.EnterMenu(AwayFor(10 * Hour));
+    WaitForDialog(rig);
+    rig.Shoot("idle/grid_4x3");
+}
+
+TEST(IdleReward, FiveMinutesOnTheTipCollectsWithoutADialog) {
+    GameRig rig;
+    rig.EnterMenu();
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    rig.EditAccount(AwayFor(6 * 60));
+    GameData::MyPlayerInfo->limitHookTime = GameData::MyPlayerInfo->limitHookTime - Duration::FromMinutes(6);
+    MainSceneMgr::Ins->OnHookTips->SetActive(true);
+    const auto gold = rig.StoredAccount().player().gold();
+    rig.Tap(MainSceneMgr::Ins->OnHookTips);
+    rig.RunUntil([&] { return rig.StoredAccount().player().gold() > gold; }, 5);
+    rig.RunFor(3);
+    EXPECT_EQ(Scenes::FindAll<OnHookRewardSceneMgr>().size(), 0U);
+    EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), MenuMgr::Ins->GoldText->GetText());
+}
+
+} // namespace

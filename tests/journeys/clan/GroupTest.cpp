@@ -1,0 +1,36 @@
+#include "data/GameData.h"
+#include "data/account/Account.h"
+#include "platform/plugin/MorvanePlugin.h"
+#include "server/records/ClanRecords.h"
+#include "tests/journeys/clan/ClanJourney.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+TEST(ClanGroup, AMessengerLeaderStartsTheClansGroupAndUnbindsIt) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    MorvanePlugin::Instance()->SetLoginType(Account::Messenger);
+    ClanJourney::Found(rig, "Pequod", 0);
+    rig.Tap("MembersTabBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/group_offered");
+    rig.Tap("GroupBtn");
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    rig.RunFor(1);
+    rig.Shoot("clan/group_started");
+    const auto clanOf = [&] {
+        return Server::ClanRecords::FindByTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
+    };
+    EXPECT_EQ(clanOf()->morvane_group_type(), Account::Messenger);
+    EXPECT_TRUE(rig.CanReach("UnBindClubBtn"));
+
+    rig.Tap("UnBindClubBtn");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    rig.RunFor(1);
+    rig.Shoot("clan/group_unbound");
+    EXPECT_EQ(clanOf()->morvane_group_type(), 0);
+    EXPECT_TRUE(rig.CanReach("GroupBtn"));
+}

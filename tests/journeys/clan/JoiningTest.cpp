@@ -1,0 +1,83 @@
+#include "data/GameData.h"
+#include "tests/journeys/clan/ClanJourney.h"
+#include "tests/rig/ChildRole.h"
+#include "ui/clan/chat/GuildChatMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A line of that kind about somebody else.
+bool HasLineOf(Msg::ClanChatType kind) {
+    return std::ranges::any_of(GameData::ClanChats, [&](const auto& entry) {
+        return entry.second->msgType == kind && !GameData::IsMe(entry.second->senderId);
+    });
+}
+
+bool HasOwnTalk() {
+    return std::ranges::any_of(GameData::ClanChats, [&](const auto& entry) {
+        return entry.second->msgType == Msg::CCT_Talk && GameData::IsMe(entry.second->senderId);
+    });
+}
+
+} // namespace
+
+CHILD_ROLE(Applicant) {
+    GameRig rig;
+    rig.LogIn("Starbuck");
+    rig.WaitForScene("menu1");
+    ClanJourney::OpenClanScene(rig);
+    ClanJourney::Search(rig, "Pequod");
+    rig.Shoot("clan/search_found");
+    rig.Tap("ClanRow/JoinBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/applied");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+    rig.RunUntil([] { return !GameData::ClanChats.empty(); }, 10);
+    rig.RunFor(1);
+    EXPECT_EQ(GameData::MyPlayerInfo->clanName, "Pequod");
+    rig.TypeInto("MessageInput", "<size=999>#{0}, [[quite]]");
+    rig.Tap("SendBtn");
+    rig.RunUntil([] { return HasOwnTalk(); }, 10);
+    rig.RunFor(0.5);
+    rig.Shoot("clan/chat_joined");
+}
+
+TEST(Joining, AnApplicantWaitsUntilTheLeaderAcceptsAndBothSeeTheJoinLine) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 1);
+    const auto applicant = rig.StartClient(Applicant);
+    rig.RunUntil([] { return !GameData::ApplyJoinPlayers.empty(); }, 60);
+    rig.Shoot("clan/chat_dot");
+    rig.Tap("ApplyTabBtn");
+    rig.RunFor(0.5);
+    rig.Shoot("clan/applications");
+    rig.Tap("ApplyRow/AcceptBtn");
+    rig.RunUntil([] { return HasLineOf(Msg::CCT_Join); }, 10);
+    rig.Tap("TalkTabBtn");
+    rig.RunUntil([] { return HasLineOf(Msg::CCT_Talk); }, 20);
+    rig.RunFor(0.5);
+    rig.Shoot("clan/chat_leader");
+    applicant->Finish();
+    EXPECT_TRUE(GameData::ApplyJoinPlayers.empty());
+    EXPECT_EQ(rig.TheServer().Players().Find(GameData::MyPlayerInfo->id)->player().clanjob(), Msg::Leader);
+}
+
+TEST(Joining, QuickJoinPutsAClanlessPlayerIntoAnOpenClanWithItsChat) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("QuickJoinBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 5);
+    rig.RunUntil([] { return !GameData::ClanChats.empty(); }, 5);
+    rig.RunFor(1);
+    rig.Shoot("clan/quick_joined");
+    EXPECT_EQ(rig.StoredAccount().player().clantag(), GameData::MyPlayerInfo->clanTag);
+    EXPECT_TRUE(rig.CanReach("MessageInput"));
+    rig.Tap("ClanInfoBtn");
+    rig.WaitFor("GuildInfoPanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/seeded_members");
+}

@@ -1,0 +1,252 @@
+#include "config/CfgMgr.h"
+#include "engine/ui/controls/Button.h"
+#include "rules/ShipGrowth.h"
+#include "server/world/WorldClock.h"
+#include "tests/journeys/fleet/FleetRig.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
+#include "ui/fleet/ships/ShipsViewSceneMgr.h"
+#include "ui/widgets/AmountSlider.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Gold(FleetRig& rig) {
+    return rig.StoredAccount().player().gold();
+}
+
+} // namespace
+
+TEST(Ships, TheListShowsEveryShipInArenaOrderWithItsBadge) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    const auto& ships = ShipsViewSceneMgr::Ins->Ships;
+    ASSERT_EQ(ships.size(), 15U);
+    for (size_t index = 1; index < ships.size(); ++index) {
+        const auto before = CfgMgr::GetRecordById<Config::ships>(ships[index - 1]->CfgId);
+        const auto after = CfgMgr::GetRecordById<Config::ships>(ships[index]->CfgId);
+        EXPECT_LE(std::pair(before->unlock_arena(), before->quality()),
+                  std::pair(after->unlock_arena(), after->quality()));
+    }
+    EXPECT_FALSE(rig.IsShown("Ship1/StateIcon")) << "the top grade has nothing left to do";
+    EXPECT_TRUE(rig.IsShown("Ship2/StateIcon"));
+    EXPECT_TRUE(rig.IsShown("Ship15/Unlock"));
+    EXPECT_FALSE(rig.IsShown("Ship4/Unlock"));
+    rig.Photograph("list");
+}
+
+TEST(Ships, ABuildModulesAndAGradeUpRaiseTheShipAndCostTheirGold) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Buildable);
+    rig.Photograph("build");
+    const int gold = Gold(rig);
+    rig.Tap("ShipsDetailPanel/BuildBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Buildable).builded(); });
+    const int price = Rules::BuildPrice(CfgMgr::All(), FleetRig::Buildable, 0);
+    EXPECT_EQ(Gold(rig), gold - price);
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("Top/GoldText"), std::to_string(gold - price));
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/Upgrade1"));
+
+    rig.Tap("ShipsDetailPanel/PrevShip");
+    rig.RunUntil([] { return ShipsDetailSceneMgr::Ins->CurShipId != FleetRig::Buildable; });
+    while (ShipsDetailSceneMgr::Ins->CurShipId != FleetRig::Modules) {
+        rig.Tap("ShipsDetailPanel/PrevShip");
+        rig.Step(2);
+    }
+    rig.Photograph("modules");
+    rig.Tap("ShipsDetailPanel/Upgrade3");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).torpedoactive(); });
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.CanReach("ShipsDetailPanel/Upgrade3"));
+
+    while (ShipsDetailSceneMgr::Ins->CurShipId != FleetRig::GradeUpReady) {
+        rig.Tap("ShipsDetailPanel/NextShip");
+        rig.Step(2);
+    }
+    rig.Photograph("grade_up");
+    rig.Tap("ShipsDetailPanel/GradeUpBtn");
+    rig.WaitFor("ShipLvUpPanel");
+    EXPECT_EQ(rig.StoredShip(FleetRig::GradeUpReady).grade(), 3);
+    EXPECT_FALSE(rig.StoredShip(FleetRig::GradeUpReady).armoractive());
+    rig.RunFor(0.8f);
+    rig.Shoot("fleet/grade_up_dialog");
+    rig.RunUntil([] { return !ShipsDetailSceneMgr::Ins->IsAnimation; });
+    EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/Upgrade1"));
+
+    rig.Tap("Top/BackBtn");
+    rig.WaitFor("ShipsViewPanel");
+    EXPECT_TRUE(rig.CanReach("ShipsViewPanel/Ship4"));
+}
+
+TEST(Ships, PackagesFeedTheShipUntilItsGradeCapGreysThem) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::AtGradeCap);
+    rig.Tap("ShipsDetailPanel/Package1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().exppackagenums() == "5,3,1"; });
+    rig.RunUntil([] { return !ShipsDetailSceneMgr::Ins->IsAnimation; });
+    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/Package1/Num"), "×5");
+    rig.Tap("ShipsDetailPanel/Package3");
+    rig.WaitFor("ShipLvUpPanel");
+    rig.RunUntil([] { return !ShipsDetailSceneMgr::Ins->IsAnimation; });
+    EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
+    const auto& ship = rig.StoredShip(FleetRig::AtGradeCap);
+    const int cap = Rules::LevelCapOfGrade(CfgMgr::All(), 0);
+    EXPECT_EQ(ship.lv(), cap);
+    EXPECT_EQ(ship.exp(), CfgMgr::GetRecordByLv<Config::ships_exp>(cap + 1)->exp());
+    for (const char* package : {"Package1", "Package2", "Package3"}) {
+        EXPECT_FALSE(rig.WaitFor(std::string("ShipsDetailPanel/") + package)->Get<Button>()->Interactable()) << package;
+    }
+    rig.Photograph("packages_capped");
+}
+
+TEST(Ships, ATopGradeShipSellsItsPartsAndTheTokensCountUp) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::TopGrade);
+    rig.Tap("ShipsDetailPanel/SellBtn");
+    rig.WaitFor("SellShipPartsDialog");
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/sell_ship_parts");
+    rig.Tap("SellShipPartsDialog/SellBtn");
+    rig.WaitFor("GetPartsTokenDialog");
+    const auto cost = CfgMgr::GetRecordByQuality<Config::ship_cost>(CfgMgr::GetRecordById<Config::ships>(1)->quality());
+    const int gain = (30 + 12 + 5) * cost->sell_get();
+    EXPECT_EQ(rig.StoredAccount().player().shippartstoken(), gain);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("GetPartsTokenDialog/NumText"), std::to_string(gain));
+    rig.Tap("GetPartsTokenDialog/OkBtn");
+    rig.RunUntil([&] { return !rig.IsShown("GetPartsTokenDialog"); });
+    EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/SellBtn")->Get<Button>()->Interactable());
+}
+
+TEST(Ships, PartsBoughtWithTokensStopAtTheTokensAndAtTheNeed) {
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        account.mutable_player()->set_shippartstoken(95);
+    });
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::TopGrade);
+    rig.Tap("ShipsDetailPanel/ExchangeBtn");
+    rig.WaitFor("ExchangeShipPartsDialog");
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/exchange_ship_parts");
+    const std::string row = fmt::format("ExchangeShipPartsDialog/Item{}/", static_cast<int>(FleetRig::Modules));
+    rig.Tap(rig.ScrollTo(row + "Part1"));
+    const Ref<AmountSlider> count = rig.WaitFor("ExchangePartsDetailDialog/Count")->Get<AmountSlider>();
+    const int price = CfgMgr::GetRecordByQuality<Config::ship_cost>(1)->need_token();
+    for (int more = 0; more < 20; ++more) {
+        count->More();
+    }
+    EXPECT_EQ(count->Value(), std::min(95 / price, Rules::PartsRemaining(CfgMgr::All(), FleetRig::Modules, 1, true)));
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/exchange_amount");
+    const int bought = count->Value();
+    const int held = rig.StoredShip(FleetRig::Modules).armorpices();
+    rig.Tap("ExchangePartsDetailDialog/ExchangeBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).armorpices() == held + bought; });
+    EXPECT_EQ(rig.StoredAccount().player().shippartstoken(), 95 - bought * price);
+}
+
+TEST(Ships, ACoatingIsBoughtExtendedAfterAQuestionAndWearsOffOnTheMovedClock) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/CoatingsTab");
+    rig.WaitFor("ShipsDetailPanel/Coating1");
+    rig.RunFor(0.3f);
+    const auto coating = CfgMgr::GetRecordById<Config::coating>(1);
+    const int gems = rig.StoredAccount().player().gem();
+    rig.Tap("ShipsDetailPanel/UseBtn");
+    rig.RunUntil([&] { return rig.StoredAccount().player().gem() == gems - coating->price(); });
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/coating");
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/ContinueText"));
+
+    rig.Tap("ShipsDetailPanel/UseBtn");
+    rig.WaitFor("PromptDialog");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().gem() == gems - 2 * coating->price(); });
+    EXPECT_NEAR(rig.StoredAccount().coating_ends().at(FleetRig::Modules) - Server::WorldClock::Now(),
+                2 * coating->dur(), 2);
+
+    rig.TheServer().Options().TimeOffsetSeconds += 2 * coating->dur() + 1;
+    rig.MoveDate(2 * coating->dur() + 1);
+    rig.Step(2);
+    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/Coating1/TimeText"), fmt::format("持续{}小时", coating->dur() / 3600));
+}
+
+TEST(Ships, ASkinIsExchangedAnotherBoughtAndBothAreWorn) {
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        account.mutable_player()->set_rmbtoken(200);
+        account.mutable_player()->set_skintoken(50);
+    });
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/SkinsTab");
+    rig.Tap(rig.ScrollTo("ShipsDetailPanel/Skin4"));
+    rig.Tap("ShipsDetailPanel/SkinExchangeBtn");
+    rig.RunUntil([&] { return rig.StoredAccount().player().skintoken() == 10; });
+    rig.Tap("ShipsDetailPanel/SkinMainBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).armorskin() == 4; });
+    rig.RunFor(0.5f);
+    rig.Shoot("fleet/skins");
+
+    rig.Tap("ShipsDetailPanel/SkinType4");
+    rig.Tap(rig.ScrollTo("ShipsDetailPanel/Skin75"));
+    rig.Tap("ShipsDetailPanel/SkinBuyBtn");
+    rig.WaitFor("PromptDialog");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() == 20; });
+    rig.Tap("ShipsDetailPanel/SkinMainBtn");
+    rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).hornsskin() == 75; });
+    EXPECT_EQ(GameData::AllShips.at(FleetRig::Modules)->Skins, (std::array{4, 0, 0, 75}));
+}
+
+class ShipsAtAspect : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
+    FleetRig rig({.Size = GetParam()});
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    EXPECT_TRUE(rig.CanReach("ShipsDetailPanel/Upgrade3"));
+    EXPECT_TRUE(rig.CanReach("ShipsDetailPanel/Package3"));
+    rig.Photograph(fmt::format("details_{}x{}", GetParam().x, GetParam().y));
+    rig.Tap("Top/BackBtn");
+    rig.Tap("Top/BackBtn");
+    rig.Tap("MainPanel/CrewBtn");
+    rig.WaitFor("CrewPanel/Card1_1");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.CanReach("CrewPanel/Card3_1"));
+    rig.Photograph(fmt::format("crew_{}x{}", GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsAtAspect, testing::Values(glm::ivec2(1024, 768), glm::ivec2(1680, 720)));
+
+TEST(Ships, TheBackKeyDuringTheGradeUpDialogLeavesNoOverlay) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::GradeUpReady);
+    rig.Tap("ShipsDetailPanel/GradeUpBtn");
+    rig.WaitFor("ShipLvUpPanel");
+    rig.PressBack();
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
+    EXPECT_FALSE(LoadingUI::Find()->IsShown());
+    EXPECT_TRUE(rig.CanReach("ShipsViewPanel/Ship3"));
+    EXPECT_EQ(rig.StoredShip(FleetRig::GradeUpReady).grade(), 3);
+}

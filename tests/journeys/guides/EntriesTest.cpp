@@ -1,0 +1,31 @@
+#include "data/GameData.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/OpenScreens.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FetchingEntries, TheDailyTasksAreFetchedOnlyWhenDue) {
+    GameRig rig;
+    rig.EnterMenu();
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    const DateTime later = DateTime::Now() + Duration::FromMinutes(600);
+    GameData::TaskRefreshTime = later;
+    MenuMgr::Ins->ShowTask();
+    rig.WaitFor("DailyTaskPanel");
+    EXPECT_EQ(GameData::TaskRefreshTime, later);
+    OpenScreens::Close(Screens::Tasks);
+    rig.RunFor(1);
+
+    GameData::TaskRefreshTime = DateTime::Now() - Duration::FromMinutes(1);
+    MenuMgr::Ins->ShowTask();
+    rig.WaitFor("DailyTaskPanel");
+    EXPECT_GT(GameData::TaskRefreshTime, DateTime::Now());
+    EXPECT_NE(GameData::TaskRefreshTime, later);
+    rig.Shoot("guides/tasks_fetched");
+}
+
+} // namespace

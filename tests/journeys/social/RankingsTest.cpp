@@ -1,0 +1,152 @@
+#include "data/GameData.h"
+#include "net/MainClient.h"
+#include "server/lobby/Schedule.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/social/league/LeagueSceneMgr.h"
+#include "ui/social/ranks/RankSceneMgr.h"
+#include "ui/widgets/RankList.h"
+
+#include <gtest/gtest.h>
+
+TEST(Rankings, TheJumpPutsTheOwnPlaceThird) {
+    const std::tuple<int, int, int> cases[] = {{3, 4, 0}, {30, 40, 27}, {39, 40, 35}, {1, 40, 0}, {6, 6, 1}};
+    for (const auto& [place, rows, first] : cases) {
+        EXPECT_EQ(RankList::JumpStart(place, rows), first) << place << " of " << rows;
+    }
+}
+
+TEST(Rankings, TheThreeTabsOpen) {
+    GameRig rig;
+    rig.EnterMenu();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Shoot("social/rank_weekly");
+    rig.Tap("WeeklyClans");
+    rig.RunFor(1);
+    rig.Shoot("social/rank_weekly_clans");
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Shoot("social/rank_season");
+    rig.Tap("PowerTab");
+    rig.RunFor(1);
+    rig.Shoot("social/rank_power");
+}
+
+TEST(League, EachStateHasItsPanel) {
+    GameRig rig;
+    rig.EnterMenu();
+    GameData::MyPlayerInfo->leagueState = LeagueSceneMgr::NewLeague;
+    GameData::MyPlayerInfo->leagueEnd = DateTime::Now() + Duration::FromDays(3);
+    MenuMgr::Ins->ChangeToLeague();
+    rig.WaitFor("LeaguePanel/NewLeaguePanel");
+    rig.RunFor(1);
+    rig.Shoot("social/league_new");
+    rig.Tap("EnterLeague");
+    rig.RunFor(1);
+    rig.Shoot("social/league_running");
+    MenuMgr::Ins->ShowDialog("LeagueChestDialog");
+    rig.RunFor(1);
+    rig.Shoot("social/league_chest");
+}
+
+TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_bestscore(2000);
+        account.set_week_score(500);
+        account.set_week_score_period(Server::Schedule::CurrentPeriod(Server::Schedule::Week));
+    });
+    const int gems = rig.StoredAccount().player().gem();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("WeeklyRules");
+    rig.RunFor(1);
+    rig.WaitFor("WeeklyRankRulesPanel");
+    const int left = Server::Schedule::SecondsLeftOf(Server::Schedule::Week) + 2;
+    rig.MoveServerClock(left);
+    rig.MoveDate(left);
+    rig.RunFor(2);
+    EXPECT_EQ(rig.StoredAccount().week_reward_period(), 0);
+    rig.Tap("WeeklyRankRulesPanel/Close");
+    rig.WaitFor("WeekRankRewardPanel");
+    rig.RunFor(1);
+    rig.Shoot("social/week_reward");
+    rig.Tap("Collect");
+    rig.RunFor(3);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 200);
+    EXPECT_EQ(GameData::MyPlayerInfo->leagueState, LeagueSceneMgr::NewLeague);
+    EXPECT_TRUE(rig.WaitFor("ChestButton")->Find("ChestDot")->Active());
+    rig.Shoot("social/week_chest_dot");
+    rig.Await(MainClient::Ins->GetWeekRankReward());
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 200);
+}
+
+TEST(Rankings, TheClanHistoryNamesABrokenUpClanAndSaysSo) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Tap("SeasonClans");
+    rig.RunFor(1);
+    rig.Shoot("social/rank_season_clans");
+    rig.Tap("HistoryBtn");
+    rig.WaitFor("ClanRankHistoryPanel");
+    rig.RunFor(1);
+    rig.Shoot("social/clan_history");
+}
+
+TEST(League, TheOwedChestOpensOnceFromTheRankings) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_bestscore(2000);
+        account.set_league_chest_period(1);
+    });
+    ASSERT_EQ(GameData::MyPlayerInfo->leagueState, LeagueSceneMgr::NewLeague);
+    const int gold = rig.StoredAccount().player().gold();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("ChestButton");
+    rig.Tap(rig.WaitFor("LeagueChestDialog/ClaimChest"));
+    rig.WaitFor("ChestReveal");
+    rig.RunFor(1);
+    rig.Shoot("social/league_chest_open");
+    rig.RunUntil(
+        [&] {
+            if (rig.CanReach("ChestReveal")) {
+                rig.Tap("ChestReveal");
+            }
+            return !rig.CanReach("ChestReveal");
+        },
+        30);
+    EXPECT_GT(rig.StoredAccount().player().gold(), gold);
+    EXPECT_EQ(GameData::MyPlayerInfo->leagueState, 0);
+    rig.Tap("LeagueChestDialog/ClaimChest");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.CanReach("ChestReveal"));
+}
+
+TEST(Rankings, TheBusiestPanelsFitAWideScreen) {
+    GameRig rig({.Size = {1680, 720}}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(2);
+    rig.Shoot("social/rank_weekly_219");
+    rig.Tap("PowerTab");
+    rig.RunFor(2);
+    rig.Shoot("social/rank_power_219");
+    GameData::MyPlayerInfo->leagueState = 0;
+    rig.PressBack();
+    rig.RunFor(1);
+    MenuMgr::Ins->ChangeToLeague();
+    rig.WaitFor("LeaguePanel/ThresholdsPanel");
+    rig.RunFor(1);
+    rig.Shoot("social/league_thresholds_219");
+}
