@@ -14,6 +14,7 @@ namespace Server {
 namespace {
 
 constexpr int HolidayKind = 6;
+constexpr int PassVipKind = 10;
 constexpr std::string_view ChannelLogin = "channel ";
 constexpr int TokenBytes = 16;
 /// Unpaid orders are forgotten after a day, and a player keeps at most this many.
@@ -79,6 +80,9 @@ const Config::onsale::Record* HolidaySelling(const Caller& caller, int productRo
 /// Says what the product buys for this player now, or false when it is not on sale to him.
 bool DescribeOrder(const Caller& caller, const Config::iaps_shop::Record& product, PayOrder& order) {
     order.set_product(product.id());
+    if (product.iap_type() == PassVipKind) {
+        return true;
+    }
     if (product.iap_type() == HolidayKind) {
         const auto* sale = HolidaySelling(caller, product.id());
         order.set_holiday(sale != nullptr ? sale->id() : 0);
@@ -160,6 +164,10 @@ std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) 
         }
         GrantTokenPack(caller, *pack);
         return "";
+    }
+    const auto product = caller.Game.Data.Find<Config::iaps_shop>(order.product());
+    if (product && product->iap_type() == PassVipKind) {
+        return Packed(GrantPassVip(caller.Game.Data, caller.Me, product->id()));
     }
     if (order.holiday() != 0) {
         const auto sale = caller.Game.Data.Find<Config::onsale>(order.holiday());

@@ -124,6 +124,8 @@ void FillAnniversary(const Caller& caller, Msg::GetActiveInfoA& answer);
 void CountBattleForAnniversary(const Tables& tables, Account& account);
 /// Adds a battle's score to the season's pass, and gives it.
 int CountBattleForPass(const Tables& tables, Account& account, bool won);
+/// What a purchase of row 87 (the pass VIP) or 88 (the VIP and the next levels' score) of `iaps_shop` delivers.
+Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow);
 /// The adverts left today, which the player's record carries.
 void FillAdverts(const Caller& caller, Msg::Player& player);
 

@@ -286,8 +286,12 @@ void MainSceneMgr::CheckShowOnHook() {
 }
 
 void MainSceneMgr::CheckShowBpActive() {
-    PopUp("BpActiveDialog", GameData::BPInfo && GameData::BPInfo->vipstate() == 0 &&
-                                GameData::BpActiveEndTime > DateTime::Now() && !GameData::HasLookedBpActive);
+    // The dialog moves the chain on itself, unless it is left for the VIP offers: then the chain waits.
+    if (GameData::BPInfo && GameData::BPInfo->vipstate() == 0 && GameData::BpActiveEndTime > DateTime::Now() &&
+        !GameData::HasLookedBpActive && MenuMgr::Ins->ShowDialog("BpActiveDialog")) {
+        return;
+    }
+    Advance();
 }
 
 void MainSceneMgr::CheckShowPromotionDialog() {
