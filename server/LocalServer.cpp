@@ -18,7 +18,8 @@ LocalServer::LocalServer(ServerOptions settings)
       records(database),
       updates(options),
       battles(tables, random, lobby),
-      lobby(options, tables, random, accounts, records, battles) {
+      lobby(options, tables, random, accounts, records, battles),
+      payments(lobby.Game()) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
     {
         const Database::Batch batch(database);
@@ -27,6 +28,7 @@ LocalServer::LocalServer(ServerOptions settings)
     options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
     options.MainPort = network.Listen(options.Address, options.MainPort, lobby);
     options.BattlePort = network.Listen(options.Address, options.BattlePort, battles);
+    options.PayPort = network.Listen(options.Address, options.PayPort, payments);
     try {
         options.VoicePort = network.Listen(options.Address, options.VoicePort, voice);
     } catch (const std::runtime_error& fault) {

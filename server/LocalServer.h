@@ -5,6 +5,7 @@
 #include "server/battle/BattleServer.h"
 #include "server/links/Network.h"
 #include "server/lobby/MainServer.h"
+#include "server/pay/PayDesk.h"
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
 #include "server/update/UpdateServer.h"
@@ -12,8 +13,9 @@
 
 namespace Server {
 
-/// The update, main and battle servers and the voice relay as one object on one thread. It does nothing between two
-/// calls of Pump, and takes its time from Clock, so a test can run it beside the client on the virtual clock.
+/// The update, main and battle servers, the voice relay and the payment stand-in as one object on one thread. It does
+/// nothing between two calls of Pump, and takes its time from Clock, so a test can run it beside the client on the
+/// virtual clock.
 class LocalServer {
 public:
     /// Throws, with a line fit to show, if the accounts cannot be read or a port other than the relay's is taken.
@@ -46,6 +48,7 @@ private:
     BattleServer battles;
     MainServer lobby;
     VoiceRelay voice;
+    PayDesk payments;
     Network network;
 };
 

@@ -19,6 +19,8 @@ struct ServerOptions {
     int MainPort = 0;
     int BattlePort = 0;
     int VoicePort = 0;
+    /// The payment service's stand-in, where a paid page settles its order.
+    int PayPort = 0;
 
     bool Maintenance = false;
 
@@ -49,6 +51,8 @@ struct ServerOptions {
     /// Whether the shop's days may bring promotions; unset, they may. The test rig sets it off unless a test asks, so
     /// that the pop-ups after a login stay the same from one run to the next.
     std::optional<bool> Promotions;
+    /// The same for the holiday sales, which run by the calendar.
+    std::optional<bool> Holidays;
 
     /// How many adverts may shorten each battle chest's unlocking, and the share of its whole time that each cuts.
     int ChestAdverts = 3;

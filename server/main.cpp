@@ -25,6 +25,7 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
     app.add_option("--main-port", options.MainPort)->check(port);
     app.add_option("--battle-port", options.BattlePort)->check(port);
     app.add_option("--voice-port", options.VoicePort)->check(port);
+    app.add_option("--pay-port", options.PayPort)->check(port);
 
     app.add_flag("--maintenance", options.Maintenance, "Report maintenance and refuse logins");
     app.add_option("--time-offset", options.TimeOffsetSeconds,
@@ -57,8 +58,8 @@ void Serve(Server::ServerOptions options) {
     }
     Server::LocalServer server(std::move(options));
     const Server::ServerOptions& used = server.Options();
-    fmt::print("Listening on {}: update {}, main {}, battle {}, voice {}\n", used.Address, used.UpdatePort,
-               used.MainPort, used.BattlePort, used.VoicePort);
+    fmt::print("Listening on {}: update {}, main {}, battle {}, voice {}, payments {}\n", used.Address, used.UpdatePort,
+               used.MainPort, used.BattlePort, used.VoicePort, used.PayPort);
     std::fflush(stdout);
     while (stopping == 0) {
         server.Pump(PumpSeconds);
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
                                   .MainPort = 21260,
                                   .BattlePort = 26722,
                                   .VoicePort = 21262,
+                                  .PayPort = 21264,
                                   .Guides = {FirstBattleGuide, NamingGuide},
                                   .SeededPlayers = Server::Seeding::WorldPlayers};
     CLI::App app("Skarnell's update, main and battle servers, for one machine");

@@ -28,6 +28,9 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddShopRequests(router);
     AddSeasonShopRequests(router);
     AddPromotionRequests(router);
+    AddHolidayRequests(router);
+    AddPaymentRequests(router);
+    AddCurrencyRequests(router);
     AddActivityRequests(router);
     AddSignInRequests(router);
     AddTaskRequests(router);

@@ -41,6 +41,7 @@ std::string GameConfig::CrashReportAppId = "0000000000";
 std::string GameConfig::VoiceAppId = "skarnell";
 std::string GameConfig::VoiceAppKey;
 std::string GameConfig::VoiceServerHost;
+std::string GameConfig::PayDeskHost;
 std::string GameConfig::AccountsFolder;
 std::string GameConfig::StartAccount;
 std::string GameConfig::ScriptPublicKey;
@@ -98,6 +99,8 @@ const Setting Settings[] = {
     {"StartAccount", "SKARNELL_START_ACCOUNT", &GameConfig::StartAccount},
     {"ScriptPublicKey", "SKARNELL_SCRIPT_PUBLIC_KEY", &GameConfig::ScriptPublicKey},
     {"VoiceServerPort", "SKARNELL_VOICE_SERVER_PORT", &GameConfig::VoiceServerPort},
+    {"PayDeskHost", "SKARNELL_PAY_DESK_HOST", &GameConfig::PayDeskHost},
+    {"PayDeskPort", "SKARNELL_PAY_DESK_PORT", &GameConfig::PayDeskPort},
 };
 
 void SetOrWarn(std::string_view name, std::string_view value) {

@@ -93,6 +93,8 @@ public:
     static std::string StartAccount;    ///< A local account to start with, as a returning player.
     static std::string ScriptPublicKey; ///< Without one, no downloaded script or patch runs.
     static inline int VoiceServerPort = 21262;
+    static std::string PayDeskHost; ///< Where paid pages are settled; empty for the main server's host.
+    static inline int PayDeskPort = 21264;
 
     static constexpr float SpeederDur = 1;
     static constexpr float SyncDelta = 0.1f;  ///< Seconds between two reports of the own ship's position.

@@ -10,9 +10,9 @@ namespace {
 class ServerProgram {
 public:
     ServerProgram(const TemporaryFolder& folder, const std::string& arguments = "--main-port 0") {
-        const std::string command =
-            fmt::format("echo $$; exec '{}' --data-dir '{}' --update-port 0 --battle-port 0 --voice-port 0 {} 2>&1",
-                        (Files::ProgramFolder() / "skarnell-server").string(), folder.Path().string(), arguments);
+        const std::string command = fmt::format(
+            "echo $$; exec '{}' --data-dir '{}' --update-port 0 --battle-port 0 --voice-port 0 --pay-port 0 {} 2>&1",
+            (Files::ProgramFolder() / "skarnell-server").string(), folder.Path().string(), arguments);
         output = popen(command.c_str(), "r");
         process = std::stoi(ReadLine());
         FirstLine = ReadLine();

@@ -141,20 +141,40 @@ local function Holiday(name, row)
     }, row)
 end
 
+-- Through the year, so that a live game meets both styles; the two of this winter end on 2027-02-21.
 Table("onsale", h.Numbered {
     Holiday("winter", {
-        onsale_shop_id = 1, start_time = "2026-12-20 00:00:00", end_time = "2027-01-05 00:00:00",
+        onsale_shop_id = 1, start_time = "2026-12-20 00:00:00", end_time = "2027-02-21 00:00:00",
         is_chest = 1, is_format_mode = 1,
     }),
     Holiday("spring", {
-        onsale_shop_id = 2, start_time = "2027-02-01 00:00:00", end_time = "2027-02-21 00:00:00",
+        onsale_shop_id = 2, start_time = "2026-12-24 00:00:00", end_time = "2027-02-21 00:00:00",
+        iap_shop_id = HolidayPack, discount_key = 1,
+    }),
+    Holiday("summer", {
+        onsale_shop_id = 3, start_time = "2027-06-20 00:00:00", end_time = "2027-07-10 00:00:00",
+        is_chest = 1, is_format_mode = 1,
+    }),
+    Holiday("harvest", {
+        onsale_shop_id = 4, start_time = "2027-09-15 00:00:00", end_time = "2027-10-05 00:00:00",
+        style_type = 2, discount_key = 1,
+    }),
+    Holiday("winter", {
+        onsale_shop_id = 1, start_time = "2027-12-20 00:00:00", end_time = "2028-01-10 00:00:00",
+        is_chest = 1, is_format_mode = 1,
+    }),
+    Holiday("spring", {
+        onsale_shop_id = 2, start_time = "2028-01-25 00:00:00", end_time = "2028-02-15 00:00:00",
         iap_shop_id = HolidayPack, discount_key = 1,
     }),
 })
 
+-- At most one cost a row; a sale without one is sold for money.
 Table("onsale_shop", h.Numbered {
     { cost_token = 180, chest_id = 21, gold = 2000, gem = 60 },
     { gold = 8000, gem = 400, sailor_fragment = 200 },
+    { cost_gem = 320, chest_id = 21, gold = 3000, gem = 0 },
+    { cost_gold = 30000, gem = 300, sailor_fragment = 100 },
 })
 
 local Diamonds, Gold, Skin, CrewTokens, SkinTokens = 1, 2, 4, 5, 10

@@ -27,7 +27,8 @@ void FillNewPlayerScore(const Caller& caller, Msg::GetActiveInfoA& answer) {
     active.set_endtime(WorldClock::SecondsUntil(NewPlayerScoreEnd(caller.Me)));
 }
 
-/// A new season begins the top-up again.
+} // namespace
+
 TopUpProgress& TopUp(const Caller& caller) {
     TopUpProgress& topUp = *caller.Me.mutable_top_up();
     if (topUp.season() != Schedule::CurrentPeriod(Schedule::Season)) {
@@ -38,6 +39,8 @@ TopUpProgress& TopUp(const Caller& caller) {
     topUp.mutable_claimed()->Resize(caller.Game.Data.Get<Config::top_up>()->records_size(), false);
     return topUp;
 }
+
+namespace {
 
 void FillTopUp(const Caller& caller, Msg::GetActiveInfoA& answer) {
     const TopUpProgress& topUp = TopUp(caller);

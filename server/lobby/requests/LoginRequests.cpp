@@ -120,6 +120,7 @@ void LogInByChannel(const Visitor& visitor, const Msg::ChannelLoginR& request, M
         LogIn(visitor, "channel " + request.channeltype(), request.channeltoken(), request.accesstoken()));
     if (answer.success()) {
         answer.set_zoneid(Zone);
+        DeliverWaiting(visitor.Game, visitor.Visit);
     } else {
         answer.set_failreason(visitor.Game.Options.Maintenance ? UnderMaintenance : NotVerified);
     }

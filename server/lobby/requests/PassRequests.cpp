@@ -18,6 +18,10 @@ using namespace Schedule;
 constexpr int UnlockedOnTheFirstDay = 8;
 constexpr int WinScore = 15;
 constexpr int OtherScore = 8;
+/// The rows of `iaps_shop` that sell the pass VIP, and the tier of the larger.
+constexpr int VipRow = 87;
+constexpr int LargerVipRow = 88;
+constexpr int LargerVip = 2;
 
 /// A level of the table's season.
 struct Level {
@@ -154,6 +158,29 @@ int CountBattleForPass(const Tables& tables, Account& account, bool won) {
     PassProgress& pass = Pass(tables, account);
     pass.set_score(pass.score() + score);
     return score;
+}
+
+Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow) {
+    PassProgress& pass = Pass(tables, account);
+    if (iapRow == LargerVipRow) {
+        const std::vector<Level> levels = Levels(tables);
+        const int quickOpen = tables.Settings<Config::battle_pass_config>()->vip_quick_open_num();
+        const auto inProgress =
+            std::ranges::find_if(levels, [&](const Level& level) { return level.NeedScore > pass.score(); });
+        int added = 0;
+        for (auto level = inProgress; level != levels.end() && level - inProgress < quickOpen; ++level) {
+            added += level->Free->need_score();
+        }
+        pass.set_score(pass.score() + added);
+        pass.set_vip_state(LargerVip);
+    } else if (iapRow == VipRow) {
+        pass.set_vip_state(std::max(pass.vip_state(), 1));
+    }
+    Msg::BuyBattlePassVipA delivery;
+    delivery.set_curscore(pass.score());
+    delivery.set_seasonunlockindex(UnlockedLevels());
+    delivery.set_vipstate(pass.vip_state());
+    return delivery;
 }
 
 void AddPassRequests(Router& router) {

@@ -26,6 +26,8 @@ int WeekdayRate(const Config::promotion_rate::Record& rates) {
     return byDay.at(static_cast<size_t>(std::clamp<std::int64_t>(day, 0, 6)));
 }
 
+} // namespace
+
 void Offer(ShopDay& day, Msg::PromotionType type, int param, std::string_view state, int duration) {
     StoredPromotion& stored = *day.add_promotions();
     day.set_last_offer_id(day.last_offer_id() + 1);
@@ -36,6 +38,8 @@ void Offer(ShopDay& day, Msg::PromotionType type, int param, std::string_view st
     offer.set_index(static_cast<int>(day.last_offer_id()));
     stored.set_ends_at(WorldClock::Now() + duration);
 }
+
+namespace {
 
 void OfferChest(ShopDay& day, const Config::chest_promotion::Record& row) {
     Offer(day, Msg::PT_Chest, row.chest_id(), OnSale, row.duration());
@@ -82,7 +86,8 @@ const Config::chest_promotion::Record* RowOf(const Caller& caller, int chestId) 
     return nullptr;
 }
 
-/// Still on sale: not bought, or for parts some module not yet bought.
+} // namespace
+
 bool IsLive(const StoredPromotion& stored) {
     const bool isOpen = stored.offer().promotiontype() == Msg::PT_Parts ? Contains(stored.offer().state(), OnSale)
                                                                         : stored.offer().state() == OnSale;
@@ -94,6 +99,8 @@ Msg::ShopPromotion ToSend(const StoredPromotion& stored) {
     offer.set_refreshseconds(WorldClock::SecondsUntil(stored.ends_at()));
     return offer;
 }
+
+namespace {
 
 constexpr int CaptainOfferKind = 11;
 
@@ -249,6 +256,7 @@ void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day
     }
     OfferParts(caller, random, day);
     OfferCaptain(caller, random, day);
+    StockIapPromotions(caller, day);
 }
 
 void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer) {

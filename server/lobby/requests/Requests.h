@@ -22,6 +22,9 @@ void AddChestRequests(Router& router);
 void AddShopRequests(Router& router);
 void AddSeasonShopRequests(Router& router);
 void AddPromotionRequests(Router& router);
+void AddHolidayRequests(Router& router);
+void AddPaymentRequests(Router& router);
+void AddCurrencyRequests(Router& router);
 
 void AddActivityRequests(Router& router);
 void AddSignInRequests(Router& router);
@@ -78,6 +81,34 @@ void SendSeaMonsters(World& world);
 /// The day's promotions, drawn when the shop's day turns, and those still on sale for the shop's answer.
 void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day);
 void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer);
+void Offer(ShopDay& day, Msg::PromotionType type, int param, std::string_view state, int duration);
+/// Still on sale: not bought, or for parts some module not yet bought.
+bool IsLive(const StoredPromotion& stored);
+Msg::ShopPromotion ToSend(const StoredPromotion& stored);
+
+/// The promotions that are sold for money: the chest of the player's arena, and a beginner's ship once.
+void StockIapPromotions(const Caller& caller, ShopDay& day);
+/// What a paid promotion delivers, granted.
+Msg::BuyIapPromotionA GrantIapPromotion(const Caller& caller, StoredPromotion& stored);
+
+/// The holiday sales that are on for the player, and what one gives when bought.
+bool IsHolidayLive(const Caller& caller, const Config::onsale::Record& sale);
+void SendHolidays(const Caller& caller, Msg::RefreshShopA& answer);
+template <class Answer>
+void GrantHoliday(const Caller& caller, const Config::onsale::Record& sale, Answer& answer);
+
+/// Settles the order that a paid page names ("player=...&order=..."), once: the goods go into the account, and the
+/// delivery to the player's main link, or after his next login if he has none. False if the order is unknown, paid, or
+/// its offer has ended.
+bool SettleOrder(World& world, Link& link, std::string_view pageParameters);
+/// The season's top-up, which a new season begins again.
+TopUpProgress& TopUp(const Caller& caller);
+/// A token pack paid for: its count, and on its first purchase the count again, else its extra.
+void GrantTokenPack(const Caller& caller, const Config::token_shop::Record& pack);
+/// The token packs bought before, for the shop's answer.
+void SendBoughtTokenPacks(const Caller& caller, Msg::RefreshShopA& answer);
+/// Sends the deliveries that waited for his main link.
+void DeliverWaiting(World& world, Session& session);
 
 /// Purchases left this season of each item of the season shop, joined by commas.
 std::string SeasonShopRemaining(const Caller& caller);
@@ -93,6 +124,8 @@ void FillAnniversary(const Caller& caller, Msg::GetActiveInfoA& answer);
 void CountBattleForAnniversary(const Tables& tables, Account& account);
 /// Adds a battle's score to the season's pass, and gives it.
 int CountBattleForPass(const Tables& tables, Account& account, bool won);
+/// What a purchase of row 87 (the pass VIP) or 88 (the VIP and the next levels' score) of `iaps_shop` delivers.
+Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow);
 /// The adverts left today, which the player's record carries.
 void FillAdverts(const Caller& caller, Msg::Player& player);
 

@@ -157,6 +157,8 @@ void SendShop(const Caller& caller, const Msg::RefreshShopR&, Msg::RefreshShopA&
     *answer.mutable_pices() = day.parts();
     *answer.mutable_dailypices() = day.daily_parts();
     SendPromotions(day, answer);
+    SendHolidays(caller, answer);
+    SendBoughtTokenPacks(caller, answer);
     answer.set_nextrefreshseconds(SecondsLeftOf(Day));
     answer.set_freeprocess(caller.Player().freeprocess());
     answer.set_vipremainingtime(1);

@@ -30,6 +30,9 @@ void MergePromotions(const Msg::RefreshShopA& answer) {
             GameData::ShopPromotionRefreshTimes[promotion.index()] = SecondsFromNow(promotion.refreshseconds());
         }
     }
+    // A sale that the server no longer sends is over, or bought.
+    GameData::HolidayPromotionList.clear();
+    GameData::HolidayPromotionRefreshTimes.clear();
     for (const Msg::HolidayPromotion& promotion : answer.holidaypromotion()) {
         GameData::HolidayPromotionList[promotion.id()] = Share(promotion);
         if (promotion.refreshseconds() >= 0) {

@@ -2,6 +2,7 @@
 
 #include "data/LanguagesTool.h"
 #include "engine/core/tasks/TaskGroup.h"
+#include "platform/local/PayDeskLink.h"
 #include "platform/local/SystemPanel.h"
 
 namespace {
@@ -47,7 +48,13 @@ std::string AskToPay(MainActivity::Purchase purchase, std::string goods) {
     return "shown";
 }
 
+Task<bool> ISettleAtDesk(MainActivity::Purchase purchase) {
+    co_return co_await PayDeskLink::Settle(std::move(purchase.UrlParams));
+}
+
 } // namespace
+
+std::function<Task<bool>(MainActivity::Purchase)> MainActivity::Settle = ISettleAtDesk;
 
 bool MainActivity::IsLoadAdOk() {
     return isAdvertLoaded;
@@ -88,6 +95,7 @@ std::string MainActivity::buyGoods(const std::string& urlParams, const std::stri
     return AskToPay({.UrlParams = urlParams}, LanguagesTool::ConvertKey("local_pay_goods", {count}));
 }
 
-std::string MainActivity::buyGame(const std::string& tokenCount, bool) {
-    return AskToPay({.TokenCount = tokenCount}, LanguagesTool::ConvertKey("local_pay_tokens", {tokenCount}));
+std::string MainActivity::buyGame(const std::string& tokenCount, bool, const std::string& urlParams) {
+    return AskToPay({.UrlParams = urlParams, .TokenCount = tokenCount},
+                    LanguagesTool::ConvertKey("local_pay_tokens", {tokenCount}));
 }

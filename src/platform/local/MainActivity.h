@@ -42,11 +42,12 @@ public:
 
     static std::string InitTollan(const PaymentSetup& setup);
     static std::string buyGoods(const std::string& urlParams, const std::string& count);
-    static std::string buyGame(const std::string& tokenCount, bool canChangeCount);
+    /// `urlParams` are those of the game server's order for the pack.
+    static std::string buyGame(const std::string& tokenCount, bool canChangeCount, const std::string& urlParams = "");
 
-    /// Tells the server of a completed payment, and gives whether it has taken it. While there is none, every
-    /// payment fails.
-    static inline std::function<Task<bool>(Purchase)> Settle;
+    /// Tells the server of a completed payment, and gives whether it has taken it: by default through the server's
+    /// payment desk. While there is none, every payment fails.
+    static std::function<Task<bool>(Purchase)> Settle;
 
     /// With "ok", "cancel", "fail" or "need_login".
     static inline Signal<const std::string&> IosPayMessage;

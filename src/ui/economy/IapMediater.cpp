@@ -54,11 +54,12 @@ void IapMediater::OnInitTollan() {
 }
 
 void IapMediater::BuyProductID(const std::string& productId) {
+    isPaying = true;
     AwaitDelivery();
-    Start(IBuyProductID(productId));
+    Start(IBuyProductID(productId, ""));
 }
 
-Task<> IapMediater::IBuyProductID(std::string productId) {
+Task<> IapMediater::IBuyProductID(std::string productId, std::string tokenCount) {
     const MorvaneInfo login = Account::Current().Info();
     MorvaneIapInfo order = MorvaneIapInfo::SessionOf(login);
     order.OpenKey = login.open_key;
@@ -68,12 +69,19 @@ Task<> IapMediater::IBuyProductID(std::string productId) {
 
     switch (co_await MainClient::Ins->BuyGoods4Morvane(productId)) {
     case Msg::BuyGoods4MorvaneA::Success:
-        BuyGoods(PaymentSession::IapInfoMap.at(productId).Url);
+        if (tokenCount.empty()) {
+            BuyGoods(PaymentSession::IapInfoMap.at(productId).Url);
+        } else {
+            Log::Info("BuyGem{}",
+                      MainActivity::buyGame(tokenCount, false, PaymentSession::IapInfoMap.at(productId).Url));
+        }
         break;
     case Msg::BuyGoods4MorvaneA::Err_Repeated:
+        isPaying = false;
         OfferReLogin();
         break;
     default:
+        isPaying = false;
         ShowTips("[[charge_fail]]");
         ShowLoading(false);
         break;
@@ -85,9 +93,9 @@ void IapMediater::BuyGoods(const std::string& urlParams) {
     Log::Info("buyGoods{}", MainActivity::buyGoods(urlParams, "1"));
 }
 
-void IapMediater::BuyGem(const std::string& /*productId*/, const std::string& gemNum) {
+void IapMediater::BuyGem(const std::string& productId, const std::string& gemNum) {
     Log::Info("BuyGem");
-    Log::Info("BuyGem{}", MainActivity::buyGame(gemNum, false));
+    Start(IBuyProductID(productId, gemNum));
 }
 
 void IapMediater::IosPayMessage(const std::string& msg) {
@@ -102,6 +110,7 @@ void IapMediater::IosPayMessage(const std::string& msg) {
         }
         return;
     }
+    isPaying = false;
     if (msg == "cancel") {
         ShowTips("[[charge_cancel]]");
     } else if (msg == "fail") {

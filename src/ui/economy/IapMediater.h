@@ -32,6 +32,9 @@ public:
     /// The payment page's last word: "ok", "cancel", "fail" or "need_login".
     void IosPayMessage(const std::string& msg);
 
+    /// From an order until its goods have come, or it has failed or been cancelled.
+    bool IsPaying() const { return isPaying; }
+
     Callback<> BuyTokenSuccessCallback;
     Callback<> BuySubscribeSuccessCallback;
     /// With the promotion's new state, or null if something else was bought.
@@ -44,7 +47,8 @@ private:
     void OnCreate() override;
 
     static void OnInitTollan();
-    Task<> IBuyProductID(std::string productId);
+    /// A pack of tokens names their count; other goods name none.
+    Task<> IBuyProductID(std::string productId, std::string tokenCount);
     static void BuyGoods(const std::string& urlParams);
 
     void OfferReLogin();
@@ -71,6 +75,7 @@ private:
 
     static inline Ref<IapMediater> instance;
 
+    bool isPaying = false;
     /// The platform's login type from before a new login, which must not change it.
     int CurLoginType = 0;
     /// The player has been asked to log in again, and has not done so yet.

@@ -80,14 +80,16 @@ void IapMediater::OnBuyIapPromotion(const Msg::BuyIapPromotionA& delivery) {
     if (isDelivered && isVipCard) {
         GameData::VipEndTime = DateTime::Now() + Duration::FromSeconds(delivery.vipremainingtime());
     }
-    EndPurchase(isDelivered, MakeShared<Msg::ShopPromotion>(delivery.newpromoion()));
+    EndPurchase(isDelivered,
+                delivery.has_newpromoion() ? MakeShared<Msg::ShopPromotion>(delivery.newpromoion()) : nullptr);
 }
 
 void IapMediater::OnBuyIapHolidayPromotion(const Msg::BuyIapHolidayPromotionA& delivery) {
     const auto sale = CfgMgr::GetRecordById<Config::onsale>(GameData::CurHolidayPromotionId);
     const bool isDelivered = Apply(delivery, sale && sale->is_chest() == 1);
     if (isDelivered) {
-        std::exchange(BuySuccessCallback2, nullptr)(MakeShared<Msg::HolidayPromotion>(delivery.newpromoion()));
+        std::exchange(BuySuccessCallback2, nullptr)(
+            delivery.has_newpromoion() ? MakeShared<Msg::HolidayPromotion>(delivery.newpromoion()) : nullptr);
     }
     GameData::CurHolidayPromotionId = -1;
     StopWaiting(isDelivered);
@@ -113,6 +115,7 @@ void IapMediater::EndPurchase(bool isDelivered, Shared<Msg::ShopPromotion> promo
 }
 
 void IapMediater::StopWaiting(bool isDelivered) {
+    isPaying = false;
     if (!isDelivered) {
         ShowTips("[[charge_fail]]");
     }

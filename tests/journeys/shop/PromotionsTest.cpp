@@ -34,7 +34,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_chest");
-    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 4);
+    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
     EXPECT_TRUE(rig.IsShown("ShopPanel/Next"));
 
     const Ref<Node> shown = rig.FindAll("ShopPanel/PromotionChest").front();
@@ -44,7 +44,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     ShopJourney::TapThroughReveal(rig);
     EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
     EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
-    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 4);
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
     const int next = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
     EXPECT_NE(next, bought);
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(rig.StoredAccount().player().gold()));
@@ -74,7 +74,7 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     }
     rig.RunFor(1.5f);
     EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
-    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 4);
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
 }
 
 TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {

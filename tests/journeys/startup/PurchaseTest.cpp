@@ -80,6 +80,9 @@ TEST_F(Purchase, GoodsComeWithTheDeliveryAndOnlyAPendingOneIsShown) {
 
     mediator.BuyTokenSuccessCallback = {&menu, [this] { ++purchases; }};
     mediator.BuyGem("tokens", "60");
+    Msg::BuyGoods4MorvaneA ordered;
+    ordered.set_rlt(Msg::BuyGoods4MorvaneA::Success);
+    Receive(ordered);
     rig.Tap("SystemPanel/Confirm");
     EXPECT_THAT(menu.Told(), ElementsAre("[[charge_sucess]]"));
     EXPECT_EQ(purchases, 2);

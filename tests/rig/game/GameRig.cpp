@@ -31,6 +31,7 @@ Task<> IFlag(Task<> task, bool* hasEnded) {
 
 GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOptions) : Rig(settings) {
     serverOptions.Promotions = serverOptions.Promotions.value_or(false);
+    serverOptions.Holidays = serverOptions.Holidays.value_or(false);
     if (!ChildRole::IsPlaying()) {
         server.emplace(std::move(serverOptions));
     }
@@ -43,6 +44,7 @@ GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOption
 void GameRig::Launch(const std::string& account) {
     const ServerView view = PumpServer();
     GameConfig::VoiceServerPort = view.VoicePort;
+    GameConfig::PayDeskPort = view.PayPort;
     GameConfig::ScriptPublicKey = server ? server->ScriptKey() : ChildRole::Ask(KeyQuestion);
     Launch::Begin(
         {.UpdateServer = fmt::format("127.0.0.1:{}", view.UpdatePort), .MainPort = view.MainPort, .Account = account});

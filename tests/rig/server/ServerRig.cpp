@@ -8,7 +8,7 @@
 ServerView ServerView::Read(const std::string& text) {
     std::istringstream words(text);
     ServerView view;
-    words >> view.UpdatePort >> view.MainPort >> view.BattlePort >> view.VoicePort >> view.IsStalled;
+    words >> view.UpdatePort >> view.MainPort >> view.BattlePort >> view.VoicePort >> view.PayPort >> view.IsStalled;
     for (Server::LinkTraffic link; words >> link.OwnPort >> link.PeerPort >> link.BytesRead >> link.BytesSent;) {
         view.Links.push_back(link);
     }
@@ -16,7 +16,8 @@ ServerView ServerView::Read(const std::string& text) {
 }
 
 std::string ServerView::Write() const {
-    std::string text = fmt::format("{} {} {} {} {:d}", UpdatePort, MainPort, BattlePort, VoicePort, IsStalled);
+    std::string text =
+        fmt::format("{} {} {} {} {} {:d}", UpdatePort, MainPort, BattlePort, VoicePort, PayPort, IsStalled);
     for (const Server::LinkTraffic& link : Links) {
         text += fmt::format(" {} {} {} {}", link.OwnPort, link.PeerPort, link.BytesRead, link.BytesSent);
     }
@@ -24,7 +25,7 @@ std::string ServerView::Write() const {
 }
 
 bool ServerView::IsBusy() const {
-    const std::array ports{UpdatePort, MainPort, BattlePort, VoicePort};
+    const std::array ports{UpdatePort, MainPort, BattlePort, VoicePort, PayPort};
     return std::ranges::any_of(TCPClientEx::All(), [&](const TCPClientEx* client) {
         const TCPClientEx::Traffic near = client->CurrentTraffic();
         if (near.Busy || !near.Open || IsStalled || std::ranges::count(ports, near.RemotePort) == 0) {
@@ -43,7 +44,8 @@ ServerRig::ServerRig(Server::ServerOptions settings) : options(std::move(setting
         options.DataFolder = folder.Path();
     }
     options.Seed = options.Seed.value_or(1);
-    const std::array wanted{&options.UpdatePort, &options.MainPort, &options.BattlePort, &options.VoicePort};
+    const std::array wanted{&options.UpdatePort, &options.MainPort, &options.BattlePort, &options.VoicePort,
+                            &options.PayPort};
     for (std::size_t index = 0; index < wanted.size(); ++index) {
         if (*wanted.at(index) == 0) {
             *wanted.at(index) = ports.Ports().at(index);
@@ -72,7 +74,8 @@ void ServerRig::Start() {
 }
 
 ServerView ServerRig::Pump() {
-    ServerView view{options.UpdatePort, options.MainPort, options.BattlePort, options.VoicePort, IsStalled, {}};
+    ServerView view{
+        options.UpdatePort, options.MainPort, options.BattlePort, options.VoicePort, options.PayPort, IsStalled, {}};
     if (server && !IsStalled) {
         server->Pump();
         view.Links = server->Links().Traffic();

@@ -16,6 +16,7 @@ struct ServerView {
     int MainPort = 0;
     int BattlePort = 0;
     int VoicePort = 0;
+    int PayPort = 0;
     bool IsStalled = false;
     std::vector<Server::LinkTraffic> Links;
 };
@@ -41,7 +42,7 @@ public:
 
 private:
     TemporaryFolder folder;
-    PortLease ports{4};
+    PortLease ports{5};
     Server::ServerOptions options;
     std::string scriptKey;
     std::optional<Server::LocalServer> server;

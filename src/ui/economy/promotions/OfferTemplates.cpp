@@ -11,6 +11,10 @@ Ref<Node> OfferTemplates::Make(const Msg::ShopPromotion& promotion, const Ref<No
         source = &Parts;
     } else if (promotion.promotiontype() == Msg::PT_IapCaptain) {
         source = &Captain;
+    } else if (promotion.promotiontype() == Msg::PT_Iap) {
+        source = &Iap;
+    } else if (promotion.promotiontype() == Msg::PT_NewIapParts) {
+        source = &NewParts;
     }
     if (source == nullptr || !*source) {
         Log::Warning("A promotion of kind {} has no offer here", static_cast<int>(promotion.promotiontype()));

@@ -8,6 +8,8 @@ struct OfferTemplates {
     Ref<Node> Chest;
     Ref<Node> Parts;
     Ref<Node> Captain;
+    Ref<Node> Iap;
+    Ref<Node> NewParts;
 
     /// The offer of a promotion under `parent`, filled; null, with a warning, for a kind that has none.
     Ref<Node> Make(const Msg::ShopPromotion& promotion, const Ref<Node>& parent) const;

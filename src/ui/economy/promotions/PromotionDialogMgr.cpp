@@ -16,7 +16,8 @@ void PromotionDialogMgr::Init(int type, int index) {
     const auto promotion = GameData::ShopPromotionList.ValueOr(index);
     const Ref<Node> offer =
         type == ShopPromotion && promotion
-            ? OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain}.Make(*promotion, ContentBg)
+            ? OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain, PromotionIap, PromotionNewParts}.Make(
+                  *promotion, ContentBg)
             : nullptr;
     if (!offer) {
         Log::Warning("The promotion popup has nothing to show for {} of kind {}", index, type);

@@ -13,7 +13,8 @@ public:
     void Init(int type, int index);
 
 private:
-    REFLECT(PromotionDialogMgr, BaseDialog, Fields(ContentBg, PromotionChest, PromotionParts, PromotionCaptain));
+    REFLECT(PromotionDialogMgr, BaseDialog, Fields(ContentBg, PromotionChest, PromotionParts, PromotionCaptain),
+            Optional(PromotionIap, PromotionNewParts, PromotionDiamond));
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -22,4 +23,7 @@ private:
     Ref<Node> PromotionChest;
     Ref<Node> PromotionParts;
     Ref<Node> PromotionCaptain;
+    Ref<Node> PromotionIap;
+    Ref<Node> PromotionNewParts;
+    Ref<Node> PromotionDiamond;
 };

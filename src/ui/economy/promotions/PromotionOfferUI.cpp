@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
+#include "ui/economy/IapMediater.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
@@ -41,7 +42,7 @@ void PromotionOfferUI::OnFrame() {
         return;
     }
     ShowTimeLeft();
-    if (*end > DateTime::Now() || isBuying) {
+    if (*end > DateTime::Now() || isBuying || IsPaying()) {
         return;
     }
     GameData::ShopPromotionList.erase(index);
@@ -54,10 +55,19 @@ void PromotionOfferUI::OnFrame() {
     }
 }
 
-bool PromotionOfferUI::MayBuy() const {
+bool PromotionOfferUI::IsBuyable() const {
     const auto end = EndTime();
     const bool isAnimating = PromotionPanelUI::Ins && PromotionPanelUI::Ins->IsAnimationing();
-    if (!Promotion() || (end && *end <= DateTime::Now()) || isAnimating || isBuying) {
+    return Promotion() && !(end && *end <= DateTime::Now()) && !isAnimating && !isBuying && !IsPaying();
+}
+
+bool PromotionOfferUI::IsPaying() const {
+    const Ref<IapMediater> mediator = IapMediater::Instance();
+    return mediator && mediator->IsPaying() && GameData::CurIapPromotionIndex == index;
+}
+
+bool PromotionOfferUI::MayBuy() const {
+    if (!IsBuyable()) {
         return false;
     }
     Audio::Play(SoundMgr::ButtonOn);
@@ -88,5 +98,42 @@ void PromotionOfferUI::AfterPurchase(const Msg::BuyPromotionA& answer) {
     }
     if (GameData::ShopPromotionList.empty() && ShopSceneMgr::Ins) {
         ShopSceneMgr::Ins->SetIndex(ShopSceneMgr::Parts);
+    }
+}
+
+void PromotionOfferUI::AfterPaidPurchase(const Shared<Msg::ShopPromotion>& next, float slideAfterSeconds) {
+    if (ShopSceneMgr::Ins) {
+        ShopSceneMgr::Ins->RefreshParts();
+    }
+    if (PromotionDialogMgr::Ins && slideAfterSeconds < 0) {
+        PromotionDialogMgr::Ins->GetNode()->Destroy();
+    } else if (PromotionDialogMgr::Ins) {
+        PromotionDialogMgr::Ins->CloseAnim("");
+    }
+    GameData::ShopPromotionList.erase(index);
+    if (next) {
+        GameData::ShopPromotionList[next->index()] = next;
+    }
+    if (PromotionPanelUI::Ins) {
+        if (next) {
+            PromotionPanelUI::Ins->RefreshItem(*next);
+        }
+        if (slideAfterSeconds < 0) {
+            PromotionPanelUI::Ins->ToNextForce();
+        } else {
+            Start(IWait(slideAfterSeconds));
+        }
+    }
+    if (GameData::ShopPromotionList.empty() && ShopSceneMgr::Ins) {
+        ShopSceneMgr::Ins->SetIndex(ShopSceneMgr::Parts);
+    }
+}
+
+Task<> PromotionOfferUI::IWait(float seconds) {
+    PromotionPanelUI::Ins->IsNeedClean = true;
+    co_await Seconds(seconds);
+    if (PromotionPanelUI::Ins) {
+        PromotionPanelUI::Ins->ToNext(true, true);
+        PromotionPanelUI::Ins->IsNeedClean = false;
     }
 }

@@ -21,8 +21,18 @@ protected:
     /// the button's sound and stops the carousel.
     bool MayBuy() const;
 
+    /// The same test, with no sound and nothing stopped.
+    bool IsBuyable() const;
+
     /// The steps after a purchase, for an offer that leaves at once.
     void AfterPurchase(const Msg::BuyPromotionA& answer);
+
+    /// The steps after a purchase for money, which brought `next` or nothing. The offer leaves at once if
+    /// `slideAfterSeconds` is negative, and else slides away after that pause.
+    void AfterPaidPurchase(const Shared<Msg::ShopPromotion>& next, float slideAfterSeconds);
+
+    /// Its own payment for money is under way.
+    bool IsPaying() const;
 
     Shared<Msg::ShopPromotion> Promotion() const;
 
@@ -35,6 +45,7 @@ private:
     REFLECT(PromotionOfferUI, Component, Fields(RemianingTimeIcon, RemainigTimeText));
 
     void OnFrame() override;
+    Task<> IWait(float seconds);
     std::optional<DateTime> EndTime() const;
     void ShowTimeLeft();
 

@@ -14,6 +14,7 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/economy/gifts/FreeGifts.h"
+#include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
@@ -79,7 +80,9 @@ Task<> ShopSceneMgr::IInitList(int index) {
     co_await NextFrame();
     Content->DestroyChildren();
     Items.clear();
-    if (PromotionPanelUI::HasLivePromotion()) {
+    if (HolidayPanel && HolidayPromotionPanelUI::HasLivePromotion()) {
+        Items.push_back({Promotion, HolidayPanel->Instantiate(Content)});
+    } else if (PromotionPanelUI::HasLivePromotion()) {
         Items.push_back({Promotion, PromotionPanel->Instantiate(Content)});
     } else {
         GameData::ShopPromotionList.clear();

@@ -37,7 +37,7 @@ public:
 
 private:
     REFLECT(ShopSceneMgr, Component, Fields(Scroll, Content, Tabs, FirstTabDot, PromotionPanel, PartsPanel, ChestPanel),
-            Actions(ChangeToIndex, OnTab, BackMain));
+            Optional(HolidayPanel), Actions(ChangeToIndex, OnTab, BackMain));
 
     struct Listed {
         Panel Kind;
@@ -56,6 +56,8 @@ private:
     Ref<ToggleGroup> Tabs;
     Ref<Node> FirstTabDot;
     Ref<Node> PromotionPanel;
+    /// Stands in for the promotions while a holiday sale is on.
+    Ref<Node> HolidayPanel;
     Ref<Node> PartsPanel;
     Ref<Node> ChestPanel;
     std::vector<Listed> Items;

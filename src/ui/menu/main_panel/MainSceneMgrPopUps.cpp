@@ -10,6 +10,7 @@
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/guide/TrainingBtnMgr.h"
 #include "ui/menu/level_up/PlayerLvUpMgr.h"
@@ -285,15 +286,22 @@ void MainSceneMgr::CheckShowOnHook() {
 }
 
 void MainSceneMgr::CheckShowBpActive() {
-    PopUp("BpActiveDialog", GameData::BPInfo && GameData::BPInfo->vipstate() == 0 &&
-                                GameData::BpActiveEndTime > DateTime::Now() && !GameData::HasLookedBpActive);
+    // The dialog moves the chain on itself, unless it is left for the VIP offers: then the chain waits.
+    if (GameData::BPInfo && GameData::BPInfo->vipstate() == 0 && GameData::BpActiveEndTime > DateTime::Now() &&
+        !GameData::HasLookedBpActive && MenuMgr::Ins->ShowDialog("BpActiveDialog")) {
+        return;
+    }
+    Advance();
 }
 
 void MainSceneMgr::CheckShowPromotionDialog() {
     const auto rates = CfgMgr::Settings<Config::popup_window>();
     const bool isUnlocked = Unlocks::ArenaLevel() >= Unlocks::Thresholds()->shop();
-    if (isUnlocked && !LiveHolidayPromotions().empty()) {
-        PopUp("HolidayPromotionDialog");
+    if (const auto holidays = LiveHolidayPromotions(); isUnlocked && !holidays.empty()) {
+        const int picked = holidays.at(Random::Range(0, std::ssize(holidays)))->id();
+        if (const Ref<Node> dialog = PopUp("HolidayPromotionDialog")) {
+            dialog->Get<HolidayPromotionDialogMgr>()->Init(picked);
+        }
     } else if (isUnlocked &&
                HappensAtRate(GameData::IsBackFormBattle ? rates->come_back_rate() : rates->login_rate())) {
         ShowWeightedPromotion();

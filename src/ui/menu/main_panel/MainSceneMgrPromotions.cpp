@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/menu/main_panel/Countdown.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -189,6 +190,8 @@ void MainSceneMgr::ToShowPromotion() {
 void MainSceneMgr::ToShowHolidayPromotion() {
     if (CurPromotionIndex < HolidayPromotionTmpList.size()) {
         Audio::Play(SoundMgr::ButtonOn);
-        MenuMgr::Ins->ShowDialog("HolidayPromotionDialog");
+        if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("HolidayPromotionDialog")) {
+            dialog->Get<HolidayPromotionDialogMgr>()->Init(HolidayPromotionTmpList[CurPromotionIndex]->id());
+        }
     }
 }

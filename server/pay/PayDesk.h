@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/links/Link.h"
+#include "server/lobby/World.h"
+
+namespace Server {
+
+/// Stands in for the payment service's notice to the game: a page that the player has paid sends its order's page
+/// parameters here, on a link of its own, and hears "1" if the order has been settled now, or "0" if it was not taken.
+class PayDesk : public Service {
+public:
+    explicit PayDesk(World& world) : world(world) {}
+
+    void OnBody(Link& link, std::string_view body) override;
+
+private:
+    World& world;
+};
+
+} // namespace Server

@@ -1,0 +1,90 @@
+#include "data/GameData.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/ui/Text.h"
+#include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/economy/holiday/HolidayPromotionItemUI2T1.h"
+#include "ui/economy/holiday/HolidayPromotionPanelUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int FormattedSale = 1;
+constexpr int PlainSale = 2;
+constexpr int Day = 24 * 3600;
+
+std::string LocalTime(std::int64_t fromNow) {
+    const auto when = DateTime::FromUnixSeconds(DateTime::Now().UnixSeconds() + fromNow).Local();
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", when.Year, when.Month, when.Day, when.Hour, when.Minute,
+                       when.Second);
+}
+
+/// The sales of this winter run from yesterday for ten days, whatever the date; the others are over.
+void HoldHolidays(GameRig& rig) {
+    for (const int sale : {1, 2, 3, 4, 5, 6}) {
+        const bool isOn = sale == FormattedSale || sale == PlainSale;
+        EditRow<Config::onsale>(rig.TheServer().ServedTables(), sale, [&](auto& row) {
+            row.set_start_time(LocalTime(isOn ? -Day : -3 * Day));
+            row.set_end_time(LocalTime(isOn ? 10 * Day : -2 * Day));
+        });
+    }
+}
+
+void ShowSale(GameRig& rig, const std::string& offer) {
+    for (int step = 0; step < 4 && !rig.IsShown("ShopPanel/" + offer); ++step) {
+        rig.Tap("ShopPanel/Next");
+        rig.RunFor(0.4f);
+    }
+    rig.WaitFor("ShopPanel/" + offer);
+}
+
+} // namespace
+
+TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopHasNone) {
+    GameRig rig({}, {.Holidays = true});
+    HoldHolidays(rig);
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(500); });
+    rig.WaitFor("HolidayPromotionDialog/Close");
+    rig.RunFor(0.5f);
+    rig.Shoot("payments/holiday_dialog");
+    rig.Tap("HolidayPromotionDialog/Close");
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); });
+
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    ASSERT_TRUE(HolidayPromotionPanelUI::Ins);
+    EXPECT_EQ(HolidayPromotionPanelUI::Ins->GetVisibleItemNum(), 2);
+    ShowSale(rig, "HolidayPromotionItem2T1");
+    rig.RunFor(0.5f);
+    rig.Shoot("payments/holiday_formatted");
+    const std::int64_t tokens = rig.StoredAccount().player().rmbtoken();
+    rig.Tap("ShopPanel/HolidayPromotionItem2T1/Buy");
+    rig.Tap("PromptDialog/Btn1");
+    ShopJourney::TapThroughReveal(rig);
+    EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), tokens - 180);
+    EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(tokens - 180));
+    EXPECT_FALSE(GameData::HolidayPromotionList.contains(FormattedSale));
+
+    ShowSale(rig, "HolidayPromotionItem");
+    rig.Shoot("payments/holiday_plain");
+    const Server::Account before = rig.StoredAccount();
+    rig.Tap("ShopPanel/HolidayPromotionItem/BuyIap");
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+    EXPECT_EQ(rig.StoredAccount().player().gold(), before.player().gold() + 8000);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), before.player().gem() + 400);
+    // After the last sale the shop is rebuilt without them.
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(HolidayPromotionPanelUI::Ins);
+    EXPECT_FALSE(rig.IsShown("ShopPanel/HolidayPromotionItem"));
+    EXPECT_EQ(rig.StoredAccount().holidays_bought_size(), 2);
+}
+
+TEST(HolidaySales, APromisedCountShowsItsFractionOnlyWhenItHasOne) {
+    EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(1), "1");
+    EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(0.5f), "0.5");
+    EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(2.25f), "2.25");
+}

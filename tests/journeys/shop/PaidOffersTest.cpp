@@ -1,0 +1,150 @@
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "engine/ui/Text.h"
+#include "platform/local/PayDeskLink.h"
+#include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/common/TextTipsMgr.h"
+#include "ui/economy/promotions/PromotionIapUI.h"
+#include "ui/economy/promotions/PromotionPanelUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Every day brings promotions.
+void AlwaysPromote(GameRig& rig) {
+    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
+        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                "saturday_rate", "sunday_rate"}) {
+            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+        }
+    });
+}
+
+/// Opens the shop and steps its carousel to the offer of that template.
+void ShowOffer(GameRig& rig, const std::string& offer) {
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    for (int step = 0; step < 8 && !rig.IsShown("ShopPanel/" + offer); ++step) {
+        rig.Tap("ShopPanel/Next");
+        rig.RunFor(0.4f);
+    }
+    rig.WaitFor("ShopPanel/" + offer + "/Btn");
+}
+
+std::string Toasted() {
+    return TextTipsMgr::Ins ? TextTipsMgr::Ins->GetNode()->GetBelow<Text>()->PlainText() : "";
+}
+
+std::string PageOf(const Server::Account& account, int order) {
+    return fmt::format("player={}&order={}", account.player().id(), account.pay_orders(order).token());
+}
+
+const Config::rmb_promotion::Record& OfferOf(const Msg::ShopPromotion& promotion) {
+    return *CfgMgr::GetRecordById<Config::rmb_promotion>(promotion.param());
+}
+
+bool Loading() {
+    return MenuMgr::Ins->Loading->IsShown();
+}
+
+} // namespace
+
+TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
+    GameRig rig({}, {.Promotions = true});
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    ShowOffer(rig, "PromotionIap");
+    rig.RunFor(0.5f);
+    rig.Shoot("payments/chest_offer");
+    const int index = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>()->PromotionIndex();
+    const auto promotion = GameData::ShopPromotionList.ValueOr(index);
+    ASSERT_TRUE(promotion);
+    const auto& offer = OfferOf(*promotion);
+    const Server::Account before = rig.StoredAccount();
+
+    rig.Tap("ShopPanel/PromotionIap/Btn");
+    rig.WaitFor("SystemPanel/Cancel");
+    rig.Shoot("payments/pay_page");
+    rig.Tap("SystemPanel/Cancel");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(Toasted(), "已取消支付");
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(rig.StoredAccount().player().gold(), before.player().gold());
+    EXPECT_EQ(rig.StoredAccount().player().gem(), before.player().gem());
+    ASSERT_TRUE(rig.IsShown("ShopPanel/PromotionIap/Btn"));
+
+    rig.Tap("ShopPanel/PromotionIap/Btn");
+    rig.Tap("SystemPanel/Confirm");
+    ShopJourney::TapThroughReveal(rig);
+    const Server::Account& after = rig.StoredAccount();
+    EXPECT_EQ(after.player().gem(), before.player().gem() + offer.diamond_num());
+    EXPECT_GT(after.player().gold(), before.player().gold() + offer.gold_num());
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(after.player().gold()));
+    EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
+    EXPECT_FALSE(Loading());
+
+    // Both orders are known; the paid one is not taken again, and nor is the cancelled one, now that its offer is
+    // sold, nor one that was never issued.
+    ASSERT_EQ(after.pay_orders_size(), 2);
+    EXPECT_FALSE(rig.Await(PayDeskLink::Settle(PageOf(after, 1))));
+    EXPECT_FALSE(rig.Await(PayDeskLink::Settle(PageOf(after, 0))));
+    EXPECT_FALSE(rig.Await(PayDeskLink::Settle(fmt::format("player={}&order=0123", after.player().id()))));
+    EXPECT_EQ(rig.StoredAccount().player().gem(), after.player().gem());
+}
+
+TEST(PaidOffers, TheBeginnersOfferPaysItsPartsAndGoldAndSlidesAway) {
+    GameRig rig({}, {.Promotions = true});
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    ShowOffer(rig, "PromotionNewParts");
+    rig.RunFor(0.5f);
+    rig.Shoot("payments/beginners_offer");
+    const int shown = PromotionPanelUI::Ins->GetVisibleItemNum();
+    const Server::Account before = rig.StoredAccount();
+    const auto isOffered = [](const Msg::ShopPromotion& each) { return each.promotiontype() == Msg::PT_NewIapParts; };
+    const auto found =
+        std::ranges::find_if(GameData::ShopPromotionList, [&](const auto& entry) { return isOffered(*entry.second); });
+    ASSERT_NE(found, GameData::ShopPromotionList.end());
+    const auto& offer = OfferOf(*found->second);
+    const int partsBefore = GameData::AllShips.at(offer.ship_id())->ArmorPices;
+
+    rig.Tap("ShopPanel/PromotionNewParts/Btn");
+    EXPECT_TRUE(Loading());
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !Loading(); });
+    EXPECT_EQ(rig.StoredAccount().player().gold(), before.player().gold() + offer.gold_num());
+    EXPECT_EQ(GameData::AllShips.at(offer.ship_id())->ArmorPices, partsBefore + offer.moudle_num());
+    // Bought, it stays a moment, then slides away.
+    EXPECT_TRUE(rig.IsShown("ShopPanel/PromotionNewParts"));
+    rig.RunFor(2);
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), shown - 1);
+    EXPECT_EQ(rig.StoredAccount().offers_bought_size(), 1);
+}
+
+TEST(PaidOffers, AnOfferThatEndsWhileItIsPaidForIsNotTakenAndLeavesAfterTheAnswer) {
+    GameRig rig({}, {.Promotions = true});
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    ShowOffer(rig, "PromotionIap");
+    const auto item = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>();
+    const int index = item->PromotionIndex();
+    const std::int64_t gems = rig.StoredAccount().player().gem();
+
+    rig.Tap("ShopPanel/PromotionIap/Btn");
+    rig.WaitFor("SystemPanel/Confirm");
+    rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::ShopPromotionRefreshTimes.at(index)) + 1);
+    rig.Step();
+    // It waits for the answer of its own payment.
+    EXPECT_TRUE(GameData::ShopPromotionList.contains(index));
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !Loading(); });
+    EXPECT_EQ(Toasted(), "支付失败");
+    rig.Step(2);
+    EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems);
+    EXPECT_FALSE(rig.StoredAccount().pay_orders(0).paid());
+}
