@@ -41,7 +41,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     const int bought = shown->Get<PromotionChestUI>()->PromotionIndex();
     const std::int64_t gold = rig.StoredAccount().player().gold();
     rig.Tap("ShopPanel/PromotionChest/Btn");
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
     EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
     EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 4);

@@ -32,6 +32,7 @@ void CardResourceMgr::OnCreate() {
 
 Task<> CardResourceMgr::LoadBoxObjs(int type, int quality) {
     BoxType = type;
+    BoxQuality = quality;
     BoxObj = Resources::Load(ChestModel(type, quality));
     co_await NextFrame();
 }

@@ -15,8 +15,12 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/economy/gifts/FreeGifts.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
+#include "ui/economy/purchases/TopUpMgr.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
+#include "ui/fleet/captains/CaptainsSceneMgr.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
+#include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(ShopSceneMgr);
@@ -28,6 +32,22 @@ constexpr float ScrollSeconds = 0.3f;
 constexpr float PanelGap = 48;
 /// A refresh whose answer still names a past time is asked again after this pause, not every frame.
 constexpr float RefreshPause = 3;
+
+/// What was bought here shows on the fleet's screens and the top-up dialog that wait behind the shop.
+void RefreshScreensBehind() {
+    if (ShipsDetailSceneMgr::Ins) {
+        ShipsDetailSceneMgr::Ins->NeedRefreshLeft();
+    }
+    if (ShipsViewSceneMgr::Ins) {
+        ShipsViewSceneMgr::Ins->Refresh();
+    }
+    if (CaptainsSceneMgr::Ins) {
+        CaptainsSceneMgr::Ins->Refresh();
+    }
+    if (TopUpMgr::Ins) {
+        TopUpMgr::Ins->CheckState();
+    }
+}
 
 /// The panels of the currencies, whose templates come with the purchases, in the order of their indexes.
 constexpr std::array<std::pair<ShopSceneMgr::Panel, std::string_view>, 4> CurrencyPanels = {{
@@ -161,6 +181,7 @@ void ShopSceneMgr::BackMain() {
         MenuMgr::Ins->CheckShopDot();
         MenuMgr::Ins->ReleaseShopMgr();
     }
+    RefreshScreensBehind();
     if (OtherLayer && OtherLayerVisible) {
         OtherLayer->SetActive(true);
     }
