@@ -79,6 +79,11 @@ void SendSeaMonsters(World& world);
 void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day);
 void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer);
 
+/// Makes the season's turn for a player whom the server sees for the first time in this season, as docs/server.md
+/// says, and keeps its report until he asks for it.
+void TurnSeason(const Caller& caller);
+bool IsSeasonTurnUntold(const Caller& caller);
+
 /// Purchases left this season of each item of the season shop, joined by commas.
 std::string SeasonShopRemaining(const Caller& caller);
 
