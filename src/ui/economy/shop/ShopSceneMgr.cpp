@@ -14,6 +14,7 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/economy/gifts/FreeGifts.h"
+#include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/purchases/TopUpMgr.h"
 #include "ui/economy/shop/ChestPanelUI.h"
@@ -162,6 +163,9 @@ Task<> ShopSceneMgr::IRemainig() {
             }
             InitList(Promotion);
             CheckDot();
+            if (PromotionBoxDialog::Ins) {
+                PromotionBoxDialog::Ins->GetNode()->Destroy();
+            }
             if (GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime) == 0) {
                 co_await Seconds(RefreshPause);
             }
