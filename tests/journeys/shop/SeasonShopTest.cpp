@@ -70,6 +70,7 @@ TEST(SeasonShop, TheSeasonTurnsWhileHeSailsAndItsDialogTellsItOnce) {
     EXPECT_EQ(rig.TextOf("NewSeasonDialog/PreScore"), "2000");
     EXPECT_EQ(rig.TextOf("NewSeasonDialog/CurScore"), "1300");
     EXPECT_EQ(rig.StoredAccount().player().score(), 1300);
+    EXPECT_EQ(MenuMgr::Ins->ScoreText->PlainText(), "1300");
     EXPECT_EQ(GameData::MyPlayerInfo->seasonToken, rig.StoredAccount().player().seasontoken());
     rig.Tap("NewSeasonDialog/Close");
     rig.RunUntil([&] { return !rig.IsShown("NewSeasonDialog"); });
