@@ -1,8 +1,10 @@
 #include "data/Rewards.h"
 
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/Presence.h"
 #include "data/ServerValues.h"
+#include "engine/core/Log.h"
 #include "rules/RewardNumberings.h"
 
 #include <algorithm>
@@ -151,6 +153,25 @@ void Rewards::AddCaptainPices(int captainId, int count) {
     }
 }
 
+namespace {
+
+/// Parts that a chest gave make a card unless their count is below 1 or the tables lack their ship or captain.
+bool DeservesCard(const Msg::Pice& pice) {
+    if (pice.picecnt() <= 0) {
+        return false;
+    }
+    const bool isKnown = pice.shipcfgid() == 0
+                             ? static_cast<bool>(CfgMgr::GetRecordById<Config::captains>(pice.capcfgid()))
+                             : static_cast<bool>(CfgMgr::GetRecordById<Config::ships>(pice.shipcfgid()));
+    if (!isKnown) {
+        Log::Warning("A chest gave parts of ship {} or captain {}, which the tables lack", pice.shipcfgid(),
+                     pice.capcfgid());
+    }
+    return isKnown;
+}
+
+} // namespace
+
 void Rewards::AddPicesWithCards(const Pices& pices, int64_t goldCard, int64_t gemCard) {
     if (gemCard > 0) {
         Cards.push_back({.Type = MyCard::Gem, .Num = gemCard});
@@ -160,7 +181,9 @@ void Rewards::AddPicesWithCards(const Pices& pices, int64_t goldCard, int64_t ge
     }
     for (const Msg::Pice& pice : pices) {
         AddPice(pice);
-        Cards.emplace_back().MergeMsg(pice);
+        if (DeservesCard(pice)) {
+            Cards.emplace_back().MergeMsg(pice);
+        }
     }
 }
 

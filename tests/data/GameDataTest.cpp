@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "config/CfgMgr.h"
 #include "config/TableFile.h"
+#include "data/Rewards.h"
 #include "data/ServerValues.h"
 #include "data/account/Account.h"
 #include "data/battle/BattleInfo.h"
@@ -212,6 +213,24 @@ TEST_F(Model, ACrewCardFitsOnlyAFreeSlotOfItsColour) {
     EXPECT_FALSE(GameData::CheckHasActiveCrew());
     GameData::CrewList[1]->set_ownnum(2);
     EXPECT_TRUE(GameData::CheckHasActiveCrew());
+}
+
+TEST_F(Model, AChestsPartsMakeCardsOnlyWhereTheyCountAndTheTablesKnowTheirOwner) {
+    UseTable<Config::ships>("records{id:1 quality:2}");
+    UseTable<Config::captains>("records{id:4 quality:1}");
+    Rewards::Cards.clear();
+    google::protobuf::RepeatedPtrField<Msg::Pice> pices;
+    for (const char* pice : {"shipCfgId:1 piceCnt:3 piceType:MT_Cannon", "shipCfgId:1 piceCnt:0 piceType:MT_Armor",
+                             "shipCfgId:1 piceCnt:-2 piceType:MT_Armor", "shipCfgId:99 piceCnt:5 piceType:MT_Armor",
+                             "capCfgId:4 piceCnt:2", "capCfgId:77 piceCnt:2"}) {
+        *pices.Add() = Read<Msg::Pice>(pice);
+    }
+    Rewards::AddPicesWithCards(pices, 50);
+    ASSERT_EQ(Rewards::Cards.size(), 3U);
+    EXPECT_EQ(std::tuple(Rewards::Cards[0].Type, Rewards::Cards[0].Num), std::tuple(int{MyCard::Gold}, int64_t{50}));
+    EXPECT_EQ(std::tuple(Rewards::Cards[1].Id, Rewards::Cards[1].Num), std::tuple(1, int64_t{3}));
+    EXPECT_EQ(std::tuple(Rewards::Cards[2].Type, Rewards::Cards[2].Id), std::tuple(int{MyCard::CaptainPice}, 4));
+    Rewards::Cards.clear();
 }
 
 TEST_F(Model, AChestTakesItsQualityFromTheArenaAndKeepsItsNeedWhileUnlocking) {

@@ -14,7 +14,7 @@ TEST_F(EconomyRequests, Chests) {
          "BattleChestsA chests{idx:0} chests{idx:4 state:1 remainTime:9} chests{idx:5}", "BattleChests=[4:1/+9s/0]"},
         {CALL(BuyChest(3)), "BuyChestR idx:3",
          "BuyChestA rlt:Success gold:5 gem:1 pices{capCfgId:2 piceCnt:1} pices{shipCfgId:99}",
-         "->1; gold=105; gem=1; AllCaptains=[2:lv0/6]; Cards=[0/0x5 5/2x1 0/99x0]; ShopChestList=[{chestCfgId:3 "
+         "->1; gold=105; gem=1; AllCaptains=[2:lv0/6]; Cards=[0/0x5 5/2x1]; ShopChestList=[{chestCfgId:3 "
          "leftNum:1}]"},
         {CALL(BuyChest(3)), "BuyChestR idx:3", "BuyChestA rlt:Err_NotEnoughGem gold:5", "->3"},
         {CALL(PickChest(1, 2)), "PickChestR idx:1 isPickByDiamond:2",

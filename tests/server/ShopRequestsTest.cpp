@@ -140,6 +140,43 @@ TEST_F(SeasonShop, SellsEachItemItsNumberOfTimesASeasonForSeasonTokens) {
         sailor.Main->Ask<Msg::TotalRankMembersR>().shopremainingnum().starts_with(std::to_string(item.max_num())));
 }
 
+// The fourth arena begins at 600 trophies, the sixth at 1500, the third at 300.
+TEST_F(SeasonShop, ATurnTakesTrophiesPartOfTheWayBackPaysTokensByArenaAndIsToldOnce) {
+    struct Turn {
+        int Before;
+        int After;
+        int Tokens;
+    };
+    int player = 0;
+    for (const Turn turn : {Turn{2000, 1300, 6 * 40}, Turn{400, 400, 3 * 40}, Turn{0, 0, 40}}) {
+        SCOPED_TRACE(turn.Before);
+        const Sailor sailor = LogIn("sailor" + std::to_string(++player));
+        server->Players().Edit(sailor.Id, [&](Server::Account& account) {
+            account.mutable_player()->set_score(turn.Before);
+            account.mutable_player()->set_seasontoken(0);
+        });
+        const auto unturned = sailor.Main->Ask<Msg::SeasonChangeInfoR>();
+        EXPECT_EQ(unturned.addseascontoken(), 0) << "a new player starts with no turn";
+        EXPECT_EQ(unturned.curscore(), turn.Before);
+
+        Clock::Advance(unturned.seasonendtime() + Server::Schedule::Season);
+        EXPECT_EQ(sailor.Record().seasonendtime(), -1) << "an untold turn ends the season that he knew";
+        const auto told = sailor.Main->Ask<Msg::SeasonChangeInfoR>();
+        EXPECT_EQ(told.presocre(), turn.Before);
+        EXPECT_EQ(told.curscore(), turn.After);
+        EXPECT_EQ(told.addseascontoken(), turn.Tokens);
+        EXPECT_GT(told.seasonendtime(), 0);
+        EXPECT_EQ(sailor.Record().score(), turn.After);
+        EXPECT_EQ(sailor.Record().seasontoken(), turn.Tokens);
+        EXPECT_GT(sailor.Record().seasonendtime(), 0);
+
+        const auto again = sailor.Main->Ask<Msg::SeasonChangeInfoR>();
+        EXPECT_EQ(again.addseascontoken(), 0);
+        EXPECT_EQ(again.curscore(), turn.After);
+        EXPECT_EQ(sailor.Record().seasontoken(), turn.Tokens) << "two seasons away make one turn";
+    }
+}
+
 TEST_F(SeasonShop, RefusesWithoutTokens) {
     const Sailor sailor = LogIn("ann");
     const auto answer = sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 4"));

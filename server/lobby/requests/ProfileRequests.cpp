@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t MaxNameLength = 20;
 constexpr int HighestGuide = 100;
+constexpr int SeasonOverForHim = -1;
 
 void FillCountdowns(const Caller& caller, Msg::Player& player) {
     using namespace Schedule;
@@ -24,7 +25,8 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     player.set_crewgemfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gem_free_at() - WorldClock::Now()));
     player.set_seasonend(SecondsLeftOf(Week));
     player.set_weekrankend(SecondsLeftOf(Week));
-    player.set_seasonendtime(SecondsLeftOf(Season));
+    // A turn that he has not been told of ends the season that he knew, which makes the game ask for the turn.
+    player.set_seasonendtime(IsSeasonTurnUntold(caller) ? SeasonOverForHim : SecondsLeftOf(Season));
 
     const BossTimes boss = BossTimesOf(caller.Game.Data);
     player.set_nextbossrefresh(boss.NextBoss);
@@ -40,6 +42,7 @@ void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA&
         caller.Me.set_league_chest_period(Schedule::CurrentPeriod(Schedule::Week) - 1);
     }
     caller.Player().set_leaguestate(LeagueStateOf(caller.Game, caller.Me));
+    TurnSeason(caller);
     Msg::Player& player = *answer.mutable_player();
     player = caller.Player();
     player.set_guidemode(caller.Game.Options.GuideMode);

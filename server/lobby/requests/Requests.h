@@ -110,6 +110,11 @@ void SendBoughtTokenPacks(const Caller& caller, Msg::RefreshShopA& answer);
 /// Sends the deliveries that waited for his main link.
 void DeliverWaiting(World& world, Session& session);
 
+/// Makes the season's turn for a player whom the server sees for the first time in this season, as docs/server.md
+/// says, and keeps its report until he asks for it.
+void TurnSeason(const Caller& caller);
+bool IsSeasonTurnUntold(const Caller& caller);
+
 /// Purchases left this season of each item of the season shop, joined by commas.
 std::string SeasonShopRemaining(const Caller& caller);
 

@@ -35,5 +35,6 @@ Task<> GrantChestTableRow(ChestTableRow row, google::protobuf::RepeatedPtrField<
         const int quality = row.Kind == ShipPartsChest ? row.RewardId : std::max(1, row.RewardId - 1);
         co_await cards.LoadBoxObjs(row.Kind - ShipPartsChest, quality);
         co_await cards.LoadCardObjs();
+        menu.ShowOpenBoxPanel();
     }
 }

@@ -78,8 +78,10 @@ TEST(Tasks, ABattleAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.RunFor(1);
     rig.Shoot("activities/daily_chest_preview");
     rig.Tap("TaskBoxPanel/Btn");
+    rig.TapThroughReveal();
     AwaitQuiet(rig);
     EXPECT_TRUE(rig.StoredAccount().tasks().boxes(4));
+    EXPECT_TRUE(rig.IsShown("DailyTaskPanel"));
 
     rig.EditAccount([](Server::Account& account) { account.mutable_tasks()->set_weekly_score(300); });
     rig.Await(MainClient::Ins->RefreshTask());
@@ -87,6 +89,7 @@ TEST(Tasks, ABattleAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.Tap("DailyTaskPanel/Week1");
     rig.WaitFor("TaskBoxPanel");
     rig.Tap("TaskBoxPanel/Btn");
+    rig.TapThroughReveal();
     AwaitQuiet(rig);
     EXPECT_TRUE(rig.StoredAccount().tasks().boxes(5));
 

@@ -89,7 +89,7 @@ TEST(Chests, AWonChestUnlocksCountsDownAndOpensForFreeWhenItsTimeIsUp) {
     rig.Tap("OpenBoxPanel/Btn1");
     rig.WaitFor("ChestReveal");
     rig.Shoot("shop/chest_reveal");
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     const Server::Account after = rig.StoredAccount();
     EXPECT_EQ(after.chests_size(), 0);
     EXPECT_GT(after.player().gold(), before.player().gold());
@@ -181,7 +181,7 @@ TEST(Chests, TheExtraChestIsOfferedInTheMenuAndOpenedForTheGemsOfItsWholeTime) {
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.IsShown("ExtraBoxPanel"));
     rig.Tap("ExtraBoxPanel/Btn2");
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     EXPECT_FALSE(rig.StoredAccount().player().has_extrachest());
     EXPECT_EQ(rig.StoredAccount().player().gem(), 4);
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), "4");

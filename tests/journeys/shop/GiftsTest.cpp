@@ -11,7 +11,7 @@ void TakeGift(GameRig& rig, int box) {
     rig.Tap(fmt::format("GiftsPanel/Gift{}", box));
     rig.Tap("GiftBoxPanel/Btn");
     ShopJourney::WatchAdvert(rig);
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
 }
 
 TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {

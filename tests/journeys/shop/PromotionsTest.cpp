@@ -1,13 +1,19 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/LanguagesTool.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
+#include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestContentsView.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +47,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     const int bought = shown->Get<PromotionChestUI>()->PromotionIndex();
     const std::int64_t gold = rig.StoredAccount().player().gold();
     rig.Tap("ShopPanel/PromotionChest/Btn");
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
     EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
     EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
@@ -135,6 +141,34 @@ TEST(Promotions, TheMainPanelsPromotionButtonShowsOneOfferAlone) {
               1u);
     rig.Tap("PromotionDialog/Close");
     rig.RunUntil([&] { return !rig.IsShown("PromotionDialog"); });
+}
+
+// As the chest offer for money opens it, at the waters of its offer, and as the monthly card's screen does.
+TEST(Promotions, AChestPreviewShowsTheOffersChestAtItsArenaAndTheMonthlyCardsGift) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig);
+    constexpr int OfferArena = 6;
+    const auto offerChest = CfgMgr::GetRecordById<Config::chest>(8);
+    const Ref<Node> offer = MenuMgr::Ins->ShowDialog("PromotionBoxPanel");
+    ASSERT_TRUE(offer);
+    offer->Get<PromotionBoxDialog>()->Init(OfferArena, "[[chest6]]", {LanguagesTool::ConvertKey("league_lv6")},
+                                           Sprite::Get("chests/chest4"), ChestContentsView::GlowOf(4));
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.ShowsText(std::to_string(Rules::AtArena(offerChest->pices_count(), OfferArena))));
+    rig.Tap("PromotionBoxPanel/TipsBtn");
+    rig.RunFor(0.3f);
+    rig.Shoot("shop/promotion_chest_preview");
+    rig.Tap("PromotionBoxPanel/Close");
+    rig.RunUntil([] { return !PromotionBoxDialog::Ins; });
+
+    const auto card = CfgMgr::GetRecordById<Config::subscribe>(1);
+    const auto gift = CfgMgr::GetRecordById<Config::chest>(card->gift_chest_id());
+    MenuMgr::Ins->ShowDialog("PromotionBoxPanel")
+        ->Get<PromotionBoxDialog>()
+        ->VipInit(Sprite::Get("chests/chest3"), ChestContentsView::GlowOf(3));
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.ShowsText(std::to_string(Rules::AtArena(gift->pices_count(), GameData::MyArenaLv()))));
+    rig.Shoot("shop/monthly_card_chest_preview");
 }
 
 } // namespace

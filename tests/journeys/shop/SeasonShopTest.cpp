@@ -1,7 +1,9 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
+#include "server/lobby/Schedule.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -38,11 +40,44 @@ TEST(SeasonShop, SellsGoldAndAChestForSeasonTokensAsOftenAsTheSeasonAllows) {
     EXPECT_EQ(GameData::SeasonShopState.at(GoldItem - 1), 4);
 
     rig.Tap(rig.ScrollTo(items.at(ChestItem - 1)->Find("Btn")));
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     EXPECT_EQ(rig.StoredAccount().player().seasontoken(), 130);
     EXPECT_EQ(rig.StoredAccount().season_shop().bought(ChestItem - 1), 1);
     rig.Await(MainClient::Ins->TotalRankMembers(false));
     EXPECT_EQ(GameData::SeasonShopState.at(ChestItem - 1), 4);
+}
+
+/// The shop and back, which shows the main panel again.
+void ReturnToTheMainPanel(GameRig& rig) {
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel");
+    rig.RunFor(0.5f);
+    rig.PressBack();
+    rig.RunUntil([&] { return !rig.IsShown("ShopPanel") && !MenuMgr::Ins->Loading->IsShown(); });
+    rig.RunFor(1);
+}
+
+TEST(SeasonShop, TheSeasonTurnsWhileHeSailsAndItsDialogTellsItOnce) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_score(2000); });
+    rig.MoveDate(Server::Schedule::Season);
+    // The new day refreshes the main panel first, under its overlay.
+    rig.RunFor(2);
+    ReturnToTheMainPanel(rig);
+    rig.WaitFor("NewSeasonDialog/Close");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/new_season");
+    EXPECT_EQ(rig.TextOf("NewSeasonDialog/PreScore"), "2000");
+    EXPECT_EQ(rig.TextOf("NewSeasonDialog/CurScore"), "1300");
+    EXPECT_EQ(rig.StoredAccount().player().score(), 1300);
+    EXPECT_EQ(MenuMgr::Ins->ScoreText->PlainText(), "1300");
+    EXPECT_EQ(GameData::MyPlayerInfo->seasonToken, rig.StoredAccount().player().seasontoken());
+    rig.Tap("NewSeasonDialog/Close");
+    rig.RunUntil([&] { return !rig.IsShown("NewSeasonDialog"); });
+
+    ReturnToTheMainPanel(rig);
+    EXPECT_FALSE(rig.IsShown("NewSeasonDialog"));
+    EXPECT_GT(GameData::MyPlayerInfo->seasonEndTime, DateTime::Now());
 }
 
 TEST(SeasonShop, WithTooFewTokensItSaysSoAndSendsNothing) {

@@ -19,14 +19,6 @@ void EnterMenu(GameRig& rig, const GameRig::AccountChange& change) {
     rig.RunUntil(isOver);
 }
 
-void TapThroughReveal(GameRig& rig) {
-    rig.WaitFor("ChestReveal");
-    while (rig.IsShown("ChestReveal")) {
-        rig.Tap("ChestReveal");
-        rig.RunFor(0.4f);
-    }
-}
-
 void WatchAdvert(GameRig& rig) {
     // The stand-in lets the reward be taken after a few seconds.
     constexpr float AdvertSeconds = 3.1F;

@@ -37,7 +37,7 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     const int gems = rig.StoredAccount().player().gem();
     const int left = GameData::ShopChestList.front()->leftnum();
     rig.Tap("ShopBoxPanel/Btn");
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     EXPECT_LT(rig.StoredAccount().player().gem(), gems);
     EXPECT_EQ(GameData::ShopChestList.front()->leftnum(), left - 1);
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(rig.StoredAccount().player().gem()));
@@ -60,7 +60,7 @@ TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {
     rig.Tap(rig.ScrollTo("FreeBoxItem/Btn"));
     rig.Tap("GiftBoxPanel/Btn");
     ShopJourney::WatchAdvert(rig);
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.IsShown("FreeBoxItem/Btn"));

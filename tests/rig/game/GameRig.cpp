@@ -122,6 +122,16 @@ void GameRig::TapThroughResults(Caller caller) {
     WaitForScene("menu1", LongestResults, caller);
 }
 
+void GameRig::TapThroughReveal(Caller caller) {
+    constexpr float CardPause = 0.4f;
+    constexpr float CardsComeWithin = 10;
+    WaitFor("ChestReveal", CardsComeWithin, caller);
+    while (IsShown("ChestReveal")) {
+        Tap("ChestReveal", caller);
+        RunFor(CardPause);
+    }
+}
+
 void GameRig::WaitForScene(std::string_view name, float withinSeconds, Caller caller) {
     if (!TryUntil([name] { return Scenes::Current() == name; }, withinSeconds)) {
         Fail(caller, fmt::format("the scene is still {}, and not {}", Scenes::Current(), name));

@@ -40,6 +40,9 @@ public:
     /// until the menu is there.
     void TapThroughResults(Caller caller = Caller::current());
 
+    /// Waits for a chest's cards, and taps them out one by one and the last away.
+    void TapThroughReveal(Caller caller = Caller::current());
+
     /// Runs until that scene is there and has started.
     void WaitForScene(std::string_view name, float withinSeconds = 30, Caller caller = Caller::current());
 

@@ -215,4 +215,6 @@ Task<> DaySignPanel::IShowShipParts(Day day) {
     }
     co_await cards.LoadBoxObjs(0, ShipPartsChestQuality);
     co_await cards.LoadCardObjs();
+    GameData::OpenBoxType = GameData::TOpenBoxType_Sign;
+    MenuMgr::Ins->ShowOpenBoxPanel();
 }

@@ -208,6 +208,7 @@ Task<> SignSceneMgr::IReceive() {
         co_await cards.LoadCardObjs();
         GameData::OpenBoxType = GameData::TOpenBoxType_Sign;
         MenuMgr::Ins->SetGem(player.gem, true);
+        MenuMgr::Ins->ShowOpenBoxPanel();
     } else {
         ShowClaimed(player.gem);
     }

@@ -2,6 +2,7 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/core/Log.h"
 #include "engine/core/maths/Math.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
@@ -44,11 +45,19 @@ void ChestPreviewDialog::OnDestroy() {
 }
 
 void ChestPreviewDialog::ShowContents(int chestId) {
+    ShowContents(chestId, GameData::MyArenaLv());
+}
+
+void ChestPreviewDialog::ShowContents(int chestId, int arenaLevel) {
     if (MenuMgr::Ins && MenuMgr::Ins->PCam) {
         MenuMgr::Ins->PCam->GetNode()->SetActive(true);
     }
     const auto chest = CfgMgr::GetRecordById<Config::chest>(chestId);
-    const int lv = GameData::MyArenaLv();
+    if (!chest) {
+        Log::Warning("The preview has no chest {}", chestId);
+        return;
+    }
+    const int lv = arenaLevel;
     Light->SetColor(GameConfig::ChestLightColors.at(Entry(chest->quality(), lv) - 1));
     if (chest->type() == CaptainsChest) {
         CardIcon->SetSprite(CardSprs.at(0));

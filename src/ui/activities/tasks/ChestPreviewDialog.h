@@ -19,6 +19,8 @@ public:
 protected:
     /// Also switches on the menu's camera of chests, which stays on while the preview is open.
     void ShowContents(int chestId);
+    /// At another arena than the player's, as an offer's chest may be. A chest that the tables lack shows nothing.
+    void ShowContents(int chestId, int arenaLevel);
 
     Ref<Image> Light;
     Ref<Image> BoxIcon;

@@ -147,6 +147,7 @@ Task<> TaskBoxDialog::IHandOver() {
     } else if (const Ref<Node> offer = MainSceneMgr::Ins->GetNode()->Find("TrainingPanel")) {
         offer->Destroy();
     }
+    MenuMgr::Ins->ShowOpenBoxPanel();
     CloseAnim("");
     co_return;
 }

@@ -166,4 +166,5 @@ Task<> TaskSceneMgr::IOpenBox() {
     co_await cards.LoadCardObjs();
     GameData::OpenBoxType = GameData::TOpenBoxType_Task;
     RefreshTaskButton();
+    MenuMgr::Ins->ShowOpenBoxPanel();
 }

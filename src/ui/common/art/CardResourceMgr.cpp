@@ -32,6 +32,7 @@ void CardResourceMgr::OnCreate() {
 
 Task<> CardResourceMgr::LoadBoxObjs(int type, int quality) {
     BoxType = type;
+    BoxQuality = quality;
     BoxObj = Resources::Load(ChestModel(type, quality));
     co_await NextFrame();
 }
@@ -50,10 +51,14 @@ void CardResourceMgr::LoadCardObj(MyCard& card) {
         GoldObj = Resources::Load("RewardItem/Coin");
     } else if (card.Type == MyCard::Gem) {
         DiamondObj = Resources::Load("RewardItem/Diamond");
+    } else if (card.Type == MyCard::CaptainPice) {
+        const auto captain = CfgMgr::GetRecordById<Config::captains>(card.Id);
+        card.Index = captain ? captain->quality() + ShipQualities : ShipQualities + 1;
+        AddObj(card.Index);
     } else {
-        card.Index = card.Type == MyCard::CaptainPice
-                         ? CfgMgr::GetRecordById<Config::captains>(card.Id)->quality() + ShipQualities
-                         : CfgMgr::GetRecordById<Config::ships>(card.Id)->quality();
+        // A ship that the tables lack shows the plainest card.
+        const auto ship = CfgMgr::GetRecordById<Config::ships>(card.Id);
+        card.Index = ship ? ship->quality() : 1;
         AddObj(card.Index);
     }
 }

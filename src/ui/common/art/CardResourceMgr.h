@@ -31,6 +31,8 @@ public:
     Ref<Node> GoldObj;
     Ref<Node> DiamondObj;
     int BoxType = 0;
+    /// The look of the last chest loaded.
+    int BoxQuality = 1;
 
 private:
     REFLECT(CardResourceMgr, Component);

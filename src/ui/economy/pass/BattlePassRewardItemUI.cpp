@@ -199,6 +199,7 @@ Task<> BattlePassRewardItemUI::IReceive(bool isVip) {
         if (const auto chest = CfgMgr::GetRecordById<Config::chest>(reward.Id)) {
             co_await cards.LoadBoxObjs(chest->type() - 1, Entry(chest->quality(), GameData::MyArenaLv()));
             co_await cards.LoadCardObjs();
+            MenuMgr::Ins->ShowOpenBoxPanel();
         }
     } else if (reward.Kind == RewardKind::Currency && reward.Currency == Currency::Gems) {
         Rewards::Grant(reward);

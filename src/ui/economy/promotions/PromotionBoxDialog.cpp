@@ -1,34 +1,56 @@
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 
-#include "data/LanguagesTool.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/Image.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/promotions/PromotionIapUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
-#include "ui/widgets/ChestContentsView.h"
 
 REGISTER(PromotionBoxDialog);
 
 namespace {
 
-constexpr int SoldChest = 8;
+/// The chest that a chest offer for money sells.
+constexpr int OfferChest = 8;
+constexpr int MonthlyCard = 1;
 
 } // namespace
 
 void PromotionBoxDialog::OnCreate() {
     Ins = this;
-    if (PromotionPanelUI::Ins) {
-        PromotionPanelUI::Ins->StopAutoAnim();
-    }
-}
-
-void PromotionBoxDialog::Init(const PromotionIapUI& item) {
-    BoxName->UpdateParams({LanguagesTool::ConvertKey(fmt::format("league_lv{}", item.Arena()))});
-    Contents->Show(SoldChest, item.Arena());
 }
 
 void PromotionBoxDialog::OnDestroy() {
-    if (PromotionPanelUI::Ins) {
+    ChestPreviewDialog::OnDestroy();
+    Ins = nullptr;
+    if (!IsVip && PromotionPanelUI::Ins) {
         PromotionPanelUI::Ins->ResumeAutoAnim();
     }
+}
+
+void PromotionBoxDialog::Init(int arenaLevel, std::string_view name, std::vector<std::string> nameParams,
+                              const Shared<Sprite>& box, Color light) {
+    IsVip = false;
+    if (PromotionPanelUI::Ins) {
+        PromotionPanelUI::Ins->StopAutoAnim();
+    }
+    ShowContents(OfferChest, arenaLevel);
+    ShowHeader(name, std::move(nameParams), box, light);
+}
+
+void PromotionBoxDialog::VipInit(const Shared<Sprite>& box, Color light) {
+    IsVip = true;
+    const auto card = CfgMgr::GetRecordById<Config::subscribe>(MonthlyCard);
+    ShowContents(card ? card->gift_chest_id() : 0, GameData::MyArenaLv());
+    ShowHeader("", {}, box, light);
+}
+
+void PromotionBoxDialog::ShowHeader(std::string_view name, std::vector<std::string> nameParams,
+                                    const Shared<Sprite>& box, Color light) {
+    BoxName->Show(name, std::move(nameParams));
+    if (box) {
+        BoxIcon->SetSprite(box);
+    }
+    Light->SetColor(light);
 }

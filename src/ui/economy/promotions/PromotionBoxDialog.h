@@ -1,25 +1,35 @@
 #pragma once
 
-#include "ui/common/BaseDialog.h"
+#include "engine/core/maths/Color.h"
+#include "ui/activities/tasks/ChestPreviewDialog.h"
 
-class ChestContentsView;
+#include <string>
+#include <string_view>
+#include <vector>
+
 class LanguageLabel;
-class PromotionIapUI;
 
-/// What the chest of a money chest offer holds, read at the offer's own arena. The shop's carousel stands still while
-/// it is open.
-class PromotionBoxDialog : public BaseDialog {
+/// What the chest behind a chest offer for money, or the monthly card's gift chest, may hold. While it shows an
+/// offer's chest the shop's carousel of promotions stands still.
+class PromotionBoxDialog : public ChestPreviewDialog {
 public:
     static inline Ref<PromotionBoxDialog> Ins;
 
-    void Init(const PromotionIapUI& item);
-
-private:
-    REFLECT(PromotionBoxDialog, BaseDialog, Fields(BoxName, Contents));
+    /// The offer's chest at the arena that the offer names, under the offer's own name with its parameters (the name
+    /// of its waters), picture and glow.
+    void Init(int arenaLevel, std::string_view name, std::vector<std::string> nameParams, const Shared<Sprite>& box,
+              Color light);
+    /// The monthly card's gift chest at the player's arena, with no name.
+    void VipInit(const Shared<Sprite>& box, Color light);
 
     void OnCreate() override;
     void OnDestroy() override;
 
+private:
+    REFLECT(PromotionBoxDialog, ChestPreviewDialog, Fields(BoxName));
+
+    void ShowHeader(std::string_view name, std::vector<std::string> nameParams, const Shared<Sprite>& box, Color light);
+
     Ref<LanguageLabel> BoxName;
-    Ref<ChestContentsView> Contents;
+    bool IsVip = false;
 };

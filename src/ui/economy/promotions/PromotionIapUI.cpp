@@ -87,7 +87,9 @@ void PromotionIapUI::EnableBtn() {
 void PromotionIapUI::ShowBoxDialog() {
     Audio::Play(SoundMgr::ButtonOn);
     if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionBoxPanel")) {
-        dialog->Get<PromotionBoxDialog>()->Init(*this);
+        const std::vector<std::string> waters{LanguagesTool::ConvertKey(fmt::format("league_lv{}", arena))};
+        dialog->Get<PromotionBoxDialog>()->Init(arena, "[[promotion_iap_chest]]", waters, BoxIcon->GetSprite(),
+                                                Light->GetColor());
     }
 }
 

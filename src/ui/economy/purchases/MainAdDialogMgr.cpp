@@ -213,4 +213,5 @@ Task<> MainAdDialogMgr::IShowChest(Msg::ReceiveAdGemA answer) {
     }
     co_await cards.LoadBoxObjs(chest->type() - 1, Entry(chest->quality(), GameData::MyArenaLv()));
     co_await cards.LoadCardObjs();
+    MenuMgr::Ins->ShowOpenBoxPanel();
 }

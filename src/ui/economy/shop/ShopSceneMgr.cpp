@@ -15,7 +15,9 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/economy/gifts/FreeGifts.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
+#include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
+#include "ui/economy/purchases/TopUpMgr.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
 #include "ui/fleet/captains/CaptainsSceneMgr.h"
@@ -32,6 +34,22 @@ constexpr float ScrollSeconds = 0.3f;
 constexpr float PanelGap = 48;
 /// A refresh whose answer still names a past time is asked again after this pause, not every frame.
 constexpr float RefreshPause = 3;
+
+/// What was bought here shows on the fleet's screens and the top-up dialog that wait behind the shop.
+void RefreshScreensBehind() {
+    if (ShipsDetailSceneMgr::Ins) {
+        ShipsDetailSceneMgr::Ins->NeedRefreshLeft();
+    }
+    if (ShipsViewSceneMgr::Ins) {
+        ShipsViewSceneMgr::Ins->Refresh();
+    }
+    if (CaptainsSceneMgr::Ins) {
+        CaptainsSceneMgr::Ins->Refresh();
+    }
+    if (TopUpMgr::Ins) {
+        TopUpMgr::Ins->CheckState();
+    }
+}
 
 /// The panels of the currencies, whose templates come with the purchases, in the order of their indexes.
 constexpr std::array<std::pair<ShopSceneMgr::Panel, std::string_view>, 4> CurrencyPanels = {{
@@ -148,6 +166,9 @@ Task<> ShopSceneMgr::IRemainig() {
             }
             InitList(Promotion);
             CheckDot();
+            if (PromotionBoxDialog::Ins) {
+                PromotionBoxDialog::Ins->GetNode()->Destroy();
+            }
             if (GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime) == 0) {
                 co_await Seconds(RefreshPause);
             }
@@ -167,16 +188,7 @@ void ShopSceneMgr::BackMain() {
         MenuMgr::Ins->CheckShopDot();
         MenuMgr::Ins->ReleaseShopMgr();
     }
-    // What was bought here shows on the fleet's screens that stay open below.
-    if (ShipsDetailSceneMgr::Ins) {
-        ShipsDetailSceneMgr::Ins->NeedRefreshLeft();
-    }
-    if (ShipsViewSceneMgr::Ins) {
-        ShipsViewSceneMgr::Ins->Refresh();
-    }
-    if (CaptainsSceneMgr::Ins) {
-        CaptainsSceneMgr::Ins->Refresh();
-    }
+    RefreshScreensBehind();
     if (OtherLayer && OtherLayerVisible) {
         OtherLayer->SetActive(true);
     }

@@ -167,6 +167,9 @@ public:
     /// Shows the cards that the last answer put into `Rewards::Cards`, coming out of a chest of that look at `origin`,
     /// and then gives back the screen that `GameData::OpenBoxType` names. Every chest opens through it.
     Task<> IRevealChest(Ref<Node> origin, int quality);
+    /// The same for a screen that has sent its own request and loaded the chest and its cards: the chest comes out of
+    /// the middle of the screen.
+    void ShowOpenBoxPanel();
 
     /// Whether a chest's cards are being shown.
     bool IsRevealing() const { return revealing; }
@@ -402,7 +405,7 @@ private:
     Task<> IOpenBox(int index, int openType);
     Task<> IGetShopInfos(int index);
     void OpenShop(int index);
-    void ShowOpenBoxPanel();
+    void EnterOpenBoxView();
     void HideOpenBoxPanel();
     Task<> IShowTask();
     Task<> IGetKillOctopusRewards();

@@ -84,7 +84,7 @@ void MenuMgr::ChangeBoxState(int index, int state) {
 }
 
 Task<> MenuMgr::IRevealChest(Ref<Node> origin, int quality) {
-    ShowOpenBoxPanel();
+    EnterOpenBoxView();
     if (!Rewards::Cards.empty()) {
         co_await ChestReveal::Open(DialogPanel, origin, quality, Rewards::Cards);
     }
@@ -92,6 +92,10 @@ Task<> MenuMgr::IRevealChest(Ref<Node> origin, int quality) {
 }
 
 void MenuMgr::ShowOpenBoxPanel() {
+    Start(IRevealChest(nullptr, CardResourceMgr::Ins->BoxQuality));
+}
+
+void MenuMgr::EnterOpenBoxView() {
     revealing = true;
     SetGem(GameData::MyPlayerInfo->gem, true);
     SetGold(GameData::MyPlayerInfo->gold, true);

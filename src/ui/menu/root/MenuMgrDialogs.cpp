@@ -188,6 +188,10 @@ void MenuMgr::ShowAndroidSp() {
 }
 
 void MenuMgr::ShowNewSeasonDialog() {
+    if (GameData::SeasonChangeInfo) {
+        // The turn has already set the player's new trophies.
+        SetScore(GameData::MyPlayerInfo->score, false);
+    }
     AdvanceChainAfter(GameData::SeasonChangeInfo ? ShowDialog("NewSeasonDialog") : nullptr, TPopWindowsType::NewSeason);
 }
 
