@@ -98,6 +98,13 @@ TEST(ShipsScene, ListsBuiltShipsFirstWithTheirBadgesAndPanels) {
     EXPECT_EQ(GameData::AllShips.at(FleetRig::TopGrade)->Lv, 185) << "read at the last entry on a copy alone";
     EXPECT_TRUE(rig.IsShown("Attr1/DisabledBtn/CompletedIcon"));
 
+    ShipsSceneMgr::Ins->Reload();
+    rig.Step(2);
+    EXPECT_EQ(rig.FindAll("ShipsScenePanel/Ship15").size(), 1U) << "built once more";
+    ASSERT_EQ(ShipsSceneMgr::Ins->Items.size(), 15U);
+    EXPECT_EQ(ShipsSceneMgr::Ins->CurSelectedItem, ShipsSceneMgr::Ins->Items.front());
+    EXPECT_TRUE(rig.IsShown("Ship1/SelectIcon"));
+
     rig.PressBack();
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.IsShown("ShipsScenePanel"));
