@@ -1,5 +1,6 @@
 #include "config/CfgMgr.h"
 #include "data/Presence.h"
+#include "net/MainClient.h"
 #include "rules/ShipGrowth.h"
 #include "server/store/Accounts.h"
 #include "tests/journeys/fleet/FleetRig.h"
@@ -92,6 +93,18 @@ TEST(ShipsScene, ListsBuiltShipsFirstWithTheirBadgesAndPanels) {
     EXPECT_TRUE(rig.IsShown("Attr3/Btn")) << "the sub weapon has its parts";
     rig.Shoot("fleet/ships_scene");
 
+    Choose(rig, FleetRig::TopGrade);
+    EXPECT_EQ(rig.TextOf("Info/LVValue"), "185") << "past the last entry of the costs";
+    EXPECT_EQ(GameData::AllShips.at(FleetRig::TopGrade)->Lv, 185) << "read at the last entry on a copy alone";
+    EXPECT_TRUE(rig.IsShown("Attr1/DisabledBtn/CompletedIcon"));
+
+    ShipsSceneMgr::Ins->Reload();
+    rig.Step(2);
+    EXPECT_EQ(rig.FindAll("ShipsScenePanel/Ship15").size(), 1U) << "built once more";
+    ASSERT_EQ(ShipsSceneMgr::Ins->Items.size(), 15U);
+    EXPECT_EQ(ShipsSceneMgr::Ins->CurSelectedItem, ShipsSceneMgr::Ins->Items.front());
+    EXPECT_TRUE(rig.IsShown("Ship1/SelectIcon"));
+
     rig.PressBack();
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.IsShown("ShipsScenePanel"));
@@ -166,28 +179,82 @@ TEST_P(ShipsSceneAtAspect, TheModulesFitTheScreen) {
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsSceneAtAspect,
                          testing::Values(glm::ivec2(1024, 768), glm::ivec2(1680, 720)));
 
+/// Stands in for the menu's guide overlay: notes where each hook points it and moves its step on.
+struct GuideOverlay {
+    GuideOverlay(int step, int shipId) {
+        Presence::MenuGuide.Enter(MenuMgr::Ins.Get());
+        Presence::MenuGuide.NextStep.Join(MenuMgr::Ins, [this](const Ref<Node>& target, int add) {
+            Moves.emplace_back(target ? target->Name() : "", add);
+            Presence::MenuGuide.Step += add;
+        });
+        Presence::MenuGuide.SendOverToServer.Join(MenuMgr::Ins, [this] { ++Finished; });
+        Presence::MenuGuide.Step = step;
+        Presence::MenuGuide.ShipId = shipId;
+        GameData::IsGuide = true;
+    }
+    ~GuideOverlay() { GameData::IsGuide = false; }
+
+    std::vector<std::pair<std::string, int>> Moves;
+    int Finished = 0;
+};
+
+using Move = std::pair<std::string, int>;
+
 TEST(ShipsScene, TheBuildGuideLeadsFromTheShipToItsBuild) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);
-    std::vector<std::pair<std::string, int>> moves;
-    int finished = 0;
-    Presence::MenuGuide.Enter(MenuMgr::Ins.Get());
-    Presence::MenuGuide.NextStep.Join(MenuMgr::Ins, [&](const Ref<Node>& target, int add) {
-        moves.emplace_back(target ? target->Name() : "", add);
-        Presence::MenuGuide.Step += add;
-    });
-    Presence::MenuGuide.SendOverToServer.Join(MenuMgr::Ins, [&] { ++finished; });
-    Presence::MenuGuide.Step = FleetGuide::BuilTouchShipBtn;
-    Presence::MenuGuide.ShipId = Unbuilt;
-    GameData::IsGuide = true;
-
+    GuideOverlay guide(FleetGuide::BuilTouchShipBtn, Unbuilt);
     OpenScene(rig);
-    ASSERT_EQ(moves, (std::vector<std::pair<std::string, int>>{{"Ship7", 1}}));
+    ASSERT_EQ(guide.Moves, (std::vector<Move>{{"Ship7", 1}}));
     EXPECT_NE(ShipsSceneMgr::Ins->CurSelectedItem->ship->CfgId, Unbuilt) << "the guided ship waits for its tap";
     Choose(rig, Unbuilt);
-    ASSERT_EQ(moves.back(), (std::pair<std::string, int>{"Btn", 1}));
+    ASSERT_EQ(guide.Moves.back(), (Move{"Btn", 1}));
     rig.Tap("StateBuildPanel/Btn");
-    rig.RunUntil([&] { return finished == 1; });
+    rig.RunUntil([&] { return guide.Finished == 1; });
     EXPECT_TRUE(rig.StoredShip(Unbuilt).builded());
-    GameData::IsGuide = false;
+}
+
+TEST(ShipsScene, TheUpgradeGuideLeadsThroughTheModulesThatAreNotDone) {
+    FleetRig rig;
+    rig.StandInMenu(LowLevels);
+    GuideOverlay guide(FleetGuide::SLUTouchShipBtn, ModulesDue);
+    OpenScene(rig);
+    Choose(rig, ModulesDue);
+    // Armour and cannon are done: the sub weapon is next, three steps on.
+    ASSERT_EQ(guide.Moves, (std::vector<Move>{{"Ship2", 1}, {"Btn", 3}}));
+    EXPECT_EQ(Presence::MenuGuide.Step, FleetGuide::SLUTorpedoUp);
+    rig.Tap("Attr3/Btn");
+    rig.RunUntil([&] { return guide.Moves.size() == 3; });
+    EXPECT_EQ(guide.Moves.back(), (Move{"Btn", 1})) << "then the ram";
+    EXPECT_EQ(Presence::MenuGuide.Step, FleetGuide::SLURamUp);
+    EXPECT_EQ(guide.Finished, 0);
+}
+
+TEST(ShipsScene, ADonationRedrawsTheShipItNames) {
+    FleetRig rig;
+    rig.StandInMenu(LowLevels);
+    OpenScene(rig);
+    Choose(rig, ModulesDue);
+    ASSERT_FALSE(rig.IsShown("Attr4/Btn"));
+    for (const char* text : {"", "abc,4", "99,4", ","}) {
+        Msg::Notice notice;
+        notice.set_msgtype(Msg::NT_BeDonated);
+        notice.set_msg(text);
+        MainClient::Ins->OnNotice.Raise(notice);
+    }
+    // The network layer has merged the donated parts before the screens hear of it.
+    GameData::AllShips.at(ModulesDue)->RamPices = 30;
+    Msg::Notice other;
+    other.set_msgtype(Msg::NT_Email);
+    other.set_msg("2,4");
+    MainClient::Ins->OnNotice.Raise(other);
+    rig.Step(1);
+    EXPECT_FALSE(rig.IsShown("Attr4/Btn")) << "only a donation redraws";
+
+    Msg::Notice donation;
+    donation.set_msgtype(Msg::NT_BeDonated);
+    donation.set_msg(fmt::format("{},4", ModulesDue));
+    MainClient::Ins->OnNotice.Raise(donation);
+    rig.Step(1);
+    EXPECT_TRUE(rig.IsShown("Attr4/Btn"));
 }

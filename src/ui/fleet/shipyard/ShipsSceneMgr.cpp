@@ -91,7 +91,7 @@ void ShipsSceneMgr::InitList() {
         }
         Items.push_back(item);
     }
-    ShipItem->Destroy();
+    // The template stays, hidden, for a reload.
     if (GuideItem) {
         const auto found = std::ranges::find(Items, GuideItem);
         ScrollTo(static_cast<int>(found - Items.begin()));
@@ -108,6 +108,8 @@ void ShipsSceneMgr::ScrollTo(int idex) {
 }
 
 void ShipsSceneMgr::Reload() {
+    SelectIcon->SetParent(GetNode());
+    SelectIcon->SetActive(false);
     for (const auto& item : Items) {
         item->GetNode()->Destroy();
     }
