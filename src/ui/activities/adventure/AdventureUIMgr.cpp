@@ -18,6 +18,7 @@
 #include "rules/Quests.h"
 #include "rules/RewardNumberings.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
+#include "ui/widgets/MenuGuide.h"
 #include "ui/activities/adventure/QuestHoldings.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -95,6 +96,9 @@ void AdventureUIMgr::Show(int id) {
         Arrow->SetLocalScale({1, 1, 1});
         TagBg->SetActive(true);
         isAnimationing = false;
+        if (MenuGuide::IsAt(MenuGuide::TouchAdventureBtn)) {
+            MenuGuide::NextStep(ReceiveBtn->GetNode(), 1);
+        }
     });
     TipsTextSep.Kill();
     TipsText->UpdateValue(fmt::format("[[adventure_tips{}]]", Random::Range(1, GeneralTips + 1)));
@@ -275,6 +279,9 @@ void AdventureUIMgr::ReceiveReward() {
     if (row->id() == current.id() && current.progress() < row->condition()) {
         OpenScreenOf(static_cast<Kind>(row->quest_type()));
         return;
+    }
+    if (MenuGuide::IsAt(MenuGuide::ReceiveAdventure)) {
+        MenuGuide::NextStep(nullptr, 1);
     }
     claiming = Start(IReceiveReward());
 }

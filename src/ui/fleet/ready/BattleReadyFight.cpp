@@ -1,4 +1,6 @@
 #include "assets/SoundMgr.h"
+#include "engine/ui/Image.h"
+#include "ui/fleet/FleetGuide.h"
 #include "data/Presence.h"
 #include "data/battle/NextBattle.h"
 #include "engine/scene/Scenes.h"
@@ -74,6 +76,9 @@ bool BattleReadySceneMgr::CanFight() const {
 }
 
 Task<> BattleReadySceneMgr::IFightNormal() {
+    if (FleetGuide::IsAt(FleetGuide::FightE)) {
+        FleetGuide::NextStep(FightBtn->GetNode(), 1);
+    }
     MainClient::Ins->PlayerActionToS(GameConfig::PAT_TapBeginBattle);
     const LoadingGuard loading;
     co_await MainClient::Ins->ChangeMyShip(ChosenShip()->CfgId);

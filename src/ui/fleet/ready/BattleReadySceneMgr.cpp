@@ -1,5 +1,6 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 
+#include "ui/fleet/FleetGuide.h"
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/Presence.h"
@@ -54,6 +55,14 @@ void BattleReadySceneMgr::OnCreate() {
 
 void BattleReadySceneMgr::OnEnable() {
     MenuMgr::Ins->SetBackCallBack({this, &BattleReadySceneMgr::BackMain});
+    if (FleetGuide::IsAt(FleetGuide::ChooseFightMode)) {
+        Start(ICheckGuide());
+    }
+}
+
+Task<> BattleReadySceneMgr::ICheckGuide() {
+    co_await NextFrame();
+    FleetGuide::NextStep(FightBtn->GetNode(), 1);
 }
 
 void BattleReadySceneMgr::OnStart() {

@@ -1,0 +1,74 @@
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
+#include "tests/journeys/guides/MenuGuideRig.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace MenuGuide;
+
+constexpr int FightGuide = 15;
+
+TEST(MenuGuides, TheFightGuideLeadsANewPlayerFromTheBattleButtonIntoHisFirstMatch) {
+    MenuGuideRig rig({FightGuide});
+    rig.LogInToGuide();
+    EXPECT_TRUE(MenuGuide::IsAt(FightB));
+    EXPECT_TRUE(GameData::IsGuide);
+    rig.Shoot("guides/fight_button");
+    EXPECT_FALSE(rig.CanReach("DockBtn"));
+
+    rig.Tap("FightBtn");
+    rig.WaitForStep(ChooseFightMode);
+    rig.Shoot("guides/fight_mode");
+    rig.Tap("Btn1");
+    rig.WaitForStep(FightE);
+    rig.Shoot("guides/fight_ready");
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(FightGuide));
+    rig.RunUntil([] { return Contains(Scenes::Current(), "battle"); }, 60);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int AdventureGuide = 11;
+
+/// Two battles behind him, and the first quest done.
+void ReadyForTheAdventure(Server::Account& account) {
+    Msg::Player& player = *account.mutable_player();
+    player.set_fighttimes(2);
+    player.set_wintimes(1);
+    player.mutable_curadventure()->set_id(1);
+    player.mutable_curadventure()->set_progress(1);
+}
+
+TEST(MenuGuides, TheAdventureGuideLeadsToTheFirstClaimAndIsNotOfferedAgain) {
+    MenuGuideRig rig({AdventureGuide}, ReadyForTheAdventure);
+    rig.LogInToGuide();
+    EXPECT_TRUE(MenuGuide::IsAt(AdventureB));
+    rig.Shoot("guides/adventure_text");
+    // The speech catches every touch: one on the button that it speaks of only moves it on.
+    EXPECT_FALSE(rig.CanReach("AdventureBtn"));
+    rig.TapAt(MainSceneMgr::Ins->AdventureBtn->Get<Rect>()->ScreenCenter());
+    rig.WaitForStep(TouchAdventureBtn);
+    EXPECT_EQ(MenuMgr::Ins->OtherLayer->ChildCount(), 0);
+    rig.Shoot("guides/adventure_button");
+    EXPECT_FALSE(rig.CanReach("DockBtn"));
+    rig.Tap("AdventureBtn");
+    rig.WaitForStep(ReceiveAdventure);
+    rig.Shoot("guides/adventure_claim");
+    const int gold = rig.StoredAccount().player().gold();
+    rig.Tap("AdventurePanel/Receive");
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(AdventureGuide));
+    rig.RunUntil([&] { return rig.StoredAccount().player().curadventure().id() == 2; }, 20);
+    EXPECT_GE(rig.StoredAccount().player().gold(), gold);
+}
+
+} // namespace
