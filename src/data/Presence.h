@@ -131,7 +131,8 @@ public:
         Signal<Ref<Node>, int> NextStep; ///< Points at that node (or nowhere), and moves on by that many steps.
         Signal<Ref<Node>, int> PreStep;  ///< Goes back that many steps, onto that node.
         Signal<> SendOverToServer;       ///< The guided action is done: the guide is complete.
-        Signal<> Reshow;                 ///< A screen that hid the overlay is done with it.
+        Signal<> Hide;
+        Signal<> Reshow; ///< A screen that hid the overlay is done with it.
     };
 
     struct BattleRecord {

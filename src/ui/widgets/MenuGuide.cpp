@@ -38,6 +38,12 @@ void SendOverToServer() {
     }
 }
 
+void Hide() {
+    if (Presence::MenuGuide.Exists()) {
+        Presence::MenuGuide.Hide.Raise();
+    }
+}
+
 void Reshow() {
     if (Presence::MenuGuide.Exists()) {
         Presence::MenuGuide.Reshow.Raise();

@@ -100,7 +100,8 @@ void NextStep(const Ref<Node>& target, int add);
 void PreStep(const Ref<Node>& target, int sub);
 /// The guided action is done: the guide is complete.
 void SendOverToServer();
-/// Shows the overlay again after a screen hid it.
+/// Takes the overlay away for a while, and shows it again.
+void Hide();
 void Reshow();
 
 /// Where the guide will point later.

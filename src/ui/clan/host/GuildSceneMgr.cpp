@@ -1,5 +1,6 @@
 #include "ui/clan/host/GuildSceneMgr.h"
 
+#include "ui/widgets/MenuGuide.h"
 #include "assets/SoundMgr.h"
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
@@ -63,6 +64,9 @@ void GuildSceneMgr::OnCreate() {
     MainClient::Ins->OnClanMatchRoom.Join(this, &GuildSceneMgr::OnMsgClanMatchRoom);
     MainClient::Ins->OpFuncs.Set(this, &GuildSceneMgr::OnStartChangeShip);
     MainClient::Ins->OpFuncs.Set(this, &GuildSceneMgr::OnChangeShip);
+    if (MenuGuide::IsAt(MenuGuide::TouchGuildBtn)) {
+        MenuGuide::NextStep(nullptr, 1);
+    }
 }
 
 void GuildSceneMgr::OnEnable() {

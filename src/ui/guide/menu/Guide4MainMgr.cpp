@@ -209,6 +209,7 @@ void Guide4MainMgr::OnCreate() {
     presence.NextStep.Join(this, &Guide4MainMgr::NextStep);
     presence.PreStep.Join(this, &Guide4MainMgr::PreStep);
     presence.SendOverToServer.Join(this, &Guide4MainMgr::SendOverToServer);
+    presence.Hide.Join(this, [this] { GetNode()->SetActive(false); });
     presence.Reshow.Join(this, [this] { GetNode()->SetActive(true); });
 
     material = Mask->GetMaterial()->Clone();

@@ -1,5 +1,6 @@
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 
+#include "ui/widgets/MenuGuide.h"
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -139,6 +140,11 @@ void PlayerInfoSceneMgr::ShowUnLock() {
 
 void PlayerInfoSceneMgr::OnCreate() {
     Ins = this;
+    AnimationEndCallBack = {this, [this] {
+                                if (MenuGuide::IsAt(MenuGuide::TapInfoBtn)) {
+                                    MenuGuide::NextStep(EditNameBtn, 1);
+                                }
+                            }};
 }
 
 void PlayerInfoSceneMgr::OnDestroy() {

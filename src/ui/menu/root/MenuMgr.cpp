@@ -1,5 +1,6 @@
 #include "ui/menu/root/MenuMgr.h"
 
+#include "ui/widgets/MenuGuide.h"
 #include "assets/MainResourceMgr.h"
 #include "assets/Resources.h"
 #include "assets/SoundMgr.h"
@@ -163,8 +164,9 @@ void MenuMgr::SetBackCallBack(Callback<> callback) {
 }
 
 bool MenuMgr::TakesBackKey() const {
+    // After the grade-up's report the guide's closing text waits for a tap over the screen that the next step needs.
     return MainCanvas->Active() && !IsShowingExit && DialogPanel->ChildCount() == 0 && !GameData::IsGuide &&
-           !Loading->IsShown() && GameData::ClanMatchRoomId == 0;
+           !MenuGuide::IsAt(MenuGuide::SLUEnd) && !Loading->IsShown() && GameData::ClanMatchRoomId == 0;
 }
 
 void MenuMgr::ShowExitPrompt() {
