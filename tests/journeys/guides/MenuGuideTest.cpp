@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
+#include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -69,6 +70,52 @@ TEST(MenuGuides, TheAdventureGuideLeadsToTheFirstClaimAndIsNotOfferedAgain) {
     EXPECT_TRUE(rig.HasDone(AdventureGuide));
     rig.RunUntil([&] { return rig.StoredAccount().player().curadventure().id() == 2; }, 20);
     EXPECT_GE(rig.StoredAccount().player().gold(), gold);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int BuildShipGuide = 4;
+/// It has the pieces for its build, and the seeded player the gold.
+constexpr int BuildableShip = 4;
+
+void WithABuildableShip(Server::Account& account) {
+    Msg::Player& player = *account.mutable_player();
+    player.set_gold(100000);
+    player.set_bestscore(5000);
+    player.set_score(5000);
+    for (Msg::Ship& ship : *account.mutable_ships()) {
+        if (ship.cfgid() == BuildableShip) {
+            ship.set_armorpices(50);
+            ship.set_cannonpices(50);
+            ship.set_torpedopices(50);
+            ship.set_hornspices(50);
+        }
+    }
+}
+
+TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastText) {
+    MenuGuideRig rig({BuildShipGuide}, WithABuildableShip);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CanBuilShip));
+    EXPECT_EQ(MenuGuide::ShipId(), BuildableShip);
+    rig.TapOnText();
+    rig.WaitForStep(BuilTouchShipBtn);
+    rig.Tap("DockBtn");
+    rig.WaitForStep(BuilChooseShip);
+    rig.Shoot("guides/build_choose");
+    rig.Tap("ShipsViewPanel/Ship" + std::to_string(BuildableShip));
+    rig.WaitForStep(BuilTouchBtn);
+    rig.Shoot("guides/build_button");
+    rig.Tap("BuildBtn");
+    rig.WaitForStep(BuilShipEnd);
+    EXPECT_TRUE(rig.HasDone(BuildShipGuide));
+    EXPECT_TRUE(Server::FindById(rig.StoredAccount().ships(), BuildableShip)->builded());
+    rig.Shoot("guides/build_done");
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_FALSE(GameData::IsGuide);
 }
 
 } // namespace
