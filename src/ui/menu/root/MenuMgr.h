@@ -79,6 +79,8 @@ public:
     void ChangeToCrew();
     void ChangeToFriends();
     void ChangeToGuild();
+    /// The clan screen on its battle rooms, and in that room unless it is 0.
+    void ForceChangeToGuildBattle(int64_t roomId);
     void ChangeToLeague();
     void ChangeToPve();
     void ChangeToRank(bool isFriend);
@@ -374,6 +376,7 @@ private:
     Task<> IToRate(bool toRate);
     Task<> IShowOnHookReward(bool isSimple);
     Task<> IShowTask();
+    Task<> IGetBattlePassInfo();
     Task<> IGetKillOctopusRewards();
 
     Ref<MainResourceMgr> CRM;
