@@ -4,7 +4,9 @@
 #include "engine/scene/Scenes.h"
 #include "ui/menu/root/MenuMgr.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -43,13 +45,24 @@ void MenuGuideRig::LogInToGuide() {
 }
 
 void MenuGuideRig::WaitForStep(int step) {
-    RunUntil([step] { return MenuGuide::IsAt(step); }, 20);
+    try {
+        RunUntil([step] { return MenuGuide::IsAt(step); }, 20);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: the guide stays at {}, not {}", error.what(),
+                                             MenuGuide::CurrentStep(), step));
+    }
     RunFor(SettleSeconds);
 }
 
 void MenuGuideRig::TapOnText() {
     RunFor(SettleSeconds);
     Tap(Ref<Node>(Guide4MainMgr::Ins->GetNode()));
+}
+
+void MenuGuideRig::TapTarget() {
+    const Ref<Node> target = Guide4MainMgr::Ins->Target();
+    ASSERT_TRUE(target) << "the guide points nowhere at step " << MenuGuide::CurrentStep();
+    Tap(target);
 }
 
 void MenuGuideRig::WaitForGuideEnd() {

@@ -16,6 +16,8 @@ public:
     void WaitForStep(int step);
     /// Taps the speech away once it has fully come in.
     void TapOnText();
+    /// Taps what the guide points at, through its hole.
+    void TapTarget();
     /// Runs until the overlay has gone.
     void WaitForGuideEnd();
     bool HasDone(int guide);

@@ -1,3 +1,4 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
@@ -116,6 +117,69 @@ TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastTex
     rig.TapOnText();
     rig.WaitForGuideEnd();
     EXPECT_FALSE(GameData::IsGuide);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int CrewGuide = 10;
+
+void AtTheCrewLevel(Server::Account& account) {
+    account.mutable_player()->set_lv(CfgMgr::Settings<Config::unlock_sys>()->crew());
+    account.mutable_player()->set_fighttimes(3);
+}
+
+/// Runs on to the next step, and taps what it points at.
+void TapOnAt(MenuGuideRig& rig, int step) {
+    rig.WaitForStep(step);
+    rig.TapTarget();
+}
+
+/// The crew guide by taps, photographed at its busiest steps under names that end in `size`.
+void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CrewUnlock));
+    rig.TapOnText();
+    TapOnAt(rig, TouchCrewBtn);
+    TapOnAt(rig, TouchGetCrewBtn);
+    rig.WaitForStep(TouchGetCrewGoldBtn);
+    rig.Shoot("guides/crew_recruit" + size);
+    rig.TapTarget();
+    TapOnAt(rig, GetCrewGoldReturn);
+    TapOnAt(rig, TouchGetCrewGemBtn);
+    TapOnAt(rig, GetCrewGemReturn);
+    rig.WaitForStep(GetCrewGoodJob);
+    EXPECT_EQ(rig.StoredAccount().crews_size(), 2);
+    rig.TapOnText();
+    TapOnAt(rig, TouchManageCrewBtn);
+    rig.WaitForStep(ChooseBlueCrewPos);
+    rig.Shoot("guides/crew_place" + size);
+    rig.TapTarget();
+    rig.WaitForStep(ChooseBlueCrew);
+    rig.Shoot("guides/crew_choose" + size);
+    rig.TapTarget();
+    TapOnAt(rig, ChooseGreenCrewPos);
+    TapOnAt(rig, ChooseGreenCrew);
+    rig.WaitForStep(CrewE);
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(CrewGuide));
+}
+
+TEST(MenuGuides, TheCrewGuideRecruitsTwiceAndFillsTheFormByTaps) {
+    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel);
+    PlayTheCrewGuide(rig, "");
+}
+
+TEST(MenuGuides, TheCrewGuideFitsANarrowScreen) {
+    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel, {.Size = {1024, 768}});
+    PlayTheCrewGuide(rig, "_4x3");
+}
+
+TEST(MenuGuides, TheCrewGuideFitsAWideScreen) {
+    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel, {.Size = {1680, 720}});
+    PlayTheCrewGuide(rig, "_21x9");
 }
 
 } // namespace

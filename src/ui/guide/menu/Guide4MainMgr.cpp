@@ -212,6 +212,9 @@ void Guide4MainMgr::OnCreate() {
     presence.Hide.Join(this, [this] { GetNode()->SetActive(false); });
     presence.Reshow.Join(this, [this] { GetNode()->SetActive(true); });
 
+    for (const Ref<Rect>& bubble : TipsBubble) {
+        BalloonXs.push_back(bubble->GetNode()->Find("Text")->Parent()->Get<Rect>()->AnchoredPosition().x);
+    }
     material = Mask->GetMaterial()->Clone();
     Mask->SetMaterial(material);
     HideText();
@@ -386,7 +389,19 @@ void Guide4MainMgr::ShowBubble(int bubble, Vec2 position) {
     const Ref<Rect>& shown = TipsBubble.at(bubble);
     shown->GetNode()->SetActive(true);
     shown->SetLocalPosition(position);
-    shown->GetNode()->Find<LanguageLabel>("Text")->UpdateValue(LabelKey());
+    const Ref<LanguageLabel> words = shown->GetNode()->Find<LanguageLabel>("Text");
+    words->UpdateValue(LabelKey());
+    KeepOnScreen(*words->GetNode()->Parent()->Get<Rect>(), BalloonXs.at(bubble));
+}
+
+/// Slides a balloon along its tail, so that it stays clear of the screen's edges.
+void Guide4MainMgr::KeepOnScreen(Rect& balloon, float restX) {
+    constexpr float Margin = 16;
+    balloon.SetAnchoredX(restX);
+    const Bounds screen = Get<Rect>()->LocalBounds();
+    const Bounds box = balloon.BoundsIn(*Get<Rect>());
+    const float shift = std::max(0.0f, screen.Min.x + Margin - box.Min.x) - std::max(0.0f, box.Max.x - screen.Max.x + Margin);
+    balloon.SetAnchoredX(restX + shift);
 }
 
 void Guide4MainMgr::HideBubble() {

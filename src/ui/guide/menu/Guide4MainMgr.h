@@ -32,6 +32,8 @@ public:
     /// The guided action has completed the guide: tells the server, then closes or goes on by the step.
     void SendOverToServer();
     void HideBubble();
+    /// What the hole lies over, if anything.
+    const Ref<Node>& Target() const { return target; }
 
     bool CatchesTouch(Vec2 screenPoint) const override;
     void OnTap(const Pointer&) override;
@@ -55,6 +57,7 @@ private:
     void ShowText();
     void ShowTips();
     void ShowBubble(int bubble, Vec2 position);
+    void KeepOnScreen(Rect& balloon, float restX);
     void HideText();
     void HideTips();
     void SetMaskOn(bool on);
@@ -78,6 +81,8 @@ private:
     Ref<GuideCaption> TextBg;
     /// Above, left, below and right of the point that they are placed at.
     std::vector<Ref<Rect>> TipsBubble;
+    /// Where each balloon rests on its tail.
+    std::vector<float> BalloonXs;
 
     int Step = 0;
     int GuideType = 0;
