@@ -43,7 +43,12 @@ constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
                                  "DailyTaskPanel",      "TaskDialog",
                                  "AchievementPanel",    "NewPlayerScoreDialog",
                                  "MainAdDialog",        "YiriChannelSignDialog",
-                                 "ActivePanel"};
+                                 "ActivePanel",         "OpenBoxPanel",
+                                 "OpenBoxLineUpPanel",  "ExtraBoxPanel",
+                                 "BoxFullPrompt",       "ShopPanel",
+                                 "ShopBoxPanel",        "MayDropPanel",
+                                 "DailyPartsDialog",    "SeasonShopDialog",
+                                 "GiftsPanel",          "GiftBoxPanel"};
 
 double PeakMegabytes() {
     rusage usage{};
