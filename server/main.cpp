@@ -11,10 +11,9 @@ namespace {
 
 constexpr int FirstBattleGuide = 1;
 constexpr int NamingGuide = 2;
-/// The menu's guides, in the order in which a new player meets them: the fight, the ships, the captains, the training,
-/// the adventure, the clan, the crew and the three trainings of ship classes. The chest guides wait for the chest
-/// screens.
-constexpr std::array MenuGuides{15, 4, 3, 5, 6, 9, 11, 8, 10, 12, 13, 17};
+/// The menu's guides, in the order in which a new player meets them: the fight, the chests, the ships, the captains,
+/// the training, the adventure, the clan, the crew and the trainings of the ship classes.
+constexpr std::array MenuGuides{15, 7, 14, 16, 4, 3, 5, 6, 9, 11, 8, 10, 12, 13, 17};
 constexpr const char* ConfigFileName = "skarnell-server.ini";
 /// The longest that the battles' clocks wait for traffic.
 constexpr double PumpSeconds = 0.02;

@@ -18,6 +18,8 @@ public:
     void TapOnText();
     /// Taps what the guide points at, through its hole.
     void TapTarget();
+    /// Taps through the cards of an opening chest, to the tap that closes the view.
+    void TapThroughReveal();
     /// Runs until the overlay has gone.
     void WaitForGuideEnd();
     bool HasDone(int guide);

@@ -183,3 +183,76 @@ TEST(MenuGuides, TheCrewGuideFitsAWideScreen) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr int NewChestGuide = 7;
+constexpr int SecondChestGuide = 14;
+constexpr int OpenChestGuide = 16;
+constexpr int WonChest = 5;
+
+void PutChest(Server::Account& account, int slot, int state, int secondsLeft) {
+    Msg::BattleChest& chest = *account.add_chests();
+    chest.set_idx(slot);
+    chest.set_quality(WonChest);
+    chest.set_arena(1);
+    chest.set_state(state);
+    chest.set_remaintime(secondsLeft);
+}
+
+void WithTwoLockedChests(Server::Account& account) {
+    account.mutable_player()->set_fighttimes(2);
+    PutChest(account, 1, MyChest::Locked, 3600);
+    PutChest(account, 2, MyChest::Locked, 3600);
+}
+
+TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
+    MenuGuideRig rig({NewChestGuide, SecondChestGuide}, WithTwoLockedChests);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(NewBattleChest));
+    rig.TapOnText();
+    rig.WaitForStep(TouchChest);
+    rig.Shoot("guides/chest_touch");
+    rig.TapTarget();
+    rig.WaitForStep(OpenChest);
+    rig.Shoot("guides/chest_open");
+    rig.TapTarget();
+    rig.TapThroughReveal();
+    EXPECT_TRUE(rig.HasDone(NewChestGuide));
+
+    // The second guide follows once the view has closed, on the chest that is left.
+    rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
+    rig.TapOnText();
+    TapOnAt(rig, TouchChest2);
+    rig.WaitForStep(OpenChest2);
+    rig.Shoot("guides/chest_unlock");
+    rig.TapTarget();
+    rig.WaitForStep(NewBattleChestEnd2);
+    EXPECT_TRUE(rig.HasDone(SecondChestGuide));
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_EQ(GameData::BattleChests.at(2)->State, MyChest::Unlocking);
+}
+
+void WithAnOpenChestAndALockedOne(Server::Account& account) {
+    account.mutable_player()->set_fighttimes(2);
+    PutChest(account, 1, MyChest::Unlocking, 0);
+    PutChest(account, 2, MyChest::Locked, 3600);
+}
+
+TEST(MenuGuides, OpeningTheFirstUnlockedChestForcesTheUnlockGuideAfterIt) {
+    // The forced guide comes whether the server still lists it or not.
+    MenuGuideRig rig({OpenChestGuide}, WithAnOpenChestAndALockedOne);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(NewBattleChest3));
+    rig.TapOnText();
+    rig.WaitForStep(TouchChest3);
+    rig.Shoot("guides/chest_ready");
+    rig.TapTarget();
+    rig.TapThroughReveal();
+    EXPECT_TRUE(rig.HasDone(OpenChestGuide));
+    rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
+    EXPECT_FALSE(MainSceneMgr::Ins->NeedCheckGuide14);
+}
+
+} // namespace

@@ -33,12 +33,12 @@ constexpr float HoleTolerance = 1e-3f;
 enum Bubble { BubbleAbove, BubbleLeft, BubbleBelow, BubbleRight };
 
 /// Where on its target a bubble points.
-enum class Spot { Above, Below, Right, Left, TopLeft, BottomRight, ThreeQuarters, HalfWidth };
+enum class Aim { Above, Below, Right, Left, TopLeft, BottomRight, ThreeQuarters, HalfWidth };
 
 struct Presentation {
     enum Kind { Nothing, Text, Tip, Pointer } What = Nothing;
     int Bubble = BubbleAbove;
-    Spot At = Spot::Above;
+    Aim At = Aim::Above;
     /// Without a target the step shows no bubble, and the mask stays.
     bool NeedsTarget = false;
 };
@@ -47,7 +47,7 @@ Presentation Text() {
     return {.What = Presentation::Text};
 }
 
-Presentation Point(int bubble, Spot at, bool needsTarget = false) {
+Presentation Point(int bubble, Aim at, bool needsTarget = false) {
     return {.What = Presentation::Pointer, .Bubble = bubble, .At = at, .NeedsTarget = needsTarget};
 }
 
@@ -55,64 +55,64 @@ Presentation Point(int bubble, Spot at, bool needsTarget = false) {
 /// nothing then.
 const std::map<int, Presentation>& Presentations() {
     static const std::map<int, Presentation> table{
-        {TapInfoBtn, Point(BubbleBelow, Spot::HalfWidth)},
-        {TapEditBtn, Point(BubbleBelow, Spot::Below)},
-        {TapEditNameBtn, Point(BubbleBelow, Spot::Below)},
+        {TapInfoBtn, Point(BubbleBelow, Aim::HalfWidth)},
+        {TapEditBtn, Point(BubbleBelow, Aim::Below)},
+        {TapEditNameBtn, Point(BubbleBelow, Aim::Below)},
         {EditName, {.What = Presentation::Tip}},
-        {SaveName, Point(BubbleLeft, Spot::TopLeft)},
-        {SLUTouchShipBtn, Point(BubbleAbove, Spot::Above)},
-        {SLUChooseShip, Point(BubbleBelow, Spot::Below, true)},
-        {SLUArmorUp, Point(BubbleRight, Spot::Right)},
-        {SLUCannonUp, Point(BubbleRight, Spot::Right)},
-        {SLUTorpedoUp, Point(BubbleRight, Spot::Right)},
-        {SLURamUp, Point(BubbleRight, Spot::Right)},
-        {SLUShipUp, Point(BubbleRight, Spot::Right)},
+        {SaveName, Point(BubbleLeft, Aim::TopLeft)},
+        {SLUTouchShipBtn, Point(BubbleAbove, Aim::Above)},
+        {SLUChooseShip, Point(BubbleBelow, Aim::Below, true)},
+        {SLUArmorUp, Point(BubbleRight, Aim::Right)},
+        {SLUCannonUp, Point(BubbleRight, Aim::Right)},
+        {SLUTorpedoUp, Point(BubbleRight, Aim::Right)},
+        {SLURamUp, Point(BubbleRight, Aim::Right)},
+        {SLUShipUp, Point(BubbleRight, Aim::Right)},
         {SLUEnd, Text()},
-        {SLUEnd2, Point(BubbleBelow, Spot::BottomRight)},
-        {SLUEnd3, Point(BubbleBelow, Spot::BottomRight)},
-        {BuilTouchShipBtn, Point(BubbleAbove, Spot::Above)},
-        {BuilChooseShip, Point(BubbleBelow, Spot::Below, true)},
-        {BuilTouchBtn, Point(BubbleRight, Spot::Right)},
+        {SLUEnd2, Point(BubbleBelow, Aim::BottomRight)},
+        {SLUEnd3, Point(BubbleBelow, Aim::BottomRight)},
+        {BuilTouchShipBtn, Point(BubbleAbove, Aim::Above)},
+        {BuilChooseShip, Point(BubbleBelow, Aim::Below, true)},
+        {BuilTouchBtn, Point(BubbleRight, Aim::Right)},
         {BuilShipEnd, Text()},
-        {HireTouchCaptainBtn, Point(BubbleAbove, Spot::Above)},
-        {HireChooseCaptain, Point(BubbleBelow, Spot::Below, true)},
-        {HireTouchBtn, Point(BubbleLeft, Spot::TopLeft)},
+        {HireTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
+        {HireChooseCaptain, Point(BubbleBelow, Aim::Below, true)},
+        {HireTouchBtn, Point(BubbleLeft, Aim::TopLeft)},
         {HireCaptainEnd, Text()},
-        {CLUTouchCaptainBtn, Point(BubbleAbove, Spot::Above)},
-        {CLUChooseCaptain, Point(BubbleBelow, Spot::Below, true)},
-        {CLUTouchBtn, Point(BubbleLeft, Spot::TopLeft)},
+        {CLUTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
+        {CLUChooseCaptain, Point(BubbleBelow, Aim::Below, true)},
+        {CLUTouchBtn, Point(BubbleLeft, Aim::TopLeft)},
         {CLUEnd, Text()},
-        {TouchChest, Point(BubbleBelow, Spot::ThreeQuarters)},
-        {OpenChest, Point(BubbleAbove, Spot::Above)},
-        {TouchGuildBtn, Point(BubbleAbove, Spot::Above)},
+        {TouchChest, Point(BubbleBelow, Aim::ThreeQuarters)},
+        {OpenChest, Point(BubbleAbove, Aim::Above)},
+        {TouchGuildBtn, Point(BubbleAbove, Aim::Above)},
         {GuildDes, Text()},
-        {TouchTrainingBtn, Point(BubbleBelow, Spot::Below, true)},
-        {TrainingE, Point(BubbleAbove, Spot::Above)},
-        {TouchCrewBtn, Point(BubbleAbove, Spot::Above)},
-        {TouchGetCrewBtn, Point(BubbleAbove, Spot::Above)},
-        {TouchGetCrewGoldBtn, Point(BubbleRight, Spot::Right)},
-        {GetCrewGoldReturn, Point(BubbleRight, Spot::Right)},
-        {TouchGetCrewGemBtn, Point(BubbleRight, Spot::Right)},
-        {GetCrewGemReturn, Point(BubbleRight, Spot::Right)},
+        {TouchTrainingBtn, Point(BubbleBelow, Aim::Below, true)},
+        {TrainingE, Point(BubbleAbove, Aim::Above)},
+        {TouchCrewBtn, Point(BubbleAbove, Aim::Above)},
+        {TouchGetCrewBtn, Point(BubbleAbove, Aim::Above)},
+        {TouchGetCrewGoldBtn, Point(BubbleRight, Aim::Right)},
+        {GetCrewGoldReturn, Point(BubbleRight, Aim::Right)},
+        {TouchGetCrewGemBtn, Point(BubbleRight, Aim::Right)},
+        {GetCrewGemReturn, Point(BubbleRight, Aim::Right)},
         {GetCrewGoodJob, Text()},
-        {TouchManageCrewBtn, Point(BubbleBelow, Spot::Below, true)},
-        {ChooseBlueCrewPos, Point(BubbleBelow, Spot::Below, true)},
-        {ChooseBlueCrew, Point(BubbleBelow, Spot::Below, true)},
-        {ChooseGreenCrewPos, Point(BubbleBelow, Spot::Below, true)},
-        {ChooseGreenCrew, Point(BubbleBelow, Spot::Below, true)},
+        {TouchManageCrewBtn, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseBlueCrewPos, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseBlueCrew, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseGreenCrewPos, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseGreenCrew, Point(BubbleBelow, Aim::Below, true)},
         {CrewE, Text()},
         // The adventure stands at the left edge of the main panel, so its balloon speaks from the right.
-        {TouchAdventureBtn, Point(BubbleRight, Spot::Right)},
-        {ReceiveAdventure, Point(BubbleAbove, Spot::Above)},
+        {TouchAdventureBtn, Point(BubbleRight, Aim::Right)},
+        {ReceiveAdventure, Point(BubbleAbove, Aim::Above)},
         {ToNewSubGunGuide, Text()},
         {ToRamGuide, Text()},
-        {TouchChest2, Point(BubbleBelow, Spot::ThreeQuarters)},
-        {OpenChest2, Point(BubbleAbove, Spot::Above)},
+        {TouchChest2, Point(BubbleBelow, Aim::ThreeQuarters)},
+        {OpenChest2, Point(BubbleAbove, Aim::Above)},
         {NewBattleChestEnd2, Text()},
-        {FightB, Point(BubbleAbove, Spot::Above)},
-        {ChooseFightMode, Point(BubbleRight, Spot::Right)},
-        {FightE, Point(BubbleAbove, Spot::Above)},
-        {TouchChest3, Point(BubbleBelow, Spot::ThreeQuarters)},
+        {FightB, Point(BubbleAbove, Aim::Above)},
+        {ChooseFightMode, Point(BubbleRight, Aim::Right)},
+        {FightE, Point(BubbleAbove, Aim::Above)},
+        {TouchChest3, Point(BubbleBelow, Aim::ThreeQuarters)},
         {ToNewFlameGuide, Text()},
     };
     return table;
@@ -166,24 +166,24 @@ bool PointsAtSecondTarget(int step) {
     return IsAny(step, {SLUEnd2, SLUEnd3, TouchManageCrewBtn});
 }
 
-Vec2 SpotOf(const Bounds& box, Spot spot) {
+Vec2 SpotOf(const Bounds& box, Aim spot) {
     const Vec2 middle = box.Center();
     switch (spot) {
-    case Spot::Above:
+    case Aim::Above:
         return {middle.x, box.Max.y};
-    case Spot::Below:
+    case Aim::Below:
         return {middle.x, box.Min.y};
-    case Spot::Right:
+    case Aim::Right:
         return {box.Max.x, middle.y};
-    case Spot::Left:
+    case Aim::Left:
         return {box.Min.x, middle.y};
-    case Spot::TopLeft:
+    case Aim::TopLeft:
         return {box.Min.x, box.Max.y};
-    case Spot::BottomRight:
+    case Aim::BottomRight:
         return {box.Max.x, box.Min.y};
-    case Spot::ThreeQuarters:
+    case Aim::ThreeQuarters:
         return {box.Min.x + 0.75f * box.Size().x, box.Min.y};
-    case Spot::HalfWidth:
+    case Aim::HalfWidth:
         // Halfway along the target, wherever it stands.
         return {middle.x, box.Min.y};
     }
@@ -212,8 +212,8 @@ void Guide4MainMgr::OnCreate() {
     presence.Hide.Join(this, [this] { GetNode()->SetActive(false); });
     presence.Reshow.Join(this, [this] { GetNode()->SetActive(true); });
 
-    for (const Ref<Rect>& bubble : TipsBubble) {
-        BalloonXs.push_back(bubble->GetNode()->Find("Text")->Parent()->Get<Rect>()->AnchoredPosition().x);
+    for (int bubble = 0; bubble < std::ssize(TipsBubble); ++bubble) {
+        BalloonXs.push_back(BalloonOf(bubble)->AnchoredPosition().x);
     }
     material = Mask->GetMaterial()->Clone();
     Mask->SetMaterial(material);
@@ -358,7 +358,7 @@ void Guide4MainMgr::CheckStep() {
         break;
     case Presentation::Pointer:
         if (target && target->Get<Rect>()) {
-            ShowBubble(shows.Bubble, SpotOf(TargetBounds(), shows.At));
+            PointAt(shows.Bubble, static_cast<int>(shows.At));
         }
         break;
     case Presentation::Nothing:
@@ -385,13 +385,33 @@ void Guide4MainMgr::HideTips() {
     Tips->SetActive(false);
 }
 
+/// A balloon that would leave the screen at the top or the bottom speaks from the other side of the target.
+void Guide4MainMgr::PointAt(int bubble, int at) {
+    const Bounds box = TargetBounds();
+    const Vec2 point = SpotOf(box, static_cast<Aim>(at));
+    ShowBubble(bubble, point);
+    if (bubble != BubbleAbove && bubble != BubbleBelow) {
+        return;
+    }
+    const Bounds screen = Get<Rect>()->LocalBounds();
+    const Bounds balloon = BalloonOf(bubble)->BoundsIn(*Get<Rect>());
+    if (balloon.Min.y < screen.Min.y || balloon.Max.y > screen.Max.y) {
+        HideBubble();
+        const bool isBelow = bubble == BubbleBelow;
+        ShowBubble(isBelow ? BubbleAbove : BubbleBelow, {point.x, isBelow ? box.Max.y : box.Min.y});
+    }
+}
+
+Ref<Rect> Guide4MainMgr::BalloonOf(int bubble) const {
+    return TipsBubble.at(bubble)->GetNode()->Find("Text")->Parent()->Get<Rect>();
+}
+
 void Guide4MainMgr::ShowBubble(int bubble, Vec2 position) {
     const Ref<Rect>& shown = TipsBubble.at(bubble);
     shown->GetNode()->SetActive(true);
     shown->SetLocalPosition(position);
-    const Ref<LanguageLabel> words = shown->GetNode()->Find<LanguageLabel>("Text");
-    words->UpdateValue(LabelKey());
-    KeepOnScreen(*words->GetNode()->Parent()->Get<Rect>(), BalloonXs.at(bubble));
+    shown->GetNode()->Find<LanguageLabel>("Text")->UpdateValue(LabelKey());
+    KeepOnScreen(*BalloonOf(bubble), BalloonXs.at(bubble));
 }
 
 /// Slides a balloon along its tail, so that it stays clear of the screen's edges.
@@ -544,7 +564,7 @@ void Guide4MainMgr::OnDestroy() {
     if (Scenes::IsLeaving() || !MainSceneMgr::Ins || !MenuMgr::Ins) {
         return;
     }
-    if (MainSceneMgr::Ins->GetNode()->ActiveInScene() && MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+    if (MainSceneMgr::Ins->GetNode()->ActiveInScene() && !MenuMgr::Ins->HasOpenDialog()) {
         MainSceneMgr::Ins->CheckGuide();
     }
 }

@@ -56,7 +56,9 @@ private:
     void CheckStep();
     void ShowText();
     void ShowTips();
+    void PointAt(int bubble, int at);
     void ShowBubble(int bubble, Vec2 position);
+    Ref<Rect> BalloonOf(int bubble) const;
     void KeepOnScreen(Rect& balloon, float restX);
     void HideText();
     void HideTips();

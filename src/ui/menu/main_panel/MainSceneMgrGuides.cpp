@@ -181,7 +181,7 @@ void MainSceneMgr::ForceCheckGuide14() {
     NeedCheckGuide14 = false;
     if (const int slot = CheckNewChest2()) {
         GetGuidMgr()->Begin(SecondChestGuide, ChestTarget(slot));
-    } else if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+    } else if (!MenuMgr::Ins->HasOpenDialog()) {
         CheckShowOtherAccountTips();
     }
 }

@@ -90,13 +90,13 @@ void MainSceneMgr::CheckPopWindows(int index) {
 }
 
 void MainSceneMgr::ResumePopUps() {
-    if (MenuMgr::Ins->DialogPanel->ChildCount() == 0 && NeedCheckGuide14) {
+    if (!MenuMgr::Ins->HasOpenDialog() && NeedCheckGuide14) {
         ForceCheckGuide14();
     } else if (!IsInit) {
         MenuMgr::Ins->SetCheckIndex(static_cast<int>(Step::PlayerLvUp));
     } else if (GameData::Yiri4Forbid || GameData::Yiri4Remind) {
         CheckShowYiriPrompt();
-    } else if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+    } else if (!MenuMgr::Ins->HasOpenDialog()) {
         CheckShowOtherAccountTips();
     }
     if (!OpenScreens::Exists(Screens::MenuGuide) && (GameData::SeasonChangeInfo || IsSeasonOver())) {

@@ -163,6 +163,11 @@ void MenuMgr::SetBackCallBack(Callback<> callback) {
     TopMgr->ChatBtn->SetActive(!canGoBack);
 }
 
+bool MenuMgr::HasOpenDialog() const {
+    const auto& dialogs = DialogPanel->Children();
+    return std::ranges::any_of(dialogs, [](const Ref<Node>& dialog) { return !dialog->IsDoomed(); });
+}
+
 bool MenuMgr::TakesBackKey() const {
     // After the grade-up's report the guide's closing text waits for a tap over the screen that the next step needs.
     return MainCanvas->Active() && !IsShowingExit && DialogPanel->ChildCount() == 0 && !GameData::IsGuide &&

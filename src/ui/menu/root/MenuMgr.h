@@ -149,6 +149,8 @@ public:
     void ShowShare();
     void ShowSign();
     void ShowSubscribeDialog();
+    /// A dialog is open that is not closing in this frame.
+    bool HasOpenDialog() const;
     void ShowTask();
     void ShowUnlockItem();
     void ShowWeekRankReward();
