@@ -48,7 +48,8 @@ constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
                                  "BoxFullPrompt",       "ShopPanel",
                                  "ShopBoxPanel",        "MayDropPanel",
                                  "DailyPartsDialog",    "SeasonShopDialog",
-                                 "GiftsPanel",          "GiftBoxPanel"};
+                                 "GiftsPanel",          "GiftBoxPanel",
+                                 "GuidePanel"};
 
 double PeakMegabytes() {
     rusage usage{};

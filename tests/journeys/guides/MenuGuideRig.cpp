@@ -25,8 +25,8 @@ MenuGuideRig::MenuGuideRig(std::vector<int> guides, const AccountChange& prepare
 void MenuGuideRig::LogInToGuide() {
     LogIn();
     const auto greeting = [] {
-        for (const std::string dialog :
-             {"SignPanel", "NewSignDialog", "TimeLimitSignDialog", "TopUpDialog", "NewPlayerScoreDialog", "AnniversaryDialog"}) {
+        for (const std::string dialog : {"SignPanel", "NewSignDialog", "TimeLimitSignDialog", "TopUpDialog",
+                                         "NewPlayerScoreDialog", "AnniversaryDialog"}) {
             if (Scenes::Find(dialog)) {
                 return dialog;
             }
@@ -48,8 +48,8 @@ void MenuGuideRig::WaitForStep(int step) {
     try {
         RunUntil([step] { return MenuGuide::IsAt(step); }, 20);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: the guide stays at {}, not {}", error.what(),
-                                             MenuGuide::CurrentStep(), step));
+        throw std::runtime_error(
+            fmt::format("{}: the guide stays at {}, not {}", error.what(), MenuGuide::CurrentStep(), step));
     }
     RunFor(SettleSeconds);
 }

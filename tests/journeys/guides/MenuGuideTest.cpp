@@ -256,3 +256,37 @@ TEST(MenuGuides, OpeningTheFirstUnlockedChestForcesTheUnlockGuideAfterIt) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr int SubGunTraining = 12;
+constexpr int RamTraining = 13;
+constexpr int CrossbowTraining = 1;
+
+/// Closes the running guide without finishing it, as leaving the menu would; the main panel then picks again.
+void DropTheGuide(MenuGuideRig& rig) {
+    Guide4MainMgr::Ins->GetNode()->Destroy();
+    rig.Step(2);
+}
+
+TEST(MenuGuides, TheFirstPendingGuideThatCanRunStartsAndTheOthersWait) {
+    MenuGuideRig rig({FightGuide, BuildShipGuide}, WithABuildableShip);
+    rig.LogInToGuide();
+    EXPECT_TRUE(MenuGuide::IsAt(FightB));
+
+    GameData::GuidSteps = {BuildShipGuide, FightGuide};
+    DropTheGuide(rig);
+    EXPECT_TRUE(MenuGuide::IsAt(CanBuilShip));
+
+    // A training fought on this device already is reported done and passed over; the ram's waits for its score.
+    GameData::SaveGuideBattle(CrossbowTraining);
+    GameData::MyPlayerInfo->bestScore = 0;
+    GameData::GuidSteps = {SubGunTraining, RamTraining};
+    DropTheGuide(rig);
+    rig.RunUntil([&] { return rig.HasDone(SubGunTraining); });
+    EXPECT_EQ(MenuGuide::CurrentStep(), 0);
+    EXPECT_FALSE(rig.HasDone(RamTraining));
+    EXPECT_FALSE(GameData::IsGuide);
+}
+
+} // namespace

@@ -18,12 +18,12 @@
 #include "rules/Quests.h"
 #include "rules/RewardNumberings.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
-#include "ui/widgets/MenuGuide.h"
 #include "ui/activities/adventure/QuestHoldings.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ChestReveal.h"
+#include "ui/widgets/MenuGuide.h"
 #include "ui/widgets/PaidAction.h"
 #include "ui/widgets/RewardView.h"
 

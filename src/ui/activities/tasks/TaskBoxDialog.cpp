@@ -1,6 +1,5 @@
 #include "ui/activities/tasks/TaskBoxDialog.h"
 
-#include "ui/widgets/MenuGuide.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/core/maths/Math.h"
@@ -16,6 +15,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(TaskBoxDialog);
 

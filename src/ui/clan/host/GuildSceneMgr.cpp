@@ -1,6 +1,5 @@
 #include "ui/clan/host/GuildSceneMgr.h"
 
-#include "ui/widgets/MenuGuide.h"
 #include "assets/SoundMgr.h"
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
@@ -24,6 +23,7 @@
 #include "ui/menu/root/OpenScreens.h"
 #include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/ButtonTouch.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(GuildSceneMgr);
 

@@ -1,13 +1,12 @@
 #include "ui/economy/chests/OpenBoxDialogMgr.h"
 
-#include "engine/ui/Rect.h"
-#include "ui/widgets/MenuGuide.h"
 #include "app/App.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "net/AskUntilAnswered.h"
 #include "net/MainClient.h"
@@ -18,6 +17,7 @@
 #include "ui/economy/chests/BattleChestView.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/MenuGuide.h"
 #include "ui/widgets/RewardedAdvert.h"
 
 REGISTER(OpenBoxDialogMgr);
@@ -220,7 +220,8 @@ void OpenBoxDialogMgr::Btn2Onclick() {
     }
     Audio::Play(SoundMgr::ButtonOn);
     // The guide's first chest is on the house.
-    if (!MenuGuide::IsAt(MenuGuide::OpenChest) && !MenuMgr::Ins->CheckDiamondEnough(std::stoi(NeedDiamond->GetText()))) {
+    if (!MenuGuide::IsAt(MenuGuide::OpenChest) &&
+        !MenuMgr::Ins->CheckDiamondEnough(std::stoi(NeedDiamond->GetText()))) {
         return;
     }
     MenuMgr::Ins->OpenBox(Index, OpenedWithGems);

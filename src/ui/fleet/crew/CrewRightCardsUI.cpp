@@ -1,13 +1,13 @@
 #include "ui/fleet/crew/CrewRightCardsUI.h"
 
-#include "ui/common/LoadingGuard.h"
-#include "ui/fleet/FleetGuide.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/RecycledList.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/crew/CrewCardCompareUI.h"
 #include "ui/fleet/crew/CrewCardsPanelUI.h"
 
@@ -62,7 +62,8 @@ Task<> CrewRightCardsUI::IPointAtFirstRow() {
     // The rows take their places once the panel that has just come up is laid out.
     co_await Until([this] {
         const Ref<Node> first = ListView->CellAt(0);
-        return first && ListView->Get<Rect>()->LocalBounds().Contains(first->Get<Rect>()->BoundsIn(*ListView->Get<Rect>()).Center());
+        return first && ListView->Get<Rect>()->LocalBounds().Contains(
+                            first->Get<Rect>()->BoundsIn(*ListView->Get<Rect>()).Center());
     });
     FleetGuide::NextStep(ListView->CellAt(0), 1);
 }

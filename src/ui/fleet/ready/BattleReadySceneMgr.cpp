@@ -1,6 +1,5 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 
-#include "ui/fleet/FleetGuide.h"
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/Presence.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/crew/CrewFormPicker.h"
 #include "ui/fleet/ready/BattleReadyCaptainUI.h"
 #include "ui/fleet/ready/BattleShipItemUI.h"

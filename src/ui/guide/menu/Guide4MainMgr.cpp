@@ -123,9 +123,9 @@ bool IsAny(int step, std::initializer_list<int> steps) {
 }
 
 bool OpensWithText(int step) {
-    return IsAny(step, {Welcom, CanShipLvUp, CanBuilShip, CanHireCaptain, CanCaptainLvUp, NewBattleChest, GuildUnlock,
-                        TrainingB, CrewUnlock, AdventureB, NewSubGunB, NewRamB, NewBattleChest2, NewBattleChest3,
-                        NewFlameB});
+    return IsAny(step,
+                 {Welcom, CanShipLvUp, CanBuilShip, CanHireCaptain, CanCaptainLvUp, NewBattleChest, GuildUnlock,
+                  TrainingB, CrewUnlock, AdventureB, NewSubGunB, NewRamB, NewBattleChest2, NewBattleChest3, NewFlameB});
 }
 
 /// The steps whose row stands for the report itself, and shows nothing.
@@ -420,7 +420,8 @@ void Guide4MainMgr::KeepOnScreen(Rect& balloon, float restX) {
     balloon.SetAnchoredX(restX);
     const Bounds screen = Get<Rect>()->LocalBounds();
     const Bounds box = balloon.BoundsIn(*Get<Rect>());
-    const float shift = std::max(0.0f, screen.Min.x + Margin - box.Min.x) - std::max(0.0f, box.Max.x - screen.Max.x + Margin);
+    const float shift =
+        std::max(0.0f, screen.Min.x + Margin - box.Min.x) - std::max(0.0f, box.Max.x - screen.Max.x + Margin);
     balloon.SetAnchoredX(restX + shift);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "config/CfgMgr.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/input/Pointer.h"
 #include "engine/ui/layout/Bounds.h"
-#include "config/CfgMgr.h"
 #include "ui/widgets/MenuGuide.h"
 
 class GuideCaption;

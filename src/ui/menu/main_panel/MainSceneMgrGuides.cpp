@@ -79,8 +79,8 @@ Ref<Node> MainSceneMgr::ChestTarget(int slot) const {
 }
 
 void MainSceneMgr::CheckGuide() {
-    if (!GameData::MyPlayerInfo || GameData::MyPlayerInfo->isNewUpgrade || Guide4MainMgr::Ins ||
-        !GetNode()->Active() || NeedCheckGuide14) {
+    if (!GameData::MyPlayerInfo || GameData::MyPlayerInfo->isNewUpgrade || Guide4MainMgr::Ins || !GetNode()->Active() ||
+        NeedCheckGuide14) {
         return;
     }
     for (const int type : std::vector<int>(GameData::GuidSteps)) {
@@ -138,7 +138,8 @@ bool MainSceneMgr::StartGuide(int type) {
         start.Runs = !trainingPlayed(1) && HasBuiltShipOf(CrossbowShips);
         break;
     case RamTraining:
-        start.Runs = !trainingPlayed(2) && player.bestScore >= CfgMgr::Settings<Config::game_config>()->ram_unlock_score();
+        start.Runs =
+            !trainingPlayed(2) && player.bestScore >= CfgMgr::Settings<Config::game_config>()->ram_unlock_score();
         break;
     case SecondChestGuide:
         start = On(ChestTarget(CheckNewChest2()));
@@ -212,7 +213,7 @@ void MainSceneMgr::CheckMaintain() {
     const Ref<Node> caption = FightBtn->Find("Text");
     tips->SetActive(false);
     FightBtn->Get<Image>()->Grey = GameData::IsMaintaining;
-    caption->SetLocalRotation(Quat(Vec3(0)));
+    caption->SetLocalEuler(Vec3(0));
     const MyPlayer& player = *GameData::MyPlayerInfo;
     if (isBusy && !GameData::IsMaintaining && player.tranningProgress > TrainingsToFight) {
         if (player.lv < Unlocks::Thresholds()->crew()) {
@@ -229,10 +230,10 @@ void MainSceneMgr::CheckMaintain() {
 void MainSceneMgr::BattleTexAction(const Ref<Node>& text) {
     BattleTipsSeq.Kill();
     Tween::KillOf(text);
-    text->SetLocalRotation(Quat(Vec3(0)));
+    text->SetLocalEuler(Vec3(0));
     BattleTipsSeq = Tween::Sequence(text).Wait(5);
-    for (const auto [degrees, seconds] : {std::pair{-15.0f, 0.1f}, {15.0f, 0.2f}, {-15.0f, 0.2f}, {15.0f, 0.2f},
-                                          {-15.0f, 0.2f}, {0.0f, 0.1f}}) {
+    for (const auto [degrees, seconds] :
+         {std::pair{-15.0f, 0.1f}, {15.0f, 0.2f}, {-15.0f, 0.2f}, {15.0f, 0.2f}, {-15.0f, 0.2f}, {0.0f, 0.1f}}) {
         BattleTipsSeq.Then(Tween::RotateLocal(text, {0, 0, degrees}, seconds));
     }
     BattleTipsSeq.OnComplete(this, [this, text] { BattleTexAction(text); });

@@ -1,7 +1,5 @@
 #include "ui/menu/profile/ModifyInfoMgr.h"
 
-#include "ui/common/PromptDialogMgr.h"
-#include "ui/widgets/MenuGuide.h"
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -14,9 +12,11 @@
 #include "engine/ui/controls/TextInput.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/common/PromptDialogMgr.h"
 #include "ui/menu/profile/CountryPicker.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(ModifyInfoMgr);
 

@@ -1,6 +1,5 @@
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 
-#include "ui/widgets/MenuGuide.h"
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -18,6 +17,7 @@
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(PlayerInfoSceneMgr);
 

@@ -1,6 +1,5 @@
 #include "ui/menu/root/MenuMgr.h"
 
-#include "ui/widgets/MenuGuide.h"
 #include "assets/MainResourceMgr.h"
 #include "assets/Resources.h"
 #include "assets/SoundMgr.h"
@@ -29,6 +28,7 @@
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/widgets/BubbleUI.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(MenuMgr);
 

@@ -1,6 +1,5 @@
 #include "ui/menu/root/MenuMgr.h"
 
-#include "ui/widgets/MenuGuide.h"
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
 #include "data/Rewards.h"
@@ -13,6 +12,7 @@
 #include "ui/menu/main_panel/ChestSlotUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/widgets/ChestReveal.h"
+#include "ui/widgets/MenuGuide.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/social/chat/ChatMgr.h"
+#include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
 
 #include "assets/Resources.h"
