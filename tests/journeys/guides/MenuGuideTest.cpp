@@ -290,3 +290,69 @@ TEST(MenuGuides, TheFirstPendingGuideThatCanRunStartsAndTheOthersWait) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr int ShipLvUpGuide = 3;
+/// Its four modules fitted, the grade-up is all that is left.
+constexpr int ReadyShip = 3;
+
+void WithAShipReadyToGradeUp(Server::Account& account) {
+    Msg::Player& player = *account.mutable_player();
+    player.set_gold(100000);
+    player.set_bestscore(5000);
+    player.set_score(5000);
+    for (Msg::Ship& ship : *account.mutable_ships()) {
+        if (ship.cfgid() == ReadyShip) {
+            ship.set_builded(true);
+            ship.set_grade(2);
+            ship.set_lv(42);
+            ship.set_armoractive(true);
+            ship.set_cannonactive(true);
+            ship.set_torpedoactive(true);
+            ship.set_hornsactive(true);
+        }
+    }
+}
+
+int StoredGrade(MenuGuideRig& rig) {
+    return Server::FindById(rig.StoredAccount().ships(), ReadyShip)->grade();
+}
+
+TEST(MenuGuides, TheGradeUpGuideOutlivesALostReportAndLeadsBackThroughTheBackButton) {
+    MenuGuideRig rig({ShipLvUpGuide}, WithAShipReadyToGradeUp);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CanShipLvUp));
+    rig.TapOnText();
+    TapOnAt(rig, SLUTouchShipBtn);
+    TapOnAt(rig, SLUChooseShip);
+    rig.WaitForStep(SLUShipUp);
+    rig.Shoot("guides/grade_up");
+
+    // The report of the finished guide is lost with the link, and made again once the player is back.
+    rig.TapTarget();
+    rig.RunUntil([&] { return StoredGrade(rig) == 3; });
+    rig.StallServer();
+    rig.RunFor(1);
+    EXPECT_TRUE(MenuGuide::IsAt(SLUShipUp));
+    rig.CutMainLink();
+    rig.StallServer(false);
+    rig.WaitForStep(SLUEnd);
+    EXPECT_TRUE(rig.HasDone(ShipLvUpGuide));
+
+    // Escape would close the ship's screen, which the next step points into.
+    rig.PressBack();
+    rig.RunFor(1);
+    EXPECT_TRUE(MenuGuide::IsAt(SLUEnd));
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel"));
+    rig.Shoot("guides/grade_up_done");
+    rig.TapOnText();
+    rig.WaitForStep(SLUEnd2);
+    rig.Shoot("guides/grade_up_back");
+    rig.TapTarget();
+    TapOnAt(rig, SLUEnd3);
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.IsShown("MainPanel/DockBtn"));
+}
+
+} // namespace
