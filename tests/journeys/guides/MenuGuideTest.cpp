@@ -7,6 +7,7 @@
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,19 +82,22 @@ constexpr int BuildShipGuide = 4;
 /// It has the pieces for its build, and the seeded player the gold.
 constexpr int BuildableShip = 4;
 
-void WithABuildableShip(Server::Account& account) {
+/// Rich, with every arena's ships open to him, and that ship changed.
+void WithShip(Server::Account& account, int id, const std::function<void(Msg::Ship&)>& change) {
     Msg::Player& player = *account.mutable_player();
     player.set_gold(100000);
     player.set_bestscore(5000);
     player.set_score(5000);
-    for (Msg::Ship& ship : *account.mutable_ships()) {
-        if (ship.cfgid() == BuildableShip) {
-            ship.set_armorpices(50);
-            ship.set_cannonpices(50);
-            ship.set_torpedopices(50);
-            ship.set_hornspices(50);
-        }
-    }
+    change(*Server::FindById(*account.mutable_ships(), id));
+}
+
+void WithABuildableShip(Server::Account& account) {
+    WithShip(account, BuildableShip, [](Msg::Ship& ship) {
+        ship.set_armorpices(50);
+        ship.set_cannonpices(50);
+        ship.set_torpedopices(50);
+        ship.set_hornspices(50);
+    });
 }
 
 TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastText) {
@@ -298,21 +302,15 @@ constexpr int ShipLvUpGuide = 3;
 constexpr int ReadyShip = 3;
 
 void WithAShipReadyToGradeUp(Server::Account& account) {
-    Msg::Player& player = *account.mutable_player();
-    player.set_gold(100000);
-    player.set_bestscore(5000);
-    player.set_score(5000);
-    for (Msg::Ship& ship : *account.mutable_ships()) {
-        if (ship.cfgid() == ReadyShip) {
-            ship.set_builded(true);
-            ship.set_grade(2);
-            ship.set_lv(42);
-            ship.set_armoractive(true);
-            ship.set_cannonactive(true);
-            ship.set_torpedoactive(true);
-            ship.set_hornsactive(true);
-        }
-    }
+    WithShip(account, ReadyShip, [](Msg::Ship& ship) {
+        ship.set_builded(true);
+        ship.set_grade(2);
+        ship.set_lv(42);
+        ship.set_armoractive(true);
+        ship.set_cannonactive(true);
+        ship.set_torpedoactive(true);
+        ship.set_hornsactive(true);
+    });
 }
 
 int StoredGrade(MenuGuideRig& rig) {
