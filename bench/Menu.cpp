@@ -77,7 +77,8 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "PromotionDialog",
                                  "PromotionBoxPanel",
                                  "HolidayPromotionDialog",
-                                 "HolidayPromotionBoxPanel"};
+                                 "HolidayPromotionBoxPanel",
+                                 "GuidePanel"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -3,6 +3,7 @@
 #include "server/world/Seeding.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <csignal>
 #include <fmt/format.h>
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr int FirstBattleGuide = 1;
 constexpr int NamingGuide = 2;
+/// The menu's guides, in the order in which a new player meets them: the fight, the chests, the ships, the captains,
+/// the training, the adventure, the clan, the crew and the trainings of the ship classes.
+constexpr std::array MenuGuides{15, 7, 14, 16, 4, 3, 5, 6, 9, 11, 8, 10, 12, 13, 17};
 constexpr const char* ConfigFileName = "skarnell-server.ini";
 /// The longest that the battles' clocks wait for traffic.
 constexpr double PumpSeconds = 0.02;
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
                    "A file of these options, one `name = value` a line, read if it is there");
     bool printKey = false;
     app.add_flag("--print-script-key", printKey, "Print the public key of this server's scripts, and end");
+    options.Guides.insert(options.Guides.end(), MenuGuides.begin(), MenuGuides.end());
     CLI11_PARSE(app, argc, argv);
     try {
         if (printKey) {

@@ -129,7 +129,10 @@ public:
         int CaptainId = 0; ///< The captain that the guide is about.
         Ref<Node> TempTarget;
         Signal<Ref<Node>, int> NextStep; ///< Points at that node (or nowhere), and moves on by that many steps.
+        Signal<Ref<Node>, int> PreStep;  ///< Goes back that many steps, onto that node.
         Signal<> SendOverToServer;       ///< The guided action is done: the guide is complete.
+        Signal<> Hide;
+        Signal<> Reshow; ///< A screen that hid the overlay is done with it.
     };
 
     struct BattleRecord {

@@ -151,6 +151,28 @@ TEST_F(MainServer, RenamesByTheRulesAndRemembersAcrossARestart) {
     EXPECT_EQ(info.guidesteps(), "2");
 }
 
+TEST_F(MainServer, KeepsOnlyTheGuideStepsThatItsGuidesHave) {
+    const Sailor sailor = LogIn("ann");
+    const auto report = [&](int step) {
+        return sailor.Main->Ask(Make<Msg::CompleteGuideStepR>("step: {}", step)).ok();
+    };
+    struct Case {
+        int Step;
+        bool IsKept;
+    };
+    // A menu guide reports its first row + 10000, a battle guide the steps that it enters.
+    for (const auto [step, isKept] :
+         {Case{10301, true}, Case{11501, true}, Case{10399, false}, Case{19901, false}, Case{105, true},
+          Case{2201, true}, Case{2299, false}, Case{0, false}, Case{-10301, false}}) {
+        EXPECT_EQ(report(step), isKept) << step;
+        if (isKept) {
+            EXPECT_EQ(server->Players().Find(sailor.Id)->guide_step(), step);
+        }
+    }
+    Restart();
+    EXPECT_EQ(server->Players().Find(sailor.Id)->guide_step(), 2201);
+}
+
 TEST_F(MainServer, BadInputCostsOnlyThatLinkAndABadRequestOnlyARefusal) {
     const Sailor bystander = LogIn("ann");
     const std::string broken[] = {

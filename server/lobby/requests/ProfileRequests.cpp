@@ -130,9 +130,36 @@ void CompleteGuide(const Caller& caller, const Msg::CompleteGuideR& request, Msg
     }
 }
 
-/// A guide that is left half done starts over, so its steps are not kept.
-void CompleteGuideStep(const Caller&, const Msg::CompleteGuideStepR&, Msg::CompleteGuideStepA& answer) {
-    answer.set_ok(true);
+/// Whether a reported step names a step of a guide: the battle guides and the trainings report the step that they
+/// enter, and a menu guide its first row when it begins.
+bool IsGuideStep(const Tables& tables, int reported) {
+    constexpr int FirstBattle = 101;
+    constexpr int Trainings = 1201;
+    constexpr int NewPlayerBattle = 2000;
+    constexpr int MenuGuides = 10000;
+    constexpr int StepsPerGuide = 100;
+    const auto hasRow = [&](int type, int step) {
+        return std::ranges::any_of(tables.Get<Config::guide>()->records(), [&](const Config::guide::Record& row) {
+            return row.type() == type && row.step() == step && row.active() == 1;
+        });
+    };
+    if (reported > MenuGuides) {
+        const int menuStep = reported - MenuGuides;
+        return hasRow(menuStep / StepsPerGuide, menuStep % StepsPerGuide);
+    }
+    if (reported > NewPlayerBattle) {
+        return hasRow(NewPlayerBattle, reported - NewPlayerBattle);
+    }
+    return (reported >= FirstBattle && reported < FirstBattle + StepsPerGuide) ||
+           (reported >= Trainings && reported < Trainings + StepsPerGuide);
+}
+
+/// A guide that is left half done starts over; the step is kept as the player's progress.
+void CompleteGuideStep(const Caller& caller, const Msg::CompleteGuideStepR& request, Msg::CompleteGuideStepA& answer) {
+    answer.set_ok(IsGuideStep(caller.Game.Data, request.step()));
+    if (answer.ok()) {
+        caller.Me.set_guide_step(request.step());
+    }
 }
 
 void ChangeGuide(const Caller& caller, const Msg::ChangeGuideR& request, Msg::ChangeGuideA&) {

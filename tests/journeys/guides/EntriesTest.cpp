@@ -29,3 +29,32 @@ TEST(FetchingEntries, TheDailyTasksAreFetchedOnlyWhenDue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FetchingEntries, TheBattlePassIsFetchedOnlyOnceItsSeasonHasRolledOver) {
+    GameRig rig;
+    rig.EnterMenu();
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    MenuMgr::Ins->DialogPanel->DestroyChildren();
+    const DateTime seasonEnd = GameData::BPEndTime;
+    rig.Tap("BattlePassBtn");
+    rig.WaitFor("BattlePassPanel");
+    EXPECT_EQ(GameData::BPEndTime, seasonEnd);
+    OpenScreens::Close(Screens::BattlePass);
+    MenuMgr::Ins->ChangeToMain(true);
+    rig.RunFor(1);
+
+    rig.MoveDate(static_cast<std::int64_t>((seasonEnd - DateTime::Now()).TotalSeconds()) + 60);
+    rig.RunUntil([] { return MenuMgr::Ins->CanTouch && !MenuMgr::Ins->Loading->IsShown(); }, 20);
+    // A new season greets the player first.
+    rig.RunFor(1);
+    MenuMgr::Ins->DialogPanel->DestroyChildren();
+    rig.Tap("BattlePassBtn");
+    rig.WaitFor("BattlePassPanel");
+    EXPECT_GT(GameData::BPEndTime, DateTime::Now());
+    rig.RunFor(1);
+    rig.Shoot("guides/pass_new_season");
+}
+
+} // namespace

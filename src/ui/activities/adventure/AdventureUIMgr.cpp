@@ -23,6 +23,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ChestReveal.h"
+#include "ui/widgets/MenuGuide.h"
 #include "ui/widgets/PaidAction.h"
 #include "ui/widgets/RewardView.h"
 
@@ -95,6 +96,9 @@ void AdventureUIMgr::Show(int id) {
         Arrow->SetLocalScale({1, 1, 1});
         TagBg->SetActive(true);
         isAnimationing = false;
+        if (MenuGuide::IsAt(MenuGuide::TouchAdventureBtn)) {
+            MenuGuide::NextStep(ReceiveBtn->GetNode(), 1);
+        }
     });
     TipsTextSep.Kill();
     TipsText->UpdateValue(fmt::format("[[adventure_tips{}]]", Random::Range(1, GeneralTips + 1)));
@@ -275,6 +279,9 @@ void AdventureUIMgr::ReceiveReward() {
     if (row->id() == current.id() && current.progress() < row->condition()) {
         OpenScreenOf(static_cast<Kind>(row->quest_type()));
         return;
+    }
+    if (MenuGuide::IsAt(MenuGuide::ReceiveAdventure)) {
+        MenuGuide::NextStep(nullptr, 1);
     }
     claiming = Start(IReceiveReward());
 }

@@ -15,6 +15,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(TaskBoxDialog);
 
@@ -37,7 +38,11 @@ bool IsTrainingChestReady() {
 
 void TaskBoxDialog::OnCreate() {
     Ins = this;
-    AnimationEndCallBack = {};
+    AnimationEndCallBack = {this, [this] {
+                                if (MenuGuide::IsAt(MenuGuide::TouchTrainingBtn)) {
+                                    MenuGuide::NextStep(GetNode()->Find("Bg/Btn"), 1);
+                                }
+                            }};
 }
 
 void TaskBoxDialog::OnDestroy() {
@@ -109,6 +114,10 @@ void TaskBoxDialog::StartTraining() {
     if (GameData::BattleChests.size() > MostBattleChests) {
         MenuMgr::Ins->ShowDialog("BoxFullPrompt");
         return;
+    }
+    if (MenuGuide::IsAt(MenuGuide::TrainingE)) {
+        MenuGuide::NextStep(nullptr, 1);
+        GameData::IsGuide = false;
     }
     GameData::IsReconnectBattle = false;
     Scenes::Load("loading");

@@ -23,6 +23,7 @@
 #include "ui/menu/root/OpenScreens.h"
 #include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/ButtonTouch.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(GuildSceneMgr);
 
@@ -63,6 +64,9 @@ void GuildSceneMgr::OnCreate() {
     MainClient::Ins->OnClanMatchRoom.Join(this, &GuildSceneMgr::OnMsgClanMatchRoom);
     MainClient::Ins->OpFuncs.Set(this, &GuildSceneMgr::OnStartChangeShip);
     MainClient::Ins->OpFuncs.Set(this, &GuildSceneMgr::OnChangeShip);
+    if (MenuGuide::IsAt(MenuGuide::TouchGuildBtn)) {
+        MenuGuide::NextStep(nullptr, 1);
+    }
 }
 
 void GuildSceneMgr::OnEnable() {

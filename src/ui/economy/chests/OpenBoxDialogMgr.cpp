@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "net/AskUntilAnswered.h"
 #include "net/MainClient.h"
@@ -16,6 +17,7 @@
 #include "ui/economy/chests/BattleChestView.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/MenuGuide.h"
 #include "ui/widgets/RewardedAdvert.h"
 
 REGISTER(OpenBoxDialogMgr);
@@ -52,6 +54,13 @@ std::string ShownName(const std::string& name) {
 
 void OpenBoxDialogMgr::OnCreate() {
     Ins = this;
+    AnimationEndCallBack = {this, [this] {
+                                if (MenuGuide::IsAt(MenuGuide::TouchChest)) {
+                                    MenuGuide::NextStep(Btn2, 1);
+                                } else if (MenuGuide::IsAt(MenuGuide::TouchChest2)) {
+                                    MenuGuide::NextStep(Btn1, 1);
+                                }
+                            }};
 }
 
 void OpenBoxDialogMgr::OnDestroy() {
@@ -105,6 +114,13 @@ void OpenBoxDialogMgr::Init(int index) {
         CheckOpeningBox();
     }
     CheckLineUpState();
+    if (MenuGuide::IsAt(MenuGuide::TouchChest)) {
+        // The first chest is opened at once, for gems, in the unlock button's place.
+        Btn1->SetActive(false);
+        Btn2->SetActive(true);
+        Btn2->Get<Rect>()->SetLocalPosition(Btn1->Get<Rect>()->LocalPosition());
+        Btn3->SetActive(false);
+    }
 }
 
 void OpenBoxDialogMgr::ShowTimer(int seconds) {
@@ -189,6 +205,9 @@ Task<> OpenBoxDialogMgr::IUnlockBox() {
     if (openNeed > LongestUnreminded) {
         App::PromptNotify();
     }
+    if (MenuGuide::IsAt(MenuGuide::OpenChest2)) {
+        MenuGuide::SendOverToServer();
+    }
     if (MainSceneMgr::Ins) {
         MainSceneMgr::Ins->InitBoxList();
         MainSceneMgr::Ins->CheckMaintain();
@@ -200,7 +219,9 @@ void OpenBoxDialogMgr::Btn2Onclick() {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);
-    if (!MenuMgr::Ins->CheckDiamondEnough(std::stoi(NeedDiamond->GetText()))) {
+    // The guide's first chest is on the house.
+    if (!MenuGuide::IsAt(MenuGuide::OpenChest) &&
+        !MenuMgr::Ins->CheckDiamondEnough(std::stoi(NeedDiamond->GetText()))) {
         return;
     }
     MenuMgr::Ins->OpenBox(Index, OpenedWithGems);

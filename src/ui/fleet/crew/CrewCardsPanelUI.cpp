@@ -264,6 +264,11 @@ Task<> CrewCardsPanelUI::IChangeForm(int crewFormIndex, int crewIndex, int oldCr
             ClearCurFormE();
         } else if (oldCrewId == 0 && newCrewId > 0) {
             EquipCrewE(newCrewId);
+            if (FleetGuide::IsAt(FleetGuide::ChooseBlueCrew)) {
+                FleetGuide::NextStep(Cards.at(10)->GetNode(), 1);
+            } else if (FleetGuide::IsAt(FleetGuide::ChooseGreenCrew)) {
+                FleetGuide::NextStep(nullptr, 1);
+            }
         } else if (oldCrewId > 0) {
             newCrewId == 0 ? RemoveCurCrewE() : ChangeCurCrewE(newCrewId);
         }

@@ -4,7 +4,10 @@
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/controls/RecycledList.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/crew/CrewCardCompareUI.h"
 #include "ui/fleet/crew/CrewCardsPanelUI.h"
 
@@ -48,6 +51,21 @@ void CrewRightCardsUI::Init(int type, bool isChange) {
     });
     EmptyTips->SetActive(Crews.empty());
     ListView->Show(static_cast<int>(Crews.size()));
+    if (FleetGuide::IsAt(FleetGuide::ChooseBlueCrewPos) || FleetGuide::IsAt(FleetGuide::ChooseGreenCrewPos)) {
+        Start(IPointAtFirstRow());
+    }
+}
+
+Task<> CrewRightCardsUI::IPointAtFirstRow() {
+    const LoadingGuard loading;
+    co_await NextFrame();
+    // The rows take their places once the panel that has just come up is laid out.
+    co_await Until([this] {
+        const Ref<Node> first = ListView->CellAt(0);
+        return first && ListView->Get<Rect>()->LocalBounds().Contains(
+                            first->Get<Rect>()->BoundsIn(*ListView->Get<Rect>()).Center());
+    });
+    FleetGuide::NextStep(ListView->CellAt(0), 1);
 }
 
 void CrewRightCardsUI::ChooseItem(int crewId) {

@@ -30,4 +30,6 @@ private:
     Ref<Node> ChangeBtn;
     Ref<Node> CancelBtn2;
     Ref<RecycledList> ListView;
+
+    Task<> IPointAtFirstRow();
 };

@@ -82,12 +82,12 @@ Task<> CrewSceneMgr::ICheckGuide() {
     if (OwnsLowCard(3)) {
         Step = 2;
     }
-    const Ref<Node> formsTab = Tabs->GetNode()->Find("Forms");
+    const Ref<Node> formsTab = GetNode()->FindDeep("Tabs")->Find("Forms");
     if (Step >= 2) {
         FleetGuide::NextStep(formsTab, ToManageCrew);
     } else {
         FleetGuide::SetTempTarget(formsTab);
-        FleetGuide::NextStep(Tabs->GetNode()->Find("Recruit"), 1);
+        FleetGuide::NextStep(GetNode()->FindDeep("Tabs")->Find("Recruit"), 1);
     }
 }
 

@@ -2,9 +2,11 @@
 #include "data/Presence.h"
 #include "data/battle/NextBattle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/menu/match/WaitBattleBeginMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -74,6 +76,9 @@ bool BattleReadySceneMgr::CanFight() const {
 }
 
 Task<> BattleReadySceneMgr::IFightNormal() {
+    if (FleetGuide::IsAt(FleetGuide::FightE)) {
+        FleetGuide::NextStep(FightBtn->GetNode(), 1);
+    }
     MainClient::Ins->PlayerActionToS(GameConfig::PAT_TapBeginBattle);
     const LoadingGuard loading;
     co_await MainClient::Ins->ChangeMyShip(ChosenShip()->CfgId);

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/crew/CrewFormPicker.h"
 #include "ui/fleet/ready/BattleReadyCaptainUI.h"
 #include "ui/fleet/ready/BattleShipItemUI.h"
@@ -54,6 +55,14 @@ void BattleReadySceneMgr::OnCreate() {
 
 void BattleReadySceneMgr::OnEnable() {
     MenuMgr::Ins->SetBackCallBack({this, &BattleReadySceneMgr::BackMain});
+    if (FleetGuide::IsAt(FleetGuide::ChooseFightMode)) {
+        Start(ICheckGuide());
+    }
+}
+
+Task<> BattleReadySceneMgr::ICheckGuide() {
+    co_await NextFrame();
+    FleetGuide::NextStep(FightBtn->GetNode(), 1);
 }
 
 void BattleReadySceneMgr::OnStart() {

@@ -87,6 +87,7 @@ private:
     // BattleReadyFight.cpp
     bool CanFight() const;
     Task<> IFightNormal();
+    Task<> ICheckGuide();
     void FightActiveMatch() const;
     Task<> IFightBoss();
     Task<> IReadyForTeam();

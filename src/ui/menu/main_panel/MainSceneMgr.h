@@ -2,6 +2,7 @@
 
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "protocol/msg.pb.h"
 #include "ui/menu/main_panel/TimedRefresh.h"
 #include "ui/menu/root/TPopWindowsType.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 class ChestSlotUI;
+class Guide4MainMgr;
 class Image;
 class LanguageLabel;
 class RecycledList;
@@ -103,10 +105,22 @@ public:
     // The chain of pop-ups (MainSceneMgrPopUps.cpp)
 
     void CheckPopWindows(int index);
-    void CheckGuide();
 
+    // The menu guides and the battle button (MainSceneMgrGuides.cpp)
+
+    /// Starts the first pending guide that the player can follow now.
+    void CheckGuide();
     /// CheckGuide, once the chain is over.
     void CheckGuide2();
+    /// The chest guide that follows the first chest opened, on the next showing without a dialog.
+    void ForceCheckGuide14();
+    Ref<Guide4MainMgr> GetGuidMgr();
+    Task<> ICompleteGuide(int index);
+    void BattleTexAction(const Ref<Node>& text);
+    void BattleTipsAction(const Ref<Node>& tips);
+
+    /// Holds every guide back until the chest guide has been looked for.
+    bool NeedCheckGuide14 = false;
     void CheckShowYiriPrompt();
     void CheckShowYiriValid();
     void ShowNewSeason();
@@ -196,6 +210,8 @@ private:
     void ShowWeightedPromotion();
     void CheckShowInviteTeamBattle();
     void CheckShowTraining();
+    bool StartGuide(int type);
+    Ref<Node> ChestTarget(int slot) const;
     Task<> ILvUp(bool isLvUp);
     Task<> IGetSeasonChangeInfo();
 
@@ -245,4 +261,6 @@ private:
     TimedRefresh RefreshTaskC;
     TimedRefresh RefreshWeekRankC;
     int RoomDur = 0; ///< Seconds for which a clan's battle room stays open.
+    /// The battle button's wobble or pulse.
+    Tween BattleTipsSeq;
 };

@@ -150,11 +150,3 @@ void MainSceneMgr::CheckHasClanBattleActive() {
                                     !GameData::IsMaintaining && GameData::NextClanBattleActiveTime <= now &&
                                     GameData::ClanBattleActiveOverTime > now);
 }
-
-void MainSceneMgr::CheckMaintain() {
-    const bool hasSettledMatch = std::ranges::any_of(
-        GameData::ActiveMatchList, [](const auto& match) { return match->settlementTime <= DateTime::Now(); });
-    NewBattleModeTag->SetActive(GameData::MyPlayerInfo->isNewBattle);
-    FightBtn->Get<Image>()->Grey = GameData::IsMaintaining;
-    FightBtn->Find("Dot")->SetActive(hasSettledMatch || GameData::CheckPveCanReveice());
-}

@@ -91,11 +91,13 @@ void MainSceneMgr::CheckPopWindows(int index) {
 }
 
 void MainSceneMgr::ResumePopUps() {
-    if (!IsInit) {
+    if (!MenuMgr::Ins->HasOpenDialog() && NeedCheckGuide14) {
+        ForceCheckGuide14();
+    } else if (!IsInit) {
         MenuMgr::Ins->SetCheckIndex(static_cast<int>(Step::PlayerLvUp));
     } else if (GameData::Yiri4Forbid || GameData::Yiri4Remind) {
         CheckShowYiriPrompt();
-    } else if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+    } else if (!MenuMgr::Ins->HasOpenDialog()) {
         CheckShowOtherAccountTips();
     }
     if (!OpenScreens::Exists(Screens::MenuGuide) && (GameData::SeasonChangeInfo || IsSeasonOver())) {
@@ -169,18 +171,6 @@ void MainSceneMgr::CheckNewGuide() {
                                                                    MenuMgr::Ins->RefereshName();
                                                                    CheckGuide();
                                                                }});
-}
-
-void MainSceneMgr::CheckGuide() {
-    if (!MenuMgr::Ins->IsChainOver()) {
-        Advance();
-    }
-}
-
-void MainSceneMgr::CheckGuide2() {
-    if (MenuMgr::Ins->IsChainOver()) {
-        CheckGuide();
-    }
 }
 
 void MainSceneMgr::CancelBind() {

@@ -12,6 +12,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/match/ActiveMatchCardUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/MenuGuide.h"
 
 #include <algorithm>
 
@@ -36,6 +37,14 @@ void ChooseBattleModeMgr::OnCreate() {
     Dot->SetActive(std::ranges::any_of(GameData::ActiveMatchList,
                                        [](const auto& match) { return match->settlementTime <= DateTime::Now(); }));
     Dot2->SetActive(GameData::CheckPveCanReveice());
+    if (MenuGuide::IsAt(MenuGuide::FightB)) {
+        Start(ICheckGuide());
+    }
+}
+
+Task<> ChooseBattleModeMgr::ICheckGuide() {
+    co_await NextFrame();
+    MenuGuide::NextStep(GetNode()->Find("Bg/Btn1/GuideRect"), 1);
 }
 
 void ChooseBattleModeMgr::OnFrame() {

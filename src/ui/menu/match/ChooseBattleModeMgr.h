@@ -30,6 +30,7 @@ private:
 
     void ShowLocks();
     void ConfirmToTraining();
+    Task<> ICheckGuide();
 
     Ref<Button> Btn2;
     Ref<Button> Btn3;

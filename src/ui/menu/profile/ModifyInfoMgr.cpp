@@ -12,9 +12,11 @@
 #include "engine/ui/controls/TextInput.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/common/PromptDialogMgr.h"
 #include "ui/menu/profile/CountryPicker.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(ModifyInfoMgr);
 
@@ -33,6 +35,9 @@ void ModifyInfoMgr::ShowRename() {
     RenameField->GetNode()->SetActive(true);
     RenameField->SetText("");
     RenameField->Focus();
+    if (MenuGuide::IsAt(MenuGuide::TapEditNameBtn)) {
+        MenuGuide::NextStep(nullptr, 1);
+    }
 }
 
 void ModifyInfoMgr::Rename() {
@@ -42,10 +47,17 @@ void ModifyInfoMgr::Rename() {
     }
     Audio::Play(SoundMgr::ButtonOn);
     RenameField->GetNode()->SetActive(false);
+    const bool isGuided = MenuGuide::IsAt(MenuGuide::EditName);
     if (RenameField->GetText().empty()) {
-        MenuMgr::Ins->ShowPromptDialog("[[name_empty_prompt]]", 1);
+        const Ref<PromptDialogMgr> prompt = MenuMgr::Ins->ShowPromptDialog("[[name_empty_prompt]]", 1);
+        if (isGuided) {
+            prompt->SetBtn1ClickedEvent({this, &ModifyInfoMgr::ReturnGuide});
+        }
     } else {
         pendingName = RenameField->GetText();
+        if (isGuided) {
+            MenuGuide::NextStep(Btn1->GetNode(), 1);
+        }
     }
     ShowPending();
 }
@@ -82,6 +94,17 @@ void ModifyInfoMgr::OnCreate() {
     Cost->SetText(std::to_string(Rd->cost()));
     CountryPanel->Chosen.Join(this, &ModifyInfoMgr::ChangeCountryEnd);
     ShowPending();
+    AnimationEndCallBack = {this, [this] {
+                                if (MenuGuide::IsAt(MenuGuide::TapEditBtn)) {
+                                    MenuGuide::NextStep(EditNameBtn, 1);
+                                }
+                            }};
+}
+
+void ModifyInfoMgr::ReturnGuide() {
+    const int back = MenuGuide::IsAt(MenuGuide::SaveName) ? 2 : 1;
+    MenuGuide::Reshow();
+    MenuGuide::PreStep(EditNameBtn, back);
 }
 
 bool ModifyInfoMgr::CostsGems() const {
@@ -118,7 +141,11 @@ Task<> ModifyInfoMgr::IRename() {
     if (result == Msg::RenameA::Success) {
         OnRenamed();
     } else if (Refusals.contains(result)) {
-        MenuMgr::Ins->ShowPromptDialog(Refusals.at(result), 1);
+        const Ref<PromptDialogMgr> prompt = MenuMgr::Ins->ShowPromptDialog(Refusals.at(result), 1);
+        if (result == Msg::RenameA::Err_Sensitive && MenuGuide::IsAt(MenuGuide::SaveName)) {
+            MenuGuide::Hide();
+            prompt->SetBtn1ClickedEvent({this, &ModifyInfoMgr::ReturnGuide});
+        }
     }
 }
 
@@ -130,5 +157,8 @@ void ModifyInfoMgr::OnRenamed() {
     }
     Presence::GuildInfo.RefreshSelfGuildMembersList.Raise();
     Presence::GuildMain.RefreshSelfGuildMembersList.Raise();
+    if (MenuGuide::IsAt(MenuGuide::SaveName)) {
+        MenuGuide::NextStep(nullptr, 1);
+    }
     CloseAnim("");
 }

@@ -15,6 +15,8 @@ public:
     static inline Ref<ModifyInfoMgr> Ins;
 
     void ShowRename();
+    /// Puts the guide back on the name button after a name that could not be taken.
+    void ReturnGuide();
     /// Takes what was typed.
     void Rename();
     void ChangeCountry();

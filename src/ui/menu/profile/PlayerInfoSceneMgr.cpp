@@ -17,6 +17,7 @@
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(PlayerInfoSceneMgr);
 
@@ -139,6 +140,11 @@ void PlayerInfoSceneMgr::ShowUnLock() {
 
 void PlayerInfoSceneMgr::OnCreate() {
     Ins = this;
+    AnimationEndCallBack = {this, [this] {
+                                if (MenuGuide::IsAt(MenuGuide::TapInfoBtn)) {
+                                    MenuGuide::NextStep(EditNameBtn, 1);
+                                }
+                            }};
 }
 
 void PlayerInfoSceneMgr::OnDestroy() {

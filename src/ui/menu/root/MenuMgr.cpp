@@ -28,6 +28,7 @@
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/widgets/BubbleUI.h"
+#include "ui/widgets/MenuGuide.h"
 
 REGISTER(MenuMgr);
 
@@ -162,9 +163,15 @@ void MenuMgr::SetBackCallBack(Callback<> callback) {
     TopMgr->ChatBtn->SetActive(!canGoBack);
 }
 
+bool MenuMgr::HasOpenDialog() const {
+    const auto& dialogs = DialogPanel->Children();
+    return std::ranges::any_of(dialogs, [](const Ref<Node>& dialog) { return !dialog->IsDoomed(); });
+}
+
 bool MenuMgr::TakesBackKey() const {
+    // After the grade-up's report the guide's closing text waits for a tap over the screen that the next step needs.
     return MainCanvas->Active() && !IsShowingExit && DialogPanel->ChildCount() == 0 && !GameData::IsGuide &&
-           !Loading->IsShown() && GameData::ClanMatchRoomId == 0;
+           !MenuGuide::IsAt(MenuGuide::SLUEnd) && !Loading->IsShown() && GameData::ClanMatchRoomId == 0;
 }
 
 void MenuMgr::ShowExitPrompt() {

@@ -80,6 +80,8 @@ public:
     void ChangeToCrew();
     void ChangeToFriends();
     void ChangeToGuild();
+    /// The clan screen on its battle rooms, and in that room unless it is 0.
+    void ForceChangeToGuildBattle(int64_t roomId);
     void ChangeToLeague();
     void ChangeToPve();
     void ChangeToRank(bool isFriend);
@@ -149,6 +151,8 @@ public:
     void ShowShare();
     void ShowSign();
     void ShowSubscribeDialog();
+    /// A dialog is open that is not closing in this frame.
+    bool HasOpenDialog() const;
     void ShowTask();
     void ShowUnlockItem();
     void ShowWeekRankReward();
@@ -408,6 +412,7 @@ private:
     void EnterOpenBoxView();
     void HideOpenBoxPanel();
     Task<> IShowTask();
+    Task<> IGetBattlePassInfo();
     Task<> IGetKillOctopusRewards();
 
     Ref<MainResourceMgr> CRM;

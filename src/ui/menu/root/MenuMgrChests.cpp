@@ -12,6 +12,7 @@
 #include "ui/menu/main_panel/ChestSlotUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/widgets/ChestReveal.h"
+#include "ui/widgets/MenuGuide.h"
 
 namespace {
 
@@ -47,9 +48,16 @@ void MenuMgr::ShowOpenBox(int index) {
 }
 
 void MenuMgr::OpenBox(int index, int openType) {
-    if (CanTouch) {
-        Start(IOpenBox(index, openType));
+    if (!CanTouch) {
+        return;
     }
+    if (MenuGuide::IsAt(MenuGuide::TouchChest3)) {
+        MenuGuide::SendOverToServer();
+        if (MainSceneMgr::Ins) {
+            MainSceneMgr::Ins->NeedCheckGuide14 = true;
+        }
+    }
+    Start(IOpenBox(index, openType));
 }
 
 Task<> MenuMgr::IOpenBox(int index, int openType) {
@@ -72,6 +80,9 @@ Task<> MenuMgr::IOpenBox(int index, int openType) {
     }
     if (OpenBoxDialogMgr::Ins) {
         OpenBoxDialogMgr::Ins->CloseWithoutSound();
+    }
+    if (MenuGuide::IsAt(MenuGuide::OpenChest)) {
+        MenuGuide::NextStep(nullptr, 1);
     }
     GameData::UpdateTaskProgress(OpenChestsTask, 1);
     co_await IRevealChest(origin, quality);

@@ -1,6 +1,8 @@
+#include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/chat/ChatMgr.h"
 #include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
 
@@ -118,12 +120,24 @@ void MenuMgr::ChangeToAdventure() {
 
 void MenuMgr::ChangeToBattlePass() {
     if (CanTouch) {
-        OpenPanel("BattlePassPanel", TopBar::Shown, [this](const Ref<Node>&) {
-            CameraResetToMain();
-            OpenScreens::Close(Screens::ShipsDetail);
-            OpenScreens::Close(Screens::ShipsView);
-        });
+        Start(IGetBattlePassInfo());
     }
+}
+
+Task<> MenuMgr::IGetBattlePassInfo() {
+    const DateTime now = DateTime::Now();
+    // The season has ended and the next has begun: what the panel would show is the last season's.
+    if (GameData::BPEndTime < now && GameData::BPNextBTime <= now) {
+        const LoadingGuard loading;
+        co_await MainClient::Ins->GetBattlePassInfo();
+    }
+    OpenPanel(Screens::BattlePass, TopBar::Shown, [this](const Ref<Node>&) {
+        if (OpenScreens::Exists(Screens::ShipsDetail)) {
+            CameraResetToMain();
+        }
+        OpenScreens::Close(Screens::ShipsDetail);
+        OpenScreens::Close(Screens::ShipsView);
+    });
 }
 
 void MenuMgr::ChangeToBossBattle(bool force) {
@@ -158,6 +172,20 @@ void MenuMgr::ChangeToGuild() {
             OpenScreens::Close(Screens::ActiveMatchList);
         });
     }
+}
+
+void MenuMgr::ForceChangeToGuildBattle(int64_t roomId) {
+    if (ChatMgr::Ins) {
+        ChatMgr::Ins->CloseWithouSound();
+    }
+    for (const Ref<Node>& panel : OtherLayer->Children()) {
+        panel->Destroy();
+    }
+    OpenPanel(Screens::Guild, TopBar::Unchanged, [roomId](const Ref<Node>& panel) {
+        panel->Get<GuildSceneMgr>()->ShowBattleRoomFromChat(roomId);
+        OpenScreens::Close(Screens::ActiveMatchDetail);
+        OpenScreens::Close(Screens::ActiveMatchList);
+    });
 }
 
 void MenuMgr::ChangeToLeague() {

@@ -10,6 +10,7 @@ using Name = std::string_view;
 constexpr Name ActiveMatchDetail = "ActiveMatchDetailPanel";
 constexpr Name ActiveMatchList = "ActiveMatchListPanel";
 constexpr Name Adventure = "AdventurePanel";
+constexpr Name BattlePass = "BattlePassPanel";
 constexpr Name BattleReady = "BattleReadyPanel";
 constexpr Name BossBattle = "BossBattlePanel";
 constexpr Name ChooseBattleMode = "ChooseBattleMode";

@@ -1,0 +1,571 @@
+#include "ui/guide/menu/Guide4MainMgr.h"
+
+#include "data/GameData.h"
+#include "data/Presence.h"
+#include "engine/core/time/Time.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "net/AskUntilAnswered.h"
+#include "net/MainClient.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/common/language/LanguageLabel.h"
+#include "ui/guide/hints/GuideCaption.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <algorithm>
+#include <map>
+
+REGISTER(Guide4MainMgr);
+
+namespace {
+
+using namespace MenuGuide;
+
+constexpr int StepsPerType = 100;
+/// Tells the server that a menu guide has begun, and with which step.
+constexpr int StartReportBase = 10000;
+constexpr float HoleSmoothing = 0.15f;
+constexpr float HoleTolerance = 1e-3f;
+
+enum Bubble { BubbleAbove, BubbleLeft, BubbleBelow, BubbleRight };
+
+/// Where on its target a bubble points.
+enum class Aim { Above, Below, Right, Left, TopLeft, BottomRight, ThreeQuarters, HalfWidth };
+
+struct Presentation {
+    enum Kind { Nothing, Text, Tip, Pointer } What = Nothing;
+    int Bubble = BubbleAbove;
+    Aim At = Aim::Above;
+    /// Without a target the step shows no bubble, and the mask stays.
+    bool NeedsTarget = false;
+};
+
+Presentation Text() {
+    return {.What = Presentation::Text};
+}
+
+Presentation Point(int bubble, Aim at, bool needsTarget = false) {
+    return {.What = Presentation::Pointer, .Bubble = bubble, .At = at, .NeedsTarget = needsTarget};
+}
+
+/// What each step shows when it is reached by an advance. The opening texts and the steps that report instead show
+/// nothing then.
+const std::map<int, Presentation>& Presentations() {
+    static const std::map<int, Presentation> table{
+        {TapInfoBtn, Point(BubbleBelow, Aim::HalfWidth)},
+        {TapEditBtn, Point(BubbleBelow, Aim::Below)},
+        {TapEditNameBtn, Point(BubbleBelow, Aim::Below)},
+        {EditName, {.What = Presentation::Tip}},
+        {SaveName, Point(BubbleLeft, Aim::TopLeft)},
+        {SLUTouchShipBtn, Point(BubbleAbove, Aim::Above)},
+        {SLUChooseShip, Point(BubbleBelow, Aim::Below, true)},
+        {SLUArmorUp, Point(BubbleRight, Aim::Right)},
+        {SLUCannonUp, Point(BubbleRight, Aim::Right)},
+        {SLUTorpedoUp, Point(BubbleRight, Aim::Right)},
+        {SLURamUp, Point(BubbleRight, Aim::Right)},
+        {SLUShipUp, Point(BubbleRight, Aim::Right)},
+        {SLUEnd, Text()},
+        {SLUEnd2, Point(BubbleBelow, Aim::BottomRight)},
+        {SLUEnd3, Point(BubbleBelow, Aim::BottomRight)},
+        {BuilTouchShipBtn, Point(BubbleAbove, Aim::Above)},
+        {BuilChooseShip, Point(BubbleBelow, Aim::Below, true)},
+        {BuilTouchBtn, Point(BubbleRight, Aim::Right)},
+        {BuilShipEnd, Text()},
+        {HireTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
+        {HireChooseCaptain, Point(BubbleBelow, Aim::Below, true)},
+        {HireTouchBtn, Point(BubbleLeft, Aim::TopLeft)},
+        {HireCaptainEnd, Text()},
+        {CLUTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
+        {CLUChooseCaptain, Point(BubbleBelow, Aim::Below, true)},
+        {CLUTouchBtn, Point(BubbleLeft, Aim::TopLeft)},
+        {CLUEnd, Text()},
+        {TouchChest, Point(BubbleBelow, Aim::ThreeQuarters)},
+        {OpenChest, Point(BubbleAbove, Aim::Above)},
+        {TouchGuildBtn, Point(BubbleAbove, Aim::Above)},
+        {GuildDes, Text()},
+        {TouchTrainingBtn, Point(BubbleBelow, Aim::Below, true)},
+        {TrainingE, Point(BubbleAbove, Aim::Above)},
+        {TouchCrewBtn, Point(BubbleAbove, Aim::Above)},
+        {TouchGetCrewBtn, Point(BubbleAbove, Aim::Above)},
+        {TouchGetCrewGoldBtn, Point(BubbleRight, Aim::Right)},
+        {GetCrewGoldReturn, Point(BubbleRight, Aim::Right)},
+        {TouchGetCrewGemBtn, Point(BubbleRight, Aim::Right)},
+        {GetCrewGemReturn, Point(BubbleRight, Aim::Right)},
+        {GetCrewGoodJob, Text()},
+        {TouchManageCrewBtn, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseBlueCrewPos, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseBlueCrew, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseGreenCrewPos, Point(BubbleBelow, Aim::Below, true)},
+        {ChooseGreenCrew, Point(BubbleBelow, Aim::Below, true)},
+        {CrewE, Text()},
+        // The adventure stands at the left edge of the main panel, so its balloon speaks from the right.
+        {TouchAdventureBtn, Point(BubbleRight, Aim::Right)},
+        {ReceiveAdventure, Point(BubbleAbove, Aim::Above)},
+        {ToNewSubGunGuide, Text()},
+        {ToRamGuide, Text()},
+        {TouchChest2, Point(BubbleBelow, Aim::ThreeQuarters)},
+        {OpenChest2, Point(BubbleAbove, Aim::Above)},
+        {NewBattleChestEnd2, Text()},
+        {FightB, Point(BubbleAbove, Aim::Above)},
+        {ChooseFightMode, Point(BubbleRight, Aim::Right)},
+        {FightE, Point(BubbleAbove, Aim::Above)},
+        {TouchChest3, Point(BubbleBelow, Aim::ThreeQuarters)},
+        {ToNewFlameGuide, Text()},
+    };
+    return table;
+}
+
+bool IsAny(int step, std::initializer_list<int> steps) {
+    return std::ranges::count(steps, step) > 0;
+}
+
+bool OpensWithText(int step) {
+    return IsAny(step,
+                 {Welcom, CanShipLvUp, CanBuilShip, CanHireCaptain, CanCaptainLvUp, NewBattleChest, GuildUnlock,
+                  TrainingB, CrewUnlock, AdventureB, NewSubGunB, NewRamB, NewBattleChest2, NewBattleChest3, NewFlameB});
+}
+
+/// The steps whose row stands for the report itself, and shows nothing.
+bool ReportsOnArrival(int step) {
+    return IsAny(step, {EditNameE, NewBattleChestEnd, AdventureE});
+}
+
+bool ReportsOnAdvance(int step) {
+    return IsAny(step, {GuildDes, TrainingE, CrewE, FightE});
+}
+
+bool ClosesOnAdvance(int step) {
+    return IsAny(step, {BuilShipEnd, SLUEnd3, HireCaptainEnd, CLUEnd, NewBattleChestEnd2});
+}
+
+bool ClosesAfterReport(int step) {
+    return IsAny(step, {EditNameE, NewBattleChestEnd, GuildDes, TrainingE, CrewE, AdventureE, ToNewSubGunGuide,
+                        ToRamGuide, FightE, TouchChest3, ToNewFlameGuide});
+}
+
+/// After these the guide's closing text follows, with the hole shut.
+bool TextFollowsReport(int step) {
+    return IsAny(step, {SLUShipUp, BuilTouchBtn, HireTouchBtn, CLUTouchBtn, OpenChest2});
+}
+
+bool ClosesHole(int step) {
+    return IsAny(step, {GuildDes, GetCrewGoodJob, CrewE});
+}
+
+/// The training battle that a step hands over to, or 0.
+int TrainingOf(int step) {
+    static const std::map<int, int> trainings{{ToNewSubGunGuide, 1}, {ToRamGuide, 2}, {ToNewFlameGuide, 3}};
+    const auto found = trainings.find(step);
+    return found == trainings.end() ? 0 : found->second;
+}
+
+bool PointsAtSecondTarget(int step) {
+    return IsAny(step, {SLUEnd2, SLUEnd3, TouchManageCrewBtn});
+}
+
+Vec2 SpotOf(const Bounds& box, Aim spot) {
+    const Vec2 middle = box.Center();
+    switch (spot) {
+    case Aim::Above:
+        return {middle.x, box.Max.y};
+    case Aim::Below:
+        return {middle.x, box.Min.y};
+    case Aim::Right:
+        return {box.Max.x, middle.y};
+    case Aim::Left:
+        return {box.Min.x, middle.y};
+    case Aim::TopLeft:
+        return {box.Min.x, box.Max.y};
+    case Aim::BottomRight:
+        return {box.Max.x, box.Min.y};
+    case Aim::ThreeQuarters:
+        return {box.Min.x + 0.75f * box.Size().x, box.Min.y};
+    case Aim::HalfWidth:
+        // Halfway along the target, wherever it stands.
+        return {middle.x, box.Min.y};
+    }
+    return middle;
+}
+
+void WriteIfChanged(Material& material, std::string_view name, float value) {
+    if (std::abs(material.GetFloat(name) - value) > HoleTolerance) {
+        material.SetFloat(name, value);
+    }
+}
+
+} // namespace
+
+void Guide4MainMgr::OnCreate() {
+    Ins = this;
+    Presence::MenuGuideRecord& presence = Presence::MenuGuide;
+    presence.Enter(this);
+    presence.Step = 0;
+    presence.ShipId = 0;
+    presence.CaptainId = 0;
+    presence.TempTarget = nullptr;
+    presence.NextStep.Join(this, &Guide4MainMgr::NextStep);
+    presence.PreStep.Join(this, &Guide4MainMgr::PreStep);
+    presence.SendOverToServer.Join(this, &Guide4MainMgr::SendOverToServer);
+    presence.Hide.Join(this, [this] { GetNode()->SetActive(false); });
+    presence.Reshow.Join(this, [this] { GetNode()->SetActive(true); });
+
+    for (int bubble = 0; bubble < std::ssize(TipsBubble); ++bubble) {
+        BalloonXs.push_back(BalloonOf(bubble)->AnchoredPosition().x);
+    }
+    material = Mask->GetMaterial()->Clone();
+    Mask->SetMaterial(material);
+    HideText();
+    HideTips();
+    HideBubble();
+    PushHole();
+}
+
+int Guide4MainMgr::GetStep() const {
+    return Step < std::ssize(Records) ? Current().type() * StepsPerType + Current().step() : 0;
+}
+
+std::string Guide4MainMgr::LabelKey() const {
+    return fmt::format("[[guide{}_{}]]", Current().type(), Current().step());
+}
+
+void Guide4MainMgr::NoteStep() {
+    Presence::MenuGuide.Step = GetStep();
+}
+
+void Guide4MainMgr::SetShipId(int id) {
+    Presence::MenuGuide.ShipId = id;
+}
+
+void Guide4MainMgr::SetCaptainId(int id) {
+    Presence::MenuGuide.CaptainId = id;
+}
+
+void Guide4MainMgr::SetTempTarget(const Ref<Node>& t) {
+    Presence::MenuGuide.TempTarget = t;
+}
+
+void Guide4MainMgr::Begin(int type, const Ref<Node>& t) {
+    for (const Config::guide::Record& row : CfgMgr::GetTable<Config::guide>()->records()) {
+        if (row.type() == type && row.active() == 1) {
+            Records.push_back(row);
+        }
+    }
+    if (Records.empty()) {
+        std::erase(GameData::GuidSteps, type);
+        GameData::IsGuide = false;
+        GetNode()->Destroy();
+        return;
+    }
+    GuideType = type;
+    GameData::IsGuide = true;
+    Step = 0;
+    NoteStep();
+    if (OpensWithText(GetStep())) {
+        ShowText();
+    }
+    target = t;
+    if (GetStep() == FightB) {
+        Start(IWaitBegin());
+    } else {
+        ResetTarget(false);
+    }
+    Start(ISendStepToS(GetStep() + StartReportBase));
+}
+
+Task<> Guide4MainMgr::IWaitBegin() {
+    co_await NextFrame();
+    ResetTarget(true);
+    CheckStep();
+}
+
+Task<> Guide4MainMgr::ISendStepToS(int value) {
+    co_await MainClient::Ins->CompleteGuideStep(value);
+}
+
+void Guide4MainMgr::NextStep(const Ref<Node>& t, int add) {
+    if (isReporting || Step >= std::ssize(Records)) {
+        return;
+    }
+    const int step = GetStep();
+    if (const int training = TrainingOf(step)) {
+        GoToGuide(training);
+    } else if (ClosesOnAdvance(step)) {
+        End();
+    } else if (ReportsOnAdvance(step)) {
+        SendOverToServer();
+    } else {
+        Advance(t, add);
+    }
+}
+
+void Guide4MainMgr::Advance(const Ref<Node>& t, int add) {
+    Step += add;
+    if (Step >= std::ssize(Records)) {
+        // Past its last row without a closing step: the guide is done all the same.
+        Step = std::ssize(Records) - 1;
+        NoteStep();
+        if (isReported) {
+            End();
+        } else {
+            SendOverToServer();
+        }
+        return;
+    }
+    NoteStep();
+    const int step = GetStep();
+    if (ReportsOnArrival(step)) {
+        SendOverToServer();
+        return;
+    }
+    SetMaskOn(step != EditName);
+    target = PointsAtSecondTarget(step) ? Presence::MenuGuide.TempTarget : t;
+    ResetTarget(true);
+    CheckStep();
+}
+
+void Guide4MainMgr::PreStep(const Ref<Node>& t, int sub) {
+    Step = std::max(0, Step - sub);
+    NoteStep();
+    SetMaskOn(true);
+    target = t;
+    ResetTarget(true);
+    CheckStep();
+}
+
+void Guide4MainMgr::CheckStep() {
+    const int step = GetStep();
+    if (ClosesHole(step)) {
+        SetMaskOn(true);
+        CloseHole();
+    }
+    HideText();
+    HideBubble();
+    HideTips();
+    const auto found = Presentations().find(step);
+    if (found == Presentations().end()) {
+        return;
+    }
+    const Presentation& shows = found->second;
+    switch (shows.What) {
+    case Presentation::Text:
+        ShowText();
+        break;
+    case Presentation::Tip:
+        ShowTips();
+        break;
+    case Presentation::Pointer:
+        if (target && target->Get<Rect>()) {
+            PointAt(shows.Bubble, static_cast<int>(shows.At));
+        }
+        break;
+    case Presentation::Nothing:
+        break;
+    }
+}
+
+void Guide4MainMgr::ShowText() {
+    SetMaskOn(true);
+    TouchToNext = false;
+    TextBg->ShowHeadline(LabelKey(), 0, {this, [this] { TouchToNext = true; }});
+}
+
+void Guide4MainMgr::HideText() {
+    TextBg->Hide();
+}
+
+void Guide4MainMgr::ShowTips() {
+    Tips->SetActive(true);
+    TipsText->UpdateValue(LabelKey());
+}
+
+void Guide4MainMgr::HideTips() {
+    Tips->SetActive(false);
+}
+
+/// A balloon that would leave the screen at the top or the bottom speaks from the other side of the target.
+void Guide4MainMgr::PointAt(int bubble, int at) {
+    const Bounds box = TargetBounds();
+    const Vec2 point = SpotOf(box, static_cast<Aim>(at));
+    ShowBubble(bubble, point);
+    if (bubble != BubbleAbove && bubble != BubbleBelow) {
+        return;
+    }
+    const Bounds screen = Get<Rect>()->LocalBounds();
+    const Bounds balloon = BalloonOf(bubble)->BoundsIn(*Get<Rect>());
+    if (balloon.Min.y < screen.Min.y || balloon.Max.y > screen.Max.y) {
+        HideBubble();
+        const bool isBelow = bubble == BubbleBelow;
+        ShowBubble(isBelow ? BubbleAbove : BubbleBelow, {point.x, isBelow ? box.Max.y : box.Min.y});
+    }
+}
+
+Ref<Rect> Guide4MainMgr::BalloonOf(int bubble) const {
+    return TipsBubble.at(bubble)->GetNode()->Find("Text")->Parent()->Get<Rect>();
+}
+
+void Guide4MainMgr::ShowBubble(int bubble, Vec2 position) {
+    const Ref<Rect>& shown = TipsBubble.at(bubble);
+    shown->GetNode()->SetActive(true);
+    shown->SetLocalPosition(position);
+    shown->GetNode()->Find<LanguageLabel>("Text")->UpdateValue(LabelKey());
+    KeepOnScreen(*BalloonOf(bubble), BalloonXs.at(bubble));
+}
+
+/// Slides a balloon along its tail, so that it stays clear of the screen's edges.
+void Guide4MainMgr::KeepOnScreen(Rect& balloon, float restX) {
+    constexpr float Margin = 16;
+    balloon.SetAnchoredX(restX);
+    const Bounds screen = Get<Rect>()->LocalBounds();
+    const Bounds box = balloon.BoundsIn(*Get<Rect>());
+    const float shift =
+        std::max(0.0f, screen.Min.x + Margin - box.Min.x) - std::max(0.0f, box.Max.x - screen.Max.x + Margin);
+    balloon.SetAnchoredX(restX + shift);
+}
+
+void Guide4MainMgr::HideBubble() {
+    for (const Ref<Rect>& bubble : TipsBubble) {
+        bubble->GetNode()->SetActive(false);
+    }
+}
+
+void Guide4MainMgr::SetMaskOn(bool on) {
+    Mask->SetEnabled(on);
+}
+
+void Guide4MainMgr::CloseHole() {
+    target = nullptr;
+    sliderX = 0;
+    sliderY = 0;
+    curX = 0;
+    curY = 0;
+    PushHole();
+}
+
+Bounds Guide4MainMgr::TargetBounds() const {
+    return target->Get<Rect>()->BoundsIn(*Get<Rect>());
+}
+
+void Guide4MainMgr::ResetTarget(bool reset) {
+    if (target && target->Get<Rect>() && reset) {
+        const Bounds box = TargetBounds();
+        sliderX = box.Size().x / 2;
+        sliderY = box.Size().y / 2;
+        center = box.Center();
+        material->SetVector("_Center", Vec4(center, 0, 0));
+        // The hole opens over the whole screen and then closes in on the target.
+        const Bounds screen = Get<Rect>()->LocalBounds();
+        curX = std::max({curX, std::abs(screen.Min.x - center.x), std::abs(screen.Max.x - center.x)});
+        curY = std::max({curY, std::abs(screen.Min.y - center.y), std::abs(screen.Max.y - center.y)});
+    }
+    PushHole();
+}
+
+void Guide4MainMgr::PushHole() {
+    material->SetFloat("_SilderX", curX);
+    material->SetFloat("_SilderY", curY);
+}
+
+void Guide4MainMgr::OnFrame() {
+    if (target && target->Get<Rect>()) {
+        // The target may still be sliding into place.
+        const Bounds box = TargetBounds();
+        sliderX = box.Size().x / 2;
+        sliderY = box.Size().y / 2;
+        center = box.Center();
+        material->SetVector("_Center", Vec4(center, 0, 0));
+    }
+    const float delta = Time::UnscaledDelta();
+    curX = SmoothDamp(curX, sliderX, v2, HoleSmoothing, delta);
+    curY = SmoothDamp(curY, sliderY, v3, HoleSmoothing, delta);
+    WriteIfChanged(*material, "_SilderX", curX);
+    WriteIfChanged(*material, "_SilderY", curY);
+    KeepBelowNewDialogs();
+}
+
+/// The guide may point into a dialog, and then lies over it; a prompt that opens later lies over the guide.
+void Guide4MainMgr::KeepBelowNewDialogs() {
+    const Ref<Node> node = GetNode();
+    const Ref<Node> dialogs = MenuMgr::Ins ? MenuMgr::Ins->DialogPanel : nullptr;
+    if (!dialogs || node->Parent() != dialogs->Parent()) {
+        return;
+    }
+    Ref<Node> guided;
+    for (Ref<Node> up = target; up && !guided; up = up->Parent()) {
+        if (up->Parent() == dialogs) {
+            guided = up;
+        }
+    }
+    const std::vector<Ref<Node>> open = dialogs->Children();
+    const bool overDialogs = guided && !open.empty() && open.back() == guided;
+    const int dialogsAt = dialogs->SiblingIndex();
+    const int mine = node->SiblingIndex();
+    if (overDialogs ? mine < dialogsAt : mine > dialogsAt) {
+        node->SetSiblingIndex(dialogsAt);
+    }
+}
+
+bool Guide4MainMgr::CatchesTouch(Vec2 screenPoint) const {
+    if (!target || !target->Get<Rect>() || TextBg->GetNode()->Active()) {
+        return true;
+    }
+    return !target->Get<Rect>()->ContainsScreenPoint(screenPoint);
+}
+
+void Guide4MainMgr::OnTap(const Pointer&) {
+    if (TouchToNext) {
+        TouchToNext = false;
+        NextStep(target, 1);
+    }
+}
+
+void Guide4MainMgr::SendOverToServer() {
+    if (!isReporting) {
+        isReporting = true;
+        Start(GuideOver());
+    }
+}
+
+Task<> Guide4MainMgr::GuideOver() {
+    {
+        const LoadingGuard loading;
+        SetMaskOn(false);
+        HideBubble();
+        const int type = GuideType;
+        // A report whose link is lost is made again once the player is back, so that the guide never stays half shut.
+        co_await IAskUntilAnswered<bool>([type] { return MainClient::Ins->CompleteGuide(type); });
+    }
+    isReporting = false;
+    isReported = true;
+    const int step = GetStep();
+    if (ClosesAfterReport(step) || (Step >= std::ssize(Records) - 1 && !TextFollowsReport(step))) {
+        End();
+    } else if (TextFollowsReport(step)) {
+        SetMaskOn(true);
+        CloseHole();
+        Advance(nullptr, 1);
+    }
+}
+
+void Guide4MainMgr::GoToGuide(int training) {
+    GameData::IsGuide = true;
+    GameData::GuideBattleMode = training;
+    GameData::IsReconnectBattle = false;
+    Scenes::Load("loading");
+}
+
+void Guide4MainMgr::End() {
+    GetNode()->Destroy();
+}
+
+void Guide4MainMgr::OnDestroy() {
+    Ins = nullptr;
+    if (Scenes::IsLeaving() || !MainSceneMgr::Ins || !MenuMgr::Ins) {
+        return;
+    }
+    if (MainSceneMgr::Ins->GetNode()->ActiveInScene() && !MenuMgr::Ins->HasOpenDialog()) {
+        MainSceneMgr::Ins->CheckGuide();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tests/rig/game/GameRig.h"
+#include "ui/guide/menu/Guide4MainMgr.h"
+
+#include <string>
+
+/// A new player who has only the given menu guides before him.
+class MenuGuideRig : public GameRig {
+public:
+    explicit MenuGuideRig(std::vector<int> guides, const AccountChange& prepare = {}, const RigSettings& settings = {});
+
+    /// Logs in, puts the greeting dialogs aside, and runs until the overlay stands at its first step.
+    void LogInToGuide();
+    /// Runs until the guide is at that step, its hole closed in on the target.
+    void WaitForStep(int step);
+    /// Taps the speech away once it has fully come in.
+    void TapOnText();
+    /// Taps what the guide points at, through its hole.
+    void TapTarget();
+    /// Taps through the cards of an opening chest, to the tap that closes the view.
+    void TapThroughReveal();
+    /// Runs until the overlay has gone.
+    void WaitForGuideEnd();
+    bool HasDone(int guide);
+};

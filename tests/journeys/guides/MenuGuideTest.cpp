@@ -1,0 +1,356 @@
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
+#include "server/store/Accounts.h"
+#include "tests/journeys/guides/MenuGuideRig.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace MenuGuide;
+
+constexpr int FightGuide = 15;
+
+TEST(MenuGuides, TheFightGuideLeadsANewPlayerFromTheBattleButtonIntoHisFirstMatch) {
+    MenuGuideRig rig({FightGuide});
+    rig.LogInToGuide();
+    EXPECT_TRUE(MenuGuide::IsAt(FightB));
+    EXPECT_TRUE(GameData::IsGuide);
+    rig.Shoot("guides/fight_button");
+    EXPECT_FALSE(rig.CanReach("DockBtn"));
+
+    rig.Tap("FightBtn");
+    rig.WaitForStep(ChooseFightMode);
+    rig.Shoot("guides/fight_mode");
+    rig.Tap("Btn1");
+    rig.WaitForStep(FightE);
+    rig.Shoot("guides/fight_ready");
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(FightGuide));
+    rig.RunUntil([] { return Contains(Scenes::Current(), "battle"); }, 60);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int AdventureGuide = 11;
+
+/// Two battles behind him, and the first quest done.
+void ReadyForTheAdventure(Server::Account& account) {
+    Msg::Player& player = *account.mutable_player();
+    player.set_fighttimes(2);
+    player.set_wintimes(1);
+    player.mutable_curadventure()->set_id(1);
+    player.mutable_curadventure()->set_progress(1);
+}
+
+TEST(MenuGuides, TheAdventureGuideLeadsToTheFirstClaimAndIsNotOfferedAgain) {
+    MenuGuideRig rig({AdventureGuide}, ReadyForTheAdventure);
+    rig.LogInToGuide();
+    EXPECT_TRUE(MenuGuide::IsAt(AdventureB));
+    rig.Shoot("guides/adventure_text");
+    // The speech catches every touch: one on the button that it speaks of only moves it on.
+    EXPECT_FALSE(rig.CanReach("AdventureBtn"));
+    rig.TapAt(MainSceneMgr::Ins->AdventureBtn->Get<Rect>()->ScreenCenter());
+    rig.WaitForStep(TouchAdventureBtn);
+    EXPECT_EQ(MenuMgr::Ins->OtherLayer->ChildCount(), 0);
+    rig.Shoot("guides/adventure_button");
+    EXPECT_FALSE(rig.CanReach("DockBtn"));
+    rig.Tap("AdventureBtn");
+    rig.WaitForStep(ReceiveAdventure);
+    rig.Shoot("guides/adventure_claim");
+    const int gold = rig.StoredAccount().player().gold();
+    rig.Tap("AdventurePanel/Receive");
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(AdventureGuide));
+    rig.RunUntil([&] { return rig.StoredAccount().player().curadventure().id() == 2; }, 20);
+    EXPECT_GE(rig.StoredAccount().player().gold(), gold);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int BuildShipGuide = 4;
+/// It has the pieces for its build, and the seeded player the gold.
+constexpr int BuildableShip = 4;
+
+/// Rich, with every arena's ships open to him, and that ship changed.
+void WithShip(Server::Account& account, int id, const std::function<void(Msg::Ship&)>& change) {
+    Msg::Player& player = *account.mutable_player();
+    player.set_gold(100000);
+    player.set_bestscore(5000);
+    player.set_score(5000);
+    change(*Server::FindById(*account.mutable_ships(), id));
+}
+
+void WithABuildableShip(Server::Account& account) {
+    WithShip(account, BuildableShip, [](Msg::Ship& ship) {
+        ship.set_armorpices(50);
+        ship.set_cannonpices(50);
+        ship.set_torpedopices(50);
+        ship.set_hornspices(50);
+    });
+}
+
+TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastText) {
+    MenuGuideRig rig({BuildShipGuide}, WithABuildableShip);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CanBuilShip));
+    EXPECT_EQ(MenuGuide::ShipId(), BuildableShip);
+    rig.TapOnText();
+    rig.WaitForStep(BuilTouchShipBtn);
+    rig.Tap("DockBtn");
+    rig.WaitForStep(BuilChooseShip);
+    rig.Shoot("guides/build_choose");
+    rig.Tap("ShipsViewPanel/Ship" + std::to_string(BuildableShip));
+    rig.WaitForStep(BuilTouchBtn);
+    rig.Shoot("guides/build_button");
+    rig.Tap("BuildBtn");
+    rig.WaitForStep(BuilShipEnd);
+    EXPECT_TRUE(rig.HasDone(BuildShipGuide));
+    EXPECT_TRUE(Server::FindById(rig.StoredAccount().ships(), BuildableShip)->builded());
+    rig.Shoot("guides/build_done");
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_FALSE(GameData::IsGuide);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int CrewGuide = 10;
+
+void AtTheCrewLevel(Server::Account& account) {
+    account.mutable_player()->set_lv(CfgMgr::Settings<Config::unlock_sys>()->crew());
+    account.mutable_player()->set_fighttimes(3);
+}
+
+/// Runs on to the next step, and taps what it points at.
+void TapOnAt(MenuGuideRig& rig, int step) {
+    rig.WaitForStep(step);
+    rig.TapTarget();
+}
+
+/// The crew guide by taps, photographed at its busiest steps under names that end in `size`.
+void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CrewUnlock));
+    rig.TapOnText();
+    TapOnAt(rig, TouchCrewBtn);
+    TapOnAt(rig, TouchGetCrewBtn);
+    rig.WaitForStep(TouchGetCrewGoldBtn);
+    rig.Shoot("guides/crew_recruit" + size);
+    rig.TapTarget();
+    TapOnAt(rig, GetCrewGoldReturn);
+    TapOnAt(rig, TouchGetCrewGemBtn);
+    TapOnAt(rig, GetCrewGemReturn);
+    rig.WaitForStep(GetCrewGoodJob);
+    EXPECT_EQ(rig.StoredAccount().crews_size(), 2);
+    rig.TapOnText();
+    TapOnAt(rig, TouchManageCrewBtn);
+    rig.WaitForStep(ChooseBlueCrewPos);
+    rig.Shoot("guides/crew_place" + size);
+    rig.TapTarget();
+    rig.WaitForStep(ChooseBlueCrew);
+    rig.Shoot("guides/crew_choose" + size);
+    rig.TapTarget();
+    TapOnAt(rig, ChooseGreenCrewPos);
+    TapOnAt(rig, ChooseGreenCrew);
+    rig.WaitForStep(CrewE);
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(CrewGuide));
+}
+
+TEST(MenuGuides, TheCrewGuideRecruitsTwiceAndFillsTheFormByTaps) {
+    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel);
+    PlayTheCrewGuide(rig, "");
+}
+
+TEST(MenuGuides, TheCrewGuideFitsANarrowScreen) {
+    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel, {.Size = {1024, 768}});
+    PlayTheCrewGuide(rig, "_4x3");
+}
+
+TEST(MenuGuides, TheCrewGuideFitsAWideScreen) {
+    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel, {.Size = {1680, 720}});
+    PlayTheCrewGuide(rig, "_21x9");
+}
+
+} // namespace
+
+namespace {
+
+constexpr int NewChestGuide = 7;
+constexpr int SecondChestGuide = 14;
+constexpr int OpenChestGuide = 16;
+constexpr int WonChest = 5;
+
+void PutChest(Server::Account& account, int slot, int state, int secondsLeft) {
+    Msg::BattleChest& chest = *account.add_chests();
+    chest.set_idx(slot);
+    chest.set_quality(WonChest);
+    chest.set_arena(1);
+    chest.set_state(state);
+    chest.set_remaintime(secondsLeft);
+}
+
+void WithTwoLockedChests(Server::Account& account) {
+    account.mutable_player()->set_fighttimes(2);
+    PutChest(account, 1, MyChest::Locked, 3600);
+    PutChest(account, 2, MyChest::Locked, 3600);
+}
+
+TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
+    MenuGuideRig rig({NewChestGuide, SecondChestGuide}, WithTwoLockedChests);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(NewBattleChest));
+    rig.TapOnText();
+    rig.WaitForStep(TouchChest);
+    rig.Shoot("guides/chest_touch");
+    rig.TapTarget();
+    rig.WaitForStep(OpenChest);
+    rig.Shoot("guides/chest_open");
+    rig.TapTarget();
+    rig.TapThroughReveal();
+    EXPECT_TRUE(rig.HasDone(NewChestGuide));
+
+    // The second guide follows once the view has closed, on the chest that is left.
+    rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
+    rig.TapOnText();
+    TapOnAt(rig, TouchChest2);
+    rig.WaitForStep(OpenChest2);
+    rig.Shoot("guides/chest_unlock");
+    rig.TapTarget();
+    rig.WaitForStep(NewBattleChestEnd2);
+    EXPECT_TRUE(rig.HasDone(SecondChestGuide));
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_EQ(GameData::BattleChests.at(2)->State, MyChest::Unlocking);
+}
+
+void WithAnOpenChestAndALockedOne(Server::Account& account) {
+    account.mutable_player()->set_fighttimes(2);
+    PutChest(account, 1, MyChest::Unlocking, 0);
+    PutChest(account, 2, MyChest::Locked, 3600);
+}
+
+TEST(MenuGuides, OpeningTheFirstUnlockedChestForcesTheUnlockGuideAfterIt) {
+    // The forced guide comes whether the server still lists it or not.
+    MenuGuideRig rig({OpenChestGuide}, WithAnOpenChestAndALockedOne);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(NewBattleChest3));
+    rig.TapOnText();
+    rig.WaitForStep(TouchChest3);
+    rig.Shoot("guides/chest_ready");
+    rig.TapTarget();
+    rig.TapThroughReveal();
+    EXPECT_TRUE(rig.HasDone(OpenChestGuide));
+    rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
+    EXPECT_FALSE(MainSceneMgr::Ins->NeedCheckGuide14);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int SubGunTraining = 12;
+constexpr int RamTraining = 13;
+constexpr int CrossbowTraining = 1;
+
+/// Closes the running guide without finishing it, as leaving the menu would; the main panel then picks again.
+void DropTheGuide(MenuGuideRig& rig) {
+    Guide4MainMgr::Ins->GetNode()->Destroy();
+    rig.Step(2);
+}
+
+TEST(MenuGuides, TheFirstPendingGuideThatCanRunStartsAndTheOthersWait) {
+    MenuGuideRig rig({FightGuide, BuildShipGuide}, WithABuildableShip);
+    rig.LogInToGuide();
+    EXPECT_TRUE(MenuGuide::IsAt(FightB));
+
+    GameData::GuidSteps = {BuildShipGuide, FightGuide};
+    DropTheGuide(rig);
+    EXPECT_TRUE(MenuGuide::IsAt(CanBuilShip));
+
+    // A training fought on this device already is reported done and passed over; the ram's waits for its score.
+    GameData::SaveGuideBattle(CrossbowTraining);
+    GameData::MyPlayerInfo->bestScore = 0;
+    GameData::GuidSteps = {SubGunTraining, RamTraining};
+    DropTheGuide(rig);
+    rig.RunUntil([&] { return rig.HasDone(SubGunTraining); });
+    EXPECT_EQ(MenuGuide::CurrentStep(), 0);
+    EXPECT_FALSE(rig.HasDone(RamTraining));
+    EXPECT_FALSE(GameData::IsGuide);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int ShipLvUpGuide = 3;
+/// Its four modules fitted, the grade-up is all that is left.
+constexpr int ReadyShip = 3;
+
+void WithAShipReadyToGradeUp(Server::Account& account) {
+    WithShip(account, ReadyShip, [](Msg::Ship& ship) {
+        ship.set_builded(true);
+        ship.set_grade(2);
+        ship.set_lv(42);
+        ship.set_armoractive(true);
+        ship.set_cannonactive(true);
+        ship.set_torpedoactive(true);
+        ship.set_hornsactive(true);
+    });
+}
+
+int StoredGrade(MenuGuideRig& rig) {
+    return Server::FindById(rig.StoredAccount().ships(), ReadyShip)->grade();
+}
+
+TEST(MenuGuides, TheGradeUpGuideOutlivesALostReportAndLeadsBackThroughTheBackButton) {
+    MenuGuideRig rig({ShipLvUpGuide}, WithAShipReadyToGradeUp);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CanShipLvUp));
+    rig.TapOnText();
+    TapOnAt(rig, SLUTouchShipBtn);
+    TapOnAt(rig, SLUChooseShip);
+    rig.WaitForStep(SLUShipUp);
+    rig.Shoot("guides/grade_up");
+
+    // The report of the finished guide is lost with the link, and made again once the player is back.
+    rig.TapTarget();
+    rig.RunUntil([&] { return StoredGrade(rig) == 3; });
+    rig.StallServer();
+    rig.RunFor(1);
+    EXPECT_TRUE(MenuGuide::IsAt(SLUShipUp));
+    rig.CutMainLink();
+    rig.StallServer(false);
+    rig.WaitForStep(SLUEnd);
+    EXPECT_TRUE(rig.HasDone(ShipLvUpGuide));
+
+    // Escape would close the ship's screen, which the next step points into.
+    rig.PressBack();
+    rig.RunFor(1);
+    EXPECT_TRUE(MenuGuide::IsAt(SLUEnd));
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel"));
+    rig.Shoot("guides/grade_up_done");
+    rig.TapOnText();
+    rig.WaitForStep(SLUEnd2);
+    rig.Shoot("guides/grade_up_back");
+    rig.TapTarget();
+    TapOnAt(rig, SLUEnd3);
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.IsShown("MainPanel/DockBtn"));
+}
+
+} // namespace
