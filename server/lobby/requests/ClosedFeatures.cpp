@@ -24,8 +24,6 @@ constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
     {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
     {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
-    {Msg::TheGetBattleActiveInfoA, "nextClanBattleTime", Season},
-    {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
 };
 
 void Refuse(const Caller& caller, Router::Message& answer) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
+#include "ui/clan/boss/BossBattleSceneMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/menu/match/WaitBattleBeginMgr.h"
@@ -103,6 +104,9 @@ Task<> BattleReadySceneMgr::IFightBoss() {
     }
     const Msg::GetClanBossInfoA boss = co_await MainClient::Ins->GetClanBossInfo();
     if (boss.rlt() == Msg::GetClanBossInfoA::Success) {
+        if (BossBattleSceneMgr::Ins) {
+            BossBattleSceneMgr::Ins->Init(boss);
+        }
         BackBossBattle();
     } else {
         OpenScreens::Close(Screens::BossBattle);

@@ -1,6 +1,9 @@
+#include "ui/clan/boss/BossBattleSceneMgr.h"
+#include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/chat/ChatMgr.h"
 #include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
 
@@ -123,8 +126,30 @@ void MenuMgr::ChangeToBattlePass() {
 
 void MenuMgr::ChangeToBossBattle(bool force) {
     if (CanTouch || force) {
-        OpenPanel(Screens::BossBattle, TopBar::Hidden);
+        Start(GetBossInfo());
     }
+}
+
+Task<> MenuMgr::GetBossInfo() {
+    Msg::GetClanBossInfoA answer;
+    {
+        const LoadingGuard loading;
+        answer = co_await MainClient::Ins->GetClanBossInfo();
+    }
+    if (answer.rlt() != Msg::GetClanBossInfoA::Success) {
+        co_return;
+    }
+    OpenPanel(Screens::BossBattle, TopBar::Hidden, [answer](const Ref<Node>& panel) {
+        panel->Get<BossBattleSceneMgr>()->Init(answer);
+        OpenScreens::Close(Screens::Adventure);
+    });
+}
+
+void MenuMgr::FromGuildToBossBattle(const Msg::GetClanBossInfoA& a) {
+    OpenPanel(Screens::BossBattle, TopBar::Hidden, [a](const Ref<Node>& panel) {
+        panel->Get<BossBattleSceneMgr>()->Init(a);
+        OpenScreens::Close(Screens::Guild);
+    });
 }
 
 void MenuMgr::ChangeToCaptains() {
@@ -153,6 +178,20 @@ void MenuMgr::ChangeToGuild() {
             OpenScreens::Close(Screens::ActiveMatchList);
         });
     }
+}
+
+void MenuMgr::ForceChangeToGuildBattle(int64_t roomId) {
+    if (ChatMgr::Ins) {
+        ChatMgr::Ins->CloseWithouSound();
+    }
+    for (const Ref<Node>& panel : OtherLayer->Children()) {
+        panel->Destroy();
+    }
+    OpenPanel(Screens::Guild, TopBar::Unchanged, [roomId](const Ref<Node>& panel) {
+        panel->Get<GuildSceneMgr>()->ShowBattleRoomFromChat(roomId);
+        OpenScreens::Close(Screens::ActiveMatchDetail);
+        OpenScreens::Close(Screens::ActiveMatchList);
+    });
 }
 
 void MenuMgr::ChangeToLeague() {
