@@ -1,5 +1,9 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "rules/ChatRecord.h"
+#include "server/battle/Room.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
@@ -7,6 +11,7 @@
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
 #include "ui/clan/boss/BossBattleSceneMgr.h"
+#include "ui/clan/rooms/GuildBattleItemUI.h"
 #include "ui/clan/rooms/GuildBattleMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/OpenScreens.h"
@@ -150,4 +155,137 @@ TEST(ClanRooms, ALoneCreatorSeesHisRoomTalksInItAndIsToldThatTwoAreNeeded) {
     rig.Tap("CurRoom/LeaveRoom");
     rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
     EXPECT_FALSE(OpenScreens::IsInClanRoom());
+}
+
+namespace {
+
+bool HasRoomLine(std::string_view state) {
+    return std::ranges::any_of(GameData::ClanChats, [&](const auto& entry) {
+        const MyClanChat& line = *entry.second;
+        const std::vector<std::string> fields = ChatRecord::SplitAll(line.msg);
+        return line.msgType == Msg::CCT_BattleResult && fields.size() > 1 && fields.at(1) == state;
+    });
+}
+
+/// The pop-ups that greet a player back in the menu on a new day.
+void CloseGreetings(GameRig& rig) {
+    for (int second = 0; second < 10; ++second) {
+        rig.RunFor(1);
+        if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+            continue;
+        }
+        const Ref<Node> dialog = MenuMgr::Ins->DialogPanel->Child(0);
+        // A dialog that still opens lets no close through.
+        rig.RunFor(1.5);
+        if (const Ref<Node> collect = dialog->FindDeep("Collect")) {
+            rig.Tap(collect);
+        } else if (const Ref<Node> close = dialog->FindDeep("Close")) {
+            rig.Tap(close);
+        } else {
+            rig.PressBack();
+        }
+        rig.RunUntil([&] { return !dialog; }, 5);
+    }
+}
+
+/// Taps through the battle's end back to the menu.
+void SailHome(GameRig& rig) {
+    for (int second = 0; second < 120 && Scenes::Current() != "menu1"; ++second) {
+        for (const char* button : {"GameOverStep3/Ok", "Foot/Ok"}) {
+            if (rig.IsShown(button)) {
+                rig.Tap(button);
+                break;
+            }
+        }
+        rig.RunFor(1);
+    }
+    rig.WaitForScene("menu1", 30);
+    CloseGreetings(rig);
+}
+
+} // namespace
+
+/// B: joins the clan, joins A's room from its line in the clan chat, changes ship, and sails with A.
+CHILD_ROLE(RoomMate) {
+    GameRig rig;
+    rig.LogIn("Starbuck");
+    rig.WaitForScene("menu1");
+    ClanJourney::OpenClanScene(rig);
+    ClanJourney::Search(rig, "Pequod");
+    rig.Tap("ClanRow/JoinBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+    rig.RunUntil([] { return HasRoomLine("2"); }, 900);
+    rig.RunFor(1);
+    rig.Tap("RoomTabBtn");
+    rig.WaitFor("JoinRoomBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_line_open");
+    rig.Tap("JoinRoomBtn");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
+    rig.RunFor(1);
+    rig.Shoot("clan/room_joined");
+    rig.Tap("CurRoom/RoomBtn");
+    rig.WaitFor("BattleReadyPanel/FightBtn");
+    rig.RunFor(1);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.WaitFor("CurRoom");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.WaitFor("CurRoom/RoomBtn")->Get<Button>()->Interactable());
+    rig.RunUntil([] { return Scenes::Current().starts_with("battle"); }, 120);
+    rig.RunUntil([] { return HasRoomLine("1") || HasRoomLine("0"); }, 600);
+    SailHome(rig);
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog");
+    rig.RunFor(1);
+    rig.Tap(rig.WaitFor("ChatDialog")->FindDeep("RoomsTab"));
+    rig.RunFor(1);
+    rig.Shoot("clan/room_line_result");
+}
+
+TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
+    GameRig rig({}, {.MatchWaitSeconds = 5});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 0);
+    const auto mate = rig.StartClient(RoomMate);
+    rig.RunUntil([&] { return OwnClan(rig).members_size() == 2; }, 120);
+    rig.PressBack();
+    rig.RunFor(1);
+    rig.MoveDate(ADayAndAMinute);
+    rig.RunFor(1);
+    MoveIntoClanBattle(rig);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("RoomsTabBtn");
+    rig.RunFor(1);
+    rig.Tap("CreateRoomBtn");
+    rig.WaitFor("BattleReadyPanel/FightBtn");
+    rig.RunFor(1);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    const auto seated = [](int players, int lastState) {
+        return [=] {
+            const auto room = GameData::ClanMatchRooms.ValueOr(GameData::ClanMatchRoomId);
+            return room && std::ssize(room->players) == players &&
+                   room->playerStates.ValueOr(room->players.back()->id(), 0) == lastState;
+        };
+    };
+    rig.RunUntil(seated(2, 3), 300);
+    rig.RunFor(1);
+    rig.Shoot("clan/room_two");
+    rig.Tap("CurRoom/RoomBtn");
+    rig.WaitFor("WaitBeginBattle", 10);
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    rig.RunUntil([&] { return rig.TheServer().Battles().RoomOf(me) != nullptr; }, 60);
+    rig.RunUntil([] { return Scenes::Current().starts_with("battle"); }, 60);
+    rig.RunFor(15);
+    Server::Room& battle = *rig.TheServer().Battles().RoomOf(me);
+    const auto own = std::ranges::find(battle.Plan().Roster, me, &Msg::PVPPlayer::id);
+    battle.Finish(own->teamid());
+    rig.RunUntil([] { return HasRoomLine("1"); }, 30);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), 500 - CfgMgr::Settings<Config::clan>()->create_price() +
+                                                      CfgMgr::Settings<Config::clan>()->clan_battle_win_gem());
+    SailHome(rig);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("RoomTabBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_line_won");
+    mate->Finish(300);
 }
