@@ -30,11 +30,6 @@ int AbsenceOf(const Tables& tables) {
     return BossPeriod(tables) - tables.Settings<Config::boss_config>()->boss_duration_time();
 }
 
-/// Which boss it is: they come after the small hours, so a boss's day begins then.
-std::int64_t BossCycle(const Tables& tables) {
-    return Schedule::PeriodOf(WorldClock::Now() - AbsenceOf(tables), BossPeriod(tables));
-}
-
 int TopLevel(const Tables& tables) {
     return tables.Get<Config::boss_lv>()->records_size();
 }
@@ -46,7 +41,7 @@ bool IsPresent(const Tables& tables) {
 /// The clan's boss of today: a new day brings the next, a level higher if the last one sank.
 void RenewBoss(World& world, std::int64_t clanNumber) {
     const Clan* clan = world.Records.Clans.Find(clanNumber);
-    const std::int64_t cycle = BossCycle(world.Data);
+    const std::int64_t cycle = BossCycleOf(world.Data);
     if (clan == nullptr || (clan->boss().period() == cycle && clan->boss().level() > 0)) {
         return;
     }
@@ -146,7 +141,7 @@ int ShownStateOf(const Tables& tables, const ClanBoss& boss, PlayerId player, in
 /// The member's own challenges, counted anew with each boss.
 BossProgress& OwnChallenges(const Caller& caller) {
     BossProgress& progress = *caller.Me.mutable_boss();
-    const std::int64_t cycle = BossCycle(caller.Game.Data);
+    const std::int64_t cycle = BossCycleOf(caller.Game.Data);
     if (progress.period() != cycle) {
         progress.Clear();
         progress.set_period(cycle);
@@ -339,6 +334,11 @@ void ResetBoss(const Caller& caller, const Msg::ResetClanBossR& request, Msg::Re
 }
 
 } // namespace
+
+std::int64_t BossCycleOf(const Tables& tables) {
+    // They come after the small hours, so a boss's day begins then.
+    return Schedule::PeriodOf(WorldClock::Now() - AbsenceOf(tables), BossPeriod(tables));
+}
 
 BossTimes BossTimesOf(const Tables& tables) {
     const int period = BossPeriod(tables);

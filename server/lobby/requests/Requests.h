@@ -103,5 +103,7 @@ struct BossTimes {
     int Remaining = 0;
 };
 BossTimes BossTimesOf(const Tables& tables);
+/// Which of the successive bosses is the present one.
+std::int64_t BossCycleOf(const Tables& tables);
 
 } // namespace Server

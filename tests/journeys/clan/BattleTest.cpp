@@ -62,7 +62,7 @@ void MoveToTheBoss(GameRig& rig) {
 } // namespace
 
 TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
-    GameRig rig;
+    GameRig rig({}, {.SeededPlayers = 60});
     rig.EnterMenu([](Server::Account& account) {
         account.mutable_player()->set_gem(500);
         account.mutable_player()->set_rmbtoken(200);
@@ -76,12 +76,43 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.Shoot("clan/boss_page");
     EXPECT_EQ(rig.TextOf("BossHpText").back(), 'k');
 
+    // Two seeded players have joined meanwhile, and hit the boss.
+    std::vector<Server::PlayerId> mates;
+    for (const auto& [id, account] : rig.TheServer().Players().All()) {
+        if (account.seeded() && account.player().clantag().empty() && mates.size() < 2) {
+            mates.push_back(id);
+        }
+    }
+    ASSERT_EQ(mates.size(), 2U);
+    EditOwnClan(rig, [&](Server::Clan& clan) {
+        for (int i = 0; i < 2; ++i) {
+            Server::ClanMember& member = *clan.add_members();
+            member.set_player(mates.at(i));
+            member.set_job(Msg::Member);
+            member.set_boss_damage(8000 / (i + 1));
+        }
+        clan.mutable_boss()->set_damage_taken(12000);
+    });
+    rig.Tap("BossBack");
+    rig.RunFor(1);
+    rig.Tap("BossBtn");
+    rig.WaitFor("BossBattlePanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_ranked");
+    EXPECT_EQ(rig.TextOf("BossRow1/Damage"), "8k");
+    rig.Tap("MoreRank");
+    rig.WaitFor("BossBattleDamageRankDialog");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_ranking");
+    rig.Tap("BossBattleDamageRankDialog/Close");
+    rig.RunFor(1);
+
     const int hp = CfgMgr::GetRecordByLv<Config::boss_lv>(1)->hp();
     EditOwnClan(rig, [&](Server::Clan& clan) {
         clan.mutable_boss()->set_damage_taken(hp);
         clan.mutable_boss()->set_state(1);
         clan.mutable_boss()->set_kills(1);
-        clan.mutable_members(0)->set_boss_damage(hp);
+        clan.mutable_members(0)->set_boss_damage(hp - 12000);
     });
     rig.Tap("BossBack");
     rig.RunFor(1);
@@ -105,13 +136,6 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     EXPECT_EQ(OwnClan(rig).boss().state(), 0);
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(),
               200 - CfgMgr::Settings<Config::boss_config>()->reset_cost_token());
-
-    rig.Tap("MoreRank");
-    rig.WaitFor("BossBattleDamageRankDialog");
-    rig.RunFor(1);
-    rig.Shoot("clan/boss_ranking");
-    rig.Tap("BossBattleDamageRankDialog/Close");
-    rig.RunFor(1);
 
     rig.Tap("BossChallenge");
     rig.WaitFor("BattleReadyPanel/FightBtn");
@@ -288,4 +312,42 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     rig.RunFor(1);
     rig.Shoot("clan/room_line_won");
     mate->Finish(300);
+}
+
+namespace {
+
+/// A creator's room with its talk, and then the boss's page, at that size.
+void ShootBattleScreens(glm::ivec2 size, const std::string& shape) {
+    GameRig rig({.Size = size});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    FoundAndWait(rig);
+    MoveIntoClanBattle(rig);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("RoomsTabBtn");
+    rig.RunFor(1);
+    rig.Tap("CreateRoomBtn");
+    rig.Tap(rig.WaitFor("BattleReadyPanel/FightBtn"));
+    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
+    rig.TypeInto("RoomInput", "Two hours of battle: who sails with me?");
+    rig.Tap("RoomSend");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_" + shape);
+    rig.Tap("CurRoom/LeaveRoom");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
+    rig.PressBack();
+    rig.RunFor(1);
+    rig.Tap("BossBtn");
+    rig.WaitFor("BossBattlePanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_" + shape);
+}
+
+} // namespace
+
+TEST(ClanRooms, TheRoomAndTheBossFitANarrowScreen) {
+    ShootBattleScreens({1024, 768}, "4x3");
+}
+
+TEST(ClanRooms, TheRoomAndTheBossFitAWideScreen) {
+    ShootBattleScreens({2520, 1080}, "21x9");
 }

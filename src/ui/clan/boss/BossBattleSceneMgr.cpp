@@ -15,6 +15,7 @@
 #include "ui/clan/boss/BossBattleDamageItemUI.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
+#include "ui/common/TopInfoMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/rules/BossBattleRulesMgr.h"
@@ -51,7 +52,15 @@ void BossBattleSceneMgr::OnCreate() {
 
 void BossBattleSceneMgr::OnEnable() {
     MenuMgr::Ins->SetBackCallBack({this, &BossBattleSceneMgr::BackMain});
+    // The gems of a claim fly into the top bar, which must not offer a way back of its own.
+    MenuMgr::Ins->TopMgr->BackBtn->SetActive(false);
     StartCountdown();
+}
+
+void BossBattleSceneMgr::OnDestroy() {
+    if (MenuMgr::Ins && MenuMgr::Ins->TopMgr) {
+        MenuMgr::Ins->TopMgr->BackBtn->SetActive(true);
+    }
 }
 
 void BossBattleSceneMgr::Init(const Msg::GetClanBossInfoA& info) {

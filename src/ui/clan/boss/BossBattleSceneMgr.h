@@ -59,6 +59,7 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     void CheckReset(int beKilltimes, bool hasRest);
     void SureReset();
