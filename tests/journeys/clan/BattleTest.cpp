@@ -59,6 +59,26 @@ void MoveToTheBoss(GameRig& rig) {
     }
 }
 
+/// A founder, a day later, in a clan-battle window, on his clan's battle rooms.
+void StandInTheRooms(GameRig& rig) {
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    FoundAndWait(rig);
+    MoveIntoClanBattle(rig);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("RoomsTabBtn");
+    rig.RunFor(1);
+}
+
+/// Opens a room from the rooms' tab, with the ship that the battle preparation offers.
+void OpenRoom(GameRig& rig) {
+    rig.Tap("CreateRoomBtn");
+    rig.WaitFor("BattleReadyPanel/FightBtn");
+    rig.RunFor(1);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
+    rig.RunFor(1);
+}
+
 } // namespace
 
 TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
@@ -152,19 +172,9 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
 
 TEST(ClanRooms, ALoneCreatorSeesHisRoomTalksInItAndIsToldThatTwoAreNeeded) {
     GameRig rig;
-    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
-    FoundAndWait(rig);
-    MoveIntoClanBattle(rig);
-    ClanJourney::OpenClanScene(rig);
-    rig.Tap("RoomsTabBtn");
-    rig.RunFor(1);
+    StandInTheRooms(rig);
     rig.Shoot("clan/rooms_empty");
-    rig.Tap("CreateRoomBtn");
-    rig.WaitFor("BattleReadyPanel/FightBtn");
-    rig.RunFor(1);
-    rig.Tap("BattleReadyPanel/FightBtn");
-    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
-    rig.RunFor(1);
+    OpenRoom(rig);
     rig.TypeInto("RoomInput", "<size=999>#{0}, [[quite]]");
     rig.Tap("RoomSend");
     rig.RunFor(1);
@@ -280,10 +290,7 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     ClanJourney::OpenClanScene(rig);
     rig.Tap("RoomsTabBtn");
     rig.RunFor(1);
-    rig.Tap("CreateRoomBtn");
-    rig.WaitFor("BattleReadyPanel/FightBtn");
-    rig.RunFor(1);
-    rig.Tap("BattleReadyPanel/FightBtn");
+    OpenRoom(rig);
     const auto seated = [](int players, int lastState) {
         return [=] {
             const auto room = GameData::ClanMatchRooms.ValueOr(GameData::ClanMatchRoomId);
@@ -319,15 +326,8 @@ namespace {
 /// A creator's room with its talk, and then the boss's page, at that size.
 void ShootBattleScreens(glm::ivec2 size, const std::string& shape) {
     GameRig rig({.Size = size});
-    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
-    FoundAndWait(rig);
-    MoveIntoClanBattle(rig);
-    ClanJourney::OpenClanScene(rig);
-    rig.Tap("RoomsTabBtn");
-    rig.RunFor(1);
-    rig.Tap("CreateRoomBtn");
-    rig.Tap(rig.WaitFor("BattleReadyPanel/FightBtn"));
-    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
+    StandInTheRooms(rig);
+    OpenRoom(rig);
     rig.TypeInto("RoomInput", "Two hours of battle: who sails with me?");
     rig.Tap("RoomSend");
     rig.RunFor(1);

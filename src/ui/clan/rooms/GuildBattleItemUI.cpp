@@ -232,7 +232,9 @@ Task<> GuildBattleItemUI::ILeaveClanMatchRoom() {
 }
 
 void GuildBattleItemUI::OnFrame() {
-    if (IsInThis && Input::WasBackPressed()) {
+    // The copy on top takes the back key; the room's row in the list below would leave a second time.
+    const bool isOnTop = GuildBattleMgr::Ins && GuildBattleMgr::Ins->CurItem == this;
+    if (IsInThis && isOnTop && Input::WasBackPressed()) {
         Close();
     }
     if (isDestroying) {

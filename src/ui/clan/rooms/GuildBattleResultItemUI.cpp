@@ -36,6 +36,8 @@ void GuildBattleResultItemUI::Init(const std::string& str, std::int64_t roomId, 
         copy->Destroy();
     }
     NewInfos.clear();
+    // A line that was scaled down for many players may now hold fewer.
+    Item->SetLocalScale(Vec3(1));
     RoomId = roomId;
     ChatId = chatId;
     GetNode()->SetName(fmt::format("RoomLine{}", roomId));
