@@ -72,6 +72,7 @@ void GuildSceneMgr::OnEnable() {
 }
 
 void GuildSceneMgr::OnDestroy() {
+    OpenScreens::ClanRoomSelected = false;
     ShipResources::ClearFlagSprs();
 }
 
@@ -104,6 +105,7 @@ void GuildSceneMgr::SelectTab(int index) {
 }
 
 void GuildSceneMgr::SetBtnSelect(int index) {
+    OpenScreens::ClanRoomSelected = index == RoomsTab;
     for (int i = 0; i < std::ssize(Btns); ++i) {
         if (Btns.at(i)->GetNode()->Active()) {
             Btns.at(i)->SetInteractable(i != index);

@@ -99,7 +99,6 @@ void GuildBattleMgr::OnCreate() {
 }
 
 void GuildBattleMgr::OnEnable() {
-    OpenScreens::ClanRoomSelected = true;
     if (WaitJoinRoomId != -1) {
         JoinC = Start(IJoin(WaitJoinRoomId));
     } else {
@@ -108,7 +107,6 @@ void GuildBattleMgr::OnEnable() {
 }
 
 void GuildBattleMgr::OnDestroy() {
-    OpenScreens::ClanRoomSelected = false;
     OpenScreens::InClanRoom = false;
     if (Presence::MainScene.Exists()) {
         Presence::MainScene.RefreshGuildMessageNum.Raise();
