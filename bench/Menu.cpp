@@ -78,7 +78,8 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "PromotionBoxPanel",
                                  "HolidayPromotionDialog",
                                  "HolidayPromotionBoxPanel",
-                                 "GuidePanel"};
+                                 "GuidePanel",
+                                 "BossBattlePanel"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -49,6 +49,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddChatRequests(router);
     AddLeagueRequests(router);
     AddRoomRequests(router);
+    AddClanRoomRequests(router);
     AddClanRankingRequests(router);
     AddClosedFeatures(router);
 }
@@ -93,6 +94,7 @@ int MainServer::PickUpGems(PlayerId player, int gems) {
 
 void MainServer::OnBattleOver(const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players) {
     SettleBattle(world, plan, result, players);
+    SettleClanRoom(world, plan, result);
 }
 
 } // namespace Server

@@ -8,6 +8,17 @@
 namespace Server {
 namespace {
 
+/// A clan room's players learn where their battle is from a push of its own.
+Msg::NotifyStartClanMatch ClanStartOf(const Msg::JoinMatchA& answer) {
+    Msg::NotifyStartClanMatch start;
+    start.set_pvphost(answer.pvphost());
+    start.set_pvpport(answer.pvpport());
+    start.set_mode(answer.mode());
+    start.set_mapid(answer.mapid());
+    start.set_needguide(answer.needguide());
+    return start;
+}
+
 /// A player's first battles are all for the stronghold, which the first guide has taught him.
 constexpr int StrongholdOnlyBattles = 2;
 
@@ -96,7 +107,13 @@ void Matchmaker::StartBattle() {
             account.clear_unseen_result();
             answer.set_needguide(!Holds(account.modes_played(), answer.mode()));
         });
-        client.Send(answer);
+        TeamRoom* room = world.Records.Rooms.RoomOf(player.id());
+        if (room != nullptr && room->Clan != 0) {
+            room->Battle = plan.RoomId;
+            client.Send(ClanStartOf(answer));
+        } else {
+            client.Send(answer);
+        }
     }
 }
 

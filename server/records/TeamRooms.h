@@ -13,13 +13,16 @@ struct TeamRoom {
     struct Seat {
         std::int64_t Player = 0;
         bool Ready = false;
+        int Stage = 1; ///< in a clan room: 1 seated, 2 changing ship, 3 ship changed
     };
 
     bool Holds(std::int64_t player) const;
 
     std::int64_t Id = 0;
     std::int64_t Host = 0;
-    std::int64_t Clan = 0; ///< the clan's number for a clan battle room, else 0
+    std::int64_t Clan = 0;   ///< the clan's number for a clan battle room, else 0
+    int Type = 0;            ///< a clan room's: 1 global, 2 local
+    std::int64_t EndsAt = 0; ///< when a clan room closes by itself
     std::int64_t OpenedAt = 0;
     std::int64_t Battle = 0; ///< the battle's room id while it fights, else 0
     std::vector<Seat> Seats; ///< the host's first

@@ -4,6 +4,7 @@
 #include "rules/Fleet.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
@@ -176,6 +177,20 @@ void FillClanChat(World& world, Clan& clan, std::int64_t roomId, const Account& 
                         fmt::format("{},{}", PlayerRows::SignatureOf(former), leader.player().name()), Msg::CCT_Expel);
 }
 
+/// A boss that the first members have hit today, each less than the one before.
+void SeedBoss(World& world, Clan& clan) {
+    constexpr int Hitters = 3;
+    constexpr int MostDamage = 9000;
+    ClanBoss& boss = *clan.mutable_boss();
+    boss.set_period(BossCycleOf(world.Data));
+    boss.set_level(clan.lv());
+    for (int index = 0; index < Hitters && index < clan.members_size(); ++index) {
+        const int damage = MostDamage / (index + 1) + world.Random.Range(0, 300);
+        clan.mutable_members(index)->set_boss_damage(damage);
+        boss.set_damage_taken(boss.damage_taken() + damage);
+    }
+}
+
 Msg::ClanJob JobOfSeat(int seat) {
     constexpr std::array Jobs = {Msg::Leader, Msg::DeputyLeader, Msg::Elders, Msg::Elders};
     return seat < std::ssize(Jobs) ? Jobs[seat] : Msg::Member;
@@ -214,6 +229,7 @@ void PlantClans(World& world, const std::vector<PlayerId>& players) {
             // One of the players whom no clan takes.
             const std::size_t former = std::size(Clans) + (number - 1) % (ClanCycle - std::size(Clans));
             FillClanChat(world, clan, number, *world.Players.Find(players[former < players.size() ? former : 0]));
+            SeedBoss(world, clan);
         }
         world.Records.Clans.Add(number, clan);
         for (const ClanMember& member : clan.members()) {

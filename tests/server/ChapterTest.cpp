@@ -85,7 +85,11 @@ TEST_F(Chapters, TheFinalModeRanksRationsAndPaysWeekly) {
     EXPECT_FALSE(Progress().hasfmrankreward());
 }
 
-TEST_F(Chapters, TheBossKeepsHisWoundsAndComesBackStronger) {
+TEST_F(Chapters, TheClanBossKeepsHisWoundsAndComesBackStronger) {
+    Server::Clan clan;
+    clan.set_tag("#ANN");
+    clan.add_members()->set_player(sailor.Id);
+    server->Records().Clans.Add(1, clan);
     const auto settings = Data().Settings<Config::boss_config>();
     const auto gold = sailor.Record().gold();
     const auto first = main.Ask<Msg::ChallengeBossR>();

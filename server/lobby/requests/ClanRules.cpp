@@ -1,5 +1,7 @@
 #include "server/lobby/requests/ClanRules.h"
 
+#include "server/lobby/requests/Requests.h"
+
 #include "engine/core/strings/Strings.h"
 #include "rules/ChatRecord.h"
 #include "server/lobby/Schedule.h"
@@ -170,6 +172,7 @@ void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg
              std::string_view by) {
     World& world = caller.Game;
     const std::string head = HeadOf(world, player);
+    LeaveClanRoom(world, player);
     EditPlayer(caller, player, ClanRecords::LeaveMembership);
     const Clan* clan = world.Records.Clans.Find(clanNumber);
     if (clan == nullptr) {

@@ -21,8 +21,6 @@ struct Countdown {
 
 constexpr Countdown Countdowns[] = {
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
-    {Msg::TheGetBattleActiveInfoA, "nextClanBattleTime", Season},
-    {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
 };
 
 void Refuse(const Caller&, Router::Message& answer) {

@@ -2,6 +2,10 @@
 
 #include "server/lobby/Router.h"
 
+namespace Server {
+struct BattlePlan;
+}
+
 // The main server's requests, a family to a file.
 namespace Server {
 
@@ -47,6 +51,7 @@ void AddFriendRequests(Router& router);
 void AddChatRequests(Router& router);
 void AddLeagueRequests(Router& router);
 void AddRoomRequests(Router& router);
+void AddClanRoomRequests(Router& router);
 void AddClanRankingRequests(Router& router);
 
 /// Sends the game's mail that the player has earned and not yet been sent, each once, and pushes it to him.
@@ -64,6 +69,12 @@ int LeagueStateOf(const World& world, const Account& account);
 bool CancelTeamWait(World& world, PlayerId player);
 /// Takes out of their team rooms those whose link has been cut for a while.
 void FreeLostSeats(World& world);
+/// A player as the seats of team and clan rooms show him, with the ship that he sails now.
+Msg::Player4ClanMatch RoomSeatOf(const World& world, PlayerId id);
+/// Takes the player out of his clan's battle room, telling the clan; a host's leaving closes it.
+void LeaveClanRoom(World& world, PlayerId player);
+/// Writes the result of a clan room's battle into its clan's chat, and pays its players.
+void SettleClanRoom(World& world, const BattlePlan& plan, const Msg::GameOver& result);
 /// Tells the others in the caller's team room of his new ship or captain.
 void TellRoomOfChange(const Caller& caller);
 
@@ -145,5 +156,7 @@ struct BossTimes {
     int Remaining = 0;
 };
 BossTimes BossTimesOf(const Tables& tables);
+/// Which of the successive bosses is the present one.
+std::int64_t BossCycleOf(const Tables& tables);
 
 } // namespace Server

@@ -51,22 +51,12 @@ Msg::Player4ClanMatch SeatedOf(const Account& account) {
     return row;
 }
 
-Msg::Player4ClanMatch SeatedOf(const World& world, PlayerId id) {
-    const Account* account = world.Players.Find(id);
-    if (account == nullptr) {
-        Msg::Player4ClanMatch row;
-        row.set_id(id);
-        return row;
-    }
-    return SeatedOf(*account);
-}
-
 /// The players in seat order and their readiness, "1" for ready, joined by commas; the host counts as ready.
 template <class Answer>
 void DescribeRoom(const World& world, const TeamRoom& room, Answer& answer) {
     std::vector<std::string> states;
     for (const TeamRoom::Seat& seat : room.Seats) {
-        *answer.add_players() = SeatedOf(world, seat.Player);
+        *answer.add_players() = RoomSeatOf(world, seat.Player);
         states.emplace_back(seat.Ready || seat.Player == room.Host ? "1" : "0");
     }
     answer.set_states(fmt::format("{}", fmt::join(states, ",")));
@@ -105,7 +95,7 @@ void CreateRoom(const Caller& caller, const Msg::CreateTeamBattleRoomR&, Msg::Cr
     LeaveRoom(caller.Game, me);
     const TeamRoom& room = caller.Game.Records.Rooms.Open(me);
     answer.set_roomid(room.Id);
-    *answer.mutable_player() = SeatedOf(caller.Game, me);
+    *answer.mutable_player() = RoomSeatOf(caller.Game, me);
 }
 
 void JoinRoom(const Caller& caller, const Msg::JoinTeamBattleRoomR& request, Msg::JoinTeamBattleRoomA& answer) {
@@ -129,7 +119,7 @@ void JoinRoom(const Caller& caller, const Msg::JoinTeamBattleRoomR& request, Msg
         room = world.Records.Rooms.Find(request.roomid());
         world.Records.Rooms.Seat(*room, me);
         Msg::NotifyJoinTeamBattleRoom joined;
-        *joined.mutable_player() = SeatedOf(world, me);
+        *joined.mutable_player() = RoomSeatOf(world, me);
         Pushes::ToPlayers(world, MembersOf(*room, me), joined);
     }
     answer.set_rlt(Msg::JoinTeamBattleRoomA::Success);
@@ -245,6 +235,16 @@ void Apply(const Caller& caller, const Msg::ApplyJoinTeamBattleRoomR& request, M
 }
 
 } // namespace
+
+Msg::Player4ClanMatch RoomSeatOf(const World& world, PlayerId id) {
+    const Account* account = world.Players.Find(id);
+    if (account == nullptr) {
+        Msg::Player4ClanMatch row;
+        row.set_id(id);
+        return row;
+    }
+    return SeatedOf(*account);
+}
 
 bool CancelTeamWait(World& world, PlayerId player) {
     const TeamRoom* room = world.Records.Rooms.RoomOf(player);

@@ -33,7 +33,8 @@ TEST(BattleReady, TheChosenShipAndCaptainSail) {
     PreparationRig rig({}, {.Mode = 1});
     rig.StandInMenu();
     rig.OpenModeChoice();
-    EXPECT_FALSE(rig.IsShown("Btn4/Countdown"));
+    // The clans' battle evenings are the event matches listed, and the card counts down to the next.
+    EXPECT_TRUE(rig.IsShown("Btn4/Countdown"));
     rig.Photograph("modes");
     rig.Tap("ChooseBattleMode/Btn1");
     rig.WaitFor("Ship1");
@@ -250,6 +251,11 @@ TEST(BattleReady, AClanRoomSetsItsDeadlineAndClosesTheScreen) {
 TEST(BattleReady, TheBossIsChallengedWithTheChosenShip) {
     PreparationRig rig;
     rig.StandInMenu();
+    // The boss is a clan's.
+    Server::Clan clan;
+    clan.set_tag("#ANN");
+    clan.add_members()->set_player(GameData::MyPlayerInfo->id);
+    rig.TheServer().Records().Clans.Add(1, clan);
     GameData::MyPlayerInfo->clanBossRemainingTime = DateTime::Now() + Duration::FromSeconds(600);
     MenuMgr::Ins->ChangeToBattleReady4Boss();
     rig.Tap("Ship3");

@@ -1,6 +1,9 @@
 #include "ui/clan/chat/ClanFeed.h"
 
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/records/MyClanMatchRoom.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
 #include "platform/plugin/AnalyticsMediator.h"
@@ -20,7 +23,50 @@ bool IsJob(std::string_view text) {
     return job && *job >= Msg::Member && *job <= Msg::Leader;
 }
 
+constexpr std::string_view OpenRoom = "2";
+
+bool IsRoomState(std::string_view text) {
+    const auto state = TryParse<int>(text);
+    return state && *state >= 0 && *state <= 3;
+}
+
+bool IsRoomOpen(std::int64_t roomId) {
+    const Shared<MyClanMatchRoom> room = GameData::ClanMatchRooms.ValueOr(roomId);
+    const Duration life = Duration::FromSeconds(CfgMgr::Settings<Config::clan>()->battle_room_dur());
+    return room && GameData::GetNowTimeSpanSec(room->createTime + life) >= 1;
+}
+
 } // namespace
+
+std::optional<std::int64_t> ClanFeed::RoomOf(const MyClanChat& entry) {
+    const std::vector<std::string> fields = Split(entry.msg, ',');
+    const auto room = TryParse<std::int64_t>(fields.at(0));
+    if (!room || (fields.size() > 1 && !IsRoomState(fields.at(1)))) {
+        return std::nullopt;
+    }
+    return room;
+}
+
+std::vector<Shared<MyClanChat>> ClanFeed::ShownRooms() {
+    constexpr std::array Kind{Msg::CCT_BattleResult};
+    OrderedMap<std::int64_t, Shared<MyClanChat>> newest;
+    for (const Shared<MyClanChat>& entry : Newest(Kind)) {
+        if (const auto room = RoomOf(*entry)) {
+            // A room's newer entry takes the place of its older one, at the end.
+            newest.erase(*room);
+            newest[*room] = entry;
+        }
+    }
+    std::vector<Shared<MyClanChat>> shown;
+    for (const auto& [room, entry] : newest) {
+        const std::vector<std::string> fields = Split(entry->msg, ',');
+        if (fields.size() < 2 || (fields.at(1) == OpenRoom && !IsRoomOpen(room))) {
+            continue;
+        }
+        shown.push_back(entry);
+    }
+    return shown;
+}
 
 std::vector<Shared<MyClanChat>> ClanFeed::Newest(std::span<const Msg::ClanChatType> kinds) {
     std::vector<Shared<MyClanChat>> entries;

@@ -26,6 +26,14 @@ std::optional<ChatRecord> ReadTalk(const std::string& msg);
 /// Whether a line of the clan's own (join, job, leave, expel) has the fields that its kind needs.
 bool FitsForm(const MyClanChat& entry);
 
+/// The battle rooms' entries to show, one a room from its newest entry, oldest first: not those of a room whose
+/// newest entry is its id alone (it is gone), nor the open rooms that have gone from the list or whose life is over,
+/// nor entries that break the form of a room's line.
+std::vector<Shared<MyClanChat>> ShownRooms();
+
+/// The room of a battle room's entry, or none for one that breaks its form.
+std::optional<std::int64_t> RoomOf(const MyClanChat& entry);
+
 /// A talk or system row for the entry under `parent`, made from one of the two templates; null for an entry that
 /// makes no row.
 Ref<Node> AddRow(const MyClanChat& entry, const Ref<Node>& parent, const Ref<Node>& textItem, const Ref<Node>& sysItem);

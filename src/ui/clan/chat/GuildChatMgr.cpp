@@ -17,6 +17,7 @@
 #include "net/MainClient.h"
 #include "ui/clan/chat/ClanFeed.h"
 #include "ui/clan/host/GuildSceneMgr.h"
+#include "ui/clan/rooms/ClanRoomLines.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 
@@ -98,6 +99,7 @@ void GuildChatMgr::ChangeSelectBtn(int index) {
     ChatContentBg->SetActive(index == ChatTab);
     OtherContentBg->SetActive(index != ChatTab);
     ListView->GetNode()->SetActive(index == ApplicationsTab);
+    RoomLines->GetNode()->SetActive(index == RoomsTab);
     if (index == ChatTab) {
         ReloadList();
         GameData::NewGuidMessageTypes.at(GameData::TalkTab) = false;
@@ -165,6 +167,12 @@ void GuildChatMgr::OnMsgNotifyApplyJoinClan(const Msg::NotifyApplyJoinClan&) {
         ReloadList3();
     }
     CheckDots();
+}
+
+void GuildChatMgr::ReloadList2(Msg::ClanChatType type) {
+    if (type == Msg::CCT_BattleResult && RoomLines->GetNode()->ActiveInScene()) {
+        RoomLines->Rebuild();
+    }
 }
 
 void GuildChatMgr::ReloadList3() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "protocol/msg.pb.h"
 
+class ClanRoomLines;
 class Image;
 class RecycledList;
 class ScrollView;
@@ -31,6 +32,8 @@ public:
     void SetOnlineNum();
     void SetGuildIcon();
     void ReloadList3();
+    /// Rebuilds the list of that kind where it shows.
+    void ReloadList2(Msg::ClanChatType type);
 
     /// Cleared by the clan scene to fetch the applications again when the page is next shown.
     bool HasInit = false;
@@ -38,7 +41,7 @@ public:
 private:
     REFLECT(GuildChatMgr, Component,
             Fields(GuildIcon, GuildName, OnlineValue, Flag, Btns, ChatContentBg, OtherContentBg, ChatView, TextItem,
-                   SysInfoItem, MessageInput, ListView),
+                   SysInfoItem, MessageInput, ListView, RoomLines),
             Actions(BtnOnclick, SendMessageBtnOnclick, SendChatMessage, ShowInfo, ShowApplyJoinGuild));
 
     void OnCreate() override;
@@ -65,6 +68,7 @@ private:
     Ref<Node> SysInfoItem;
     Ref<TextInput> MessageInput;
     Ref<RecycledList> ListView;
+    Ref<ClanRoomLines> RoomLines;
 
     int CurSelectIndex = ChatTab;
 };

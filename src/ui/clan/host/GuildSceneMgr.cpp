@@ -17,6 +17,8 @@
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/clan/page/GuildGroupMgr.h"
 #include "ui/clan/page/GuildInfoMgr.h"
+#include "ui/clan/rooms/GuildBattleItemUI.h"
+#include "ui/clan/rooms/GuildBattleMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -74,6 +76,7 @@ void GuildSceneMgr::OnEnable() {
 }
 
 void GuildSceneMgr::OnDestroy() {
+    OpenScreens::ClanRoomSelected = false;
     ShipResources::ClearFlagSprs();
 }
 
@@ -106,6 +109,7 @@ void GuildSceneMgr::SelectTab(int index) {
 }
 
 void GuildSceneMgr::SetBtnSelect(int index) {
+    OpenScreens::ClanRoomSelected = index == RoomsTab;
     for (int i = 0; i < std::ssize(Btns); ++i) {
         if (Btns.at(i)->GetNode()->Active()) {
             Btns.at(i)->SetInteractable(i != index);
@@ -138,8 +142,8 @@ void GuildSceneMgr::CheckChatDot(bool needCheckDots) {
 
 void GuildSceneMgr::ShowBattleRoomFromChat(std::int64_t roomId) {
     SetBtnSelect(RoomsTab);
-    if (roomId != 0) {
-        Presence::GuildBattle.SetCurRoom.Raise(roomId);
+    if (roomId != 0 && GuildBattleMgr::Ins) {
+        GuildBattleMgr::Ins->JoinRoomByChat(roomId);
     }
 }
 
@@ -218,6 +222,7 @@ void GuildSceneMgr::OnStartChangeShip(const Msg::NotifyStartChangeBattleShipAndC
         return;
     }
     room->second->playerStates[change.playerid()] = ChangingShip;
+    TellRoomItems(change.roomid(), change.playerid(), false);
 }
 
 void GuildSceneMgr::OnChangeShip(const Msg::NotifyChangeBattleShipAndCap& change) {
@@ -227,4 +232,18 @@ void GuildSceneMgr::OnChangeShip(const Msg::NotifyChangeBattleShipAndCap& change
     }
     room->second->SetPlayer(change.player());
     room->second->playerStates[change.player().id()] = ChangedShip;
+    TellRoomItems(change.roomid(), change.player().id(), true);
+}
+
+void GuildSceneMgr::TellRoomItems(std::int64_t roomId, std::int64_t playerId, bool changePlayer) {
+    const Ref<GuildBattleMgr> panel = GuildBattleMgr::Ins;
+    if (!panel || !panel->GetNode()->ActiveInScene()) {
+        return;
+    }
+    if (const Ref<GuildBattleItemUI> listed = panel->GetItemById(roomId)) {
+        listed->ChangePlayerState(playerId, changePlayer);
+    }
+    if (panel->CurItem && panel->CurItem->RoomId == roomId) {
+        panel->CurItem->ChangePlayerState(playerId, true);
+    }
 }

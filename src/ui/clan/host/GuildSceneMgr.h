@@ -48,6 +48,7 @@ private:
     void OnMsgClanMatchRoom(const Shared<MyClanMatchRoom>& room);
     void OnStartChangeShip(const Msg::NotifyStartChangeBattleShipAndCap& change);
     void OnChangeShip(const Msg::NotifyChangeBattleShipAndCap& change);
+    void TellRoomItems(std::int64_t roomId, std::int64_t playerId, bool changePlayer);
 
     std::vector<Ref<Toggle>> Btns;
     std::vector<Ref<Text>> BtnTexts;

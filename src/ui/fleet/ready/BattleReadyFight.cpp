@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
+#include "ui/clan/boss/BossBattleSceneMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
@@ -108,6 +109,9 @@ Task<> BattleReadySceneMgr::IFightBoss() {
     }
     const Msg::GetClanBossInfoA boss = co_await MainClient::Ins->GetClanBossInfo();
     if (boss.rlt() == Msg::GetClanBossInfoA::Success) {
+        if (BossBattleSceneMgr::Ins) {
+            BossBattleSceneMgr::Ins->Init(boss);
+        }
         BackBossBattle();
     } else {
         OpenScreens::Close(Screens::BossBattle);

@@ -1,4 +1,5 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
+#include "ui/clan/rooms/GuildBattleMgr.h"
 
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
@@ -32,7 +33,8 @@ bool IsRunningClanMatch(const MyActiveMatchInfo& match) {
 
 /// `room` is null while the player has yet to create it.
 std::optional<DateTime> ClanDeadline(const Shared<MyClanMatchRoom>& room, bool isSelfCreate) {
-    const auto match = GameData::GetNeerActiveMatch();
+    // The rooms follow the clan-battle match, whatever other event is listed first.
+    const auto match = GuildBattleMgr::ClanBattleMatch();
     if (match && (!room || isSelfCreate)) {
         return match->curEndTime;
     }

@@ -63,6 +63,7 @@ public:
     /// Loads a panel under the overlay, and hands it to the `ToSeceneEnd` of the moment of this call.
     Task<> IToSecene(std::string path);
     Task<> ICreateTeamBattle();
+    Task<> GetBossInfo();
 
     /// The same at once, and without a handler.
     Ref<Node> ToSecene(std::string_view path);
@@ -75,12 +76,15 @@ public:
     void ChangeToActiveMatchDetail(int index);
     void ChangeToAdventure();
     void ChangeToBattlePass();
+    /// Fetches the clan boss, and opens his page only if the fetch succeeds.
     void ChangeToBossBattle(bool force);
+    /// Opens the boss's page with what the clan scene fetched, in place of the clan scene.
+    void FromGuildToBossBattle(const Msg::GetClanBossInfoA& a);
     void ChangeToCaptains();
     void ChangeToCrew();
     void ChangeToFriends();
     void ChangeToGuild();
-    /// The clan screen on its battle rooms, and in that room unless it is 0.
+    /// From anywhere: closes the chat and every panel, and opens the clan's battle rooms, joining that room unless 0.
     void ForceChangeToGuildBattle(int64_t roomId);
     void ChangeToLeague();
     void ChangeToPve();

@@ -1,3 +1,4 @@
+#include "ui/clan/boss/BossBattleSceneMgr.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
@@ -142,8 +143,30 @@ Task<> MenuMgr::IGetBattlePassInfo() {
 
 void MenuMgr::ChangeToBossBattle(bool force) {
     if (CanTouch || force) {
-        OpenPanel(Screens::BossBattle, TopBar::Hidden);
+        Start(GetBossInfo());
     }
+}
+
+Task<> MenuMgr::GetBossInfo() {
+    Msg::GetClanBossInfoA answer;
+    {
+        const LoadingGuard loading;
+        answer = co_await MainClient::Ins->GetClanBossInfo();
+    }
+    if (answer.rlt() != Msg::GetClanBossInfoA::Success) {
+        co_return;
+    }
+    OpenPanel(Screens::BossBattle, TopBar::Hidden, [answer](const Ref<Node>& panel) {
+        panel->Get<BossBattleSceneMgr>()->Init(answer);
+        OpenScreens::Close(Screens::Adventure);
+    });
+}
+
+void MenuMgr::FromGuildToBossBattle(const Msg::GetClanBossInfoA& a) {
+    OpenPanel(Screens::BossBattle, TopBar::Hidden, [a](const Ref<Node>& panel) {
+        panel->Get<BossBattleSceneMgr>()->Init(a);
+        OpenScreens::Close(Screens::Guild);
+    });
 }
 
 void MenuMgr::ChangeToCaptains() {

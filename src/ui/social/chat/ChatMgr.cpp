@@ -14,6 +14,7 @@
 #include "engine/ui/controls/ToggleGroup.h"
 #include "net/MainClient.h"
 #include "rules/ChatRecord.h"
+#include "ui/clan/rooms/ClanRoomLines.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/chat/ChatPopMgr.h"
@@ -143,6 +144,7 @@ void ChatMgr::ChangeSelectBtn(int index) {
     ChatPanel2->SetActive(index == ClanTab && HasClan());
     InvitePanel->SetActive(index == ClanTab && !HasClan());
     ChatPanel3->SetActive(index >= RequestsTab);
+    RoomLines->GetNode()->SetActive(index == RoomsTab);
     WorldLines->Clear();
     ClanLines->Clear();
     if (index == WorldTab) {
@@ -175,6 +177,12 @@ void ChatMgr::ReloadList2() {
     auto lines = ClanLinesShown();
     ClanLines->Rebuild(static_cast<int>(lines.size()),
                        [lines](ChatLineView& view, int index) { ShowClanLine(view, *lines.at(index)); });
+}
+
+void ChatMgr::ReloadList3(Msg::ClanChatType type) {
+    if (type == Msg::CCT_BattleResult && RoomLines->GetNode()->ActiveInScene()) {
+        RoomLines->Rebuild();
+    }
 }
 
 void ChatMgr::ShowWorldLine(ChatLineView& view, const MyWorldChat& line) {

@@ -8,6 +8,7 @@ class Button;
 class ChatLineView;
 class ChatList;
 class ChatPopMgr;
+class ClanRoomLines;
 class LanguageLabel;
 class TextInput;
 class ToggleGroup;
@@ -28,6 +29,8 @@ public:
     void ChangeSelectBtn(int index);
     void ReloadList();
     void ReloadList2();
+    /// Rebuilds the clan panel's list of that kind where it shows.
+    void ReloadList3(Msg::ClanChatType type);
     void CheckHasClan();
     void CheckDots();
     void CloseWithouSound();
@@ -48,7 +51,7 @@ public:
 private:
     REFLECT(ChatMgr, BaseDialog,
             Fields(Tabs, ChatPanel1, WorldLines, MessageInput, SendBtn, ChatPanel2, ClanLines, MessageInput2,
-                   ChatPanel3, InvitePanel, NoInviteText, PopMgr),
+                   ChatPanel3, InvitePanel, NoInviteText, PopMgr, RoomLines),
             Actions(BtnOnclick, SendMessageBtnOnclick, SendClanMessageBtnOnclick, EditEnd, ShowSetting));
 
     void OnCreate() override;
@@ -74,6 +77,7 @@ private:
     Ref<Node> InvitePanel;
     Ref<Node> NoInviteText;
     Ref<ChatPopMgr> PopMgr;
+    Ref<ClanRoomLines> RoomLines;
 
     std::string TmpReplyName;
     int CdTime = 0;

@@ -24,6 +24,7 @@
 #include "ui/menu/match/WaitBattleBeginMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/rooms/ApplyJoinTeamDialogMgr.h"
+#include "ui/social/rooms/RoomSeat.h"
 #include "ui/social/rooms/TeamBattleFriendListMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/ChatLineView.h"
@@ -34,10 +35,6 @@ REGISTER(TeamBattleMgr);
 namespace {
 
 constexpr char ReadyMark = '1';
-
-int PowerOf(const Msg::Player4ClanMatch& player) {
-    return GameData::GetShipPR(MyShip::OfSummary(player), false);
-}
 
 } // namespace
 
@@ -114,29 +111,14 @@ void TeamBattleMgr::RefreshPlayers() {
 }
 
 void TeamBattleMgr::SetPlayer(const Ref<Node>& seat, const Msg::Player4ClanMatch* player, bool isReady) {
-    seat->Find("NoneIcon")->SetActive(player == nullptr);
-    const Ref<Node> item = seat->Find("PlayerItem");
-    item->SetActive(player != nullptr);
-    seat->Get<Image>()->SetSprite(player != nullptr && GameData::IsMe(player->id()) ? SelfCellBg : CellBg);
+    RoomSeat::Show(seat, player, {CellBg, SelfCellBg, PrBgSprs});
     if (player == nullptr) {
-        seat->SetName(fmt::format("Seat{}", seat->SiblingIndex()));
         return;
     }
-    seat->SetName(fmt::format("Seat{}", player->id()));
+    const Ref<Node> item = seat->Find("PlayerItem");
     const bool isHost = player->id() == Players.front().id();
     item->Find("AlreadyIcon")->SetActive(isReady && !isHost);
     item->Find("HostIcon")->SetActive(isHost);
-    item->Find<Image>("LvIcon")->SetSprite(
-        Sprite::Find(fmt::format("leagues/league{}", GameData::GetArenaLvByScore(player->score()))));
-    item->Find<Image>("CaptainIcon")->SetSprite(ShipResources::GetCaptainSprById(player->nowcaptain()));
-    item->Find<Image>("ShipIcon")->SetSprite(ShipResources::GetShipSprById(player->nowship()));
-    item->Find<Text>("Name")->SetLiteral(player->name());
-    AvatarMgr::AddAvatarMgr(player->region(), item->Find("Avatar/Image"));
-    const auto ship = CfgMgr::GetRecordById<Config::ships>(player->nowship());
-    const int quality = ship ? ship->quality() : 0;
-    item->Find<Image>("PrBg")->SetSprite(quality >= 1 && quality <= std::ssize(PrBgSprs) ? PrBgSprs[quality - 1]
-                                                                                         : nullptr);
-    item->Find<Text>("PrBg/PrText")->SetText(std::to_string(PowerOf(*player)));
 }
 
 void TeamBattleMgr::PlayerChange(int64_t id) {

@@ -1,0 +1,353 @@
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "rules/ChatRecord.h"
+#include "server/battle/Room.h"
+#include "server/lobby/ClanBattles.h"
+#include "server/lobby/requests/Requests.h"
+#include "server/records/ClanRecords.h"
+#include "server/world/WorldClock.h"
+#include "tests/journeys/clan/ClanJourney.h"
+#include "tests/rig/ChildRole.h"
+#include "ui/clan/boss/BossBattleSceneMgr.h"
+#include "ui/clan/rooms/GuildBattleItemUI.h"
+#include "ui/clan/rooms/GuildBattleMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/OpenScreens.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int64_t ADayAndAMinute = 24 * 3600 + 60;
+
+Server::Clan OwnClan(GameRig& rig) {
+    return *Server::ClanRecords::FindByTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
+}
+
+void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change) {
+    auto& records = rig.TheServer().Records();
+    records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
+}
+
+/// Founds a clan, and waits the day after which its founder may take part in its battles.
+void FoundAndWait(GameRig& rig) {
+    ClanJourney::Found(rig, "Pequod", 0);
+    rig.PressBack();
+    rig.RunFor(1);
+    rig.MoveDate(ADayAndAMinute);
+    rig.RunFor(1);
+}
+
+/// Moves both clocks into the next clan-battle window, a minute after it opens.
+void MoveIntoClanBattle(GameRig& rig) {
+    rig.TheServer().Pump();
+    const Server::ClanBattles::Period next = Server::ClanBattles::NextOfType(Server::ClanBattles::Open);
+    const std::int64_t wait = next.Begin - Server::WorldClock::Now() + 60;
+    if (wait > 0) {
+        rig.MoveDate(wait);
+    }
+    rig.RunFor(1);
+}
+
+/// Moves both clocks on by whole hours until the boss is there.
+void MoveToTheBoss(GameRig& rig) {
+    for (int hour = 0; hour < 24 && Server::BossTimesOf(rig.TheServer().ServedTables()).Remaining < 600; ++hour) {
+        rig.MoveDate(3600);
+        rig.RunFor(0.2);
+    }
+}
+
+/// A founder, a day later, in a clan-battle window, on his clan's battle rooms.
+void StandInTheRooms(GameRig& rig) {
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    FoundAndWait(rig);
+    MoveIntoClanBattle(rig);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("RoomsTabBtn");
+    rig.RunFor(1);
+}
+
+/// Opens a room from the rooms' tab, with the ship that the battle preparation offers.
+void OpenRoom(GameRig& rig) {
+    rig.Tap("CreateRoomBtn");
+    rig.WaitFor("BattleReadyPanel/FightBtn");
+    rig.RunFor(1);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
+    rig.RunFor(1);
+}
+
+} // namespace
+
+TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_gem(500);
+        account.mutable_player()->set_rmbtoken(200);
+    });
+    FoundAndWait(rig);
+    MoveToTheBoss(rig);
+
+    rig.Tap("BossBtn");
+    rig.WaitFor("BossBattlePanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_page");
+    EXPECT_EQ(rig.TextOf("BossHpText").back(), 'k');
+
+    // Two seeded players have joined meanwhile, and hit the boss.
+    std::vector<Server::PlayerId> mates;
+    for (const auto& [id, account] : rig.TheServer().Players().All()) {
+        if (account.seeded() && account.player().clantag().empty() && mates.size() < 2) {
+            mates.push_back(id);
+        }
+    }
+    ASSERT_EQ(mates.size(), 2U);
+    EditOwnClan(rig, [&](Server::Clan& clan) {
+        for (int i = 0; i < 2; ++i) {
+            Server::ClanMember& member = *clan.add_members();
+            member.set_player(mates.at(i));
+            member.set_job(Msg::Member);
+            member.set_boss_damage(8000 / (i + 1));
+        }
+        clan.mutable_boss()->set_damage_taken(12000);
+    });
+    rig.Tap("BossBack");
+    rig.RunFor(1);
+    rig.Tap("BossBtn");
+    rig.WaitFor("BossBattlePanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_ranked");
+    EXPECT_EQ(rig.TextOf("BossRow1/Damage"), "8k");
+    rig.Tap("MoreRank");
+    rig.WaitFor("BossBattleDamageRankDialog");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_ranking");
+    rig.Tap("BossBattleDamageRankDialog/Close");
+    rig.RunFor(1);
+
+    const int hp = CfgMgr::GetRecordByLv<Config::boss_lv>(1)->hp();
+    EditOwnClan(rig, [&](Server::Clan& clan) {
+        clan.mutable_boss()->set_damage_taken(hp);
+        clan.mutable_boss()->set_state(1);
+        clan.mutable_boss()->set_kills(1);
+        clan.mutable_members(0)->set_boss_damage(hp - 12000);
+    });
+    rig.Tap("BossBack");
+    rig.RunFor(1);
+    rig.Tap("BossBtn");
+    rig.WaitFor("BossBattlePanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_sunk");
+    const int gems = rig.StoredAccount().player().gem();
+    rig.Tap("BossReceive");
+    rig.RunFor(2);
+    rig.Shoot("clan/boss_claimed");
+    const auto level = CfgMgr::GetRecordByLv<Config::boss_lv>(1);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + level->kill_award_all() + level->kill_rank_award(0));
+    EXPECT_FALSE(rig.IsShown("BossReceive"));
+
+    rig.Tap("ResetByToken");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(2);
+    rig.Shoot("clan/boss_reset");
+    EXPECT_EQ(OwnClan(rig).boss().level(), 2);
+    EXPECT_EQ(OwnClan(rig).boss().state(), 0);
+    EXPECT_EQ(rig.StoredAccount().player().rmbtoken(),
+              200 - CfgMgr::Settings<Config::boss_config>()->reset_cost_token());
+
+    rig.Tap("BossChallenge");
+    rig.WaitFor("BattleReadyPanel/FightBtn");
+    rig.RunFor(1);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.WaitForScene("battle_boss", 10);
+    rig.WaitFor("BossBattleRecordDialog/Ok", 200);
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_fought");
+    EXPECT_EQ(rig.StoredAccount().boss().battles(), 1);
+    rig.Tap("BossBattleRecordDialog/Ok");
+    rig.WaitForScene("menu1", 20);
+}
+
+TEST(ClanRooms, ALoneCreatorSeesHisRoomTalksInItAndIsToldThatTwoAreNeeded) {
+    GameRig rig;
+    StandInTheRooms(rig);
+    rig.Shoot("clan/rooms_empty");
+    OpenRoom(rig);
+    rig.TypeInto("RoomInput", "<size=999>#{0}, [[quite]]");
+    rig.Tap("RoomSend");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_own");
+    EXPECT_TRUE(OpenScreens::IsInClanRoom());
+
+    rig.Tap("CurRoom/RoomBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_alone");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(0.5);
+    rig.Tap("CurRoom/LeaveRoom");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
+    EXPECT_FALSE(OpenScreens::IsInClanRoom());
+}
+
+namespace {
+
+bool HasRoomLine(std::string_view state) {
+    return std::ranges::any_of(GameData::ClanChats, [&](const auto& entry) {
+        const MyClanChat& line = *entry.second;
+        const std::vector<std::string> fields = ChatRecord::SplitAll(line.msg);
+        return line.msgType == Msg::CCT_BattleResult && fields.size() > 1 && fields.at(1) == state;
+    });
+}
+
+/// The pop-ups that greet a player back in the menu on a new day.
+void CloseGreetings(GameRig& rig) {
+    for (int second = 0; second < 10; ++second) {
+        rig.RunFor(1);
+        if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+            continue;
+        }
+        const Ref<Node> dialog = MenuMgr::Ins->DialogPanel->Child(0);
+        // A dialog that still opens lets no close through.
+        rig.RunFor(1.5);
+        if (const Ref<Node> collect = dialog->FindDeep("Collect")) {
+            rig.Tap(collect);
+        } else if (const Ref<Node> close = dialog->FindDeep("Close")) {
+            rig.Tap(close);
+        } else {
+            rig.PressBack();
+        }
+        rig.RunUntil([&] { return !dialog; }, 5);
+    }
+}
+
+/// Taps through the battle's end back to the menu.
+void SailHome(GameRig& rig) {
+    for (int second = 0; second < 120 && Scenes::Current() != "menu1"; ++second) {
+        for (const char* button : {"GameOverStep3/Ok", "Foot/Ok"}) {
+            if (rig.IsShown(button)) {
+                rig.Tap(button);
+                break;
+            }
+        }
+        rig.RunFor(1);
+    }
+    rig.WaitForScene("menu1", 30);
+    CloseGreetings(rig);
+}
+
+} // namespace
+
+/// B: joins the clan, joins A's room from its line in the clan chat, changes ship, and sails with A.
+CHILD_ROLE(RoomMate) {
+    GameRig rig;
+    rig.LogIn("Starbuck");
+    rig.WaitForScene("menu1");
+    ClanJourney::OpenClanScene(rig);
+    ClanJourney::Search(rig, "Pequod");
+    rig.Tap("ClanRow/JoinBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+    rig.RunUntil([] { return HasRoomLine("2"); }, 900);
+    rig.RunFor(1);
+    rig.Tap("RoomTabBtn");
+    rig.WaitFor("JoinRoomBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_line_open");
+    rig.Tap("JoinRoomBtn");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
+    rig.RunFor(1);
+    rig.Shoot("clan/room_joined");
+    rig.Tap("CurRoom/RoomBtn");
+    rig.WaitFor("BattleReadyPanel/FightBtn");
+    rig.RunFor(1);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.WaitFor("CurRoom");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.WaitFor("CurRoom/RoomBtn")->Get<Button>()->Interactable());
+    rig.RunUntil([] { return Scenes::Current().starts_with("battle"); }, 120);
+    rig.RunUntil([] { return HasRoomLine("1") || HasRoomLine("0"); }, 600);
+    SailHome(rig);
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog");
+    rig.RunFor(1);
+    rig.Tap(rig.WaitFor("ChatDialog")->FindDeep("RoomsTab"));
+    rig.RunFor(1);
+    rig.Shoot("clan/room_line_result");
+}
+
+TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
+    GameRig rig({}, {.MatchWaitSeconds = 5});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 0);
+    const auto mate = rig.StartClient(RoomMate);
+    rig.RunUntil([&] { return OwnClan(rig).members_size() == 2; }, 120);
+    rig.PressBack();
+    rig.RunFor(1);
+    rig.MoveDate(ADayAndAMinute);
+    rig.RunFor(1);
+    MoveIntoClanBattle(rig);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("RoomsTabBtn");
+    rig.RunFor(1);
+    OpenRoom(rig);
+    const auto seated = [](int players, int lastState) {
+        return [=] {
+            const auto room = GameData::ClanMatchRooms.ValueOr(GameData::ClanMatchRoomId);
+            return room && std::ssize(room->players) == players &&
+                   room->playerStates.ValueOr(room->players.back()->id(), 0) == lastState;
+        };
+    };
+    rig.RunUntil(seated(2, 3), 300);
+    rig.RunFor(1);
+    rig.Shoot("clan/room_two");
+    rig.Tap("CurRoom/RoomBtn");
+    rig.WaitFor("WaitBeginBattle", 10);
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    rig.RunUntil([&] { return rig.TheServer().Battles().RoomOf(me) != nullptr; }, 60);
+    rig.RunUntil([] { return Scenes::Current().starts_with("battle"); }, 60);
+    rig.RunFor(15);
+    Server::Room& battle = *rig.TheServer().Battles().RoomOf(me);
+    const auto own = std::ranges::find(battle.Plan().Roster, me, &Msg::PVPPlayer::id);
+    battle.Finish(own->teamid());
+    rig.RunUntil([] { return HasRoomLine("1"); }, 30);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), 500 - CfgMgr::Settings<Config::clan>()->create_price() +
+                                                      CfgMgr::Settings<Config::clan>()->clan_battle_win_gem());
+    SailHome(rig);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("RoomTabBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_line_won");
+    mate->Finish(300);
+}
+
+namespace {
+
+/// A creator's room with its talk, and then the boss's page, at that size.
+void ShootBattleScreens(glm::ivec2 size, const std::string& shape) {
+    GameRig rig({.Size = size});
+    StandInTheRooms(rig);
+    OpenRoom(rig);
+    rig.TypeInto("RoomInput", "Two hours of battle: who sails with me?");
+    rig.Tap("RoomSend");
+    rig.RunFor(1);
+    rig.Shoot("clan/room_" + shape);
+    rig.Tap("CurRoom/LeaveRoom");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
+    rig.PressBack();
+    rig.RunFor(1);
+    rig.Tap("BossBtn");
+    rig.WaitFor("BossBattlePanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/boss_" + shape);
+}
+
+} // namespace
+
+TEST(ClanRooms, TheRoomAndTheBossFitANarrowScreen) {
+    ShootBattleScreens({1024, 768}, "4x3");
+}
+
+TEST(ClanRooms, TheRoomAndTheBossFitAWideScreen) {
+    ShootBattleScreens({2520, 1080}, "21x9");
+}
