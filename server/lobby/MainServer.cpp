@@ -43,6 +43,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddLeagueRequests(router);
     AddRoomRequests(router);
     AddClanRankingRequests(router);
+    AddEventMatchRequests(router);
     AddClosedFeatures(router);
 }
 
