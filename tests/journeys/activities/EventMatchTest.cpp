@@ -170,3 +170,72 @@ TEST(EventMatch, APlayerFightsRanksAndClaimsOnce) {
     EXPECT_EQ(rig.Await(MainClient::Ins->ReceiveActiveMatchReward(matchId)), Msg::ReceiveActiveMatchRewardA::Other);
     EXPECT_EQ(rig.StoredAccount().player().gold(), after.gold());
 }
+
+namespace {
+
+/// Opens the detail of the one-ship match and its ranking, and photographs both.
+void PhotographDetailAndRanking(GameRig& rig, const std::string& shape) {
+    MoveIntoOneShipStage(rig);
+    rig.EnterMenu();
+    LeavePopUps(rig);
+    OpenList(rig);
+    rig.Shoot("events/list_" + shape);
+    rig.Tap(CardOf(OneShipMatchId()));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    rig.Shoot("events/detail_" + shape);
+    rig.Tap("ActiveMatchDetailPanel/RankBtn");
+    rig.WaitFor("ActiveMatchRankPanel");
+    rig.RunFor(0.5F);
+    rig.Shoot("events/ranking_" + shape);
+}
+
+} // namespace
+
+TEST(EventMatch, TheDetailAndRankingFitFourByThree) {
+    GameRig rig({.Size = {1024, 768}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    PhotographDetailAndRanking(rig, "4x3");
+}
+
+TEST(EventMatch, TheDetailAndRankingFitTwentyOneByNine) {
+    GameRig rig({.Size = {1680, 720}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    PhotographDetailAndRanking(rig, "21x9");
+}
+
+TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
+    GameRig rig({}, {.ClanEventMatches = true, .SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.EnterMenu();
+    LeavePopUps(rig);
+    OpenList(rig);
+    std::int64_t clanMatch = 0;
+    for (const auto& match : GameData::ActiveMatchList) {
+        if (match->type == static_cast<int>(Type::Clan)) {
+            clanMatch = match->matchId;
+        }
+    }
+    ASSERT_NE(clanMatch, 0);
+    rig.Tap(rig.ScrollTo(CardOf(clanMatch)->GetNode()->FindDeep("RankBtn")));
+    rig.WaitFor("ActiveMatchRankPanel");
+    rig.RunFor(0.5F);
+    EXPECT_FALSE(ActiveMatchRankMgr::Ins->ClanDatas.empty());
+    EXPECT_TRUE(rig.ShowsText("你还没有加入公会"));
+    EXPECT_FALSE(rig.IsShown("ActiveMatchRankPanel/SelfEntry"));
+    rig.Shoot("events/clan_ranking");
+    rig.Tap("ActiveMatchRankPanel/ClanList/ClanRow");
+    rig.WaitFor("GuildInfoPanel");
+    MenuMgr::Ins->ClearDialog();
+    AwaitQuiet(rig);
+
+    rig.Tap(CardOf(clanMatch));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    EXPECT_TRUE(rig.IsShown("ActiveMatchDetailPanel/Rules"));
+    rig.Tap("ActiveMatchDetailPanel/Rules");
+    rig.WaitFor("RulesPanel");
+    MenuMgr::Ins->ClearDialog();
+    if (MatchLook::StateOf(ActiveMatchDetailMgr::Ins->Match()) == MatchLook::State::Running) {
+        rig.Tap("ActiveMatchDetailPanel/Fight");
+        rig.WaitFor("GuildPanel");
+        EXPECT_FALSE(rig.IsShown("ActiveMatchDetailPanel"));
+    }
+}
