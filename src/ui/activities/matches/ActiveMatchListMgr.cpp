@@ -12,29 +12,6 @@
 
 REGISTER(ActiveMatchListMgr);
 
-namespace {
-
-bool ComesFirst(const Shared<MyActiveMatchInfo>& x, const Shared<MyActiveMatchInfo>& y) {
-    const bool xSettled = MatchLook::StateOf(*x) == MatchLook::State::Settled;
-    const bool ySettled = MatchLook::StateOf(*y) == MatchLook::State::Settled;
-    if (xSettled != ySettled) {
-        return xSettled;
-    }
-    const int xOpen = GameData::GetNowTimeSpanSec(x->curEndTime);
-    const int yOpen = GameData::GetNowTimeSpanSec(y->curEndTime);
-    if (xOpen != yOpen) {
-        return xOpen > yOpen;
-    }
-    const int xWait = GameData::GetNowTimeSpanSec(x->nextBeginTime);
-    const int yWait = GameData::GetNowTimeSpanSec(y->nextBeginTime);
-    if (xWait != yWait) {
-        return xWait < yWait;
-    }
-    return x->matchId < y->matchId;
-}
-
-} // namespace
-
 void ActiveMatchListMgr::OnCreate() {
     Ins = this;
     MenuMgr::Ins->ActiveMatchListChangeLitener.Join(this, &ActiveMatchListMgr::OnActiveMacthListChange);
@@ -58,7 +35,8 @@ Task<> ActiveMatchListMgr::IReloadNextFrame() {
 }
 
 void ActiveMatchListMgr::ReloadList() {
-    std::ranges::stable_sort(GameData::ActiveMatchList, ComesFirst);
+    std::ranges::stable_sort(GameData::ActiveMatchList,
+                             [](const auto& x, const auto& y) { return MatchLook::ListsBefore(*x, *y); });
     ListView->Show(static_cast<int>(GameData::ActiveMatchList.size()));
 }
 

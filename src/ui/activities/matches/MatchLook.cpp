@@ -42,6 +42,25 @@ State StateOf(const MyActiveMatchInfo& match) {
     return match.curEndTime > now ? State::Running : State::Waiting;
 }
 
+bool ListsBefore(const MyActiveMatchInfo& x, const MyActiveMatchInfo& y) {
+    const bool xSettled = StateOf(x) == State::Settled;
+    const bool ySettled = StateOf(y) == State::Settled;
+    if (xSettled != ySettled) {
+        return xSettled;
+    }
+    const int xOpen = GameData::GetNowTimeSpanSec(x.curEndTime);
+    const int yOpen = GameData::GetNowTimeSpanSec(y.curEndTime);
+    if (xOpen != yOpen) {
+        return xOpen > yOpen;
+    }
+    const int xWait = GameData::GetNowTimeSpanSec(x.nextBeginTime);
+    const int yWait = GameData::GetNowTimeSpanSec(y.nextBeginTime);
+    if (xWait != yWait) {
+        return xWait < yWait;
+    }
+    return x.matchId < y.matchId;
+}
+
 bool IsForClans(int type) {
     return KindOf(type) == ActiveMatchKind::Clan || KindOf(type) == ActiveMatchKind::LimitedClan;
 }

@@ -21,6 +21,9 @@ enum class State { Settled, Running, Waiting };
 /// Judged against the clock each time it is asked.
 State StateOf(const MyActiveMatchInfo& match);
 
+/// The list's order: the settled first, then the one open longest, then the one that opens soonest, then by id.
+bool ListsBefore(const MyActiveMatchInfo& x, const MyActiveMatchInfo& y);
+
 /// Clan matches rank clans, and are fought in clan battle rooms.
 bool IsForClans(int type);
 std::string NameKey(int type);
@@ -48,7 +51,7 @@ void ShowTasks(const std::vector<Ref<Node>>& slots, const std::vector<Msg::Activ
 /// The position of a match among the refetched list, by its id; -1 once it has left the list.
 int IndexOf(std::int64_t matchId);
 
-/// Opens its ranking, players' or clans', with that title. `after` runs once the dialog is open.
+/// Opens its ranking, players' or clans', with that title.
 Task<> IShowRanking(Shared<MyActiveMatchInfo> match, std::string title);
 
 } // namespace MatchLook
