@@ -22,7 +22,8 @@ namespace MatchLook {
 namespace {
 
 constexpr int RanksShownInFull = 1000;
-constexpr std::string_view DoneProgressColor = "#2B9F00";
+/// Opens the progress of a task that is not yet done.
+constexpr std::string_view ProgressOpen = "<color=#2B9F00>";
 
 ActiveMatchKind KindOf(int type) {
     return static_cast<ActiveMatchKind>(type);
@@ -145,7 +146,7 @@ void ShowTasks(const std::vector<Ref<Node>>& slots, const std::vector<Msg::Activ
         label->GetText()->SetColor(done ? finishedColor : unfinishedColor);
         const std::string progress =
             done ? fmt::format("{}/{}", task.condition(), task.condition())
-                 : fmt::format("<color={}>{}</color>/{}", DoneProgressColor, task.progress(), task.condition());
+                 : fmt::format("{}{}</color>/{}", ProgressOpen, task.progress(), task.condition());
         label->Show(fmt::format("[[active_match_quest{}]]", task.cfgid()), {progress});
         node->Find("GoldNum")->Get<Text>()->SetText(std::to_string(task.rewardgold()));
         node->Find("CompleteIcon")->SetActive(done);
