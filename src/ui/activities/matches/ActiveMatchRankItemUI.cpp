@@ -5,25 +5,18 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/files/Theme.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/activities/matches/ActiveMatchRankMgr.h"
 #include "ui/widgets/ClanInfoView.h"
+#include "ui/widgets/PlayerRow.h"
 #include "ui/widgets/RankList.h"
 
 #include <fmt/format.h>
 
 REGISTER(ActiveMatchRankItemUI);
 REGISTER(ActiveMatchGuildRankItemUI);
-
-namespace {
-
-constexpr std::array<std::string_view, 3> PodiumColors{"gold", "horizon", "brass"};
-constexpr float OddRowAlpha = 0.75F;
-
-} // namespace
 
 void ActiveMatchRankItemUI::Init(int index) {
     if (ActiveMatchRankMgr::Ins) {
@@ -48,12 +41,8 @@ void ActiveMatchGuildRankItemUI::Init(int index) {
     MemberNum->SetText(fmt::format("{}/{}", Clan.membernum(), CfgMgr::Settings<Config::clan>()->max_member()));
     RankList::ShowChange(*ChangeArrow, *ChangeText, Clan.rankchange());
     const bool isOwn = !Clan.tag().empty() && Clan.tag() == GameData::MyPlayerInfo->clanTag;
-    Bg->SetSprite(Sprite::Get(isOwn ? "kit/card_lit" : "kit/card"));
-    Bg->SetAlpha(index % 2 == 1 ? OddRowAlpha : 1);
-    const int rank = Clan.rank();
-    const bool onPodium = rank >= 1 && rank <= std::ssize(PodiumColors);
-    RankText->SetText(std::to_string(rank));
-    RankText->SetColor(onPodium ? Theme::GetColor(PodiumColors.at(rank - 1)) : Color::White);
+    PlayerRow::ShowBackground(*Bg, isOwn, index);
+    RankRowUI::ShowPlace(*RankText, Clan.rank());
 }
 
 void ActiveMatchGuildRankItemUI::Onclick() {
