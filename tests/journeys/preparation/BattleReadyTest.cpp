@@ -33,7 +33,8 @@ TEST(BattleReady, TheChosenShipAndCaptainSail) {
     PreparationRig rig({}, {.Mode = 1});
     rig.StandInMenu();
     rig.OpenModeChoice();
-    EXPECT_FALSE(rig.IsShown("Btn4/Countdown"));
+    // The server's calendar always has an event match open or opening.
+    EXPECT_TRUE(rig.IsShown("Btn4/Countdown"));
     rig.Photograph("modes");
     rig.Tap("ChooseBattleMode/Btn1");
     rig.WaitFor("Ship1");
