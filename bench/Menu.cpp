@@ -10,7 +10,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/RecycledList.h"
 #include "server/LocalServer.h"
+#include "ui/activities/matches/ActiveMatchRankMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/startup/Launch.h"
 
@@ -79,7 +81,11 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "HolidayPromotionDialog",
                                  "HolidayPromotionBoxPanel",
                                  "GuidePanel",
-                                 "BossBattlePanel"};
+                                 "BossBattlePanel",
+                                 "ActiveMatchListPanel",
+                                 "ActiveMatchRankPanel",
+                                 "ActiveMatchDetailPanel",
+                                 "ActiveMatchRewardPanel"};
 
 double PeakMegabytes() {
     rusage usage{};
@@ -122,6 +128,43 @@ Task<> IReportOpening(std::string name) {
                    .Baseline = cold});
 }
 
+/// An event match's ranking of a thousand players, opened and then brought to the own entry.
+Task<> IReportEventRanking() {
+    constexpr int Players = 1000;
+    constexpr int OwnRank = 500;
+    constexpr double OpenBudgetSeconds = 0.005;
+    constexpr double RefillBudgetSeconds = 0.001;
+    Msg::ActiveMatchRankA answer;
+    for (int rank = 1; rank <= Players; ++rank) {
+        Msg::Player4Rank& player = *answer.add_players();
+        player.set_id(rank + 1);
+        player.set_name(fmt::format("船长{}", rank));
+        player.set_rank(rank);
+        player.set_weekscore((Players - rank) * 3);
+        player.set_score(rank * 5);
+    }
+    *answer.mutable_selfinfo() = answer.players(OwnRank - 1);
+    const Ref<Node> original = Resources::Load("Scenes/ActiveMatchRankPanel");
+    Ref<Node> dialog;
+    const double opening = Bench::SecondsOnce([&] {
+        dialog = original->Instantiate(MenuMgr::Ins->DialogPanel);
+        dialog->Get<ActiveMatchRankMgr>()->Init(answer, "赛事");
+        Canvas::LayOutAll();
+    });
+    co_await NextFrame();
+    const Ref<ActiveMatchRankMgr> ranking = dialog->Get<ActiveMatchRankMgr>();
+    const double refill = Bench::SecondsOnce([&] {
+        ranking->SelfItemOnclick();
+        Canvas::LayOutAll();
+    });
+    const auto rows = dialog->FindDeep("PlayerList")->Get<RecycledList>()->GetContent()->GetNode()->ChildCount();
+    Bench::Report({.Name = "Open an event ranking of 1000 players", .Value = opening, .AtMost = OpenBudgetSeconds});
+    Bench::Report({.Name = "Bring it to the own entry", .Value = refill, .AtMost = RefillBudgetSeconds});
+    Bench::Report({.Name = "Rows that exist in it", .Value = static_cast<double>(rows), .Unit = "rows", .AtMost = 20});
+    dialog->Destroy();
+    co_await NextFrame();
+}
+
 Task<> IMeasure(double engineMegabytes) {
     co_await Until([] { return MenuMgr::Ins && MenuMgr::Ins->Msm; });
     co_await Seconds(SettleSeconds);
@@ -136,6 +179,7 @@ Task<> IMeasure(double engineMegabytes) {
             co_await IReportOpening(*name);
         }
     }
+    co_await IReportEventRanking();
     Bench::Report({.Name = "Client in the menu, peak memory",
                    .Value = PeakMegabytes(),
                    .Unit = "MB",

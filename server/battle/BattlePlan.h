@@ -17,8 +17,9 @@ enum class Mode { Stronghold = 1, Flag, Escort, Deathmatch, Star, KillRace, Free
 
 enum class BattleKind {
     Match,
-    Training, ///< one of a new player's first three battles
-    Practice, ///< with any ship and captain, for no reward
+    Training,   ///< one of a new player's first three battles
+    Practice,   ///< with any ship and captain, for no reward
+    EventMatch, ///< for the points of an event match, which take the place of trophies
 };
 
 /// What the main server decides about a battle before it begins.
@@ -28,6 +29,8 @@ struct BattlePlan {
     Server::Mode Mode = Mode::Stronghold;
     int Map = 1;
     std::vector<Msg::PVPPlayer> Roster;
+    /// The event match that an `EventMatch` battle counts for.
+    std::int64_t EventMatchId = 0;
 };
 
 ShipLoadout LoadoutOf(const Tables& tables, const Msg::PVPPlayer& entry);

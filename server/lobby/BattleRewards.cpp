@@ -4,6 +4,7 @@
 #include "server/battle/Fighter.h"
 #include "server/battle/Standings.h"
 #include "server/lobby/AdventureCount.h"
+#include "server/lobby/EventMatches.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
@@ -77,6 +78,10 @@ private:
     }
 
     int ScoreChange() const {
+        // An event match pays in its own points instead.
+        if (plan.Kind == BattleKind::EventMatch) {
+            return 0;
+        }
         if (plan.Mode == Mode::FreeForAll && hasWinner) {
             return FreeForAllScores.at(RoundToInt(record.score()));
         }
@@ -164,6 +169,9 @@ void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& res
                 Payout(world.Data, plan, result, account, record).Pay();
                 *account.mutable_unseen_result() = own;
             });
+            if (plan.Kind == BattleKind::EventMatch) {
+                EventMatches::CountBattle(world, plan, result, record);
+            }
         }
         if (const Session* session = world.SessionOf(id)) {
             session->Client.Send(own.mgo());

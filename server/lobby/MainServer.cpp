@@ -51,6 +51,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddRoomRequests(router);
     AddClanRoomRequests(router);
     AddClanRankingRequests(router);
+    AddEventMatchRequests(router);
     AddClosedFeatures(router);
 }
 

@@ -117,10 +117,12 @@ void Matchmaker::StartBattle() {
     }
 }
 
-const BattlePlan& Matchmaker::OpenAlone(Account& account, Msg::PVPPlayer entry, BattleKind kind) {
+const BattlePlan& Matchmaker::OpenAlone(Account& account, Msg::PVPPlayer entry, BattleKind kind, BattlePlan plan) {
     Leave(entry.id());
     account.clear_unseen_result();
-    return Open({.Kind = kind, .Map = DrawMap(account.player())}, {std::move(entry)});
+    plan.Kind = kind;
+    plan.Map = DrawMap(account.player());
+    return Open(std::move(plan), {std::move(entry)});
 }
 
 const BattlePlan& Matchmaker::Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players) {

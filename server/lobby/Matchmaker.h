@@ -22,8 +22,9 @@ public:
 
     double WaitSeconds(int score) const;
 
-    /// A stronghold battle of one player among bots. It takes the place of whatever he had under way.
-    const BattlePlan& OpenAlone(Account& account, Msg::PVPPlayer entry, BattleKind kind);
+    /// A battle of one player among bots, a stronghold unless `plan` names another mode. It takes the place of
+    /// whatever he had under way.
+    const BattlePlan& OpenAlone(Account& account, Msg::PVPPlayer entry, BattleKind kind, BattlePlan plan = {});
 
     /// Fills in where a client finds a battle. The five messages that say so have these fields in common.
     template <class Message>

@@ -254,10 +254,6 @@ void SendWindow(const Caller&, const Msg::GetBattleActiveInfoR&, Msg::GetBattleA
     ClanBattles::Fill(answer);
 }
 
-void SendMatches(const Caller&, const Msg::ActiveMatchListR&, Msg::ActiveMatchListA& answer) {
-    ClanBattles::AddMatches(answer);
-}
-
 } // namespace
 
 void LeaveClanRoom(World& world, PlayerId player) {
@@ -308,7 +304,6 @@ void AddClanRoomRequests(Router& router) {
     router.Add(StartMatch);
     router.Add(Talk);
     router.Add(SendWindow);
-    router.Add(SendMatches);
 }
 
 } // namespace Server

@@ -33,24 +33,10 @@ void Refuse(const Caller&, Router::Message& answer) {
     }
 }
 
-/// The own row, unranked.
-template <class Request>
-void SendEmptyRanking(const Caller& caller, const Request&, AnswerOf<Request>& answer) {
-    auto& self = *answer.mutable_selfinfo();
-    self.set_id(caller.Player().id());
-    self.set_name(caller.Player().name());
-    self.set_score(caller.Player().score());
-    self.set_region(caller.Player().region());
-    if constexpr (requires { answer.refreshtime(); }) {
-        answer.set_refreshtime(SecondsLeftOf(Week));
-    }
-}
-
 } // namespace
 
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
-    router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
 }
 
 } // namespace Server

@@ -53,6 +53,7 @@ void AddLeagueRequests(Router& router);
 void AddRoomRequests(Router& router);
 void AddClanRoomRequests(Router& router);
 void AddClanRankingRequests(Router& router);
+void AddEventMatchRequests(Router& router);
 
 /// Sends the game's mail that the player has earned and not yet been sent, each once, and pushes it to him.
 void DeliverEarnedMail(World& world, const Account& account);

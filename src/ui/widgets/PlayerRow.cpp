@@ -32,8 +32,7 @@ void PlayerRow::Show(const PlayerRowData& shown, int index) {
     AvatarMgr::AddAvatarMgr(player.Avatar, Avatar);
     const Ref<Image> background = Background ? Background : Get<Image>();
     if (background) {
-        background->SetSprite(Sprite::Get(GameData::IsMe(player.Id) ? "kit/card_lit" : "kit/card"));
-        background->SetAlpha(index % 2 == 1 ? OddRowAlpha : 1);
+        ShowBackground(*background, GameData::IsMe(player.Id), index);
     }
     if (Arena) {
         Arena->GetNode()->SetActive(player.Score >= 0);
@@ -50,6 +49,11 @@ void PlayerRow::Show(const PlayerRowData& shown, int index) {
     }
     ShowClan();
     ShowPlace();
+}
+
+void PlayerRow::ShowBackground(Image& background, bool isOwn, int index) {
+    background.SetSprite(Sprite::Get(isOwn ? "kit/card_lit" : "kit/card"));
+    background.SetAlpha(index % 2 == 1 ? OddRowAlpha : 1);
 }
 
 void PlayerRow::ShowClan() const {

@@ -50,6 +50,9 @@ public:
     void OnClick();
     void OnClanClick();
 
+    /// The background of a row of a ranked list: lit for the player's own, fainter on odd rows.
+    static void ShowBackground(Image& background, bool isOwn, int index);
+
     /// The colours of the state: online, in a room, in a battle, offline.
     std::vector<Color> StateColors{Color::White, Color::White, Color::White, Color::White};
 

@@ -33,7 +33,7 @@ TEST(BattleReady, TheChosenShipAndCaptainSail) {
     PreparationRig rig({}, {.Mode = 1});
     rig.StandInMenu();
     rig.OpenModeChoice();
-    // The clans' battle evenings are the event matches listed, and the card counts down to the next.
+    // The server's calendar always has an event match open or opening.
     EXPECT_TRUE(rig.IsShown("Btn4/Countdown"));
     rig.Photograph("modes");
     rig.Tap("ChooseBattleMode/Btn1");

@@ -21,11 +21,15 @@ void RankRowUI::ShowOwnPlace(int rank) const {
     RankText->SetText(RankList::PlaceText(rank));
 }
 
-void RankRowUI::ShowRank(int rank, int change) const {
+void RankRowUI::ShowPlace(Text& text, int rank) {
     const bool onPodium = rank >= 1 && rank <= std::ssize(PodiumColors);
     // Rows show every place as it is; only the own entry pinned under a list shows "1000+".
-    RankText->SetText(std::to_string(rank));
-    RankText->SetColor(onPodium ? Theme::GetColor(PodiumColors.at(rank - 1)) : Color::White);
+    text.SetText(std::to_string(rank));
+    text.SetColor(onPodium ? Theme::GetColor(PodiumColors.at(rank - 1)) : Color::White);
+}
+
+void RankRowUI::ShowRank(int rank, int change) const {
+    ShowPlace(*RankText, rank);
     RankList::ShowChange(*ChangeArrow, *ChangeText, change);
 }
 

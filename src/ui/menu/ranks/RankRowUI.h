@@ -15,6 +15,8 @@ class RankRowUI : public Component {
 public:
     /// Shows the place as an entry pinned under its list does: "1000+" past the last counted place.
     void ShowOwnPlace(int rank) const;
+    /// A place as rows show it, in the podium's colours from 1 to 3 and white below.
+    static void ShowPlace(Text& text, int rank);
 
 protected:
     /// `index` is the row's place in its list, by which the backgrounds alternate. `score` below 0 shows no league.

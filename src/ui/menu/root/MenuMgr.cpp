@@ -217,7 +217,7 @@ Task<> MenuMgr::ICheckActiveMatch() {
         // As a task of its own, so that a lost link ends only the request.
         co_await Start(MainClient::Ins->ActiveMatchList());
         hasFetched = true;
-        ActiveMatchListChangeLitener();
+        ActiveMatchListChangeLitener.Raise();
     }
 }
 

@@ -74,6 +74,8 @@ public:
     void ChangeToActive();
     void ChangeToActiveMatch();
     void ChangeToActiveMatchDetail(int index);
+    /// Fetches what the settled match pays, then opens its rewards.
+    void ChangeToActiveMatchReward(int index);
     void ChangeToAdventure();
     void ChangeToBattlePass();
     /// Fetches the clan boss, and opens his page only if the fetch succeeds.
@@ -342,7 +344,8 @@ public:
     /// The event match that runs or comes next, and 1 while it runs.
     Shared<MyActiveMatchInfo> CurActiveMatch;
     int ActiveMatchState = 0;
-    Callback<> ActiveMatchListChangeLitener;
+    /// Raised once the event matches have been fetched anew.
+    Signal<> ActiveMatchListChangeLitener;
 
     /// With false while another view than the main one is on, in which the idle sea rests.
     Signal<bool> MainViewChanged;
@@ -374,6 +377,7 @@ private:
     void ShowExitPrompt();
     Task<> ICheck();
     Task<> ICheckActiveMatch();
+    Task<> IToActiveMatchReward(Shared<MyActiveMatchInfo> match);
 
     /// Instantiates a loaded template and enters it among the open screens. For null it warns, and gives null.
     static Ref<Node> Place(const Ref<Node>& original, std::string_view path, const Ref<Node>& layer);

@@ -1,3 +1,5 @@
+#include "ui/activities/matches/ActiveMatchDetailMgr.h"
+#include "ui/activities/matches/ActiveMatchRewardMgr.h"
 #include "ui/clan/boss/BossBattleSceneMgr.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
@@ -106,11 +108,38 @@ void MenuMgr::ChangeToActiveMatch() {
     }
 }
 
-void MenuMgr::ChangeToActiveMatchDetail(int /*index*/) {
+void MenuMgr::ChangeToActiveMatchDetail(int index) {
     if (CanTouch) {
-        OpenPanel(Screens::ActiveMatchDetail, TopBar::Shown,
-                  [](const Ref<Node>&) { OpenScreens::Hide(Screens::ActiveMatchList); });
+        OpenPanel(Screens::ActiveMatchDetail, TopBar::Shown, [index](const Ref<Node>& panel) {
+            OpenScreens::Hide(Screens::ActiveMatchList);
+            panel->Get<ActiveMatchDetailMgr>()->Init(index);
+        });
     }
+}
+
+void MenuMgr::ChangeToActiveMatchReward(int index) {
+    if (CanTouch) {
+        Start(IToActiveMatchReward(GameData::ActiveMatchList.at(index)));
+    }
+}
+
+Task<> MenuMgr::IToActiveMatchReward(Shared<MyActiveMatchInfo> match) {
+    Msg::ActiveMatchRewardInfoA answer;
+    {
+        const LoadingGuard loading;
+        answer = co_await MainClient::Ins->ActiveMatchRewardInfo(match->matchId);
+    }
+    OpenPanel(Screens::ActiveMatchReward, TopBar::Shown, [match, answer](const Ref<Node>& panel) {
+        // The list may have been fetched anew meanwhile.
+        const auto& list = GameData::ActiveMatchList;
+        const auto found = std::ranges::find(list, match->matchId, [](const auto& entry) { return entry->matchId; });
+        if (found == list.end()) {
+            panel->Destroy();
+            return;
+        }
+        OpenScreens::Hide(Screens::ActiveMatchList);
+        panel->Get<ActiveMatchRewardMgr>()->Init(static_cast<int>(found - list.begin()), answer);
+    });
 }
 
 void MenuMgr::ChangeToAdventure() {

@@ -9,6 +9,7 @@ namespace Screens {
 using Name = std::string_view;
 constexpr Name ActiveMatchDetail = "ActiveMatchDetailPanel";
 constexpr Name ActiveMatchList = "ActiveMatchListPanel";
+constexpr Name ActiveMatchReward = "ActiveMatchRewardPanel";
 constexpr Name Adventure = "AdventurePanel";
 constexpr Name BattlePass = "BattlePassPanel";
 constexpr Name BattleReady = "BattleReadyPanel";

@@ -1,0 +1,354 @@
+#include "server/lobby/EventMatches.h"
+
+#include "engine/core/time/Clock.h"
+#include "server/lobby/Schedule.h"
+#include "server/records/ClanRecords.h"
+#include "server/records/RecordKeys.h"
+#include "server/world/WorldClock.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace Server::EventMatches {
+namespace {
+
+constexpr int StagesAWeek = Schedule::Week / StageCycle;
+/// The types open in turn, a third of them at a time.
+constexpr int StaggeredGroups = 3;
+
+/// Points of a battle outside the kill race.
+constexpr int PointsForWin = 20;
+constexpr int PointsForLoss = 6;
+constexpr int PointsPerKill = 3;
+/// The last row of `kill_mode_rank` gives the points of a ship sunk; those above, the points of each place.
+constexpr int KillRowsOfPlaces = 8;
+
+/// What a seeded player gains in each stage: nothing below the first, else his own amount up to the last.
+constexpr std::uint64_t SeededRates = 40;
+constexpr std::uint64_t SeededIdle = 10;
+
+/// What each task row counts, by its id.
+enum class Counted { Battles = 1, Wins, Kills };
+
+std::uint64_t Mix(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31U);
+}
+
+std::int64_t WeekStart(std::int64_t week) {
+    // As `Schedule` counts: the weeks turn at local midnight on a Monday, and the Unix epoch is a Thursday.
+    return week * Schedule::Week - Clock::UtcOffset() - 3 * Schedule::Day;
+}
+
+std::int64_t StageOpens(const Competition& competition, int stage) {
+    const int group = (static_cast<int>(competition.Kind) - 1) % StaggeredGroups;
+    return competition.StartsAt() + static_cast<std::int64_t>(stage) * StageCycle + group * StageOpen;
+}
+
+int StagesBegun(const Competition& competition, std::int64_t now) {
+    int begun = 0;
+    while (begun < StagesAWeek && StageOpens(competition, begun) <= now) {
+        ++begun;
+    }
+    return begun;
+}
+
+int SeededPoints(const Competition& competition, PlayerId player, std::int64_t now) {
+    const std::uint64_t rate =
+        Mix(static_cast<std::uint64_t>(player) * 1'000'003ULL + static_cast<std::uint64_t>(competition.Id())) %
+        SeededRates;
+    return rate < SeededIdle ? 0 : static_cast<int>(rate) * StagesBegun(competition, now);
+}
+
+const EventMatch* RecordOf(const World& world, const Competition& competition) {
+    return world.Records.EventMatches.Find(competition.Id());
+}
+
+EventProgress ProgressOf(const World& world, const Competition& competition, PlayerId player) {
+    if (const EventMatch* record = RecordOf(world, competition)) {
+        if (const auto found = record->progress().find(player); found != record->progress().end()) {
+            return found->second;
+        }
+    }
+    return {};
+}
+
+int CountOf(const EventProgress& progress, int taskId) {
+    switch (static_cast<Counted>(taskId)) {
+    case Counted::Battles:
+        return progress.battles();
+    case Counted::Wins:
+        return progress.wins();
+    case Counted::Kills:
+        return progress.kills();
+    }
+    return 0;
+}
+
+int StepsReached(const Config::active_match_quest::Record& row, int progress) {
+    return static_cast<int>(std::ranges::count_if(row.condition(), [&](int need) { return need <= progress; }));
+}
+
+void SortStandings(std::vector<Standing>& standings) {
+    std::ranges::sort(standings, [](const Standing& left, const Standing& right) {
+        return left.Points != right.Points ? left.Points > right.Points : left.Id < right.Id;
+    });
+    for (int place = 0; place < std::ssize(standings); ++place) {
+        standings[place].Rank = place + 1;
+    }
+}
+
+int PointsOfBattle(const Tables& tables, const Competition& competition, const BattlePlan& plan,
+                   const Msg::GameOver& result, const Msg::BattleRecord& record) {
+    if (competition.Kind == Type::OneShipKillRace && plan.Mode == Mode::FreeForAll) {
+        const auto& rows = tables.Get<Config::kill_mode_rank>()->records();
+        const int place = std::clamp(static_cast<int>(record.score()), 1, KillRowsOfPlaces);
+        const int perKill = rows.size() > KillRowsOfPlaces ? rows.at(KillRowsOfPlaces).score() : 0;
+        const int forPlace = place <= rows.size() ? rows.at(place - 1).score() : 0;
+        return forPlace + perKill * record.kills();
+    }
+    const bool won = result.winteam() != 0 && record.teamid() == result.winteam();
+    return (won ? PointsForWin : PointsForLoss) + PointsPerKill * record.kills();
+}
+
+} // namespace
+
+std::int64_t Competition::Id() const {
+    return RecordKeys::EventMatchOf(static_cast<int>(Kind), Week);
+}
+
+std::int64_t Competition::StartsAt() const {
+    return WeekStart(Week);
+}
+
+std::int64_t Competition::SettlesAt() const {
+    return WeekStart(Week + 1);
+}
+
+bool Competition::IsClaimable(std::int64_t now) const {
+    return SettlesAt() <= now && now < SettlesAt() + ClaimSeconds;
+}
+
+std::vector<Type> TypesOffered(const World& world) {
+    std::vector<Type> types = {Type::OneShip, Type::TopLevel, Type::Fleet, Type::OneShipKillRace};
+    if (world.Options.ClanEventMatches) {
+        types.insert(types.begin() + 3, Type::Clan);
+        types.push_back(Type::LimitedClan);
+    }
+    return types;
+}
+
+std::optional<Competition> Find(const World& world, std::int64_t id) {
+    constexpr std::int64_t TypesPerWeek = RecordKeys::EventMatchOf(0, 1);
+    const Competition competition{static_cast<Type>(id % TypesPerWeek), id / TypesPerWeek};
+    const auto offered = TypesOffered(world);
+    const bool isOffered = std::ranges::find(offered, competition.Kind) != offered.end();
+    if (id <= 0 || !isOffered || competition.StartsAt() > WorldClock::Now()) {
+        return std::nullopt;
+    }
+    return competition;
+}
+
+std::optional<Competition> Current(const World& world, int type) {
+    return Find(world, RecordKeys::EventMatchOf(type, Schedule::CurrentPeriod(Schedule::Week)));
+}
+
+int ParamOf(const World& world, const Competition& competition) {
+    const auto week = static_cast<std::uint64_t>(competition.Week);
+    switch (competition.Kind) {
+    case Type::OneShip:
+    case Type::OneShipKillRace: {
+        const auto& ships = world.Data.Get<Config::ships>()->records();
+        const std::uint64_t pick = Mix(week * 8 + static_cast<std::uint64_t>(competition.Kind)) % ships.size();
+        return ships.at(static_cast<int>(pick)).id();
+    }
+    case Type::Fleet: {
+        int best = 1;
+        for (const auto& ship : world.Data.Get<Config::ships>()->records()) {
+            best = std::max(best, ship.quality());
+        }
+        return static_cast<int>(week % static_cast<std::uint64_t>(best)) + 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+std::optional<Stage> RunningStage(const Competition& competition, std::int64_t now) {
+    const int begun = StagesBegun(competition, now);
+    if (begun == 0) {
+        return std::nullopt;
+    }
+    const std::int64_t opens = StageOpens(competition, begun - 1);
+    const Stage stage{opens, opens + StageOpen};
+    if (now >= stage.Closes) {
+        return std::nullopt;
+    }
+    return stage;
+}
+
+std::int64_t NextOpening(const Competition& competition, std::int64_t now) {
+    const int begun = StagesBegun(competition, now);
+    return begun < StagesAWeek ? StageOpens(competition, begun) : competition.SettlesAt();
+}
+
+std::int64_t LastClose(const Competition& competition, std::int64_t now) {
+    for (int stage = StagesBegun(competition, now) - 1; stage >= 0; --stage) {
+        const std::int64_t closes = StageOpens(competition, stage) + StageOpen;
+        if (closes <= now) {
+            return closes;
+        }
+    }
+    return competition.StartsAt();
+}
+
+int PointsOf(const World& world, const Competition& competition, PlayerId player) {
+    const Account* account = world.Players.Find(player);
+    if (account == nullptr) {
+        return 0;
+    }
+    if (account->seeded()) {
+        return SeededPoints(competition, player, std::min(WorldClock::Now(), competition.SettlesAt() - 1));
+    }
+    const EventMatch* record = RecordOf(world, competition);
+    if (record == nullptr) {
+        return 0;
+    }
+    const auto found = record->player_scores().find(player);
+    return found != record->player_scores().end() ? found->second : 0;
+}
+
+std::vector<Standing> PlayerStandings(const World& world, const Competition& competition) {
+    std::vector<Standing> standings;
+    for (const auto& [id, account] : world.Players.All()) {
+        if (const int points = PointsOf(world, competition, id); points > 0) {
+            standings.push_back({id, points});
+        }
+    }
+    SortStandings(standings);
+    return standings;
+}
+
+std::vector<Standing> ClanStandings(const World& world, const Competition& competition) {
+    std::vector<Standing> standings;
+    for (const auto& [number, clan] : world.Records.Clans.All()) {
+        const int points =
+            std::accumulate(clan.members().begin(), clan.members().end(), 0, [&](int sum, const ClanMember& member) {
+                return sum + PointsOf(world, competition, member.player());
+            });
+        if (points > 0) {
+            standings.push_back({number, points});
+        }
+    }
+    SortStandings(standings);
+    return standings;
+}
+
+Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id) {
+    const auto found = std::ranges::find(standings, id, &Standing::Id);
+    if (found != standings.end()) {
+        return *found;
+    }
+    return {id, 0, static_cast<int>(standings.size()) + 1};
+}
+
+Standing OwnStanding(const World& world, const Competition& competition, PlayerId player) {
+    if (!competition.IsForClans()) {
+        return StandingOf(PlayerStandings(world, competition), player);
+    }
+    const std::int64_t clan = ClanRecords::NumberOfPlayer(world.Records, player);
+    if (clan == 0) {
+        return {0, 0, 0};
+    }
+    return StandingOf(ClanStandings(world, competition), clan);
+}
+
+int RankRewardOf(const Tables& tables, const Competition& competition, const Standing& standing) {
+    if (standing.Points <= 0) {
+        return 0;
+    }
+    const int bracketType = competition.IsForClans() ? 2 : 1;
+    for (const auto& row : tables.Get<Config::active_match>()->records()) {
+        if (row.type() == bracketType && standing.Rank <= row.rewards_ranking()) {
+            return row.rewards_gem();
+        }
+    }
+    return 0;
+}
+
+void CountBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result, const Msg::BattleRecord& record) {
+    const std::optional<Competition> competition = Find(world, plan.EventMatchId);
+    if (!competition || competition->SettlesAt() <= WorldClock::Now()) {
+        return;
+    }
+    const int points = PointsOfBattle(world.Data, *competition, plan, result, record);
+    const bool won = result.winteam() != 0 && record.teamid() == result.winteam();
+    world.Records.EventMatches.Edit(competition->Id(), [&](EventMatch& match) {
+        match.set_event(static_cast<int>(competition->Kind));
+        match.set_period(competition->Week);
+        (*match.mutable_player_scores())[record.playerid()] += points;
+        EventProgress& progress = (*match.mutable_progress())[record.playerid()];
+        progress.set_battles(progress.battles() + 1);
+        progress.set_wins(progress.wins() + (won ? 1 : 0));
+        progress.set_kills(progress.kills() + record.kills());
+    });
+}
+
+int TaskGoldOf(const World& world, const Competition& competition, PlayerId player) {
+    const EventProgress progress = ProgressOf(world, competition, player);
+    int gold = 0;
+    for (const auto& row : world.Data.Get<Config::active_match_quest>()->records()) {
+        const int reached = StepsReached(row, CountOf(progress, row.id()));
+        for (int step = 0; step < reached && step < row.rewards_gold_size(); ++step) {
+            gold += row.rewards_gold(step);
+        }
+    }
+    return gold;
+}
+
+Msg::ActiveMatchInfo InfoOf(const World& world, const Competition& competition, PlayerId player) {
+    const std::int64_t now = WorldClock::Now();
+    Msg::ActiveMatchInfo info;
+    info.set_matchid(competition.Id());
+    info.set_type(static_cast<int>(competition.Kind));
+    info.set_param(ParamOf(world, competition));
+    // The ends that have passed go as they are, at or below 0, so that the client sees them passed.
+    const std::optional<Stage> stage = RunningStage(competition, now);
+    info.set_curendtime(stage ? stage->Closes - now : std::min<std::int64_t>(0, LastClose(competition, now) - now));
+    info.set_nextbegintime(WorldClock::SecondsUntil(NextOpening(competition, now)));
+    info.set_settlementtime(competition.SettlesAt() - now);
+    const Standing own = OwnStanding(world, competition, player);
+    info.set_selfrank(own.Rank);
+    info.set_selfpoint(own.Points);
+
+    const EventProgress progress = ProgressOf(world, competition, player);
+    info.set_shipids(progress.ship_ids());
+    info.set_captainids(progress.captain_ids());
+    const bool settled = competition.SettlesAt() <= now;
+    for (const auto& row : world.Data.Get<Config::active_match_quest>()->records()) {
+        if (row.condition().empty()) {
+            continue;
+        }
+        const int count = CountOf(progress, row.id());
+        const int reached = StepsReached(row, count);
+        Msg::ActiveMatchTask& task = *info.add_tasklist();
+        task.set_cfgid(row.id());
+        task.set_progress(count);
+        if (settled && reached > 0) {
+            // What the claim pays: every step reached.
+            task.set_condition(row.condition(reached - 1));
+            task.set_rewardgold(std::accumulate(row.rewards_gold().begin(),
+                                                row.rewards_gold().begin() + std::min(reached, row.rewards_gold_size()),
+                                                0));
+        } else {
+            const int step = std::min(reached, row.condition_size() - 1);
+            task.set_condition(row.condition(step));
+            task.set_rewardgold(step < row.rewards_gold_size() ? row.rewards_gold(step) : 0);
+        }
+    }
+    return info;
+}
+
+} // namespace Server::EventMatches

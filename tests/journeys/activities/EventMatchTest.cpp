@@ -1,0 +1,241 @@
+#include "battle/flow/Battle.h"
+#include "data/GameData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Control.h"
+#include "net/MainClient.h"
+#include "server/battle/Room.h"
+#include "server/lobby/EventMatches.h"
+#include "server/lobby/Schedule.h"
+#include "server/records/RecordKeys.h"
+#include "server/world/Seeding.h"
+#include "server/world/WorldClock.h"
+#include "tests/journeys/activities/ActivityRig.h"
+#include "tests/rig/game/GameRig.h"
+#include "ui/activities/matches/ActiveMatchDetailMgr.h"
+#include "ui/activities/matches/ActiveMatchItemUI.h"
+#include "ui/activities/matches/ActiveMatchRankMgr.h"
+#include "ui/activities/matches/MatchLook.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/OpenScreens.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ActivityRig;
+using Server::EventMatches::Competition;
+using Server::EventMatches::Type;
+
+constexpr std::int64_t Hour = 3600;
+constexpr int OneShip = static_cast<int>(Type::OneShip);
+
+/// Moves both clocks to half an hour into a stage of the one-ship match, which opens at the start of every six hours.
+void MoveIntoOneShipStage(GameRig& rig) {
+    const std::int64_t now = Server::WorldClock::Now();
+    const Competition week{Type::OneShip, Server::Schedule::CurrentPeriod(Server::Schedule::Week)};
+    const std::int64_t intoCycle = (now - week.StartsAt()) % Server::EventMatches::StageCycle;
+    const std::int64_t shift =
+        (Server::EventMatches::StageCycle - intoCycle + Hour / 2) % Server::EventMatches::StageCycle;
+    rig.MoveDate(static_cast<double>(shift));
+}
+
+Ref<ActiveMatchItemUI> CardOf(std::int64_t matchId) {
+    for (const Ref<ActiveMatchItemUI>& card :
+         OpenScreens::Find(Screens::ActiveMatchList)->GetAllBelow<ActiveMatchItemUI>()) {
+        if (card->GetNode()->ActiveInScene() && GameData::ActiveMatchList.at(card->Index)->matchId == matchId) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+std::int64_t OneShipMatchId() {
+    for (const auto& match : GameData::ActiveMatchList) {
+        if (match->type == OneShip && match->settlementTime > DateTime::Now()) {
+            return match->matchId;
+        }
+    }
+    return 0;
+}
+
+void OpenList(GameRig& rig) {
+    rig.Tap("MainPanel/FightBtn");
+    rig.Tap(rig.WaitFor("ChooseBattleMode")->FindDeep("Btn4"));
+    rig.WaitFor("ActiveMatchListPanel");
+    rig.RunFor(0.5F);
+}
+
+int StoredPoints(GameRig& rig, std::int64_t matchId) {
+    const Server::EventMatch* record = rig.TheServer().Records().EventMatches.Find(matchId);
+    if (record == nullptr || !record->player_scores().contains(GameData::MyPlayerInfo->id)) {
+        return 0;
+    }
+    return record->player_scores().at(GameData::MyPlayerInfo->id);
+}
+
+} // namespace
+
+TEST(EventMatch, APlayerFightsRanksAndClaimsOnce) {
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    MoveIntoOneShipStage(rig);
+    rig.EnterMenu();
+    LeavePopUps(rig);
+
+    OpenList(rig);
+    EXPECT_EQ(rig.FindAll("ActiveMatchListPanel/Matches/RankBtn").size() > 0, true);
+    rig.Shoot("events/list");
+    const std::int64_t matchId = OneShipMatchId();
+    ASSERT_NE(matchId, 0);
+
+    rig.Tap(CardOf(matchId));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    EXPECT_EQ(rig.TextOf("ActiveMatchDetailPanel/SelfPoint"), "0");
+    EXPECT_TRUE(rig.WaitFor("ActiveMatchDetailPanel/Fight")->Get<Control>()->Interactable());
+    rig.Shoot("events/detail");
+
+    // The seeded players have gained points in the stages so far; the own entry stands below them.
+    rig.Tap("ActiveMatchDetailPanel/RankBtn");
+    rig.WaitFor("ActiveMatchRankPanel");
+    rig.RunFor(0.5F);
+    ASSERT_FALSE(ActiveMatchRankMgr::Ins->Players.empty());
+    EXPECT_EQ(ActiveMatchRankMgr::Ins->SelfRank, static_cast<int>(ActiveMatchRankMgr::Ins->Players.size()) + 1);
+    EXPECT_FALSE(rig.WaitFor("ActiveMatchRankPanel/SelfButton")->Get<Control>()->Interactable());
+    rig.Shoot("events/ranking");
+    rig.Tap("ActiveMatchRankPanel/PlayerList/PlayerRow");
+    rig.WaitFor("PlayerInfoPanel");
+    MenuMgr::Ins->ClearDialog();
+    AwaitQuiet(rig);
+
+    rig.Tap("ActiveMatchDetailPanel/Fight");
+    // The lent ship comes without a captain: the player appoints one of his own.
+    rig.Tap(rig.WaitFor("BattleReadyPanel/FightBtn"));
+    rig.Tap("PromptDialog/Btn1");
+    rig.Tap("CaptainBtn");
+    rig.Tap("Hire");
+    rig.RunUntil([&] { return rig.CanReach("CaptainBtn"); });
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.RunUntil([] { return Scenes::Current().starts_with("battle"); }, 60);
+    rig.RunFor(2);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    rig.TapThroughResults();
+    AwaitQuiet(rig);
+    const int points = StoredPoints(rig, matchId);
+    EXPECT_GT(points, 0);
+
+    OpenList(rig);
+    rig.Tap(CardOf(matchId));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    EXPECT_EQ(rig.TextOf("ActiveMatchDetailPanel/SelfPoint"), std::to_string(points));
+    EXPECT_EQ(GameData::ActiveMatchList.at(MatchLook::IndexOf(matchId))->taskList.at(0).progress(), 1);
+
+    // The stage ends while the detail is open: the menu fetches the list anew, and the detail keeps its match.
+    rig.MoveDate(2 * Hour);
+    rig.RunFor(2);
+    EXPECT_EQ(ActiveMatchDetailMgr::Ins->Match().matchId, matchId);
+    EXPECT_FALSE(rig.WaitFor("ActiveMatchDetailPanel/Fight")->Get<Control>()->Interactable());
+    rig.Shoot("events/detail_waiting");
+    rig.PressBack();
+    rig.WaitFor("ActiveMatchListPanel");
+
+    // Into the next week: the match is settled, and its card offers the claim.
+    const Competition played{Type::OneShip, matchId / Server::RecordKeys::EventMatchOf(0, 1)};
+    rig.MoveDate(static_cast<double>(played.SettlesAt() - Server::WorldClock::Now() + Hour));
+    rig.RunFor(2);
+    rig.WaitFor("ActiveMatchListPanel");
+    rig.Step(2);
+    const auto settled = CardOf(matchId);
+    ASSERT_TRUE(settled);
+    rig.Shoot("events/list_settled");
+    const auto before = rig.StoredAccount().player();
+    rig.Tap(settled);
+    rig.WaitFor("ActiveMatchRewardPanel");
+    rig.RunFor(0.5F);
+    rig.Shoot("events/reward");
+    rig.Tap("ActiveMatchRewardPanel/Receive");
+    rig.RunFor(0.5F);
+    rig.PressBack();
+    rig.RunFor(0.5F);
+    EXPECT_TRUE(rig.IsShown("ActiveMatchRewardPanel"));
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("ActiveMatchRewardPanel"));
+    EXPECT_EQ(MatchLook::IndexOf(matchId), -1);
+    const auto after = rig.StoredAccount().player();
+    EXPECT_GT(after.gold(), before.gold());
+    EXPECT_EQ(GameData::MyPlayerInfo->gold, after.gold());
+    EXPECT_EQ(GameData::MyPlayerInfo->gem, after.gem());
+
+    // A second claim pays nothing.
+    EXPECT_EQ(rig.Await(MainClient::Ins->ReceiveActiveMatchReward(matchId)), Msg::ReceiveActiveMatchRewardA::Other);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), after.gold());
+}
+
+namespace {
+
+/// Opens the detail of the one-ship match and its ranking, and photographs both.
+void PhotographDetailAndRanking(GameRig& rig, const std::string& shape) {
+    MoveIntoOneShipStage(rig);
+    rig.EnterMenu();
+    LeavePopUps(rig);
+    OpenList(rig);
+    rig.Shoot("events/list_" + shape);
+    rig.Tap(CardOf(OneShipMatchId()));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    rig.Shoot("events/detail_" + shape);
+    rig.Tap("ActiveMatchDetailPanel/RankBtn");
+    rig.WaitFor("ActiveMatchRankPanel");
+    rig.RunFor(0.5F);
+    rig.Shoot("events/ranking_" + shape);
+}
+
+} // namespace
+
+TEST(EventMatch, TheDetailAndRankingFitFourByThree) {
+    GameRig rig({.Size = {1024, 768}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    PhotographDetailAndRanking(rig, "4x3");
+}
+
+TEST(EventMatch, TheDetailAndRankingFitTwentyOneByNine) {
+    GameRig rig({.Size = {1680, 720}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    PhotographDetailAndRanking(rig, "21x9");
+}
+
+TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
+    GameRig rig({}, {.ClanEventMatches = true, .SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.EnterMenu();
+    LeavePopUps(rig);
+    OpenList(rig);
+    std::int64_t clanMatch = 0;
+    for (const auto& match : GameData::ActiveMatchList) {
+        if (match->type == static_cast<int>(Type::Clan)) {
+            clanMatch = match->matchId;
+        }
+    }
+    ASSERT_NE(clanMatch, 0);
+    rig.Tap(rig.ScrollTo(CardOf(clanMatch)->GetNode()->FindDeep("RankBtn")));
+    rig.WaitFor("ActiveMatchRankPanel");
+    rig.RunFor(0.5F);
+    EXPECT_FALSE(ActiveMatchRankMgr::Ins->ClanDatas.empty());
+    EXPECT_TRUE(rig.ShowsText("你还没有加入公会"));
+    EXPECT_FALSE(rig.IsShown("ActiveMatchRankPanel/SelfEntry"));
+    rig.Shoot("events/clan_ranking");
+    rig.Tap("ActiveMatchRankPanel/ClanList/ClanRow");
+    rig.WaitFor("GuildInfoPanel");
+    MenuMgr::Ins->ClearDialog();
+    AwaitQuiet(rig);
+
+    rig.Tap(CardOf(clanMatch));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    EXPECT_TRUE(rig.IsShown("ActiveMatchDetailPanel/Rules"));
+    rig.Tap("ActiveMatchDetailPanel/Rules");
+    rig.WaitFor("RulesPanel");
+    MenuMgr::Ins->ClearDialog();
+    if (MatchLook::StateOf(ActiveMatchDetailMgr::Ins->Match()) == MatchLook::State::Running) {
+        rig.Tap("ActiveMatchDetailPanel/Fight");
+        rig.WaitFor("GuildPanel");
+        EXPECT_FALSE(rig.IsShown("ActiveMatchDetailPanel"));
+    }
+}
