@@ -43,7 +43,7 @@ constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
                                  "DailyTaskPanel",      "TaskDialog",
                                  "AchievementPanel",    "NewPlayerScoreDialog",
                                  "MainAdDialog",        "YiriChannelSignDialog",
-                                 "ActivePanel"};
+                                 "ActivePanel",         "RequestDonationsPanel"};
 
 double PeakMegabytes() {
     rusage usage{};
