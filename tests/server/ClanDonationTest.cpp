@@ -1,4 +1,5 @@
 #include "engine/core/strings/Strings.h"
+#include "rules/Donations.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/records/ClanRecords.h"
 #include "tests/server/ServerTest.h"
@@ -131,7 +132,7 @@ TEST(ClanDonationScore, GrowsByTheRateForEachQualityStep) {
     rules.set_diff_rate(3);
     const std::pair<int, int> cases[] = {{1, 5}, {2, 15}, {3, 45}, {4, 135}};
     for (const auto& [quality, score] : cases) {
-        EXPECT_EQ(Server::ClanDonations::ScoreOf(rules, quality), score) << quality;
+        EXPECT_EQ(Rules::Donations::ScoreOf(rules, quality), score) << quality;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "server/lobby/requests/ClanDonations.h"
 
+#include "rules/Donations.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
@@ -9,8 +10,6 @@
 #include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
-
-#include <cmath>
 
 // Members ask the clan for parts of a ship, and give them to one another a piece at a time.
 namespace Server {
@@ -32,41 +31,6 @@ const Config::donate::Record& RulesOf(const Tables& tables) {
 int QualityOf(const Tables& tables, int shipId) {
     const auto ship = tables.Find<Config::ships>(shipId);
     return ship ? ship->quality() : 0;
-}
-
-/// An entry of a list by arena, read at the arena itself; 0 beyond its end.
-int AtArena(const google::protobuf::RepeatedField<std::int32_t>& list, int arena) {
-    return arena >= 0 && arena < list.size() ? list.Get(arena) : 0;
-}
-
-const google::protobuf::RepeatedField<std::int32_t>* SizesOf(const Config::donate::Record& rules, int quality) {
-    switch (quality) {
-    case 1:
-        return &rules.request_ordinary();
-    case 2:
-        return &rules.request_rare();
-    case 3:
-        return &rules.request_epic();
-    case 4:
-        return &rules.request_legend();
-    default:
-        return nullptr;
-    }
-}
-
-const google::protobuf::RepeatedField<std::int32_t>* CapsOf(const Config::donate::Record& rules, int quality) {
-    switch (quality) {
-    case 1:
-        return &rules.donate_ordinary();
-    case 2:
-        return &rules.donate_rare();
-    case 3:
-        return &rules.donate_epic();
-    case 4:
-        return &rules.donate_legend();
-    default:
-        return nullptr;
-    }
 }
 
 bool IsModule(Msg::ModuleType module) {
@@ -122,11 +86,11 @@ Msg::ClanDonateRequestA::Rlt TryAsk(const Caller& caller, const Msg::ClanDonateR
     if (newMember || now < caller.Me.part_request_at() + rules.request_cd()) {
         return Msg::ClanDonateRequestA::Err_TimeLimited;
     }
-    const auto* sizes = SizesOf(rules, QualityOf(world.Data, request.shipcfgid()));
+    const auto* sizes = Rules::Donations::RequestSizes(rules, QualityOf(world.Data, request.shipcfgid()));
     if (BuiltShip(caller.Me, request.shipcfgid()) == nullptr || !IsModule(request.module()) || sizes == nullptr) {
         return Msg::ClanDonateRequestA::Err_NotExist;
     }
-    const int wanted = AtArena(*sizes, Wallet(caller).Arena());
+    const int wanted = Rules::Donations::AtArena(sizes, Wallet(caller).Arena());
     if (wanted < 1) {
         return Msg::ClanDonateRequestA::Err_ArenaLimited;
     }
@@ -190,10 +154,11 @@ Msg::DonateA::Rlt TryGive(const Caller& caller, const Msg::DonateR& request) {
     }
     const Config::donate::Record& rules = RulesOf(world.Data);
     const int quality = QualityOf(world.Data, asked->ship());
-    const auto* caps = CapsOf(rules, quality);
+    const auto* caps = Rules::Donations::GiftCaps(rules, quality);
     const bool resting = WorldClock::Now() < caller.Me.donate_free_at();
     Wallet wallet(caller);
-    if (asked->player() == me || resting || caps == nullptr || GiftsOf(*asked, me) >= AtArena(*caps, wallet.Arena())) {
+    if (asked->player() == me || resting || caps == nullptr ||
+        GiftsOf(*asked, me) >= Rules::Donations::AtArena(caps, wallet.Arena())) {
         return Msg::DonateA::Other;
     }
     const Reward piece = PieceOf(*asked);
@@ -219,10 +184,10 @@ Msg::DonateA::Rlt TryGive(const Caller& caller, const Msg::DonateR& request) {
     RetellRequest(world, number, given);
     Notify(world, asker, Msg::NT_BeDonated, fmt::format("{},{}", given.ship(), static_cast<int>(given.module())));
 
-    const int tokens = AtArena(rules.reward_contribution(), quality);
+    const int tokens = Rules::Donations::RewardOf(rules, quality);
     wallet.Grant(Reward::Of(Currency::ClanToken, tokens));
     AddPlayerExp(world.Data, caller.Player(), rules.reward_exp());
-    caller.Player().set_donatecnt(caller.Player().donatecnt() + ClanDonations::ScoreOf(rules, quality));
+    caller.Player().set_donatecnt(caller.Player().donatecnt() + Rules::Donations::ScoreOf(rules, quality));
     caller.Me.set_donate_free_at(WorldClock::Now() + ClanDonations::GiveCooldown);
     world.Records.Clans.Edit(number, [&](Clan& edited) { AddActivity(edited, tokens); });
     if (quality == 1 || quality == 2) {
@@ -262,13 +227,6 @@ Msg::ClanChat ChatFor(const Clan& clan, const ChatLine& line, PlayerId viewer) {
         chat.set_msg(LineOf(AskerOf(line.text()), *request, GiftsOf(*request, viewer)));
     }
     return chat;
-}
-
-int ScoreOf(const Config::donate::Record& rules, int quality) {
-    // As the client reckons it: the factor is cut to a whole number before it multiplies.
-    const int factor =
-        static_cast<int>(std::pow(static_cast<float>(rules.diff_rate()), static_cast<float>(quality - 1)));
-    return rules.quest_score() * factor;
 }
 
 int SecondsUntilGiving(const Account& account) {

@@ -20,9 +20,6 @@ std::string AskerOf(std::string_view line);
 /// A line of the clan's chat as that member is sent it: a request's line counts his own gifts to it.
 Msg::ClanChat ChatFor(const Clan& clan, const ChatLine& line, PlayerId viewer);
 
-/// The donation score of one piece of a ship of that quality.
-int ScoreOf(const Config::donate::Record& rules, int quality);
-
 int SecondsUntilGiving(const Account& account);
 /// The moments of asking and giving, as the player's record counts them.
 void FillTimes(const Account& account, Msg::Player& player);

@@ -5,27 +5,13 @@
 #include "data/records/MyShip.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/controls/RecycledList.h"
+#include "rules/Donations.h"
 
 #include <algorithm>
 
 REGISTER(AskForMgr);
 
 namespace {
-
-const google::protobuf::RepeatedField<std::int32_t>* SizesOf(const Config::donate::Record& rules, int quality) {
-    switch (quality) {
-    case 1:
-        return &rules.request_ordinary();
-    case 2:
-        return &rules.request_rare();
-    case 3:
-        return &rules.request_epic();
-    case 4:
-        return &rules.request_legend();
-    default:
-        return nullptr;
-    }
-}
 
 int QualityOf(const MyShip& ship) {
     const auto row = CfgMgr::GetRecordById<Config::ships>(ship.CfgId);
@@ -35,11 +21,9 @@ int QualityOf(const MyShip& ship) {
 } // namespace
 
 bool AskForMgr::MayAskFor(int quality, int arena) {
-    const auto* sizes = SizesOf(*CfgMgr::Settings<Config::donate>(), quality);
-    if (sizes == nullptr) {
-        return true;
-    }
-    return arena >= 0 && arena < sizes->size() && sizes->Get(arena) >= 1;
+    // A quality that the table does not size is not held back by the arena.
+    const auto* sizes = Rules::Donations::RequestSizes(*CfgMgr::Settings<Config::donate>(), quality);
+    return sizes == nullptr || Rules::Donations::AtArena(sizes, arena) >= 1;
 }
 
 void AskForMgr::OnCreate() {

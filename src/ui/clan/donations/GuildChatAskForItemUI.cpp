@@ -13,14 +13,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/Donations.h"
 #include "ui/clan/chat/ClanBoard.h"
 #include "ui/clan/donations/ShipPartsNeed.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
-
-#include <cmath>
 
 REGISTER(GuildChatAskForItemUI);
 
@@ -32,21 +31,6 @@ constexpr std::string_view ProgressColor = "#6EEE0FFF";
 constexpr int GiveQuestKind = 27;
 constexpr int GiveOrdinaryTask = 3;
 constexpr int GiveRareTask = 4;
-
-const google::protobuf::RepeatedField<std::int32_t>* CapsOf(const Config::donate::Record& rules, int quality) {
-    switch (quality) {
-    case 1:
-        return &rules.donate_ordinary();
-    case 2:
-        return &rules.donate_rare();
-    case 3:
-        return &rules.donate_epic();
-    case 4:
-        return &rules.donate_legend();
-    default:
-        return nullptr;
-    }
-}
 
 std::string ProgressOf(int have, int need) {
     return fmt::format("<color={}>{}</color>/{}", ProgressColor, have, need);
@@ -83,19 +67,13 @@ void GuildChatAskForItemUI::Init(std::int64_t id, const std::string& content) {
     ShipId = fields->Ship;
     const int quality = row->quality();
     const Config::donate::Record& rules = *CfgMgr::Settings<Config::donate>();
-    const int factor =
-        static_cast<int>(std::pow(static_cast<float>(rules.diff_rate()), static_cast<float>(quality - 1)));
-    Score = rules.quest_score() * factor;
-    RewardContribution =
-        quality >= 0 && quality < rules.reward_contribution_size() ? rules.reward_contribution(quality) : 0;
+    Score = Rules::Donations::ScoreOf(rules, quality);
+    RewardContribution = Rules::Donations::RewardOf(rules, quality);
     ShipName->UpdateValue(row->name());
     ShipName->GetText()->SetColor(ShipPartsNeed::ByQuality(Name1Colors, quality));
     IconBg->SetSprite(ShipPartsNeed::ByQuality(AttrBgSprs, quality));
     PiceName->GetText()->OutlineColor = ShipPartsNeed::ByQuality(Name2OutlineColors, quality);
-    if (const auto* caps = CapsOf(rules, quality)) {
-        const int arena = GameData::MyArenaLv();
-        MaxDonateNum = arena >= 0 && arena < caps->size() ? caps->Get(arena) : 0;
-    }
+    MaxDonateNum = Rules::Donations::AtArena(Rules::Donations::GiftCaps(rules, quality), GameData::MyArenaLv());
     DonateNum = fields->OwnGifts;
     PartType = fields->Module;
     switch (PartType) {
