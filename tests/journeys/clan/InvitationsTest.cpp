@@ -60,3 +60,41 @@ TEST(Invitations, ARefusedInvitationLeavesTheListAndTheEmptyNoteShows) {
     EXPECT_FALSE(rig.CanReach("InvitedRow/JoinInviteBtn"));
     rig.Shoot("clan/chat_no_invitations");
 }
+
+namespace {
+
+/// A member of a seeded clan, by its invitation: its requests on the clan scene, and the dialog that asks for parts.
+void ShootRequests(glm::ivec2 size, const std::string& name) {
+    GameRig rig({.Size = size}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.EnterMenu();
+    rig.RunUntil([] { return !GameData::InviteList.empty(); }, 30);
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog");
+    rig.Tap("ClanTab");
+    rig.RunFor(1);
+    rig.Tap("InvitedRow/JoinInviteBtn");
+    rig.RunUntil([] { return HasOwnLine(Msg::CCT_Join); }, 10);
+    rig.RunFor(1);
+    rig.Shoot("clan/chat_clan_lines_" + name);
+    rig.Tap("ChatDialog/Close");
+    rig.RunFor(1);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("ChatTabBtn");
+    rig.Tap("RequestTabBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/requests_" + name);
+    rig.Tap("AskForPartsBtn");
+    rig.WaitFor("RequestDonationsPanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/request_donations_" + name);
+}
+
+} // namespace
+
+TEST(Invitations, TheClansRequestsFitANarrowScreen) {
+    ShootRequests({1024, 768}, "4x3");
+}
+
+TEST(Invitations, TheClansRequestsFitAWideScreen) {
+    ShootRequests({2520, 1080}, "21x9");
+}
