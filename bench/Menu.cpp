@@ -43,7 +43,13 @@ constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
                                  "DailyTaskPanel",      "TaskDialog",
                                  "AchievementPanel",    "NewPlayerScoreDialog",
                                  "MainAdDialog",        "YiriChannelSignDialog",
-                                 "ActivePanel",         "RequestDonationsPanel"};
+                                 "ActivePanel",         "OpenBoxPanel",
+                                 "OpenBoxLineUpPanel",  "ExtraBoxPanel",
+                                 "BoxFullPrompt",       "ShopPanel",
+                                 "ShopBoxPanel",        "MayDropPanel",
+                                 "DailyPartsDialog",    "SeasonShopDialog",
+                                 "GiftsPanel",          "GiftBoxPanel",
+                                 "RequestDonationsPanel"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -46,6 +46,13 @@ struct ServerOptions {
     std::optional<double> MatchWaitSeconds;
     std::optional<std::uint64_t> Seed;
 
+    /// Whether the shop's days may bring promotions; unset, they may. The test rig sets it off unless a test asks, so
+    /// that the pop-ups after a login stay the same from one run to the next.
+    std::optional<bool> Promotions;
+
+    /// How many adverts may shorten each battle chest's unlocking, and the share of its whole time that each cuts.
+    int ChestAdverts = 3;
+    double ChestAdvertCut = 0.25;
     /// How many players the seeded world has (server/world/Seeding.h), planted on the first start; 0 plants none. The
     /// program plants `Seeding::WorldPlayers`; a test asks for them.
     int SeededPlayers = 0;

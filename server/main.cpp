@@ -43,6 +43,10 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
     app.add_option("--map", options.Map, "Pin the map")->check(CLI::NonNegativeNumber);
     app.add_option("--match-wait", options.MatchWaitSeconds, "Seconds that a room waits for more players");
     app.add_option("--seed", options.Seed, "Draw the same numbers on every run");
+    app.add_option("--chest-adverts", options.ChestAdverts, "Adverts that may shorten each chest")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--chest-advert-cut", options.ChestAdvertCut, "The share of a chest's time that an advert cuts")
+        ->check(CLI::Range(0.0, 1.0));
     app.add_option("--seeded-players", options.SeededPlayers, "How many players the world has on its first start")
         ->check(CLI::NonNegativeNumber);
 }

@@ -107,8 +107,12 @@ private:
         record.set_nowshiplv(ship.lv());
     }
 
-    /// Chests come in a fixed round. One that finds no slot becomes the extra chest.
+    /// Chests come in a fixed round. One that finds no slot becomes the extra chest, unless that is taken too.
     void PayChest() {
+        const int slot = FreeSlot();
+        if (slot == 0 && player.has_extrachest()) {
+            return;
+        }
         const auto round = tables.Settings<Config::loot_box>();
         const auto row = tables.At<Config::chest>(
             Entry(round->box_quality(), account.chests_won() % std::max(round->box_quality_size(), 1)));
@@ -116,7 +120,6 @@ private:
         record.set_chestid(row->id());
         record.set_chestlv(arena);
 
-        const int slot = FreeSlot();
         Msg::BattleChest& chest = slot != 0 ? *account.add_chests() : *player.mutable_extrachest();
         chest.set_idx(slot);
         chest.set_quality(row->id());

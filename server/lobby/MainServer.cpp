@@ -24,6 +24,10 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddFinalModeRequests(router);
     AddBossRequests(router);
     AddIdleRequests(router);
+    AddChestRequests(router);
+    AddShopRequests(router);
+    AddSeasonShopRequests(router);
+    AddPromotionRequests(router);
     AddActivityRequests(router);
     AddSignInRequests(router);
     AddTaskRequests(router);

@@ -112,9 +112,10 @@ public:
     static constexpr std::array ShipNameColors{Color::FromBytes(129, 169, 186), Color::FromBytes(0, 126, 255),
                                                Color::FromBytes(227, 99, 255), Color::FromBytes(245, 159, 44)};
 
-    /// By the quality of a chest, counted from 1.
+    /// By look from 1. A chest of captains glows with the colour after its look's, so the last look needs a fifth.
     static constexpr std::array ChestLightColors{Color::FromBytes(255, 118, 88), Color::FromBytes(73, 120, 255),
-                                                 Color::FromBytes(255, 204, 73), Color::FromBytes(181, 68, 255)};
+                                                 Color::FromBytes(255, 204, 73), Color::FromBytes(181, 68, 255),
+                                                 Color::FromBytes(255, 244, 196)};
 
     /// By clan job, counted from `Member`.
     static constexpr std::array GuildJobColors{Color::FromBytes(123, 116, 107), Color::FromBytes(72, 126, 200),

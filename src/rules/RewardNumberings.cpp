@@ -207,6 +207,20 @@ Reward TaskBoxChest(const Tables& tables, int slot) {
     return Make(RewardKind::Chest, row->award_chest_id(), 1);
 }
 
+Reward SeasonShop(int kind, std::int64_t num, int chestId) {
+    enum { Gems = 1, Gold, CrewTokens };
+    switch (kind) {
+    case Gems:
+        return Reward::Of(Currency::Gems, num);
+    case Gold:
+        return Reward::Of(Currency::Gold, num);
+    case CrewTokens:
+        return Reward::Of(Currency::CrewToken, num);
+    default:
+        return {.Kind = RewardKind::Chest, .Id = chestId, .Count = 1};
+    }
+}
+
 std::vector<Reward> Quest(const Config::adventure::Record& row) {
     std::vector<Reward> rewards;
     const auto add = [&](const Reward& reward) {

@@ -49,6 +49,9 @@ Reward TaskBox(const Tables& tables, int slot, int arenaLevel, std::int64_t gems
 /// The chest of the last daily-task box, or `None`.
 Reward TaskBoxChest(const Tables& tables, int slot);
 
+/// An item of the season shop: 1 gems, 2 gold, 3 crew tokens, and any other kind the chest `chestId`.
+Reward SeasonShop(int kind, std::int64_t num, int chestId);
+
 /// What an adventure quest pays, in the order that its panel shows: gold, gems, crew tokens, its chest, captain
 /// pieces, the parts of the first module with a positive count in `ships_moudle`, and the pieces of `ships_random`'s
 /// ship, which come as parts of module 0: the server draws a module for each when it grants them.

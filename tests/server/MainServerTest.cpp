@@ -9,11 +9,11 @@ namespace {
 using MainServer = ServerTest;
 
 std::vector<Msg::MsgType> RequestsOfALoggedInPlayer() {
-    // Three belong to other links. Matching answers late, the boss pays, and the day's sign-in and a quick join into a
-    // seeded clan are asked by requests that have no fields, so those have tests of their own.
-    const std::set<int> others = {Msg::TheAIHR,          Msg::TheBattleRecordsR, Msg::TheNewRoomR,
-                                  Msg::TheJoinMatchR,    Msg::TheChallengeBossR, Msg::TheReceiveSignR,
-                                  Msg::TheQuickJoinClanR};
+    // Three belong to other links. Matching answers late, the boss and the free gift chest pay, and the day's sign-in
+    // and a quick join into a seeded clan are asked by requests that have no fields, so those have tests of their own.
+    const std::set<int> others = {Msg::TheAIHR,           Msg::TheBattleRecordsR, Msg::TheNewRoomR,
+                                  Msg::TheJoinMatchR,     Msg::TheChallengeBossR, Msg::TheReceiveSignR,
+                                  Msg::TheQuickJoinClanR, Msg::ThePickFreeChestR};
     std::vector<Msg::MsgType> requests;
     for (int code = 0; code <= Msg::MsgType_MAX; ++code) {
         if (MsgTypes::AnswerTo(code) && !others.contains(code) && !Contains(Msg::MsgType_Name(code), "KORVA")) {

@@ -20,33 +20,17 @@ struct Countdown {
 };
 
 constexpr Countdown Countdowns[] = {
-    {Msg::TheRefreshShopA, "nextRefreshSeconds", Day},
     {Msg::TheRefreshTaskA, "nextRefreshTime", Day},
-    {Msg::ThePickFreeChestA, "giftRefreshTime", Day},
-    {Msg::TheSeasonChangeInfoA, "seasonEndTime", Season},
     {Msg::TheGetBattleActiveInfoA, "nextClanBattleTime", Season},
     {Msg::TheGetBattleActiveInfoA, "clanBattleOverTime", Season},
 };
 
-void Refuse(const Caller& caller, Router::Message& answer) {
+void Refuse(const Caller&, Router::Message& answer) {
     Refusals::Mark(answer);
     const Msg::MsgType type = MsgTypes::CodeOf(answer);
-    // No season has changed the score: it was what it is.
-    if (type == Msg::TheSeasonChangeInfoA) {
-        MessageFields::SetNumber(answer, "preSocre", caller.Player().score());
-    }
     for (const Countdown& countdown : Countdowns) {
         if (countdown.Answer == type) {
             MessageFields::SetNumber(answer, countdown.Field, SecondsLeftOf(countdown.Period));
-        }
-    }
-}
-
-void RefuseChestAdvert(const Caller& caller, const Msg::ReduceChestTimeByAdR& request,
-                       Msg::ReduceChestTimeByAdA& answer) {
-    for (const Msg::BattleChest& chest : caller.Me.chests()) {
-        if (chest.idx() == request.chestindex()) {
-            answer.set_remaintime(chest.remaintime());
         }
     }
 }
@@ -68,7 +52,6 @@ void SendEmptyRanking(const Caller& caller, const Request&, AnswerOf<Request>& a
 
 void AddClosedFeatures(Router& router) {
     router.SetFallback(Refuse);
-    router.Add(RefuseChestAdvert);
     router.Add(SendEmptyRanking<Msg::ActiveMatchRankR>);
 }
 

@@ -39,10 +39,6 @@ void SendCrew(const Caller& caller, const Msg::GetCrewInfoR&, Msg::GetCrewInfoA&
     *answer.mutable_crews() = caller.Me.crews();
 }
 
-void SendChests(const Caller& caller, const Msg::BattleChestsR&, Msg::BattleChestsA& answer) {
-    *answer.mutable_chests() = caller.Me.chests();
-}
-
 void UseCoating(const Caller& caller, const Msg::UseCoatingR& request, Msg::UseCoatingA& answer) {
     const auto coating = caller.Game.Data.Find<Config::coating>(request.coatingid());
     const Msg::Ship* ship = BuiltShip(caller, request.shipid());
@@ -116,7 +112,6 @@ void AddFleetRequests(Router& router) {
     router.Add(SendCaptains);
     router.Add(SendSkins);
     router.Add(SendCrew);
-    router.Add(SendChests);
     router.Add(LookAtSkin);
     router.Add(UseCoating);
     router.Add(UseShip);

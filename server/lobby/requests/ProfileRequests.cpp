@@ -33,6 +33,7 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     player.set_curbossremainingtime(boss.Remaining);
     player.set_onlinehooktime(FloorToInt(Clock::Monotonic() - caller.Visit.LoggedInAt));
     player.set_limithooktime(std::max<std::int64_t>(0, WorldClock::Now() - caller.Me.idle_since()));
+    FillGiftState(caller, player);
 }
 
 void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA& answer) {

@@ -30,6 +30,7 @@ void SendWeeklyRanking(const Caller& caller, const Msg::WeeklyRankMembersR&, Msg
 
 void SendSeasonRanking(const Caller& caller, const Msg::TotalRankMembersR& request, Msg::TotalRankMembersA& answer) {
     FillRanking(caller, Rankings::Column::Season, request.isfriend(), answer);
+    answer.set_shopremainingnum(SeasonShopRemaining(caller));
 }
 
 } // namespace

@@ -18,6 +18,11 @@ void AddChapterRequests(Router& router);
 void AddFinalModeRequests(Router& router);
 void AddBossRequests(Router& router);
 void AddIdleRequests(Router& router);
+void AddChestRequests(Router& router);
+void AddShopRequests(Router& router);
+void AddSeasonShopRequests(Router& router);
+void AddPromotionRequests(Router& router);
+
 void AddActivityRequests(Router& router);
 void AddSignInRequests(Router& router);
 void AddTaskRequests(Router& router);
@@ -70,6 +75,16 @@ void FillClanDay(World& world, Msg::Player& player);
 void AddClosedFeatures(Router& router);
 
 void SendSeaMonsters(World& world);
+
+/// The day's promotions, drawn when the shop's day turns, and those still on sale for the shop's answer.
+void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day);
+void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer);
+
+/// Purchases left this season of each item of the season shop, joined by commas.
+std::string SeasonShopRemaining(const Caller& caller);
+
+/// Turns the shop's day when it has passed, and puts the free gift chests' state into the player's record.
+void FillGiftState(const Caller& caller, Msg::Player& player);
 
 /// The daily sign-in's part of the player's record, and the sign-ins' part of the activities.
 void FillSignIns(const Caller& caller, Msg::Player& player);

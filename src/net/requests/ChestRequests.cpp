@@ -15,11 +15,12 @@ constexpr int Slots = 4;
 constexpr int OpenedWithGems = 1;
 constexpr int FirstReportedChest = 3;
 
-/// Takes the server's timers for the slots that are still filled.
+/// Takes the server's timers for the slots that are still filled. A record keeps the whole time that its chest
+/// needs, which the server sends only while it is locked.
 void RefreshSlots(const google::protobuf::RepeatedPtrField<Msg::BattleChest>& chests) {
     for (const Msg::BattleChest& chest : chests) {
-        if (GameData::BattleChests.contains(chest.idx())) {
-            GameData::BattleChests[chest.idx()] = MyChest::ParseMsg(chest);
+        if (const auto held = GameData::BattleChests.ValueOr(chest.idx())) {
+            held->MergeMsg(chest);
         }
     }
 }
@@ -71,6 +72,7 @@ Task<Msg::OpenChestA::Rlt> MainClient::OpenChest(int idx) {
     Msg::OpenChestR request;
     request.set_idx(idx);
     const auto answer = co_await DoRequestEasy(request);
+    RefreshSlots(answer.leftchests());
     co_return answer.rlt();
 }
 

@@ -61,6 +61,26 @@ int64_t Gain(int64_t before, int64_t after) {
     return after > before ? static_cast<int64_t>(static_cast<uint64_t>(after) - static_cast<uint64_t>(before)) : 0;
 }
 
+/// An item of the season shop: gems, gold or crew tokens by the table, or a chest by the answer.
+void AddSeasonItem(int idx, const Msg::BuySeasonShopItemA& answer) {
+    enum { Gems = 1, Gold, CrewTokens };
+    const auto items = CfgMgr::GetTable<Config::season_shop>();
+    if (idx < 1 || idx > items->records_size()) {
+        return;
+    }
+    const auto& item = items->records(idx - 1);
+    switch (item.type()) {
+    case Gems:
+        return Increase(Me().gem, item.num());
+    case Gold:
+        return Increase(Me().gold, item.num());
+    case CrewTokens:
+        return Increase(Me().crewToken, item.num());
+    default:
+        Rewards::AddChestContent(answer.pices(), answer.gold(), 0);
+    }
+}
+
 void AddShipPice(const Msg::Pice& pice) {
     Rewards::AddShipPices(pice.shipcfgid(), pice.picetype(), pice.picecnt());
 }
@@ -106,6 +126,13 @@ Task<Msg::BuyPromotionA> MainClient::BuyPrmotion(int index, Msg::ModuleType type
     if (answer.rlt() == Msg::BuyPromotionA::Success) {
         if (offer && offer->promotiontype() == Msg::PT_Chest) {
             Rewards::AddPicesWithCards(answer.pices(), Gain(Me().gold, answer.gold()));
+        } else if (offer && offer->promotiontype() == Msg::PT_Parts) {
+            // Merged with the answer, so that a panel rebuilt meanwhile loses nothing.
+            std::ranges::for_each(answer.pices(), AddShipPice);
+        } else if (offer && offer->promotiontype() == Msg::PT_IapCaptain) {
+            for (const Msg::Pice& pieces : answer.pices()) {
+                Rewards::AddCaptainPices(pieces.capcfgid(), pieces.picecnt());
+            }
         }
         Me().gold = answer.gold();
         Me().gem = answer.gem();
@@ -189,9 +216,14 @@ Task<Msg::BuySeasonShopItemA> MainClient::BuySeasonShopItem(int idx) {
     PATCH_POINT(MainClient::BuySeasonShopItem, idx);
     Msg::BuySeasonShopItemR request;
     request.set_idx(idx);
-    auto answer = co_await DoRequestEasy(request);
-    Me().seasonToken = answer.seasontoken();
-    co_return answer;
+    // What was bought is merged with the answer, so that a screen rebuilt meanwhile loses nothing.
+    const auto merge = [idx](const Msg::BuySeasonShopItemA& answer) {
+        Me().seasonToken = answer.seasontoken();
+        if (answer.rlt() == Msg::BuySeasonShopItemA::Success) {
+            AddSeasonItem(idx, answer);
+        }
+    };
+    co_return co_await DoRequest(request, merge);
 }
 
 Task<> MainClient::GetCurToken() {

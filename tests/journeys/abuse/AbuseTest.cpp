@@ -11,6 +11,7 @@
 #include "server/battle/Room.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,12 @@ TEST(Trouble, FullChestSlotsDoNotKeepAPlayerFromBattle) {
     for (int slot = 1; slot <= 4; ++slot) {
         GameData::BattleChests[slot] = MakeShared<MyChest>();
     }
+    rig.RunUntil([] {
+        MenuMgr::Ins->DialogPanel->DestroyChildren();
+        return MenuMgr::Ins->IsChainOver();
+    });
     rig.Tap("FightBtn");
+    rig.Tap("BoxFullPrompt/Continue");
     rig.WaitFor("ChooseBattleMode");
 }
 

@@ -30,6 +30,7 @@ Task<> IFlag(Task<> task, bool* hasEnded) {
 } // namespace
 
 GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOptions) : Rig(settings) {
+    serverOptions.Promotions = serverOptions.Promotions.value_or(false);
     if (!ChildRole::IsPlaying()) {
         server.emplace(std::move(serverOptions));
     }

@@ -7,12 +7,12 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/draw/Sprite.h"
+#include "rules/Chests.h"
 #include "ui/common/language/LanguageLabel.h"
 
 REGISTER(ChestSlotUI);
 
 namespace {
-constexpr int SecondsPerGem = 600;
 constexpr float HalfTurnSeconds = 8;
 constexpr float HintRestX = 100;
 constexpr float HintBounceX = 110;
@@ -76,5 +76,5 @@ void ChestSlotUI::UnlockTipsAciton() {
 
 void ChestSlotUI::ShowTimeLeft(int seconds) {
     TimeLabel->SetText(GameData::GetRemainingTime(seconds));
-    NeedDiamond->SetText(std::to_string((seconds - 1) / SecondsPerGem + 1));
+    NeedDiamond->SetText(std::to_string(Rules::GemsToFinish(seconds)));
 }

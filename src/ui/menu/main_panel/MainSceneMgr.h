@@ -44,6 +44,7 @@ public:
     void ToLeague();
     void ToSetting();
     void ToShop();
+    void ToGift();
     void ToVipShop();
 
     // MainSceneMgr.cpp
@@ -142,7 +143,7 @@ private:
                    SubscribeBtn),
             Actions(Match, ChangeBattlePass, ChangeCaptain, ChangeShip, GetAdGem, Quest, ShowAndroidSp, ShowChannelSign,
                     ShowChat, ShowIosSp, ShowNotifyDialog, ShowOnHookReward, ShowSubscribeDialog, ToAdventure,
-                    ToBossBattle, ToCrew, ToGuild, ToLeague, ToSetting, ToShop, ToVipShop, OpenBox,
+                    ToBossBattle, ToCrew, ToGuild, ToLeague, ToSetting, ToShop, ToGift, ToVipShop, OpenBox,
                     ToShowHolidayPromotion, ToShowPromotion, CheckHasClanBattleActive, CancelBind));
 
     void OnCreate() override;

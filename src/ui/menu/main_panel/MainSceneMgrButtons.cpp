@@ -103,6 +103,11 @@ void MainSceneMgr::ToShop() {
     MenuMgr::Ins->ChangeToShop(0);
 }
 
+void MainSceneMgr::ToGift() {
+    Audio::Play(SoundMgr::ButtonOn);
+    MenuMgr::Ins->ShowGift();
+}
+
 void MainSceneMgr::ToVipShop() {
     MenuMgr::Ins->ToVipShop();
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int NoChest = -1;
 constexpr int LastBeginnerLevel = 3;
+constexpr int OpenWhenOver = 2;
 
 bool IsLocked(const MyChest& chest) {
     return chest.State == MyChest::Locked;
@@ -106,8 +107,10 @@ void MainSceneMgr::OpenBox(int index) {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);
-    if (!IsReady(*chest) && MenuMgr::Ins->CanTouch) {
-        MenuMgr::Ins->LoadDialog("OpenBoxPanel");
+    if (IsReady(*chest)) {
+        MenuMgr::Ins->OpenBox(index, OpenWhenOver);
+    } else {
+        MenuMgr::Ins->ShowOpenBox(index);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/guide/TrainingBtnMgr.h"
 #include "ui/menu/level_up/PlayerLvUpMgr.h"
 #include "ui/menu/root/CloseWatch.h"
@@ -308,16 +309,17 @@ void MainSceneMgr::ShowWeightedPromotion() {
     };
     const float card = weight(GameConfig::ShowSubscribe && GameData::SubscribeEndTime <= DateTime::Now(),
                               rates->monthly_card_score(), rates->monthly_card_rate());
-    const float gem = weight(GameConfig::ShowDiamond && !GameData::HasDoubleToken.empty(), rates->double_gem_score(),
-                             rates->double_gem_rate());
     const float sale = weight(!PormotionTmpList.empty(), rates->onsal_score(), rates->onsal_rate());
-    const float total = card + gem + sale;
+    const float total = card + sale;
     if (total <= 0) {
         Advance();
         return;
     }
-    const float draw = RollPercent() * total / 100;
-    PopUp(draw < card ? "SubscribeDialog" : "PromotionDialog");
+    if (RollPercent() * total / 100 < card) {
+        PopUp("SubscribeDialog");
+    } else if (const Ref<Node> dialog = PopUp("PromotionDialog")) {
+        dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::ShopPromotion, PormotionTmpList.front()->index());
+    }
 }
 
 void MainSceneMgr::CheckShowInviteTeamBattle() {

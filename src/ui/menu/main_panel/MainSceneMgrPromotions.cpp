@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/menu/main_panel/Countdown.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
@@ -178,7 +179,10 @@ void MainSceneMgr::CountDownPromotion() {
 void MainSceneMgr::ToShowPromotion() {
     if (CurPromotionIndex < PormotionTmpList.size()) {
         Audio::Play(SoundMgr::ButtonOn);
-        MenuMgr::Ins->ShowDialog("PromotionDialog");
+        if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionDialog")) {
+            dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::ShopPromotion,
+                                                    PormotionTmpList[CurPromotionIndex]->index());
+        }
     }
 }
 

@@ -21,6 +21,7 @@ class MainResourceMgr;
 class MainSceneMgr;
 class PromptDialogMgr;
 class ShipSkin;
+class ShopSceneMgr;
 class Sprite;
 class Text;
 class TopInfoMgr;
@@ -89,6 +90,9 @@ public:
     void ChangeToShips();
     void ChangeToShipsDetail(int shipId);
     void ChangeToShop(int index);
+    /// The shop forgets itself when it closes.
+    void ReleaseShopMgr() { ShopMgr = nullptr; }
+    Ref<ShopSceneMgr> ShopMgr;
 
     void ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTeam);
     void ChangeToBattleReadyForce();
@@ -146,6 +150,24 @@ public:
     void ShowTask();
     void ShowUnlockItem();
     void ShowWeekRankReward();
+
+    // Battle chests and the opening of every chest (MenuMgrChests.cpp)
+
+    /// The dialog of a slot, from 1, whose chest is not ready.
+    void ShowOpenBox(int index);
+
+    /// Opens the chest of a slot: 1 pays gems, 2 opens one whose unlocking is over.
+    void OpenBox(int index, int openType);
+
+    /// Redraws a slot of the main panel in one of `ChestSlotUI::State`.
+    void ChangeBoxState(int index, int state);
+
+    /// Shows the cards that the last answer put into `Rewards::Cards`, coming out of a chest of that look at `origin`,
+    /// and then gives back the screen that `GameData::OpenBoxType` names. Every chest opens through it.
+    Task<> IRevealChest(Ref<Node> origin, int quality);
+
+    /// Whether a chest's cards are being shown.
+    bool IsRevealing() const { return revealing; }
 
     // The top bar and the player's means (MenuMgrCurrency.cpp)
 
@@ -373,6 +395,11 @@ private:
     Task<> ICheckSubscribe();
     Task<> IToRate(bool toRate);
     Task<> IShowOnHookReward(bool isSimple);
+    Task<> IOpenBox(int index, int openType);
+    Task<> IGetShopInfos(int index);
+    void OpenShop(int index);
+    void ShowOpenBoxPanel();
+    void HideOpenBoxPanel();
     Task<> IShowTask();
     Task<> IGetKillOctopusRewards();
 
@@ -394,4 +421,5 @@ private:
     int checkIndex = 0;
     int AnimationNum = 0; ///< Counts that are running in the bar.
     bool mIsVip = false;
+    bool revealing = false;
 };

@@ -5,10 +5,15 @@
 #include "ui/social/rooms/TeamBattleMgr.h"
 
 #include "assets/Resources.h"
+#include "assets/SoundMgr.h"
+#include "config/CfgMgr.h"
+#include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/economy/shop/ShopSceneMgr.h"
 
 namespace {
 
@@ -223,10 +228,41 @@ void MenuMgr::ChangeToShipsDetail(int shipId) {
     }
 }
 
-void MenuMgr::ChangeToShop(int /*index*/) {
-    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_Shop) {
-        OpenPanel("ShopPanel", TopBar::Shown);
+void MenuMgr::ChangeToShop(int index) {
+    const bool isFromShopChest = GameData::OpenBoxType == GameData::TOpenBoxType_Shop;
+    const int opensAt = CfgMgr::Settings<Config::unlock_sys>()->shop();
+    if ((index == ShopSceneMgr::Diamonds && !GameConfig::ShowDiamond) || (!CanTouch && !isFromShopChest) ||
+        OpenScreens::IsInClanRoom() || GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < opensAt) {
+        return;
     }
+    if (ShopMgr) {
+        ShopMgr->ChangeToIndex(index);
+        return;
+    }
+    if (!isFromShopChest) {
+        Audio::Play(SoundMgr::ButtonOn);
+    }
+    const bool isFresh = !GameData::ShopChestList.empty() && GameData::ShopRefreshTime > DateTime::Now();
+    if (isFresh) {
+        OpenShop(index);
+    } else {
+        Start(IGetShopInfos(index));
+    }
+}
+
+Task<> MenuMgr::IGetShopInfos(int index) {
+    {
+        const LoadingGuard loading;
+        co_await MainClient::Ins->RefreshShop();
+    }
+    OpenShop(index);
+}
+
+void MenuMgr::OpenShop(int index) {
+    OpenPanel(Screens::Shop, TopBar::Unchanged, [this, index](const Ref<Node>& panel) {
+        ShopMgr = panel->Get<ShopSceneMgr>();
+        ShopMgr->SetIndex(index);
+    });
 }
 
 void MenuMgr::OpenBattleReady(TopBar topBar, Prepare prepare) {

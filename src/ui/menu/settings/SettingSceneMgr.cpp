@@ -1,6 +1,7 @@
 #include "ui/menu/settings/SettingSceneMgr.h"
 
 #include "app/App.h"
+#include "assets/Resources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
@@ -83,7 +84,9 @@ void SettingSceneMgr::GoToFeedBack() {
 
 void SettingSceneMgr::ShowStaff() {
     Audio::Play(SoundMgr::ButtonOn);
-    MenuMgr::Ins->ShowDialog("StaffPanel");
+    // Beside the main panel, since the roll hides the dialog layer while it runs.
+    const Ref<Node> roll = Resources::Load("Scenes/StaffPanel")->Instantiate(MenuMgr::Ins->MainCanvas);
+    roll->SetSiblingIndex(MenuMgr::Ins->MainPanel->SiblingIndex() + 1);
 }
 
 void SettingSceneMgr::PermissionsManage() {

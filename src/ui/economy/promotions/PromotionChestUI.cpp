@@ -1,0 +1,94 @@
+#include "ui/economy/promotions/PromotionChestUI.h"
+
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "data/LanguagesTool.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "net/MainClient.h"
+#include "rules/Chests.h"
+#include "ui/common/art/CardResourceMgr.h"
+#include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/chests/ChestLight.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/PaidAction.h"
+
+REGISTER(PromotionChestUI);
+
+namespace {
+
+constexpr int ForGold = 1;
+/// Chest promotions are named by their id less this.
+constexpr int FirstNamedPromotion = 12;
+constexpr int ShopPurchaseTask = 7;
+
+const Config::chest_promotion::Record* SaleOf(int chestId) {
+    for (const auto& row : CfgMgr::GetTable<Config::chest_promotion>()->records()) {
+        if (row.chest_id() == chestId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+int LookAt(const Config::chest::Record& chest, int arena) {
+    return std::max(Rules::AtArena(chest.quality(), arena), 1);
+}
+
+} // namespace
+
+void PromotionChestUI::Init(int promotionIndex) {
+    PromotionOfferUI::Init(promotionIndex);
+    const auto promotion = Promotion();
+    ChestId = promotion ? promotion->param() : 0;
+    const auto chest = CfgMgr::GetRecordById<Config::chest>(ChestId);
+    const auto* sale = SaleOf(ChestId);
+    if (!chest || !sale) {
+        Log::Warning("Chest promotion {} names chest {}, which the tables lack", promotionIndex, ChestId);
+        Btn->Get<Button>()->SetInteractable(false);
+        return;
+    }
+    const int arena = GameData::MyArenaLv();
+    Name->Show(fmt::format("[[promotion_chest{}]]", ChestId - FirstNamedPromotion),
+               {LanguagesTool::ConvertKey(fmt::format("league_lv{}", std::max(arena, 1)))});
+    const int look = LookAt(*chest, arena);
+    Icon->SetSprite(Sprite::Get(fmt::format("chests/chest{}", std::clamp(look, 1, 4))));
+    Light->SetColor(ChestLight::ForChest(chest->type(), look));
+    IsForGold = sale->cost_type() == ForGold;
+    Price = sale->cost();
+    Cost->SetText(std::to_string(Price));
+    if (IsForGold) {
+        CostIcon->SetSprite(GoldSpr);
+    }
+    Btn->Get<Button>()->SetInteractable(promotion->state() == "0");
+}
+
+void PromotionChestUI::Buy() {
+    if (!MayBuy()) {
+        return;
+    }
+    CardResourceMgr::Ins->ClearCards();
+    Paid->Run({.Cost = {IsForGold ? Currency::Gold : Currency::Gems, Price},
+               .Send = [this] { return IBuy(); },
+               .OnSuccess = {this, &PromotionChestUI::OnBought}});
+}
+
+Task<PaidOutcome> PromotionChestUI::IBuy() {
+    isBuying = true;
+    answer = co_await MainClient::Ins->BuyPrmotion(PromotionIndex(), Msg::MT_Err);
+    isBuying = false;
+    co_return PaidOutcome::Of(answer.rlt(), Msg::BuyPromotionA::Success);
+}
+
+void PromotionChestUI::OnBought() {
+    const auto chest = CfgMgr::GetRecordById<Config::chest>(ChestId);
+    const int look = chest ? LookAt(*chest, GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore)) : 1;
+    GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
+    GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
+    // The menu shows the cards, since the steps after the purchase take this offer away.
+    MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(Icon->GetNode(), look));
+    AfterPurchase(answer);
+}

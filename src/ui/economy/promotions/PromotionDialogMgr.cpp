@@ -1,0 +1,32 @@
+#include "ui/economy/promotions/PromotionDialogMgr.h"
+
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Register.h"
+#include "ui/economy/promotions/OfferTemplates.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+
+REGISTER(PromotionDialogMgr);
+
+void PromotionDialogMgr::OnCreate() {
+    Ins = this;
+}
+
+void PromotionDialogMgr::Init(int type, int index) {
+    const auto promotion = GameData::ShopPromotionList.ValueOr(index);
+    const Ref<Node> offer =
+        type == ShopPromotion && promotion
+            ? OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain}.Make(*promotion, ContentBg)
+            : nullptr;
+    if (!offer) {
+        Log::Warning("The promotion popup has nothing to show for {} of kind {}", index, type);
+        CloseAnim("");
+    }
+}
+
+void PromotionDialogMgr::OnDestroy() {
+    if (MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
+        MainSceneMgr::Ins->CheckCanLvUp();
+        MainSceneMgr::Ins->RefreshPromotion();
+    }
+}

@@ -1,0 +1,196 @@
+#include "ui/economy/promotions/PromotionPanelUI.h"
+
+#include "assets/SoundMgr.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiTween.h"
+#include "ui/economy/promotions/OfferTemplates.h"
+#include "ui/economy/shop/ShopSceneMgr.h"
+
+REGISTER(PromotionPanelUI);
+
+namespace {
+
+constexpr float WaitTime = 8;
+constexpr float StepSeconds = 0.13f;
+constexpr float PauseSeconds = 0.08f;
+constexpr float Shift = 30;
+
+bool HasEnded(int index) {
+    const auto end = GameData::ShopPromotionRefreshTimes.find(index);
+    return end != GameData::ShopPromotionRefreshTimes.end() && end->second <= DateTime::Now();
+}
+
+Ref<AlphaGroup> FadeOf(const Ref<Node>& item) {
+    return item->Get<AlphaGroup>();
+}
+
+} // namespace
+
+bool PromotionPanelUI::HasLivePromotion() {
+    return std::ranges::any_of(GameData::ShopPromotionList, [](const auto& entry) { return !HasEnded(entry.first); });
+}
+
+void PromotionPanelUI::OnCreate() {
+    Ins = this;
+    Init();
+}
+
+void PromotionPanelUI::OnDestroy() {
+    Anim.Kill();
+}
+
+void PromotionPanelUI::OnEnable() {
+    ResumeAutoAnim();
+    CheckBtnVisible();
+}
+
+void PromotionPanelUI::Init() {
+    for (const Ref<Node>& item : Items) {
+        if (item) {
+            item->Destroy();
+        }
+    }
+    Items.clear();
+    CurIndex = 0;
+    for (const auto& [index, promotion] : GameData::ShopPromotionList) {
+        if (HasEnded(index)) {
+            continue;
+        }
+        if (const Ref<Node> item = MakeItem(*promotion)) {
+            item->SetActive(Items.empty());
+            Items.push_back(item);
+        }
+    }
+}
+
+Ref<Node> PromotionPanelUI::MakeItem(const Msg::ShopPromotion& promotion) {
+    return OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain}.Make(promotion, Bg);
+}
+
+int PromotionPanelUI::GetVisibleItemNum() const {
+    return static_cast<int>(
+        std::ranges::count_if(Items, [](const Ref<Node>& item) { return static_cast<bool>(item); }));
+}
+
+int PromotionPanelUI::NextFilled(int from, int step) const {
+    const int count = std::ssize(Items);
+    for (int tries = 1; tries <= count; ++tries) {
+        const int position = ((from + step * tries) % count + count) % count;
+        if (Items.at(position)) {
+            return position;
+        }
+    }
+    return from;
+}
+
+void PromotionPanelUI::Show(int position) {
+    const Ref<Node>& item = Items.at(position);
+    item->SetActive(true);
+    item->Get<Rect>()->SetAnchoredPosition({0, 0});
+    FadeOf(item)->Alpha = 1;
+    CurIndex = position;
+    CheckBtnVisible();
+}
+
+void PromotionPanelUI::ToNext(bool next, bool endDestry) {
+    if (GetVisibleItemNum() < 2) {
+        return;
+    }
+    Anim.Kill();
+    const int target = NextFilled(CurIndex, next ? 1 : -1);
+    const Ref<Node> shown = Items.at(CurIndex);
+    const Ref<Node> coming = Items.at(target);
+    const float side = next ? Shift : -Shift;
+    coming->SetActive(true);
+    coming->Get<Rect>()->SetAnchoredPosition({side, 0});
+    FadeOf(coming)->Alpha = 0;
+    const int left = CurIndex;
+    Anim = Tween::Sequence(this)
+               .Then(Tween::MoveLocalX(shown, shown->Get<Rect>()->LocalPosition().x - side, StepSeconds))
+               .With(UiTween::Fade(FadeOf(shown), 0, StepSeconds))
+               .Wait(PauseSeconds)
+               .Then(Tween::MoveLocalX(coming, 0, StepSeconds))
+               .With(UiTween::Fade(FadeOf(coming), 1, StepSeconds))
+               .OnComplete(this, [this, left, target, endDestry] {
+                   Anim = nullptr;
+                   if (GetNode()->ActiveInScene()) {
+                       ResumeAutoAnim();
+                   }
+                   if (const Ref<Node> behind = Items.at(left); behind && endDestry) {
+                       behind->Destroy();
+                       Items.at(left) = nullptr;
+                   } else if (behind) {
+                       behind->SetActive(false);
+                   }
+                   CurIndex = target;
+                   CheckBtnVisible();
+               });
+}
+
+void PromotionPanelUI::ToNextForce() {
+    if (GetVisibleItemNum() < 2) {
+        return;
+    }
+    Anim.Kill();
+    const int target = NextFilled(CurIndex, 1);
+    Items.at(CurIndex)->Destroy();
+    Items.at(CurIndex) = nullptr;
+    Show(target);
+}
+
+void PromotionPanelUI::ClickToNext(bool next) {
+    if (IsAnimationing()) {
+        return;
+    }
+    Audio::Play(SoundMgr::ButtonOn);
+    StopAutoAnim();
+    ToNext(next, false);
+}
+
+void PromotionPanelUI::ResumeAutoAnim() {
+    AutoAnimC.Stop();
+    AutoAnimC = Start(IAutoAnim());
+}
+
+Task<> PromotionPanelUI::IAutoAnim() {
+    co_await Seconds(WaitTime);
+    ToNext(true, false);
+}
+
+void PromotionPanelUI::RefreshItem(const Msg::ShopPromotion& promotion) {
+    if (promotion.refreshseconds() >= 0) {
+        GameData::ShopPromotionRefreshTimes[promotion.index()] =
+            DateTime::Now() + Duration::FromSeconds(promotion.refreshseconds());
+    }
+    if (const Ref<Node> item = MakeItem(promotion)) {
+        item->SetActive(false);
+        Items.insert(Items.begin() + std::min<int>(CurIndex + 1, std::ssize(Items)), item);
+    }
+}
+
+void PromotionPanelUI::DestoryItem(const Ref<Node>& item) {
+    Anim.Kill();
+    const auto found = std::ranges::find(Items, item);
+    const int from = found != Items.end() ? static_cast<int>(found - Items.begin()) : CurIndex;
+    if (found != Items.end()) {
+        item->Destroy();
+        *found = nullptr;
+    }
+    if (GetVisibleItemNum() == 0) {
+        if (ShopSceneMgr::Ins) {
+            ShopSceneMgr::Ins->SetIndex(ShopSceneMgr::Parts);
+        }
+        return;
+    }
+    Show(NextFilled(from, 1));
+}
+
+void PromotionPanelUI::CheckBtnVisible() {
+    const bool several = GetVisibleItemNum() > 1;
+    Btn1->SetActive(several);
+    Btn2->SetActive(several);
+}

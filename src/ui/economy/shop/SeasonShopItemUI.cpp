@@ -1,0 +1,91 @@
+#include "ui/economy/shop/SeasonShopItemUI.h"
+
+#include "assets/SoundMgr.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "data/Rewards.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "net/MainClient.h"
+#include "rules/Chests.h"
+#include "rules/RewardNumberings.h"
+#include "ui/economy/shop/SeasonShopMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/PaidAction.h"
+#include "ui/widgets/RewardView.h"
+
+REGISTER(SeasonShopItemUI);
+
+namespace {
+
+enum ItemKind { Gems = 1, Gold, CrewTokens };
+
+} // namespace
+
+void SeasonShopItemUI::Init(int id) {
+    Id = id;
+    const auto& item = CfgMgr::GetTable<Config::season_shop>()->records(id - 1);
+    ItemType = item.type();
+    ItemBg->Show(RewardNumberings::SeasonShop(item.type(), item.num(), item.chestid()));
+    Cost->SetText(std::to_string(item.token()));
+    RemainingNum->SetText(std::to_string(Left()));
+    CheckBtn();
+}
+
+int SeasonShopItemUI::Left() const {
+    const auto& counts = GameData::SeasonShopState;
+    return Id >= 1 && Id <= std::ssize(counts) ? counts.at(Id - 1) : 0;
+}
+
+void SeasonShopItemUI::CheckBtn() {
+    Btn->Get<Button>()->SetInteractable(Left() > 0);
+}
+
+void SeasonShopItemUI::Buy() {
+    const auto& item = CfgMgr::GetTable<Config::season_shop>()->records(Id - 1);
+    if (GameData::MyPlayerInfo->seasonToken < item.token()) {
+        Audio::Play(SoundMgr::ErrorSound);
+        MenuMgr::Ins->ShowTips("[[season_token_not_enough]]");
+        return;
+    }
+    Audio::Play(SoundMgr::ButtonOn);
+    Paid->Run({.Cost = {Currency::SeasonToken, item.token()},
+               .Send = [this] { return IBuy(); },
+               .Refusals = {{Msg::BuySeasonShopItemA::Err_NotEnoughToken, "[[season_token_not_enough]]"}},
+               .OnSuccess = {this, &SeasonShopItemUI::OnBought}});
+}
+
+Task<PaidOutcome> SeasonShopItemUI::IBuy() {
+    if (ItemType != Gems && ItemType != Gold && ItemType != CrewTokens) {
+        GameData::OpenBoxType = GameData::TOpenBoxType_SeasonShop;
+        Rewards::Cards.clear();
+    }
+    const auto answer = co_await MainClient::Ins->BuySeasonShopItem(Id);
+    co_return PaidOutcome::Of(answer.rlt(), Msg::BuySeasonShopItemA::Success);
+}
+
+void SeasonShopItemUI::OnBought() {
+    if (Id >= 1 && Id <= std::ssize(GameData::SeasonShopState)) {
+        --GameData::SeasonShopState.at(Id - 1);
+    }
+    RemainingNum->SetText(std::to_string(Left()));
+    CheckBtn();
+    if (SeasonShopMgr::Ins) {
+        SeasonShopMgr::Ins->RefreshToken();
+    }
+    if (ItemType == Gold) {
+        MenuMgr::Ins->AnimationGetGold(ItemBg->GetNode(), false);
+    } else if (ItemType == Gems) {
+        MenuMgr::Ins->AnimationGetDiamond(ItemBg->GetNode(), 0, false);
+    } else if (ItemType == CrewTokens) {
+        MenuMgr::Ins->ShowTips("[[receive_success]]");
+    } else {
+        const auto& item = CfgMgr::GetTable<Config::season_shop>()->records(Id - 1);
+        const auto chest = CfgMgr::GetRecordById<Config::chest>(item.chestid());
+        const int arena = GameData::MyArenaLv();
+        const int look = chest ? Rules::AtArena(chest->quality(), arena) : 1;
+        MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(ItemBg->GetNode(), look));
+    }
+}

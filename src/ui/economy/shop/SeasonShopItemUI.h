@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "ui/widgets/PaidOutcome.h"
+
+class PaidAction;
+class RewardView;
+class Text;
+
+/// One item of the season shop: what it gives, how often it is left this season, and its price in season tokens.
+class SeasonShopItemUI : public Component {
+public:
+    void Init(int id);
+    void CheckBtn();
+    void Buy();
+
+private:
+    REFLECT(SeasonShopItemUI, Component, Fields(ItemBg, RemainingNum, Btn, Cost, Paid), Actions(Buy));
+
+    Task<PaidOutcome> IBuy();
+    void OnBought();
+    int Left() const;
+
+    Ref<RewardView> ItemBg;
+    Ref<Text> RemainingNum;
+    Ref<Node> Btn;
+    Ref<Text> Cost;
+    Ref<PaidAction> Paid;
+    int Id = 0;
+    int ItemType = 0;
+};

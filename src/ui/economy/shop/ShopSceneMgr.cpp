@@ -1,0 +1,174 @@
+#include "ui/economy/shop/ShopSceneMgr.h"
+
+#include "assets/Resources.h"
+#include "assets/SoundMgr.h"
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/ToggleGroup.h"
+#include "net/MainClient.h"
+#include "ui/common/LoadingGuard.h"
+#include "ui/economy/gifts/FreeGifts.h"
+#include "ui/economy/promotions/PromotionPanelUI.h"
+#include "ui/economy/shop/ChestPanelUI.h"
+#include "ui/economy/shop/PartsPanelUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+REGISTER(ShopSceneMgr);
+
+namespace {
+
+constexpr float ScrollSeconds = 0.3f;
+/// As the template's column has it.
+constexpr float PanelGap = 48;
+/// A refresh whose answer still names a past time is asked again after this pause, not every frame.
+constexpr float RefreshPause = 3;
+
+/// The panels of the currencies, whose templates come with the purchases, in the order of their indexes.
+constexpr std::array<std::pair<ShopSceneMgr::Panel, std::string_view>, 4> CurrencyPanels = {{
+    {ShopSceneMgr::Gold, "Scenes/ShopGoldPanel"},
+    {ShopSceneMgr::Diamonds, "Scenes/ShopDiamondPanel"},
+    {ShopSceneMgr::Tokens, "Scenes/ShopTokenPanel"},
+    {ShopSceneMgr::Vip, "Scenes/ShopVipPanel"},
+}};
+
+} // namespace
+
+void ShopSceneMgr::OnCreate() {
+    CheckDot();
+    OtherLayer = nullptr;
+    for (const Ref<Node>& panel : MenuMgr::Ins->OtherLayer->Children()) {
+        if (panel != GetNode()) {
+            OtherLayer = panel;
+            OtherLayerVisible = panel->Active();
+            panel->SetActive(false);
+        }
+    }
+    Audio::Stop(SoundMgr::TavernSound);
+    Audio::Stop(SoundMgr::DockSound);
+    MenuMgr::Ins->PCam->GetNode()->SetActive(true);
+}
+
+void ShopSceneMgr::OnEnable() {
+    MenuMgr::Ins->SetBackCallBack({this, &ShopSceneMgr::BackMain});
+    MenuMgr::Ins->SetSomethingVisible(false);
+    if (!RmainingC.Running()) {
+        RmainingC = Start(IRemainig());
+    }
+    GameData::OpenBoxType = GameData::TOpenBoxType_Menu;
+}
+
+void ShopSceneMgr::SetIndex(int index) {
+    Ins = this;
+    InitList(index);
+}
+
+void ShopSceneMgr::InitList(int index) {
+    Start(IInitList(index));
+}
+
+Task<> ShopSceneMgr::IInitList(int index) {
+    co_await NextFrame();
+    Content->DestroyChildren();
+    Items.clear();
+    if (PromotionPanelUI::HasLivePromotion()) {
+        Items.push_back({Promotion, PromotionPanel->Instantiate(Content)});
+    } else {
+        GameData::ShopPromotionList.clear();
+    }
+    Items.push_back({Parts, PartsPanel->Instantiate(Content)});
+    Items.push_back({Chests, ChestPanel->Instantiate(Content)});
+    for (const auto& [kind, path] : CurrencyPanels) {
+        if (Templates::Exists(path)) {
+            Items.push_back({kind, Resources::Load(std::string(path))->Instantiate(Content)});
+        }
+    }
+    co_await NextFrame();
+    ScrollToPanel(index, false);
+}
+
+Ref<Node> ShopSceneMgr::Find(Panel kind) const {
+    const auto found = std::ranges::find(Items, kind, &Listed::Kind);
+    return found != Items.end() ? found->Root : nullptr;
+}
+
+void ShopSceneMgr::ChangeToIndex(int index) {
+    Audio::Play(SoundMgr::ButtonOn);
+    ScrollToPanel(index, true);
+}
+
+void ShopSceneMgr::ScrollToPanel(int index, bool withAnimation) {
+    // An absent panel stands for the next one that is listed, and the first one for the top.
+    float offset = 0;
+    for (const Listed& item : Items) {
+        if (item.Kind >= index || index == Promotion) {
+            break;
+        }
+        offset += item.Root->Get<Rect>()->Size().y + PanelGap;
+    }
+    Scroll->ScrollTo({0, offset}, withAnimation ? ScrollSeconds : 0);
+}
+
+void ShopSceneMgr::RefreshParts() {
+    if (const Ref<Node> parts = Find(Parts)) {
+        parts->Get<PartsPanelUI>()->Refresh();
+    }
+}
+
+void ShopSceneMgr::RefreshChests() {
+    if (const Ref<Node> chests = Find(Chests)) {
+        chests->Get<ChestPanelUI>()->Refresh();
+    }
+}
+
+void ShopSceneMgr::CheckDot() {
+    const int process = GameData::MyPlayerInfo->giftProcess;
+    const bool isGiftDue = process >= 1 && process <= FreeGifts::Boxes && FreeGifts::CanTake(process);
+    FirstTabDot->SetActive(isGiftDue || GameData::HasUnseenShop());
+}
+
+Task<> ShopSceneMgr::IRemainig() {
+    while (true) {
+        const int remaining = GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime);
+        if (remaining == 0 && !MenuMgr::Ins->IsRevealing()) {
+            {
+                const LoadingGuard loading;
+                co_await MainClient::Ins->RefreshShop();
+            }
+            InitList(Promotion);
+            CheckDot();
+            if (GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime) == 0) {
+                co_await Seconds(RefreshPause);
+            }
+            continue;
+        }
+        TimeStr = GameData::GetRemainingTime(remaining);
+        co_await NextFrame();
+    }
+}
+
+void ShopSceneMgr::BackMain() {
+    GameData::SaveShopRefreshDay();
+    Audio::Play(SoundMgr::ButtonOff);
+    GetNode()->Destroy();
+    if (MenuMgr::Ins) {
+        MenuMgr::Ins->ChangeToMain(false);
+        MenuMgr::Ins->CheckShopDot();
+        MenuMgr::Ins->ReleaseShopMgr();
+    }
+    if (OtherLayer && OtherLayerVisible) {
+        OtherLayer->SetActive(true);
+    }
+}
+
+void ShopSceneMgr::OnDestroy() {
+    if (MenuMgr::Ins) {
+        MenuMgr::Ins->SetSomethingVisible(true);
+        MenuMgr::Ins->PCam->GetNode()->SetActive(false);
+    }
+}

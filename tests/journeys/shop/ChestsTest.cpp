@@ -1,0 +1,202 @@
+#include "data/GameData.h"
+#include "engine/ui/Text.h"
+#include "server/lobby/Schedule.h"
+#include "tests/journeys/shop/ShopJourney.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int HourChest = 5;
+constexpr int Hour = 3600;
+
+void PutChest(Server::Account& account, int slot, int chestId) {
+    Msg::BattleChest& chest = *account.add_chests();
+    chest.set_idx(slot);
+    chest.set_quality(chestId);
+    chest.set_arena(1);
+    chest.set_remaintime(Tables::BuiltIn().At<Config::chest>(chestId)->open_duration());
+}
+
+int PartsHeld(const Server::Account& account) {
+    int parts = 0;
+    for (const Msg::Ship& ship : account.ships()) {
+        parts += ship.armorpices() + ship.cannonpices() + ship.torpedopices() + ship.hornspices();
+    }
+    for (const Msg::Captain& captain : account.captains()) {
+        parts += captain.pices();
+    }
+    return parts;
+}
+
+CHILD_ROLE(FindsTheChestStillUnlocking) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    rig.RunUntil([] { return GameData::BattleChests.contains(1); });
+    const Shared<MyChest> chest = GameData::BattleChests.at(1);
+    EXPECT_EQ(chest->State, MyChest::Unlocking);
+    const int left = GameData::GetNowTimeSpanSec(chest->OpenTime);
+    EXPECT_GT(left, Hour - 60);
+    EXPECT_LE(left, Hour);
+}
+
+TEST(Chests, AnUnlockingChestSurvivesARestartOfGameAndServer) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { PutChest(account, 1, HourChest); });
+    rig.Tap("Box1");
+    rig.Tap("OpenBoxPanel/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().chests(0).state() == MyChest::Unlocking; });
+    rig.KillServer();
+    rig.StartServer();
+    rig.Restart(FindsTheChestStillUnlocking);
+}
+
+TEST(Chests, AWonChestUnlocksCountsDownAndOpensForFreeWhenItsTimeIsUp) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        PutChest(account, 1, HourChest);
+        account.mutable_player()->set_gem(1);
+    });
+
+    rig.Tap("Box1");
+    rig.WaitFor("OpenBoxPanel/Btn1");
+    EXPECT_EQ(rig.TextOf("OpenBoxPanel/TimeValue"), "01:00:00");
+    EXPECT_FALSE(rig.IsShown("OpenBoxPanel/Btn3"));
+    rig.RunFor(0.6f);
+    rig.Shoot("shop/chest_locked");
+    rig.Tap("OpenBoxPanel/Btn1");
+    rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
+    EXPECT_EQ(rig.StoredAccount().chests(0).state(), 1);
+
+    rig.MoveDate(Hour - 601);
+    rig.Tap("Box1");
+    rig.WaitFor("OpenBoxPanel/Btn2");
+    EXPECT_EQ(rig.TextOf("OpenBoxPanel/NeedDiamond"), "2");
+    EXPECT_TRUE(rig.IsShown("OpenBoxPanel/Btn3"));
+    rig.RunFor(0.6f);
+    rig.Shoot("shop/chest_unlocking");
+    rig.MoveDate(1);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.TextOf("OpenBoxPanel/NeedDiamond"), "1");
+    rig.MoveDate(600);
+    rig.RunFor(1.1f);
+    EXPECT_TRUE(rig.IsShown("OpenBoxPanel/Btn1"));
+    EXPECT_FALSE(rig.IsShown("OpenBoxPanel/Btn2"));
+
+    const Server::Account before = rig.StoredAccount();
+    rig.Tap("OpenBoxPanel/Btn1");
+    rig.WaitFor("ChestReveal");
+    rig.Shoot("shop/chest_reveal");
+    ShopJourney::TapThroughReveal(rig);
+    const Server::Account after = rig.StoredAccount();
+    EXPECT_EQ(after.chests_size(), 0);
+    EXPECT_GT(after.player().gold(), before.player().gold());
+    EXPECT_GT(PartsHeld(after), PartsHeld(before));
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(after.player().gold()));
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(after.player().gem()));
+    EXPECT_EQ(GameData::MyPlayerInfo->gold, after.player().gold());
+}
+
+constexpr int TenMinuteChest = 4;
+
+TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        PutChest(account, 1, HourChest);
+        PutChest(account, 2, TenMinuteChest);
+        account.mutable_pass()->set_season(Server::Schedule::CurrentPeriod(Server::Schedule::Season));
+        account.mutable_pass()->set_vip_state(1);
+    });
+    rig.Tap("Box1");
+    rig.Tap("OpenBoxPanel/Btn1");
+    rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
+
+    rig.Tap("Box2");
+    rig.WaitFor("OpenBoxLineUpPanel/PromptLabel");
+    EXPECT_FALSE(rig.IsShown("OpenBoxLineUpPanel/TimeValue"));
+    EXPECT_EQ(rig.TextOf("OpenBoxLineUpPanel/NeedDiamond"), "1");
+    rig.RunFor(0.6f);
+    rig.Shoot("shop/chest_line_up");
+    rig.Tap("OpenBoxLineUpPanel/LineUpBtn");
+    rig.RunUntil([&] { return rig.StoredAccount().chests(1).state() == 2; });
+    rig.RunUntil([&] { return !rig.IsShown("OpenBoxLineUpPanel"); });
+
+    rig.Tap("Box1");
+    const int adverts = rig.StoredAccount().chests(0).adopentimes();
+    ASSERT_GT(adverts, 0);
+    for (int advert = 0; advert < adverts; ++advert) {
+        rig.Tap("OpenBoxPanel/Btn3");
+        ShopJourney::WatchAdvert(rig);
+        rig.RunUntil([&] { return rig.StoredAccount().chests(0).adopentimes() == adverts - advert - 1; }, 10);
+        rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+    }
+    EXPECT_FALSE(rig.IsShown("OpenBoxPanel/Btn3"));
+    EXPECT_TRUE(rig.IsShown("OpenBoxPanel/Btn2"));
+    const int left = GameData::GetNowTimeSpanSec(GameData::BattleChests.at(1)->OpenTime);
+    EXPECT_NEAR(left, Hour * (1 - rig.TheServer().Options().ChestAdvertCut * adverts), 20);
+    EXPECT_EQ(rig.TextOf("OpenBoxPanel/TimeValue"), GameData::GetRemainingTime(left));
+    rig.RunFor(0.6f);
+    rig.Shoot("shop/chest_adverts_spent");
+}
+
+TEST(Chests, WithFourChestsTheFightOffersTheNearestBeforeTheModes) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            PutChest(account, slot, slot == 3 ? TenMinuteChest : HourChest);
+        }
+        account.mutable_player()->set_gem(0);
+    });
+    rig.Tap("FightBtn");
+    rig.WaitFor("BoxFullPrompt/Btn2");
+    EXPECT_EQ(rig.TextOf("BoxFullPrompt/NeedDiamond"), "1");
+    rig.RunFor(0.6f);
+    rig.Shoot("shop/box_full");
+    rig.Tap("BoxFullPrompt/Continue");
+    rig.WaitFor("ChooseBattleMode");
+
+    EXPECT_EQ(rig.StoredAccount().chests_size(), 4);
+}
+
+void PutExtraChest(Server::Account& account) {
+    Msg::BattleChest& extra = *account.mutable_player()->mutable_extrachest();
+    extra.set_quality(HourChest);
+    extra.set_arena(1);
+    extra.set_remaintime(Hour);
+}
+
+TEST(Chests, TheExtraChestIsOfferedInTheMenuAndOpenedForTheGemsOfItsWholeTime) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        PutExtraChest(account);
+        account.mutable_player()->set_gem(10);
+    });
+    rig.WaitFor("ExtraBoxPanel/Btn2");
+    EXPECT_EQ(rig.TextOf("ExtraBoxPanel/NeedDiamond"), "6");
+    rig.RunFor(0.6f);
+    rig.Shoot("shop/extra_chest");
+    rig.PressBack();
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("ExtraBoxPanel"));
+    rig.Tap("ExtraBoxPanel/Btn2");
+    ShopJourney::TapThroughReveal(rig);
+    EXPECT_FALSE(rig.StoredAccount().player().has_extrachest());
+    EXPECT_EQ(rig.StoredAccount().player().gem(), 4);
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), "4");
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); });
+    EXPECT_FALSE(rig.IsShown("ExtraBoxPanel"));
+}
+
+TEST(Chests, TheExtraChestCanBeGivenUp) {
+    GameRig rig;
+    rig.EnterMenu(PutExtraChest);
+    rig.Tap("ExtraBoxPanel/Btn1");
+    rig.RunUntil([&] { return !rig.StoredAccount().player().has_extrachest(); });
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); });
+    EXPECT_FALSE(rig.IsShown("ExtraBoxPanel"));
+    EXPECT_EQ(GameData::ExtraChest, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "tests/journeys/shop/ShopJourney.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shape {
+    const char* Name;
+    glm::ivec2 Size;
+};
+
+class ShopShapes : public testing::TestWithParam<Shape> {};
+
+/// The busiest screens of the shop and the chests, whole and clear at every shape of screen.
+TEST_P(ShopShapes, TheShopAndTheChestDialogFit) {
+    GameRig rig({.Size = GetParam().Size});
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        Msg::BattleChest& chest = *account.add_chests();
+        chest.set_idx(1);
+        chest.set_quality(5);
+        chest.set_arena(1);
+        chest.set_remaintime(3600);
+    });
+    rig.Tap("Box1");
+    rig.WaitFor("OpenBoxPanel/Btn1");
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(rig.CanReach("OpenBoxPanel/Btn1"));
+    EXPECT_TRUE(rig.CanReach("OpenBoxPanel/Close"));
+    rig.Shoot(fmt::format("shop/chest_dialog_{}", GetParam().Name));
+    rig.Tap("OpenBoxPanel/Close");
+    rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
+
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(rig.CanReach(rig.ScrollTo("FreeBoxItem/Btn")));
+    rig.Shoot(fmt::format("shop/shop_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ShopShapes,
+                         testing::Values(Shape{"4x3", {1024, 768}}, Shape{"16x9", {1280, 720}},
+                                         Shape{"21x9", {1680, 720}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "tests/journeys/shop/ShopJourney.h"
+
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/root/MenuMgr.h"
+
+namespace ShopJourney {
+
+void EnterMenu(GameRig& rig, const GameRig::AccountChange& change) {
+    rig.EnterMenu(change);
+    // The promotion that the pop-ups may offer is put aside.
+    constexpr int MostFrames = 500;
+    const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
+    for (int frame = 0; frame < MostFrames && !isOver(); ++frame) {
+        if (rig.CanReach("PromotionDialog/Close")) {
+            rig.Tap("PromotionDialog/Close");
+        }
+        rig.Step();
+    }
+    rig.RunUntil(isOver);
+}
+
+void TapThroughReveal(GameRig& rig) {
+    rig.WaitFor("ChestReveal");
+    while (rig.IsShown("ChestReveal")) {
+        rig.Tap("ChestReveal");
+        rig.RunFor(0.4f);
+    }
+}
+
+void WatchAdvert(GameRig& rig) {
+    // The stand-in lets the reward be taken after a few seconds.
+    constexpr float AdvertSeconds = 3.1F;
+    rig.WaitFor("SystemPanel/Confirm");
+    rig.RunFor(AdvertSeconds);
+    rig.Tap("SystemPanel/Confirm");
+}
+
+} // namespace ShopJourney

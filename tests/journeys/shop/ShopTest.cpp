@@ -1,0 +1,88 @@
+#include "data/GameData.h"
+#include "engine/ui/Text.h"
+#include "tests/journeys/shop/ShopJourney.h"
+#include "ui/economy/shop/ShopSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(1000); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    rig.ScrollTo("FreeBoxItem/Btn");
+    rig.Shoot("shop/shop_parts");
+    EXPECT_EQ(GameData::ShopChestList.size(), 3u);
+    EXPECT_EQ(GameData::ShopPiceList.size(), 5u);
+
+    rig.Tap("ShopPanel/ChestsTab");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/shop_chests");
+    rig.Tap(rig.ScrollTo("ChestItem/Preview"));
+    rig.WaitFor("ShopBoxPanel/Btn");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/shop_chest_preview");
+    rig.Tap("ShopBoxPanel/MayDrop");
+    rig.WaitFor("MayDropPanel");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/shop_may_drop");
+    EXPECT_GT(rig.FindAll("MayDropPanel/MayDropShip").size() + rig.FindAll("MayDropPanel/MayDropCaptain").size(), 0u);
+    rig.PressBack();
+    rig.RunUntil([&] { return !rig.IsShown("MayDropPanel"); });
+
+    const int gems = rig.StoredAccount().player().gem();
+    const int left = GameData::ShopChestList.front()->leftnum();
+    rig.Tap("ShopBoxPanel/Btn");
+    ShopJourney::TapThroughReveal(rig);
+    EXPECT_LT(rig.StoredAccount().player().gem(), gems);
+    EXPECT_EQ(GameData::ShopChestList.front()->leftnum(), left - 1);
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(rig.StoredAccount().player().gem()));
+    EXPECT_TRUE(rig.IsShown("ShopPanel"));
+
+    const std::int64_t gold = rig.StoredAccount().player().gold();
+    const int price = GameData::ShopPiceList.front()->price();
+    rig.Tap(rig.ScrollTo("PartsItem/Btn"));
+    rig.RunUntil([&] { return rig.StoredAccount().player().gold() == gold - price; });
+    rig.RunUntil([&] { return GameData::ShopPiceList.front()->leftnum() == 0; });
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(gold - price));
+}
+
+TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    rig.Tap(rig.ScrollTo("FreeBoxItem/Btn"));
+    rig.Tap("GiftBoxPanel/Btn");
+    ShopJourney::WatchAdvert(rig);
+    ShopJourney::TapThroughReveal(rig);
+    EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("FreeBoxItem/Btn"));
+    EXPECT_TRUE(rig.IsShown("FreeBoxItem/RefreshTime"));
+    rig.Shoot("shop/shop_gift_taken");
+}
+
+TEST(Shop, PassingMidnightRestocksOnceWhileTheShopIsOpen) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    const std::int64_t firstOffer = GameData::ShopPiceList.front()->id();
+    int refreshes = 0;
+    const auto before = rig.StoredAccount().shop().day();
+    rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime));
+    rig.RunUntil([&] { return GameData::ShopPiceList.front()->id() != firstOffer; });
+    refreshes = static_cast<int>(rig.StoredAccount().shop().day() - before);
+    rig.RunFor(5);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(rig.StoredAccount().shop().day(), before + 1);
+    EXPECT_GT(GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime), 0);
+}
+
+} // namespace

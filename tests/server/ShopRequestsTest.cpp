@@ -1,0 +1,233 @@
+#include "engine/core/time/Clock.h"
+#include "rules/Fleet.h"
+#include "server/lobby/Schedule.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/TableEdits.h"
+
+namespace {
+
+using Shop = ServerTest;
+
+TEST_F(Shop, StocksADayOfChestsPartsAndDailyPartsAndTurnsAtMidnight) {
+    const Sailor sailor = LogIn("ann");
+    const auto today = sailor.Main->Ask<Msg::RefreshShopR>();
+    EXPECT_EQ(today.chests_size(), Data().Get<Config::chest_shop>()->records_size());
+    EXPECT_EQ(today.pices_size(), 5);
+    EXPECT_EQ(today.dailypices_size(), Data().Get<Config::ships>()->records_size());
+    EXPECT_GT(today.nextrefreshseconds(), 0);
+    EXPECT_EQ(today.freeprocess(), 1);
+    const int bestArena = Rules::ArenaOfScore(Data(), sailor.Record().bestscore());
+    for (const Msg::ShopPice& offer : today.pices()) {
+        EXPECT_LE(Data().At<Config::ships>(offer.shipcfgid())->unlock_arena(), bestArena);
+        EXPECT_GT(offer.price(), 0);
+    }
+    EXPECT_EQ(sailor.Main->Ask<Msg::RefreshShopR>().pices(0).id(), today.pices(0).id());
+
+    Clock::Advance(today.nextrefreshseconds());
+    const auto tomorrow = sailor.Main->Ask<Msg::RefreshShopR>();
+    EXPECT_NE(tomorrow.pices(0).id(), today.pices(0).id());
+    EXPECT_EQ(tomorrow.nextrefreshseconds(), Server::Schedule::Day);
+}
+
+TEST_F(Shop, SellsItsChestsForGemsAndItsPartsForGoldWhileStockLasts) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_gem(1000);
+        account.mutable_player()->set_gold(100000);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const Msg::ShopChest& chest = shop.chests(0);
+    const int price = Entry(Data().At<Config::chest_shop>(chest.chestcfgid())->prices(), 1);
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyChestR>("idx: {}", chest.chestcfgid()));
+    ASSERT_EQ(bought.rlt(), Msg::BuyChestA::Success);
+    EXPECT_EQ(bought.gem(), 1000 - price);
+    EXPECT_GT(bought.pices_size(), 0);
+    EXPECT_EQ(sailor.Main->Ask<Msg::RefreshShopR>().chests(0).leftnum(), chest.leftnum() - 1);
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyChestR>("idx: 99")).rlt(), Msg::BuyChestA::Err_NotExist);
+
+    const Msg::ShopPice& offer = shop.pices(0);
+    const auto parts = sailor.Main->Ask(Make<Msg::BuyModuleR>("idx: {}", offer.id()));
+    ASSERT_EQ(parts.rlt(), Msg::BuyModuleA::Success);
+    EXPECT_EQ(parts.gold(), sailor.Record().gold());
+    EXPECT_EQ(parts.pice().shipcfgid(), offer.shipcfgid());
+    EXPECT_GT(parts.pice().picecnt(), 0);
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyModuleR>("idx: {}", offer.id())).rlt(), Msg::BuyModuleA::Err_NotExist);
+}
+
+TEST_F(Shop, RefusesWhatThePlayerCannotPayWithHisTrueBalances) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_gem(0);
+        account.mutable_player()->set_gold(0);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const auto chest = sailor.Main->Ask(Make<Msg::BuyChestR>("idx: {}", shop.chests(0).chestcfgid()));
+    EXPECT_EQ(chest.rlt(), Msg::BuyChestA::Err_NotEnoughGem);
+    EXPECT_EQ(chest.gem(), 0);
+    const auto parts = sailor.Main->Ask(Make<Msg::BuyModuleR>("idx: {}", shop.pices(0).id()));
+    EXPECT_EQ(parts.rlt(), Msg::BuyModuleA::Err_NotEnoughGold);
+    const auto daily = sailor.Main->Ask(Make<Msg::BuyDailyPiceR>("shipId: 1 moduleType: MT_Cannon"));
+    EXPECT_EQ(daily.rlt(), Msg::BuyDailyPiceA::Err_NotEnoughGold);
+    EXPECT_EQ(daily.gem(), 0);
+}
+
+TEST_F(Shop, SellsEachModuleOfADailyPackOnce) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(1000); });
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyDailyPiceR>("shipId: 1 moduleType: MT_Cannon"));
+    ASSERT_EQ(bought.rlt(), Msg::BuyDailyPiceA::Success);
+    EXPECT_EQ(bought.pice().picetype(), Msg::MT_Cannon);
+    EXPECT_LT(bought.gem(), 1000);
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    EXPECT_EQ(shop.dailypices(0).state(), "0,1,0,0");
+    const std::vector<std::string> refused = {"shipId: 1 moduleType: MT_Cannon", "shipId: 1 moduleType: MT_Err",
+                                              "shipId: 999 moduleType: MT_Armor"};
+    for (const std::string& request : refused) {
+        EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyDailyPiceR>("{}", request)).rlt(), Msg::BuyDailyPiceA::Err_NotExist)
+            << request;
+    }
+}
+
+TEST_F(Shop, GivesThreeGiftChestsADayAnHourApart) {
+    const Sailor sailor = LogIn("ann");
+    const int apart = Data().Settings<Config::game_config>()->gift_dur();
+    const auto first = sailor.Main->Ask<Msg::PickFreeChestR>();
+    ASSERT_EQ(first.rlt(), Msg::PickFreeChestA::Success);
+    EXPECT_EQ(first.freeprocess(), 2);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Err_TimeErr);
+    Clock::Advance(apart - 1);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Err_TimeErr);
+    EXPECT_EQ(sailor.Record().lastdaily(), apart - 1);
+    Clock::Advance(1);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().freeprocess(), 3);
+    Clock::Advance(apart);
+    const auto third = sailor.Main->Ask<Msg::PickFreeChestR>();
+    EXPECT_EQ(third.rlt(), Msg::PickFreeChestA::Success);
+    EXPECT_EQ(third.freeprocess(), 4);
+    for (const Msg::Pice& pieces : third.pices()) {
+        EXPECT_GT(pieces.capcfgid(), 0);
+    }
+    Clock::Advance(apart);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Err_TimeErr);
+
+    Clock::Advance(Server::Schedule::SecondsLeftOf(Server::Schedule::Day));
+    EXPECT_EQ(sailor.Record().freeprocess(), 1);
+    EXPECT_EQ(sailor.Main->Ask<Msg::PickFreeChestR>().rlt(), Msg::PickFreeChestA::Success);
+}
+
+} // namespace
+
+namespace {
+
+using SeasonShop = ServerTest;
+
+TEST_F(SeasonShop, SellsEachItemItsNumberOfTimesASeasonForSeasonTokens) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id,
+                           [](Server::Account& account) { account.mutable_player()->set_seasontoken(10000); });
+    const auto& item = Data().Get<Config::season_shop>()->records(0);
+    for (int bought = 0; bought < item.max_num(); ++bought) {
+        EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 1")).rlt(), Msg::BuySeasonShopItemA::Success);
+    }
+    const auto refused = sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 1"));
+    EXPECT_EQ(refused.rlt(), Msg::BuySeasonShopItemA::Other);
+    EXPECT_EQ(refused.seasontoken(), 10000 - item.max_num() * item.token());
+    EXPECT_TRUE(sailor.Main->Ask<Msg::TotalRankMembersR>().shopremainingnum().starts_with("0,"));
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 99")).rlt(), Msg::BuySeasonShopItemA::Other);
+
+    Clock::Advance(sailor.Main->Ask<Msg::SeasonChangeInfoR>().seasonendtime());
+    EXPECT_TRUE(
+        sailor.Main->Ask<Msg::TotalRankMembersR>().shopremainingnum().starts_with(std::to_string(item.max_num())));
+}
+
+TEST_F(SeasonShop, RefusesWithoutTokens) {
+    const Sailor sailor = LogIn("ann");
+    const auto answer = sailor.Main->Ask(Make<Msg::BuySeasonShopItemR>("idx: 4"));
+    EXPECT_EQ(answer.rlt(), Msg::BuySeasonShopItemA::Err_NotEnoughToken);
+    EXPECT_EQ(answer.pices_size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class Promotions : public ServerTest {
+protected:
+    Promotions() {
+        EditRow<Config::promotion_rate>(server->ServedTables(), 1, [](auto& rates) {
+            for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                    "saturday_rate", "sunday_rate"}) {
+                rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+            }
+        });
+    }
+};
+
+TEST_F(Promotions, AChestPromotionIsBoughtOnceAndFollowedByTheNext) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_gold(5000);
+        account.mutable_player()->set_gem(1000);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const auto chests = std::ranges::count(shop.promotion(), Msg::PT_Chest, &Msg::ShopPromotion::promotiontype);
+    ASSERT_EQ(chests, Data().Get<Config::chest_promotion>()->records_size());
+    const Msg::ShopPromotion& offer = shop.promotion(0);
+    EXPECT_EQ(offer.promotiontype(), Msg::PT_Chest);
+    EXPECT_GT(offer.refreshseconds(), 0);
+
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", offer.index()));
+    ASSERT_EQ(bought.rlt(), Msg::BuyPromotionA::Success);
+    EXPECT_LT(bought.gold(), 5000);
+    EXPECT_GT(bought.pices_size(), 0);
+    EXPECT_NE(bought.newpromoion().index(), offer.index());
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", offer.index())).rlt(),
+              Msg::BuyPromotionA::Err_HasBuy);
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: 999")).rlt(), Msg::BuyPromotionA::Err_NotExist);
+
+    Clock::Advance(bought.newpromoion().refreshseconds());
+    const auto ended = sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", bought.newpromoion().index()));
+    EXPECT_EQ(ended.rlt(), Msg::BuyPromotionA::Err_NotExist);
+}
+
+TEST_F(Promotions, APartsPromotionSellsEachModuleOnceForGemsAndIsFollowedWhenAllAreBought) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(10000); });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const auto found = std::ranges::find(shop.promotion(), Msg::PT_Parts, &Msg::ShopPromotion::promotiontype);
+    ASSERT_NE(found, shop.promotion().end());
+    const Msg::ShopPromotion& parts = *found;
+    EXPECT_EQ(parts.state(), "0,0,0,0");
+    const auto row = Data().At<Config::parts_promotion>(Data().At<Config::ships>(parts.param())->quality());
+    for (int module = 1; module <= 4; ++module) {
+        const auto bought =
+            sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {} moduleType: {}", parts.index(), module));
+        ASSERT_EQ(bought.rlt(), Msg::BuyPromotionA::Success) << module;
+        EXPECT_EQ(bought.gem(), 10000 - module * row->price());
+        EXPECT_EQ(bought.pices(0).picecnt(), row->num());
+        EXPECT_EQ(bought.has_newpromoion(), module == 4);
+    }
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {} moduleType: 1", parts.index())).rlt(),
+              Msg::BuyPromotionA::Err_HasBuy);
+}
+
+TEST_F(Promotions, ACaptainsPiecesSellForTokensOnce) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Server::Account& account) {
+        account.mutable_player()->set_bestscore(5000);
+        account.mutable_player()->set_rmbtoken(10000);
+    });
+    const auto shop = sailor.Main->Ask<Msg::RefreshShopR>();
+    const auto found = std::ranges::find(shop.promotion(), Msg::PT_IapCaptain, &Msg::ShopPromotion::promotiontype);
+    ASSERT_NE(found, shop.promotion().end());
+    const auto offer = Data().At<Config::rmb_promotion>(found->param());
+    const auto bought = sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", found->index()));
+    ASSERT_EQ(bought.rlt(), Msg::BuyPromotionA::Success);
+    EXPECT_LT(bought.rmbtoken(), 10000);
+    EXPECT_EQ(bought.pices(0).capcfgid(), offer->captain_id());
+    EXPECT_EQ(bought.pices(0).picecnt(), offer->captain_num());
+    EXPECT_EQ(sailor.Main->Ask(Make<Msg::BuyPromotionR>("index: {}", found->index())).rlt(),
+              Msg::BuyPromotionA::Err_HasBuy);
+}
+
+} // namespace
