@@ -1,7 +1,7 @@
 #include "data/GameData.h"
+#include "engine/ui/controls/Button.h"
 #include "server/world/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
-#include "engine/ui/controls/Button.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
