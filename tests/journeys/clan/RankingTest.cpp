@@ -1,5 +1,7 @@
 #include "data/GameData.h"
 #include "engine/ui/controls/Button.h"
+#include "server/lobby/Schedule.h"
+#include "server/records/ClanRecords.h"
 #include "server/world/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -52,4 +54,32 @@ TEST(ClanShop, AChestsPictureShowsWhatItMayHold) {
         previewed = true;
     }
     EXPECT_TRUE(previewed);
+}
+
+TEST(ClanShop, AResetThatAnotherMemberMadeMeanwhileShowsTheNewStock) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 0);
+    auto& records = rig.TheServer().Records();
+    const std::int64_t clan = Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag);
+    records.Clans.Edit(clan, [](Server::Clan& edited) { edited.set_fund(100000); });
+    rig.Tap("MembersTabBtn");
+    rig.RunFor(1);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ClanShopDialog");
+    rig.RunFor(1);
+    // The other member's reset has sold the whole stock out meanwhile.
+    records.Clans.Edit(clan, [](Server::Clan& edited) {
+        edited.set_shop_reset_day(Server::Schedule::CurrentPeriod(Server::Schedule::Day));
+        for (Server::ShopStock& stock : *edited.mutable_shop()) {
+            stock.set_left(0);
+        }
+    });
+    rig.Tap("ResetShopBtn");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("ResetShopBtn"));
+    const auto goods = rig.FindAll("Goods/Good/BuyBtn");
+    ASSERT_FALSE(goods.empty());
+    EXPECT_TRUE(std::ranges::none_of(goods, [](const Ref<Node>& buy) { return buy->Get<Button>()->Interactable(); }));
 }
