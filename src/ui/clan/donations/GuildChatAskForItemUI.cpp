@@ -173,11 +173,8 @@ Task<> GuildChatAskForItemUI::IRemaining() {
         }
         co_await NextFrame();
     }
-    // The check would stop this task, which ends here anyway.
-    Start([](Ref<GuildChatAskForItemUI> line) -> Task<> {
-        line->CheckDonateTime();
-        co_return;
-    }(this));
+    // The check stops this task, which runs on to its end here.
+    CheckDonateTime();
 }
 
 Task<> GuildChatAskForItemUI::IDestory(float dur) {
