@@ -17,9 +17,6 @@ REGISTER(ClanBoard);
 namespace {
 
 constexpr std::string_view BatchTask = "batch";
-/// A list this long is built hidden, a batch a frame.
-constexpr int BatchedFrom = 31;
-constexpr int RowsPerFrame = 11;
 constexpr float RebuildDelay = 0.5f;
 
 bool HasExpired(const MyClanChat& entry) {
@@ -66,7 +63,7 @@ void ClanBoard::Rebuild(Msg::ClanChatType kind) {
     Content()->DestroyChildren();
     const std::array kinds{kind};
     std::vector<Shared<MyClanChat>> entries = ClanFeed::Newest(kinds);
-    if (std::ssize(entries) >= BatchedFrom) {
+    if (std::ssize(entries) >= ClanFeed::BatchedFrom) {
         Start(IInit(std::move(entries)), BatchTask);
         return;
     }
@@ -78,18 +75,8 @@ void ClanBoard::Rebuild(Msg::ClanChatType kind) {
 }
 
 Task<> ClanBoard::IInit(std::vector<Shared<MyClanChat>> entries) {
-    std::vector<Ref<Node>> rows;
-    for (int i = 0; i < std::ssize(entries); ++i) {
-        if (const Ref<Node> row = AddItem(*entries.at(i), false)) {
-            rows.push_back(row);
-        }
-        if ((i + 1) % RowsPerFrame == 0) {
-            co_await NextFrame();
-        }
-    }
-    for (const Ref<Node>& row : rows) {
-        row->SetActive(true);
-    }
+    co_await ClanFeed::IAddHidden(std::move(entries),
+                                  [this](const MyClanChat& entry) { return AddItem(entry, false); });
     ShowEmptyNote();
 }
 

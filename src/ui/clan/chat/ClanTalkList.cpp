@@ -13,9 +13,6 @@ REGISTER(ClanTalkList);
 namespace {
 
 constexpr std::array TalkKinds{Msg::CCT_Talk, Msg::CCT_Join, Msg::CCT_ChangeJob, Msg::CCT_Leave, Msg::CCT_Expel};
-/// A list this long is built hidden, a batch a frame.
-constexpr int BatchedFrom = 31;
-constexpr int RowsPerFrame = 11;
 constexpr std::string_view BatchTask = "batch";
 
 bool IsTalkKind(Msg::ClanChatType kind) {
@@ -37,7 +34,7 @@ void ClanTalkList::Rebuild() {
     // A batch that still runs would mix its rows into the new list.
     Clear();
     std::vector<Shared<MyClanChat>> entries = ClanFeed::Newest(TalkKinds);
-    if (std::ssize(entries) >= BatchedFrom) {
+    if (std::ssize(entries) >= ClanFeed::BatchedFrom) {
         Start(IInit(std::move(entries)), BatchTask);
         return;
     }
@@ -48,18 +45,8 @@ void ClanTalkList::Rebuild() {
 }
 
 Task<> ClanTalkList::IInit(std::vector<Shared<MyClanChat>> entries) {
-    std::vector<Ref<Node>> rows;
-    for (int i = 0; i < std::ssize(entries); ++i) {
-        if (const Ref<Node> row = AddItem(*entries.at(i), false)) {
-            rows.push_back(row);
-        }
-        if ((i + 1) % RowsPerFrame == 0) {
-            co_await NextFrame();
-        }
-    }
-    for (const Ref<Node>& row : rows) {
-        row->SetActive(true);
-    }
+    co_await ClanFeed::IAddHidden(std::move(entries),
+                                  [this](const MyClanChat& entry) { return AddItem(entry, false); });
     Lines->ScrollToEnd();
 }
 
