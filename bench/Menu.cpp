@@ -49,7 +49,8 @@ constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
                                  "ShopBoxPanel",        "MayDropPanel",
                                  "DailyPartsDialog",    "SeasonShopDialog",
                                  "GiftsPanel",          "GiftBoxPanel",
-                                 "ClanShopDialog",      "RequestDonationsPanel"};
+                                 "ShipsScenePanel",     "ClanShopDialog",
+                                 "ClanGiftDialog",      "RequestDonationsPanel"};
 
 double PeakMegabytes() {
     rusage usage{};
