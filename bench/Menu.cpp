@@ -85,7 +85,10 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "ActiveMatchListPanel",
                                  "ActiveMatchRankPanel",
                                  "ActiveMatchDetailPanel",
-                                 "ActiveMatchRewardPanel"};
+                                 "ActiveMatchRewardPanel",
+                                 "ClanShopDialog",
+                                 "ClanGiftDialog",
+                                 "RequestDonationsPanel"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -40,6 +40,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddClanMemberRequests(router);
     AddClanEconomyRequests(router);
     AddClanShopRequests(router);
+    AddClanDonationRequests(router);
     AddAdventureRequests(router);
     AddAnniversaryRequests(router);
     AddPassRequests(router);

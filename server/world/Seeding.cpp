@@ -333,6 +333,27 @@ void AcceptApplications(World& world) {
 
 } // namespace
 
+void Welcome(World& world, PlayerId newcomer) {
+    constexpr int ByInvitation = 3;
+    for (const auto& [number, clan] : world.Records.Clans.All()) {
+        const bool seededByInvitation = std::ranges::any_of(
+            Clans, [&](const ClanSeed& seed) { return seed.Condition == ByInvitation && clan.name() == seed.Name; });
+        const auto leader = std::ranges::find(clan.members(), Msg::Leader, &ClanMember::job);
+        if (!seededByInvitation || leader == clan.members().end() ||
+            clan.members_size() >= world.Data.Settings<Config::clan>()->max_member()) {
+            continue;
+        }
+        const PlayerId inviter = leader->player();
+        world.Records.Clans.Edit(number, [&](Clan& edited) {
+            ClanInvitation& invitation = *edited.add_invitations();
+            invitation.set_player(newcomer);
+            invitation.set_at(WorldClock::Now());
+            invitation.set_by(inviter);
+        });
+        return;
+    }
+}
+
 void Plant(World& world, int players) {
     if (players <= 0 || IsSeeded(world)) {
         return;

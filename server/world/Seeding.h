@@ -20,6 +20,9 @@ constexpr double AcceptSeconds = 3;
 /// chat of every kind, an open part request and a room result, and a few lines of world chat.
 void Plant(World& world, int players);
 
+/// A new player finds an invitation from the seeded clan that takes members by invitation only, while it has room.
+void Welcome(World& world, PlayerId newcomer);
+
 /// Lets the seeded player and clan accept what has waited `AcceptSeconds`, and tells the asker.
 void Tick(World& world);
 

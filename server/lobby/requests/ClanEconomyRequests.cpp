@@ -46,17 +46,6 @@ void EditMember(const Caller& caller, std::int64_t number, const std::function<v
     });
 }
 
-/// A member's gift to the clan raises its activity by what it gave him, times the clan's level.
-void AddActivity(Clan& clan, int tokens) {
-    const int activity = tokens * std::max(1, clan.lv());
-    if (clan.week() != Schedule::CurrentPeriod(Schedule::Week)) {
-        clan.set_week(Schedule::CurrentPeriod(Schedule::Week));
-        clan.set_week_donations(0);
-    }
-    clan.set_donations(clan.donations() + activity);
-    clan.set_week_donations(clan.week_donations() + activity);
-}
-
 /// Tells the online members of a change of the clan's fund, tokens, prestige or level.
 void Announce(const Caller& caller, std::int64_t number, Msg::NoticeType kind, std::int64_t value) {
     if (const Clan* clan = caller.Game.Records.Clans.Find(number)) {

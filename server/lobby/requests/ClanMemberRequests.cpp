@@ -1,4 +1,5 @@
 #include "engine/core/strings/Strings.h"
+#include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
@@ -23,7 +24,7 @@ std::int64_t ClanNumberOf(const Caller& caller) {
 void SendChat(const Caller& caller, const Msg::ClanChatRecordsR&, Msg::ClanChatRecordsA& answer) {
     if (const Clan* clan = caller.Game.Records.Clans.Find(ClanNumberOf(caller))) {
         for (const ChatLine& line : clan->chats()) {
-            *answer.add_chats() = ChatOf(line);
+            *answer.add_chats() = ClanDonations::ChatFor(*clan, line, caller.Player().id());
         }
     }
 }

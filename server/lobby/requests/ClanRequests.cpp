@@ -1,5 +1,6 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/Reward.h"
+#include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
@@ -122,6 +123,7 @@ void CreateClan(const Caller& caller, const Msg::CreateClanR& request, Msg::Crea
     answer.set_rlt(TryCreate(caller, request));
     *answer.mutable_player() = caller.Player();
     FillClanDay(caller.Game, *answer.mutable_player());
+    ClanDonations::FillTimes(caller.Me, *answer.mutable_player());
 }
 
 /// The caller's clan if he holds at least that job in it, else 0.

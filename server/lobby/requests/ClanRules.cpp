@@ -214,6 +214,16 @@ std::string HeadOf(World& world, PlayerId player) {
     return account != nullptr ? PlayerRows::SignatureOf(*account) : ",0,";
 }
 
+void AddActivity(Clan& clan, int tokens) {
+    const int activity = tokens * std::max(1, clan.lv());
+    if (clan.week() != Schedule::CurrentPeriod(Schedule::Week)) {
+        clan.set_week(Schedule::CurrentPeriod(Schedule::Week));
+        clan.set_week_donations(0);
+    }
+    clan.set_donations(clan.donations() + activity);
+    clan.set_week_donations(clan.week_donations() + activity);
+}
+
 int ActiveCdOf(World& world, PlayerId player) {
     const Clan* clan = ClanRecords::OfPlayer(world.Records, player);
     const ClanMember* member = clan != nullptr ? ClanRecords::MemberOf(*clan, player) : nullptr;

@@ -54,6 +54,9 @@ void Tell(World& world, std::int64_t clanNumber, Msg::ClanChatType kind, PlayerI
 /// "avatar,score,name", the head of the long form of a line about that player.
 std::string HeadOf(World& world, PlayerId player);
 
+/// A member's gift to the clan raises its activity by the clan tokens that it gave him, times the clan's level.
+void AddActivity(Clan& clan, int tokens);
+
 /// Seconds until a new member may sign in and take part, as `Msg::Player::clanActiveCd` says; 0 once he may.
 int ActiveCdOf(World& world, PlayerId player);
 

@@ -6,6 +6,7 @@
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Seeding.h"
 
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
@@ -42,7 +43,9 @@ const Account& Register(World& world, const std::string& login, const std::strin
     if (world.Options.PrepareAccount) {
         world.Options.PrepareAccount(account);
     }
-    return world.Players.Add(std::move(account));
+    const Account& added = world.Players.Add(std::move(account));
+    Seeding::Welcome(world, added.player().id());
+    return added;
 }
 
 /// The link stays open. A client that saw it break before it read the notice would reconnect and eject the other.

@@ -2,6 +2,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Wallet.h"
@@ -20,6 +21,7 @@ void FillCountdowns(const Caller& caller, Msg::Player& player) {
     player.set_giftrefreshtime(untilTomorrow);
     player.set_clannextrefreshtime(untilTomorrow);
     FillClanDay(caller.Game, player);
+    ClanDonations::FillTimes(caller.Me, player);
     // 0 says that the free recruit is due.
     player.set_crewgoldfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gold_free_at() - WorldClock::Now()));
     player.set_crewgemfreeremainingtime(std::max<std::int64_t>(0, caller.Me.crew_gem_free_at() - WorldClock::Now()));

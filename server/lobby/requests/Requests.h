@@ -40,6 +40,7 @@ void AddClanRequests(Router& router);
 void AddClanMemberRequests(Router& router);
 void AddClanEconomyRequests(Router& router);
 void AddClanShopRequests(Router& router);
+void AddClanDonationRequests(Router& router);
 
 void AddAdventureRequests(Router& router);
 

@@ -113,6 +113,21 @@ bool ClanFeed::FitsForm(const MyClanChat& entry) {
     }
 }
 
+Task<> ClanFeed::IAddHidden(std::vector<Shared<MyClanChat>> entries, std::function<Ref<Node>(const MyClanChat&)> add) {
+    std::vector<Ref<Node>> rows;
+    for (int i = 0; i < std::ssize(entries); ++i) {
+        if (const Ref<Node> row = add(*entries.at(i))) {
+            rows.push_back(row);
+        }
+        if ((i + 1) % RowsPerFrame == 0) {
+            co_await NextFrame();
+        }
+    }
+    for (const Ref<Node>& row : rows) {
+        row->SetActive(true);
+    }
+}
+
 Ref<Node> ClanFeed::AddRow(const MyClanChat& entry, const Ref<Node>& parent, const Ref<Node>& textItem,
                            const Ref<Node>& sysItem) {
     if (entry.msgType == Msg::CCT_Talk) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "rules/ChatRecord.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ namespace ClanFeed {
 
 /// How many entries of its kinds a list shows.
 constexpr int Shown = 100;
+/// A list this long is built hidden, a batch a frame, and shown whole once all its rows are there.
+constexpr int BatchedFrom = 31;
+constexpr int RowsPerFrame = 11;
 
 /// The newest `Shown` entries of those kinds, the oldest first; entries sent at one moment go by id.
 std::vector<Shared<MyClanChat>> Newest(std::span<const Msg::ClanChatType> kinds);
@@ -37,5 +41,9 @@ std::optional<std::int64_t> RoomOf(const MyClanChat& entry);
 /// A talk or system row for the entry under `parent`, made from one of the two templates; null for an entry that
 /// makes no row.
 Ref<Node> AddRow(const MyClanChat& entry, const Ref<Node>& parent, const Ref<Node>& textItem, const Ref<Node>& sysItem);
+
+/// Adds the rows of the entries hidden, `RowsPerFrame` a frame, then shows them all. `add` makes one hidden row, or
+/// none for an entry that makes no row.
+Task<> IAddHidden(std::vector<Shared<MyClanChat>> entries, std::function<Ref<Node>(const MyClanChat&)> add);
 
 } // namespace ClanFeed

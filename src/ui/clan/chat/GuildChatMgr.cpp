@@ -10,12 +10,13 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/RecycledList.h"
-#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
-#include "ui/clan/chat/ClanFeed.h"
+#include "ui/clan/chat/ClanBoard.h"
+#include "ui/clan/chat/ClanTalkList.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/clan/rooms/ClanRoomLines.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -25,15 +26,7 @@ REGISTER(GuildChatMgr);
 
 namespace {
 
-constexpr std::array TalkKinds{Msg::CCT_Talk, Msg::CCT_Join, Msg::CCT_ChangeJob, Msg::CCT_Leave, Msg::CCT_Expel};
-/// A list this long is built hidden, a batch a frame.
-constexpr int BatchedFrom = 31;
-constexpr int RowsPerFrame = 11;
-constexpr std::string_view BatchTask = "batch";
-
-bool IsTalkKind(Msg::ClanChatType kind) {
-    return std::ranges::find(TalkKinds, kind) != TalkKinds.end();
-}
+constexpr std::string_view RemainingTask = "remaining";
 
 } // namespace
 
@@ -44,7 +37,6 @@ void GuildChatMgr::OnCreate() {
     Presence::GuildChat.CheckDots.Join(this, &GuildChatMgr::CheckDots);
     Presence::GuildChat.SetGuildIcon.Join(this, &GuildChatMgr::SetGuildIcon);
     Presence::GuildChat.SetOnlineNum.Join(this, &GuildChatMgr::SetOnlineNum);
-    MainClient::Ins->OnClanChat.Join(this, &GuildChatMgr::OnMsgClanChat);
     MainClient::Ins->OnApplyJoinClan.Join(this, &GuildChatMgr::OnMsgNotifyApplyJoinClan);
     for (const Ref<Toggle>& tab : Btns) {
         tab->SetGreyWhenDisabled(false);
@@ -56,6 +48,12 @@ void GuildChatMgr::OnEnable() {
     SetGuildIcon();
     CheckDots();
     GuildName->SetLiteral(GameData::MyPlayerInfo->clanName);
+    const int remaining = GameData::GetAskForRemaining();
+    SetCardBtnEnable(remaining < 1);
+    StopTask(RemainingTask);
+    if (remaining >= 1) {
+        StartRemaining();
+    }
     if (!GameData::MyClan) {
         OnlineValue->SetText("0/0");
         Flag->SetSprite(ShipResources::FlagSpr(GameData::GetFalgName(GameData::MyPlayerInfo->region)));
@@ -100,9 +98,14 @@ void GuildChatMgr::ChangeSelectBtn(int index) {
     OtherContentBg->SetActive(index != ChatTab);
     ListView->GetNode()->SetActive(index == ApplicationsTab);
     RoomLines->GetNode()->SetActive(index == RoomsTab);
+    Board->Clear();
+    Board->GetNode()->SetActive(index == RequestsTab);
     if (index == ChatTab) {
         ReloadList();
         GameData::NewGuidMessageTypes.at(GameData::TalkTab) = false;
+    } else if (index == RequestsTab) {
+        ReloadList2(Msg::CCT_Request);
+        GameData::NewGuidMessageTypes.at(GameData::RequestTab) = false;
     } else if (index == ApplicationsTab) {
         ReloadList3();
     }
@@ -113,53 +116,7 @@ void GuildChatMgr::ChangeSelectBtn(int index) {
 }
 
 void GuildChatMgr::ReloadList() {
-    // A batch that still runs would mix its rows into the new list.
-    StopTask(BatchTask);
-    const Ref<Node> content = ChatView->GetContent()->GetNode();
-    content->DestroyChildren();
-    std::vector<Shared<MyClanChat>> entries = ClanFeed::Newest(TalkKinds);
-    if (std::ssize(entries) >= BatchedFrom) {
-        Start(IInit(std::move(entries)), BatchTask);
-        return;
-    }
-    for (const Shared<MyClanChat>& entry : entries) {
-        AddItem(*entry, true);
-    }
-    ChatView->ScrollToEnd();
-}
-
-Task<> GuildChatMgr::IInit(std::vector<Shared<MyClanChat>> entries) {
-    std::vector<Ref<Node>> rows;
-    for (int i = 0; i < std::ssize(entries); ++i) {
-        if (const Ref<Node> row = AddItem(*entries.at(i), false)) {
-            rows.push_back(row);
-        }
-        if ((i + 1) % RowsPerFrame == 0) {
-            co_await NextFrame();
-        }
-    }
-    for (const Ref<Node>& row : rows) {
-        row->SetActive(true);
-    }
-    ChatView->ScrollToEnd();
-}
-
-Ref<Node> GuildChatMgr::AddItem(const MyClanChat& entry, bool visible) {
-    const Ref<Node> row = ClanFeed::AddRow(entry, ChatView->GetContent()->GetNode(), TextItem, SysInfoItem);
-    if (row) {
-        row->SetActive(visible);
-    }
-    return row;
-}
-
-void GuildChatMgr::OnMsgClanChat(const Msg::ClanChat& message) {
-    if (!IsTalkKind(message.msgtype()) || CurSelectIndex != ChatTab || !GetNode()->ActiveInScene()) {
-        return;
-    }
-    const Shared<MyClanChat> entry = GameData::ClanChats.ValueOr(message.id());
-    if (entry && AddItem(*entry, true) && !IsTaskRunning(BatchTask)) {
-        ChatView->ScrollToEnd();
-    }
+    TalkList->Rebuild();
 }
 
 void GuildChatMgr::OnMsgNotifyApplyJoinClan(const Msg::NotifyApplyJoinClan&) {
@@ -170,9 +127,46 @@ void GuildChatMgr::OnMsgNotifyApplyJoinClan(const Msg::NotifyApplyJoinClan&) {
 }
 
 void GuildChatMgr::ReloadList2(Msg::ClanChatType type) {
-    if (type == Msg::CCT_BattleResult && RoomLines->GetNode()->ActiveInScene()) {
-        RoomLines->Rebuild();
+    if (type == Msg::CCT_BattleResult) {
+        if (RoomLines->GetNode()->ActiveInScene()) {
+            RoomLines->Rebuild();
+        }
+        return;
     }
+    Board->Rebuild(type);
+}
+
+void GuildChatMgr::CheckAllSelfItemDonateCd() {
+    Board->CheckAllSelfItemDonateCd();
+}
+
+void GuildChatMgr::AstFor() {
+    Audio::Play(SoundMgr::ButtonOn);
+    ChangeSelectBtn(RequestsTab);
+    MenuMgr::Ins->ShowDialog("RequestDonationsPanel");
+}
+
+void GuildChatMgr::SetCardBtnEnable(bool enable) {
+    CardBtn->SetInteractable(enable);
+    CardBtnText->SetActive(enable);
+    RemainingTime->GetNode()->SetActive(!enable);
+    Color look = CardBtnIcon->GetColor();
+    look.a = enable ? 1.0f : 0.5f;
+    CardBtnIcon->SetColor(look);
+}
+
+void GuildChatMgr::StartRemaining() {
+    SetCardBtnEnable(false);
+    StopTask(RemainingTask);
+    Start(IRemaining(), RemainingTask);
+}
+
+Task<> GuildChatMgr::IRemaining() {
+    for (int left = GameData::GetAskForRemaining(); left >= 1; left = GameData::GetAskForRemaining()) {
+        RemainingTime->SetText(GameData::GetRemainingTime(left));
+        co_await NextFrame();
+    }
+    SetCardBtnEnable(true);
 }
 
 void GuildChatMgr::ReloadList3() {

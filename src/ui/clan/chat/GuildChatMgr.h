@@ -5,9 +5,11 @@
 #include "protocol/msg.pb.h"
 
 class ClanRoomLines;
+class ClanBoard;
+class ClanTalkList;
+class Button;
 class Image;
 class RecycledList;
-class ScrollView;
 class Text;
 class TextInput;
 class Toggle;
@@ -26,23 +28,27 @@ public:
     void SendChatMessage();
     void ShowInfo();
     void ShowApplyJoinGuild();
+    void AstFor();
 
     void CheckDots();
     void CheckBtn4Enable();
     void SetOnlineNum();
     void SetGuildIcon();
     void ReloadList3();
-    /// Rebuilds the list of that kind where it shows.
+    /// Rebuilds the board of requests or rooms with the entries of that kind.
     void ReloadList2(Msg::ClanChatType type);
+    void CheckAllSelfItemDonateCd();
+    /// The player has just asked for parts: the button rests until he may ask again.
+    void StartRemaining();
 
     /// Cleared by the clan scene to fetch the applications again when the page is next shown.
     bool HasInit = false;
 
 private:
     REFLECT(GuildChatMgr, Component,
-            Fields(GuildIcon, GuildName, OnlineValue, Flag, Btns, ChatContentBg, OtherContentBg, ChatView, TextItem,
-                   SysInfoItem, MessageInput, ListView, RoomLines),
-            Actions(BtnOnclick, SendMessageBtnOnclick, SendChatMessage, ShowInfo, ShowApplyJoinGuild));
+            Fields(GuildIcon, GuildName, OnlineValue, Flag, Btns, ChatContentBg, OtherContentBg, TalkList, MessageInput,
+                   ListView, Board, RoomLines, CardBtn, CardBtnIcon, RemainingTime, CardBtnText),
+            Actions(BtnOnclick, SendMessageBtnOnclick, SendChatMessage, ShowInfo, ShowApplyJoinGuild, AstFor));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -50,11 +56,10 @@ private:
 
     void ChangeSelectBtn(int index);
     void ReloadList();
-    Ref<Node> AddItem(const MyClanChat& entry, bool visible);
-    Task<> IInit(std::vector<Shared<MyClanChat>> entries);
     Task<> IInitList();
-    void OnMsgClanChat(const Msg::ClanChat& entry);
     void OnMsgNotifyApplyJoinClan(const Msg::NotifyApplyJoinClan& application);
+    void SetCardBtnEnable(bool enable);
+    Task<> IRemaining();
 
     Ref<Image> GuildIcon;
     Ref<Text> GuildName;
@@ -63,12 +68,15 @@ private:
     std::vector<Ref<Toggle>> Btns;
     Ref<Node> ChatContentBg;
     Ref<Node> OtherContentBg;
-    Ref<ScrollView> ChatView;
-    Ref<Node> TextItem;
-    Ref<Node> SysInfoItem;
+    Ref<ClanTalkList> TalkList;
     Ref<TextInput> MessageInput;
     Ref<RecycledList> ListView;
     Ref<ClanRoomLines> RoomLines;
+    Ref<ClanBoard> Board;
+    Ref<Button> CardBtn;
+    Ref<Image> CardBtnIcon;
+    Ref<Text> RemainingTime;
+    Ref<Node> CardBtnText;
 
     int CurSelectIndex = ChatTab;
 };

@@ -14,6 +14,7 @@
 #include "ui/clan/economy/ClanShopMgr.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ChestReveal.h"
 
@@ -21,7 +22,8 @@ REGISTER(ClanShopItemUI);
 
 namespace {
 
-enum Kind { Gems = 1, Gold, CrewTokens };
+enum Kind { Gems = 1, Gold, CrewTokens, PartsChest, CaptainChest };
+constexpr int PartsChestModel = 1;
 
 } // namespace
 
@@ -46,6 +48,9 @@ int ClanShopItemUI::ChestQuality() const {
 }
 
 void ClanShopItemUI::ShowPicture() {
+    // Only a chest has something to preview; the other goods keep their colours.
+    ItemBg->SetGreyWhenDisabled(false);
+    ItemBg->SetInteractable(Record->type() == PartsChest || Record->type() == CaptainChest);
     switch (Record->type()) {
     case Gems:
         Picture->SetSprite(Sprite::Get("icons/gem"));
@@ -57,8 +62,11 @@ void ClanShopItemUI::ShowPicture() {
         Picture->SetSprite(Sprite::Get("icons/crew_token"));
         break;
     default: {
-        const int quality = std::clamp(ChestQuality(), 1, static_cast<int>(ChestSprs.size()));
-        Picture->SetSprite(ChestSprs.at(quality - 1));
+        const auto chest = CfgMgr::GetRecordById<Config::chest>(Record->chestid());
+        const auto& pictures = chest && chest->type() != PartsChestModel ? CaptainChestSprs : ChestSprs;
+        const int quality = std::clamp(ChestQuality(), 1, static_cast<int>(pictures.size()));
+        ChestSpr = pictures.at(quality - 1);
+        Picture->SetSprite(ChestSpr);
         PictureNum->GetNode()->SetActive(false);
         return;
     }
@@ -74,6 +82,13 @@ void ClanShopItemUI::RefeshRemainigNum(int remainingNum) {
 
 void ClanShopItemUI::CheckBtn() {
     Btn->SetInteractable(mRemainingNum > 0);
+}
+
+void ClanShopItemUI::ShowBoxDialog() {
+    Audio::Play(SoundMgr::ButtonOn);
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BpBoxPanel")) {
+        dialog->Get<BpBoxDialogMgr>()->Init(Record->chestid(), ChestSpr);
+    }
 }
 
 void ClanShopItemUI::Buy() {

@@ -16,9 +16,13 @@ public:
     bool Init(int id, int remainingNum, int hasBuyNum);
     void RefeshRemainigNum(int remainingNum);
     void Buy();
+    /// Shows what a chest may hold.
+    void ShowBoxDialog();
 
 private:
-    REFLECT(ClanShopItemUI, Component, Fields(Picture, PictureNum, RemainingNum, Btn, Cost, ChestSprs), Actions(Buy));
+    REFLECT(ClanShopItemUI, Component,
+            Fields(Picture, PictureNum, ItemBg, RemainingNum, Btn, Cost, ChestSprs, CaptainChestSprs),
+            Actions(Buy, ShowBoxDialog));
 
     void CheckBtn();
     void ShowPicture();
@@ -28,10 +32,13 @@ private:
 
     Ref<Image> Picture;
     Ref<Text> PictureNum;
+    Ref<Button> ItemBg;
     Ref<Text> RemainingNum;
     Ref<Button> Btn;
     Ref<Text> Cost;
     std::vector<Shared<Sprite>> ChestSprs;
+    std::vector<Shared<Sprite>> CaptainChestSprs;
+    Shared<Sprite> ChestSpr;
 
     Row<Config::clan_shop> Record;
     int mRemainingNum = 0;

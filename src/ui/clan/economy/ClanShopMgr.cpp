@@ -116,25 +116,29 @@ Task<> ClanShopMgr::IRefresh() {
         result = co_await MainClient::Ins->RefreshClanShop();
         --Busy;
     }
+    const bool refetch =
+        result == Msg::RefreshClanShopManuallyA::Success || result == Msg::RefreshClanShopManuallyA::HasRefreshed_Err;
     if (result == Msg::RefreshClanShopManuallyA::Success) {
         MenuMgr::Ins->ShowTips("[[reset_clan_shop_success]]");
-        Msg::ClanShopA answer;
-        {
-            const LoadingGuard loading;
-            answer = co_await MainClient::Ins->GetClanShop();
-        }
-        Init(answer);
+    } else if (result == Msg::RefreshClanShopManuallyA::HasRefreshed_Err) {
+        // Another deputy has reset it meanwhile: the stock shown is no longer the clan's.
+        MenuMgr::Ins->ShowTips("[[shop_has_reset]]");
     } else if (result == Msg::RefreshClanShopManuallyA::NotLeader_Err) {
         MenuMgr::Ins->ShowTips("[[job_not_match]]");
         ResetGroup->SetActive(false);
     } else if (result == Msg::RefreshClanShopManuallyA::NotEnoughFund_Err) {
         MenuMgr::Ins->ShowTips("[[clan_fund_not_enough]]");
         ResetGroup->SetActive(false);
-    } else if (result == Msg::RefreshClanShopManuallyA::HasRefreshed_Err) {
-        ResetGroup->SetActive(false);
-        MenuMgr::Ins->ShowTips(ResultName(result));
     } else {
         MenuMgr::Ins->ShowTips(ResultName(result));
+    }
+    if (refetch) {
+        Msg::ClanShopA answer;
+        {
+            const LoadingGuard loading;
+            answer = co_await MainClient::Ins->GetClanShop();
+        }
+        Init(answer);
     }
     if (GuildMainMgr::Ins && GuildMainMgr::Ins->GetNode()->ActiveInScene()) {
         GuildMainMgr::Ins->RefreshTokens();

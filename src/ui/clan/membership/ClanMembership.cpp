@@ -27,6 +27,8 @@ Task<> ClanMembership::IJoined(std::string tag, std::string name, int icon) {
     ClanUpdates::Joined(tag, name, icon);
     {
         const LoadingGuard loading;
+        // The own clan's record lets the clan's pushes in, and brings its level, by which its prices go.
+        co_await MainClient::Ins->ClanData(tag);
         co_await MainClient::Ins->FetchClanActivity();
     }
     if (GuildSceneMgr::Ins) {

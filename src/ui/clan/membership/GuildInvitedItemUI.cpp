@@ -13,6 +13,7 @@
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/social/chat/ChatMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 
 REGISTER(GuildInvitedItemUI);
@@ -49,6 +50,7 @@ Task<> GuildInvitedItemUI::IJoin(Shared<Msg::InviteInfo> info) {
     if (result == Msg::DealClanInviteA::AcceptSuccess) {
         co_await ClanMembership::IJoined(info->clantag(), info->clanname(), info->clanicon());
         Presence::Chat.CheckHasClan.Raise();
+        Presence::Chat.ChangeSelectBtn.Raise(ChatMgr::ClanTab);
     } else if (result == Msg::DealClanInviteA::Err_Pending) {
         MenuMgr::Ins->ShowPromptDialog("[[wait_apply_prompt]]", 1);
     } else if (result == Msg::DealClanInviteA::Err_MaxMember) {

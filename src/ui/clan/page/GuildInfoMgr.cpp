@@ -30,14 +30,12 @@ void GuildInfoMgr::OnCreate() {
 void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList) {
     const MyPlayer& player = *GameData::MyPlayerInfo;
     const int maxMember = CfgMgr::Settings<Config::clan>()->max_member();
-    WeeklyActive->SetText(std::to_string(clan->donateweekly()));
-    SeasonActive->SetText(std::to_string(clan->donations()));
     Tag = clan->tag();
     Presence::GuildInfo.Tag = Tag;
     IconId = clan->icon();
     clanName = clan->name();
-    ClanCard{NameText, IdText, Des, Icon, NeedCup, Condition}.Show(*clan);
-    MemberNum->SetText(fmt::format("{}/{}", clan->members_size(), maxMember));
+    Card().Show(*clan);
+    Card().ShowMembers(clan->members_size(), maxMember);
     ScoreText->SetText(std::to_string(clan->score()));
     Flag->SetSprite(ShipResources::FlagSpr(GameData::GetFalgName(clan->region())));
     IsFull = clan->members_size() >= maxMember;
@@ -54,6 +52,10 @@ void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList)
     ShowQuiteLabel();
 }
 
+const ClanCard& GuildInfoMgr::Card() const {
+    return *GetNode()->Get<ClanCard>();
+}
+
 void GuildInfoMgr::ShowClan(const Msg::ClanData& clan) {
     Init(MakeShared<Msg::ClanData>(clan), true);
 }
@@ -63,7 +65,7 @@ void GuildInfoMgr::RefreshSelfGuildMembersList() {
         return;
     }
     const int maxMember = CfgMgr::Settings<Config::clan>()->max_member();
-    MemberNum->SetText(fmt::format("{}/{}", GameData::TempClan->members_size(), maxMember));
+    Card().ShowMembers(GameData::TempClan->members_size(), maxMember);
     Members = ClanMembers::Of(*GameData::TempClan);
     InitList();
     ShowQuiteLabel();
@@ -71,7 +73,7 @@ void GuildInfoMgr::RefreshSelfGuildMembersList() {
 
 void GuildInfoMgr::SetName(const std::string& name) {
     clanName = name;
-    NameText->SetLiteral(name);
+    Card().SetName(name);
 }
 
 void GuildInfoMgr::ShowQuiteLabel() {

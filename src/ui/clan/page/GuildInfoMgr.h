@@ -4,6 +4,7 @@
 #include "ui/common/BaseDialog.h"
 #include "ui/widgets/ClanInfoView.h"
 
+class ClanCard;
 class Image;
 class LanguageLabel;
 class RecycledList;
@@ -31,9 +32,7 @@ public:
     bool IsSelf = false;
 
 private:
-    REFLECT(GuildInfoMgr, BaseDialog,
-            Fields(NameText, IdText, Des, Icon, MemberNum, WeeklyActive, SeasonActive, NeedCup, Condition, ScoreText,
-                   Flag, JoinBtn, QuiteBtn, QuiteText, EditBtn, ListView),
+    REFLECT(GuildInfoMgr, BaseDialog, Fields(ScoreText, Flag, JoinBtn, QuiteBtn, QuiteText, EditBtn, ListView),
             Actions(Join, Quite, ShowEditGuildInfo));
 
     void OnCreate() override;
@@ -42,15 +41,8 @@ private:
     Task<> IJoin();
     Task<> IQuite();
 
-    Ref<Text> NameText;
-    Ref<LanguageLabel> IdText;
-    Ref<Text> Des;
-    Ref<Image> Icon;
-    Ref<Text> MemberNum;
-    Ref<Text> WeeklyActive;
-    Ref<Text> SeasonActive;
-    Ref<Text> NeedCup;
-    Ref<LanguageLabel> Condition;
+    const ClanCard& Card() const;
+
     Ref<Text> ScoreText;
     Ref<Image> Flag;
     Ref<Node> JoinBtn;

@@ -76,11 +76,14 @@ void GuildMainMgr::Init(bool) {
         return;
     }
     RefreshTokens();
-    ClanCard{NameText, IdText, Des, Icon, NeedCup, Condition}.Show(*clan);
-    RefreshActiveP();
+    Card().Show(*clan);
     EditBtn->SetActive(GameData::MyPlayerInfo->clanJob == Msg::Leader);
     RefreshSelfGuildMembersList();
     CheckDot();
+}
+
+const ClanCard& GuildMainMgr::Card() const {
+    return *GetNode()->Get<ClanCard>();
 }
 
 void GuildMainMgr::RefreshTokens() {
@@ -94,8 +97,7 @@ void GuildMainMgr::RefreshTokens() {
 
 void GuildMainMgr::RefreshActiveP() {
     if (const Shared<Msg::ClanData> clan = GameData::OwnClanData()) {
-        WeeklyActive->SetText(std::to_string(clan->donateweekly()));
-        SeasonActive->SetText(std::to_string(clan->donations()));
+        Card().ShowActivity(*clan);
     }
 }
 
@@ -109,7 +111,7 @@ void GuildMainMgr::CheckDot() {
 }
 
 void GuildMainMgr::RefreshSelfGuildMembersList() {
-    MemberNum->SetText(fmt::format("{}/{}", MemberCount(), MaxMember()));
+    Card().ShowMembers(MemberCount(), MaxMember());
     ShowInviteBtn();
     QuiteText->UpdateValue(ClanMembership::QuiteLabel(MemberCount()));
 }
@@ -124,7 +126,7 @@ void GuildMainMgr::ShowInviteBtn() {
 }
 
 void GuildMainMgr::SetName(const std::string& name) {
-    NameText->SetLiteral(name);
+    Card().SetName(name);
 }
 
 void GuildMainMgr::ShowGuildInfo() {
@@ -202,7 +204,7 @@ void GuildMainMgr::OnNotice(const Msg::Notice& notice) {
         break;
     case Msg::NT_ClanLvUp:
         if (const Shared<Msg::ClanData> clan = GameData::OwnClanData()) {
-            ShipResources::SetGuildIcon(Icon, clan->icon(), clan->lv());
+            Card().ShowEmblem(clan->icon(), clan->lv());
         }
         break;
     case Msg::NT_FundChange:

@@ -4,6 +4,7 @@
 #include "protocol/msg.pb.h"
 
 class Button;
+class ClanCard;
 class FoldPanel;
 class Image;
 class LanguageLabel;
@@ -38,9 +39,8 @@ public:
 
 private:
     REFLECT(GuildMainMgr, Component,
-            Fields(NameText, IdText, Des, Icon, MemberNum, WeeklyActive, SeasonActive, NeedCup, Condition, TokenValue,
-                   PrestigeValue, FundValue, ContributionValue, QuiteBtn, QuiteText, EditBtn, InviteBtn, ConditionFold,
-                   SignDot, ContributionDot, GiftDot),
+            Fields(TokenValue, PrestigeValue, FundValue, ContributionValue, QuiteBtn, QuiteText, EditBtn, InviteBtn,
+                   ConditionFold, SignDot, ContributionDot, GiftDot),
             Actions(ShowGuildInfo, ShowEditGuildInfo, Invite, Quite, ShowCondition, ShowActivePDes, ShowTokenRules,
                     ShowLvUp, ShowGift, ExchangeToken, ShowSign, ExchangePrestige, ShowClanShop));
 
@@ -50,15 +50,8 @@ private:
     void OnNotice(const Msg::Notice& notice);
     void ShowInviteBtn();
 
-    Ref<Text> NameText;
-    Ref<LanguageLabel> IdText;
-    Ref<Text> Des;
-    Ref<Image> Icon;
-    Ref<Text> MemberNum;
-    Ref<Text> WeeklyActive;
-    Ref<Text> SeasonActive;
-    Ref<Text> NeedCup;
-    Ref<LanguageLabel> Condition;
+    const ClanCard& Card() const;
+
     Ref<Text> TokenValue;
     Ref<Text> PrestigeValue;
     Ref<Text> FundValue;

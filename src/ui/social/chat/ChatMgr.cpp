@@ -10,10 +10,14 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/RecycledList.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/controls/ToggleGroup.h"
 #include "net/MainClient.h"
 #include "rules/ChatRecord.h"
+#include "ui/clan/chat/ClanBoard.h"
+#include "ui/clan/chat/ClanTalkList.h"
+#include "ui/clan/membership/GuildInvitedItemUI.h"
 #include "ui/clan/rooms/ClanRoomLines.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -47,30 +51,6 @@ std::vector<Shared<MyWorldChat>> WorldLinesShown() {
     return lines;
 }
 
-bool IsClanTalkOrNotice(const MyClanChat& line) {
-    return line.msgType != Msg::CCT_Request && line.msgType != Msg::CCT_BattleResult;
-}
-
-std::vector<Shared<MyClanChat>> ClanLinesShown() {
-    std::vector<Shared<MyClanChat>> lines;
-    for (const auto& [id, line] : GameData::ClanChats) {
-        if (IsClanTalkOrNotice(*line)) {
-            lines.push_back(line);
-        }
-    }
-    std::ranges::sort(lines, SentEarlier<MyClanChat>);
-    return lines;
-}
-
-void ShowClanLine(ChatLineView& view, const MyClanChat& line) {
-    const std::optional<ChatRecord> record =
-        line.msgType == Msg::CCT_Talk ? ChatRecord::ParseTalk(line.msg) : std::nullopt;
-    view.GetNode()->SetActive(record.has_value());
-    if (record) {
-        view.ShowTalk(*record, line.sendAt.UnixSeconds(), GameData::IsMe(line.senderId), line.senderId);
-    }
-}
-
 bool HasClan() {
     return !GameData::MyPlayerInfo->clanTag.empty();
 }
@@ -102,7 +82,7 @@ void ChatMgr::OnCreate() {
     Presence::Chat.ChangeSelectBtn.Join(this, &ChatMgr::ChangeSelectBtn);
     CdTime = CfgMgr::Settings<Config::game_config>()->world_chat_cd();
     MainClient::Ins->OnWorldChat.Join(this, &ChatMgr::OnMsgChat);
-    MainClient::Ins->OnClanChat.Join(this, &ChatMgr::OnMsgClanChat);
+    GuildInvitedItemUI::Refused.Join(this, &ChatMgr::ReloadList4);
     MainClient::Ins->OnInviteInfo.Join(this, &ChatMgr::OnInvite);
     PopMgr->ForceHidePop();
     ChangeSelectBtn(WorldTab);
@@ -145,15 +125,19 @@ void ChatMgr::ChangeSelectBtn(int index) {
     InvitePanel->SetActive(index == ClanTab && !HasClan());
     ChatPanel3->SetActive(index >= RequestsTab);
     RoomLines->GetNode()->SetActive(index == RoomsTab);
+    Board->GetNode()->SetActive(index == RequestsTab);
     WorldLines->Clear();
     ClanLines->Clear();
+    Board->Clear();
     if (index == WorldTab) {
         ReloadList();
         GameData::HasNewWorldMessage = false;
     } else if (index == ClanTab && HasClan()) {
         ReloadList2();
     } else if (index == ClanTab) {
-        NoInviteText->SetActive(GameData::InviteList.empty());
+        ReloadList4();
+    } else if (index == RequestsTab) {
+        ReloadList3(Msg::CCT_Request);
     }
     if (index >= ClanTab && !HasClan()) {
         GameData::NewGuidMessageTypes.at(index - 1) = false;
@@ -171,18 +155,28 @@ void ChatMgr::ReloadList() {
 }
 
 void ChatMgr::ReloadList2() {
-    if (!ChatPanel2->Active()) {
-        return;
+    if (ChatPanel2->Active()) {
+        ClanLines->Rebuild();
     }
-    auto lines = ClanLinesShown();
-    ClanLines->Rebuild(static_cast<int>(lines.size()),
-                       [lines](ChatLineView& view, int index) { ShowClanLine(view, *lines.at(index)); });
 }
 
 void ChatMgr::ReloadList3(Msg::ClanChatType type) {
-    if (type == Msg::CCT_BattleResult && RoomLines->GetNode()->ActiveInScene()) {
-        RoomLines->Rebuild();
+    if (type == Msg::CCT_BattleResult) {
+        if (RoomLines->GetNode()->ActiveInScene()) {
+            RoomLines->Rebuild();
+        }
+        return;
     }
+    Board->Rebuild(type);
+}
+
+void ChatMgr::ReloadList4() {
+    ListView->Show(static_cast<int>(GameData::InviteList.size()));
+    NoInviteText->SetActive(InvitePanel->ActiveInScene() && GameData::InviteList.empty());
+}
+
+void ChatMgr::CheckAllSelfItemDonateCd() {
+    Board->CheckAllSelfItemDonateCd();
 }
 
 void ChatMgr::ShowWorldLine(ChatLineView& view, const MyWorldChat& line) {
@@ -317,22 +311,9 @@ void ChatMgr::OnMsgChat(const Msg::WorldChat& pushed) {
     CheckDots();
 }
 
-void ChatMgr::OnMsgClanChat(const Msg::ClanChat& pushed) {
-    const Shared<MyClanChat> line = MyClanChat::ParseFrom(pushed);
-    GameData::ClanChats[line->id] = line;
-    if (!IsClanTalkOrNotice(*line) || !ChatPanel2->Active()) {
-        return;
-    }
-    if (ClanLines->Building()) {
-        ReloadList2();
-    } else {
-        ClanLines->Append([line](ChatLineView& view) { ShowClanLine(view, *line); }, GameData::IsMe(line->senderId));
-    }
-}
-
 void ChatMgr::OnInvite(const Msg::InviteInfo&) {
     if (InvitePanel->Active()) {
-        NoInviteText->SetActive(GameData::InviteList.empty());
+        ReloadList4();
     }
     CheckDots();
 }

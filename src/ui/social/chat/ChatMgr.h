@@ -5,11 +5,14 @@
 #include "protocol/msg.pb.h"
 
 class Button;
+class ClanBoard;
+class ClanTalkList;
 class ChatLineView;
 class ChatList;
 class ChatPopMgr;
 class ClanRoomLines;
 class LanguageLabel;
+class RecycledList;
 class TextInput;
 class ToggleGroup;
 struct MyWorldChat;
@@ -29,8 +32,11 @@ public:
     void ChangeSelectBtn(int index);
     void ReloadList();
     void ReloadList2();
-    /// Rebuilds the clan panel's list of that kind where it shows.
+    /// Rebuilds the board of requests or rooms with the entries of that kind.
     void ReloadList3(Msg::ClanChatType type);
+    /// Refills the invitations of a player without a clan.
+    void ReloadList4();
+    void CheckAllSelfItemDonateCd();
     void CheckHasClan();
     void CheckDots();
     void CloseWithouSound();
@@ -51,7 +57,7 @@ public:
 private:
     REFLECT(ChatMgr, BaseDialog,
             Fields(Tabs, ChatPanel1, WorldLines, MessageInput, SendBtn, ChatPanel2, ClanLines, MessageInput2,
-                   ChatPanel3, InvitePanel, NoInviteText, PopMgr, RoomLines),
+                   ChatPanel3, Board, InvitePanel, ListView, NoInviteText, PopMgr, RoomLines),
             Actions(BtnOnclick, SendMessageBtnOnclick, SendClanMessageBtnOnclick, EditEnd, ShowSetting));
 
     void OnCreate() override;
@@ -59,7 +65,6 @@ private:
     void OnDestroy() override;
 
     void OnMsgChat(const Msg::WorldChat& line);
-    void OnMsgClanChat(const Msg::ClanChat& line);
     void OnInvite(const Msg::InviteInfo& invite);
     void ShowWorldLine(ChatLineView& view, const MyWorldChat& line);
     void ShowCoolDown();
@@ -71,10 +76,12 @@ private:
     Ref<TextInput> MessageInput;
     Ref<Button> SendBtn;
     Ref<Node> ChatPanel2;
-    Ref<ChatList> ClanLines;
+    Ref<ClanTalkList> ClanLines;
     Ref<TextInput> MessageInput2;
     Ref<Node> ChatPanel3;
+    Ref<ClanBoard> Board;
     Ref<Node> InvitePanel;
+    Ref<RecycledList> ListView;
     Ref<Node> NoInviteText;
     Ref<ChatPopMgr> PopMgr;
     Ref<ClanRoomLines> RoomLines;

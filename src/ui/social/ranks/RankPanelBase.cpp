@@ -45,9 +45,9 @@ Task<float> RankPanelBase::ILoadClans(bool season) {
         const LoadingGuard loading;
         answer = co_await MainClient::Ins->WeeklyRankClans(season);
     }
-    // The rows of the clans' list come with the clan screens; the list is kept for them.
     clans.assign(answer.clans().begin(), answer.clans().end());
     std::ranges::stable_sort(clans, {}, &Msg::ClanData4Rank::rank);
+    ListView4Clan->Show(static_cast<int>(clans.size()));
     SelfGuildRank = answer.selfinfo().rank();
     SelfGuildInfoItem->Show(answer.selfinfo(), static_cast<int>(clans.size()));
     co_return answer.rewardratio();

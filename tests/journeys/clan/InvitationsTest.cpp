@@ -1,0 +1,100 @@
+#include "data/GameData.h"
+#include "server/world/Seeding.h"
+#include "tests/journeys/clan/ClanJourney.h"
+#include "ui/menu/root/MenuMgr.h"
+#include "ui/social/chat/ChatMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool HasOwnLine(Msg::ClanChatType kind) {
+    return std::ranges::any_of(GameData::ClanChats, [&](const auto& entry) {
+        return entry.second->msgType == kind && GameData::IsMe(entry.second->senderId);
+    });
+}
+
+} // namespace
+
+TEST(Invitations, ANewPlayerJoinsByAnInvitationInTheChatDialogAndReadsTheClansLines) {
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.LogIn("Flask");
+    rig.WaitForScene("menu1");
+    rig.RunUntil([] { return !GameData::InviteList.empty(); }, 30);
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog");
+    rig.Tap("ClanTab");
+    rig.RunFor(1);
+    rig.Shoot("clan/chat_invitations");
+    EXPECT_TRUE(rig.CanReach("InvitedRow/JoinInviteBtn"));
+
+    rig.Tap("InvitedRow/JoinInviteBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 10);
+    rig.RunUntil([] { return HasOwnLine(Msg::CCT_Join); }, 10);
+    rig.RunFor(1);
+    EXPECT_EQ(ChatMgr::Ins->CurSelectIndex, ChatMgr::ClanTab);
+    EXPECT_TRUE(rig.CanReach("RequestsTab"));
+    rig.TypeInto("ClanInput", "<size=999>#{0}, [[quite]]");
+    rig.Tap("ClanSend");
+    rig.RunUntil([] { return HasOwnLine(Msg::CCT_Talk); }, 10);
+    rig.RunFor(1);
+    rig.Shoot("clan/chat_clan_lines");
+    rig.Tap("RequestsTab");
+    rig.RunFor(1);
+    rig.Shoot("clan/chat_seeded_requests");
+    EXPECT_EQ(rig.StoredAccount().player().clantag(), GameData::MyPlayerInfo->clanTag);
+}
+
+TEST(Invitations, ARefusedInvitationLeavesTheListAndTheEmptyNoteShows) {
+    GameRig rig({.Size = {1024, 768}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.LogIn("Flask");
+    rig.WaitForScene("menu1");
+    rig.RunUntil([] { return !GameData::InviteList.empty(); }, 30);
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog");
+    rig.Tap("ClanTab");
+    rig.RunFor(1);
+    rig.Tap("InvitedRow/RefuseInviteBtn");
+    rig.RunFor(1);
+    EXPECT_TRUE(GameData::InviteList.empty());
+    EXPECT_FALSE(rig.CanReach("InvitedRow/JoinInviteBtn"));
+    rig.Shoot("clan/chat_no_invitations");
+}
+
+namespace {
+
+/// A member of a seeded clan, by its invitation: its requests on the clan scene, and the dialog that asks for parts.
+void ShootRequests(glm::ivec2 size, const std::string& name) {
+    GameRig rig({.Size = size}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.EnterMenu();
+    rig.RunUntil([] { return !GameData::InviteList.empty(); }, 30);
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog");
+    rig.Tap("ClanTab");
+    rig.RunFor(1);
+    rig.Tap("InvitedRow/JoinInviteBtn");
+    rig.RunUntil([] { return HasOwnLine(Msg::CCT_Join); }, 10);
+    rig.RunFor(1);
+    rig.Shoot("clan/chat_clan_lines_" + name);
+    rig.Tap("ChatDialog/Close");
+    rig.RunFor(1);
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("ChatTabBtn");
+    rig.Tap("RequestTabBtn");
+    rig.RunFor(1);
+    rig.Shoot("clan/requests_" + name);
+    rig.Tap("AskForPartsBtn");
+    rig.WaitFor("RequestDonationsPanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/request_donations_" + name);
+}
+
+} // namespace
+
+TEST(Invitations, TheClansRequestsFitANarrowScreen) {
+    ShootRequests({1024, 768}, "4x3");
+}
+
+TEST(Invitations, TheClansRequestsFitAWideScreen) {
+    ShootRequests({2520, 1080}, "21x9");
+}

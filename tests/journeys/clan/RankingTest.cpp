@@ -1,0 +1,85 @@
+#include "data/GameData.h"
+#include "engine/ui/controls/Button.h"
+#include "server/lobby/Schedule.h"
+#include "server/records/ClanRecords.h"
+#include "server/world/Seeding.h"
+#include "tests/journeys/clan/ClanJourney.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+TEST(ClanRanking, TheWeeksAndTheSeasonsClanListsOpenAClansInformation) {
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.EnterMenu();
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("WeeklyClans");
+    rig.RunFor(1);
+    rig.Shoot("clan/rank_weekly_clans");
+    ASSERT_FALSE(rig.FindAll("WeeklyClanList/ClanRankRow").empty());
+    rig.Tap(rig.FindAll("WeeklyClanList/ClanRankRow").front());
+    rig.WaitFor("GuildInfoPanel");
+    rig.RunFor(1);
+    rig.Shoot("clan/rank_clan_info");
+    EXPECT_FALSE(GameData::TempClan->tag().empty());
+    rig.Tap("GuildInfoPanel/Close");
+    rig.RunFor(1);
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Tap("SeasonClans");
+    rig.RunFor(1);
+    rig.Shoot("clan/rank_season_clans");
+    EXPECT_FALSE(rig.FindAll("SeasonClanList/ClanRankRow").empty());
+}
+
+TEST(ClanShop, AChestsPictureShowsWhatItMayHold) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 0);
+    rig.Tap("MembersTabBtn");
+    rig.RunFor(1);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ClanShopDialog");
+    rig.RunFor(1);
+    bool previewed = false;
+    for (const Ref<Node>& picture : rig.FindAll("Goods/Good/GoodPicture")) {
+        if (previewed || !picture->Get<Button>()->Interactable()) {
+            continue;
+        }
+        rig.Tap(rig.ScrollTo(picture));
+        rig.WaitFor("BpBoxPanel");
+        rig.RunFor(1);
+        rig.Shoot("clan/shop_chest_preview");
+        previewed = true;
+    }
+    EXPECT_TRUE(previewed);
+}
+
+TEST(ClanShop, AResetThatAnotherMemberMadeMeanwhileShowsTheNewStock) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 0);
+    auto& records = rig.TheServer().Records();
+    const std::int64_t clan = Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag);
+    records.Clans.Edit(clan, [](Server::Clan& edited) { edited.set_fund(100000); });
+    rig.Tap("MembersTabBtn");
+    rig.RunFor(1);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ClanShopDialog");
+    rig.RunFor(1);
+    // The other member's reset has sold the whole stock out meanwhile.
+    records.Clans.Edit(clan, [](Server::Clan& edited) {
+        edited.set_shop_reset_day(Server::Schedule::CurrentPeriod(Server::Schedule::Day));
+        for (Server::ShopStock& stock : *edited.mutable_shop()) {
+            stock.set_left(0);
+        }
+    });
+    rig.Tap("ResetShopBtn");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("ResetShopBtn"));
+    const auto goods = rig.FindAll("Goods/Good/BuyBtn");
+    ASSERT_FALSE(goods.empty());
+    EXPECT_TRUE(std::ranges::none_of(goods, [](const Ref<Node>& buy) { return buy->Get<Button>()->Interactable(); }));
+}
