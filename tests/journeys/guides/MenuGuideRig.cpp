@@ -65,14 +65,6 @@ void MenuGuideRig::TapTarget() {
     Tap(target);
 }
 
-void MenuGuideRig::TapThroughReveal() {
-    WaitFor("ChestReveal");
-    while (IsShown("ChestReveal")) {
-        Tap("ChestReveal");
-        RunFor(0.4f);
-    }
-}
-
 void MenuGuideRig::WaitForGuideEnd() {
     RunUntil([] { return !Guide4MainMgr::Ins; }, 20);
 }

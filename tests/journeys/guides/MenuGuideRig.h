@@ -19,7 +19,6 @@ public:
     /// Taps what the guide points at, through its hole.
     void TapTarget();
     /// Taps through the cards of an opening chest, to the tap that closes the view.
-    void TapThroughReveal();
     /// Runs until the overlay has gone.
     void WaitForGuideEnd();
     bool HasDone(int guide);

@@ -63,7 +63,7 @@ TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopH
     const std::int64_t tokens = rig.StoredAccount().player().rmbtoken();
     rig.Tap("ShopPanel/HolidayPromotionItem2T1/Buy");
     rig.Tap("PromptDialog/Btn1");
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), tokens - 180);
     EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(tokens - 180));
     EXPECT_FALSE(GameData::HolidayPromotionList.contains(FormattedSale));

@@ -79,7 +79,7 @@ TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
 
     rig.Tap("ShopPanel/PromotionIap/Btn");
     rig.Tap("SystemPanel/Confirm");
-    ShopJourney::TapThroughReveal(rig);
+    rig.TapThroughReveal();
     const Server::Account& after = rig.StoredAccount();
     EXPECT_EQ(after.player().gem(), before.player().gem() + offer.diamond_num());
     EXPECT_GT(after.player().gold(), before.player().gold() + offer.gold_num());
