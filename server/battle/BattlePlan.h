@@ -28,6 +28,9 @@ struct BattlePlan {
     Server::Mode Mode = Mode::Stronghold;
     int Map = 1;
     std::vector<Msg::PVPPlayer> Roster;
+    /// That the battle's own generator began from (`BattleServer::NewSeed`): it drew the mode, the map and the bots,
+    /// and then draws the places, the items and the hits. Nothing that the lobby draws moves it.
+    std::uint64_t Seed = 0;
 };
 
 ShipLoadout LoadoutOf(const Tables& tables, const Msg::PVPPlayer& entry);
