@@ -48,7 +48,8 @@ constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
                                  "BoxFullPrompt",       "ShopPanel",
                                  "ShopBoxPanel",        "MayDropPanel",
                                  "DailyPartsDialog",    "SeasonShopDialog",
-                                 "GiftsPanel",          "GiftBoxPanel"};
+                                 "GiftsPanel",          "GiftBoxPanel",
+                                 "ShipsScenePanel"};
 
 double PeakMegabytes() {
     rusage usage{};
