@@ -17,7 +17,7 @@ LocalServer::LocalServer(ServerOptions settings)
       accounts(database),
       records(database),
       updates(options),
-      battles(tables, random, lobby),
+      battles(options, tables, lobby),
       lobby(options, tables, random, accounts, records, battles),
       payments(lobby.Game()) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);

@@ -30,6 +30,8 @@ public:
     /// A table that is put here in a newer version is downloaded by the next client that logs in.
     Tables& ServedTables() { return tables; }
     Accounts& Players() { return accounts; }
+    /// The lobby's: what the logins, tasks, chests and the shop draw. Each battle and chapter run draws from one of its
+    /// own (`BattleServer::NewSeed`), which this one never moves.
     RandomGenerator& Random() { return random; }
     /// Clans, mail, friends, chats, rooms, rankings' history and event matches.
     WorldRecords& Records() { return records; }

@@ -50,7 +50,13 @@ struct ServerOptions {
 
     /// How long a room waits for more players before bots fill it. The tables say, unless this does.
     std::optional<double> MatchWaitSeconds;
+
+    /// Seeds the lobby's generator, which draws what the logins, tasks, chests and the shop give. Each battle and
+    /// chapter run has a generator of its own, which nothing in the lobby moves: while `BattleSeed` is set, every one
+    /// that begins is seeded with it alike; otherwise the nth of the server's run is seeded from `Seed` and n, and
+    /// without either from the device. Either may be changed while the server runs, for the battles to come.
     std::optional<std::uint64_t> Seed;
+    std::optional<std::uint64_t> BattleSeed;
 
     /// Whether the shop's days may bring promotions; unset, they may. The test rig sets it off unless a test asks, so
     /// that the pop-ups after a login stay the same from one run to the next.

@@ -47,7 +47,8 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
         ->check(CLI::Range(0, static_cast<int>(Server::Mode::FreeForAll)));
     app.add_option("--map", options.Map, "Pin the map")->check(CLI::NonNegativeNumber);
     app.add_option("--match-wait", options.MatchWaitSeconds, "Seconds that a room waits for more players");
-    app.add_option("--seed", options.Seed, "Draw the same numbers on every run");
+    app.add_option("--seed", options.Seed, "Draw the same numbers on every run, in the lobby and in each battle");
+    app.add_option("--battle-seed", options.BattleSeed, "Seed every battle and chapter run alike");
     app.add_option("--chest-adverts", options.ChestAdverts, "Adverts that may shorten each chest")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--chest-advert-cut", options.ChestAdvertCut, "The share of a chest's time that an advert cuts")

@@ -31,6 +31,9 @@ struct BattlePlan {
     std::vector<Msg::PVPPlayer> Roster;
     /// The event match that an `EventMatch` battle counts for.
     std::int64_t EventMatchId = 0;
+    /// That the battle's own generator began from (`BattleServer::NewSeed`): it drew the mode, the map and the bots,
+    /// and then draws the places, the items and the hits. Nothing that the lobby draws moves it.
+    std::uint64_t Seed = 0;
 };
 
 ShipLoadout LoadoutOf(const Tables& tables, const Msg::PVPPlayer& entry);

@@ -3,11 +3,16 @@
 #include "engine/core/Errors.h"
 #include "server/links/Pings.h"
 
+#include <random>
+
 namespace Server {
 namespace {
 
 /// Clients ping twice a second. One that hangs must not keep the bots standing still.
 constexpr double SecondsOfSilence = 15;
+
+/// Sets the battles' seeds apart from the lobby's generator, which starts from the bare seed.
+constexpr std::uint64_t BattleStream = 0xB47713D5EEDC0DE5;
 
 bool IsThisMachine(const Link& link) {
     return link.PeerAddress() == link.OwnAddress() || link.PeerAddress().starts_with("127.");
@@ -15,11 +20,25 @@ bool IsThisMachine(const Link& link) {
 
 } // namespace
 
-Room& BattleServer::Open(BattlePlan plan) {
+std::uint64_t BattleServer::NewSeed() {
+    ++seedsGiven;
+    if (options.BattleSeed) {
+        return *options.BattleSeed;
+    }
+    if (options.Seed) {
+        // Mixed twice, so that neighbouring battles, and neighbouring server seeds, have unrelated seeds.
+        return RandomGenerator(RandomGenerator(*options.Seed ^ BattleStream).Next() + seedsGiven).Next();
+    }
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+Room& BattleServer::Open(BattlePlan plan, std::optional<RandomGenerator> random) {
     // From the clock, because a client shuns the ids of rooms that it failed to enter, also after our restart.
     lastRoomId = std::max(lastRoomId + 1, Clock::UnixMilliseconds());
     plan.RoomId = lastRoomId;
-    return rooms.emplace_back(std::move(plan), tables, random, host);
+    const RandomGenerator own = random.value_or(RandomGenerator(plan.Seed));
+    return rooms.emplace_back(std::move(plan), tables, own, host);
 }
 
 Room* BattleServer::RoomOf(PlayerId player) {

@@ -28,7 +28,7 @@ float BotDamagePercent(const Tables& tables, Mode mode, int score) {
 
 } // namespace
 
-Battlefield::Battlefield(BattlePlan plan, Tables tables, RandomGenerator& random)
+Battlefield::Battlefield(BattlePlan plan, Tables tables, RandomGenerator random)
     : Plan(std::move(plan)), Data(std::move(tables)), Random(random) {
     for (const Msg::PVPPlayer& entry : Plan.Roster) {
         Fighter& ship = Fighters.emplace_back(Data, entry);

@@ -12,7 +12,8 @@ constexpr double StepSeconds = 0.1;
 /// The ships of one battle and its clock, which combat, items and the mode's rules share.
 class Battlefield {
 public:
-    Battlefield(BattlePlan plan, Tables tables, RandomGenerator& random);
+    /// `random` is the battle's own generator.
+    Battlefield(BattlePlan plan, Tables tables, RandomGenerator random);
 
     Fighter* Find(PlayerId id);
 
@@ -46,7 +47,8 @@ public:
 
     const BattlePlan Plan;
     const Tables Data;
-    RandomGenerator& Random;
+    /// The battle's own, begun at `Plan.Seed`: what it draws is the same whatever else the server draws.
+    RandomGenerator Random;
     std::vector<Fighter> Fighters;
     std::vector<Link*> Audience;
 

@@ -19,7 +19,7 @@ constexpr double SecondsToLinger = 5;
 
 } // namespace
 
-Room::Room(BattlePlan plan, const Tables& tables, RandomGenerator& random, BattleHost& host)
+Room::Room(BattlePlan plan, const Tables& tables, RandomGenerator random, BattleHost& host)
     : host(host),
       field(std::move(plan), tables, random),
       rules(ModeRules::For(field)),

@@ -12,7 +12,7 @@ namespace Server {
 /// One battle: who is connected to it, who drives which ship, and its clock from the countdown to the result.
 class Room {
 public:
-    Room(BattlePlan plan, const Tables& tables, RandomGenerator& random, BattleHost& host);
+    Room(BattlePlan plan, const Tables& tables, RandomGenerator random, BattleHost& host);
 
     const BattlePlan& Plan() const { return field.Plan; }
     Battlefield& Field() { return field; }

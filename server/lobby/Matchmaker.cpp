@@ -88,7 +88,10 @@ void Matchmaker::StartBattle() {
     const auto playerOf = [&](const Ticket& ticket) { return world.Players.Find(ticket.Player)->player(); };
     const Msg::Player greenest =
         playerOf(std::ranges::min(tickets, {}, [&](const Ticket& ticket) { return playerOf(ticket).bestscore(); }));
-    const BattlePlan wanted{.Mode = DrawMode(greenest), .Map = DrawMap(greenest)};
+    // The battle's draws come from a generator of its own, so that the lobby's leave them as they are.
+    const std::uint64_t seed = world.Battles.NewSeed();
+    RandomGenerator random(seed);
+    const BattlePlan wanted{.Mode = DrawMode(random, greenest), .Map = DrawMap(random, greenest), .Seed = seed};
 
     std::vector<Msg::PVPPlayer> players;
     for (const Ticket& ticket : tickets) {
@@ -98,7 +101,7 @@ void Matchmaker::StartBattle() {
             waiting.push_back(ticket);
         }
     }
-    const BattlePlan& plan = Open(wanted, players);
+    const BattlePlan& plan = Open(wanted, players, random);
     for (const Msg::PVPPlayer& player : players) {
         Link& client = world.SessionOf(player.id())->Client;
         Msg::JoinMatchA answer;
@@ -120,18 +123,21 @@ void Matchmaker::StartBattle() {
 const BattlePlan& Matchmaker::OpenAlone(Account& account, Msg::PVPPlayer entry, BattleKind kind, BattlePlan plan) {
     Leave(entry.id());
     account.clear_unseen_result();
+    const std::uint64_t seed = world.Battles.NewSeed();
+    RandomGenerator random(seed);
     plan.Kind = kind;
-    plan.Map = DrawMap(account.player());
-    return Open(std::move(plan), {std::move(entry)});
+    plan.Map = DrawMap(random, account.player());
+    plan.Seed = seed;
+    return Open(std::move(plan), {std::move(entry)}, random);
 }
 
-const BattlePlan& Matchmaker::Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players) {
+const BattlePlan& Matchmaker::Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players, RandomGenerator& random) {
     for (const Msg::PVPPlayer& player : players) {
         Release(player.id());
     }
-    plan.Roster = FillRoster(world.Data, world.Random, plan.Mode, std::move(players));
+    plan.Roster = FillRoster(world.Data, random, plan.Mode, std::move(players));
     SeatParties(plan.Roster);
-    return world.Battles.Open(std::move(plan)).Plan();
+    return world.Battles.Open(std::move(plan), random).Plan();
 }
 
 /// A client asks for a new battle during an old one only when it could not enter that one.
@@ -141,7 +147,7 @@ void Matchmaker::Release(PlayerId player) {
     }
 }
 
-Mode Matchmaker::DrawMode(const Msg::Player& player) {
+Mode Matchmaker::DrawMode(RandomGenerator& random, const Msg::Player& player) const {
     if (world.Options.Mode != 0) {
         return static_cast<Mode>(world.Options.Mode);
     }
@@ -157,15 +163,15 @@ Mode Matchmaker::DrawMode(const Msg::Player& player) {
     if (arena >= unlocks->battle5()) {
         open.insert(open.end(), {Mode::Star, Mode::Flag, Mode::FreeForAll});
     }
-    return world.Random.Pick(open);
+    return random.Pick(open);
 }
 
-int Matchmaker::DrawMap(const Msg::Player& player) {
+int Matchmaker::DrawMap(RandomGenerator& random, const Msg::Player& player) const {
     if (world.Options.Map != 0) {
         return world.Options.Map;
     }
     const auto arena = world.Data.At<Config::arena>(Rules::ArenaOfScore(world.Data, player.bestscore()));
-    return Entry(arena->unlock_maps(), world.Random.Range(0, arena->unlock_maps_size()));
+    return Entry(arena->unlock_maps(), random.Range(0, arena->unlock_maps_size()));
 }
 
 } // namespace Server

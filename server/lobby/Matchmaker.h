@@ -43,9 +43,10 @@ private:
     };
 
     void StartBattle();
-    const BattlePlan& Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players);
-    Mode DrawMode(const Msg::Player& player);
-    int DrawMap(const Msg::Player& player);
+    /// `random` is the battle's own, which has drawn its mode and map, draws its bots and goes on into its room.
+    const BattlePlan& Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players, RandomGenerator& random);
+    Mode DrawMode(RandomGenerator& random, const Msg::Player& player) const;
+    int DrawMap(RandomGenerator& random, const Msg::Player& player) const;
     void Release(PlayerId player);
     /// Puts each party that sails on the team of its first member.
     void SeatParties(std::vector<Msg::PVPPlayer>& roster);

@@ -35,6 +35,7 @@ struct World {
 
     const ServerOptions& Options;
     const Tables& Data;
+    /// The lobby's. A battle or a chapter run draws from its own generator (`BattleServer::NewSeed`).
     RandomGenerator& Random;
     Accounts& Players;
     BattleServer& Battles;

@@ -312,6 +312,33 @@ TEST(BattleFlow, FiveSlowSecondsLowerTheGraphics) {
     EXPECT_EQ(Quality::Level(), Quality::High);
 }
 
+// The result comes on the main link and the sinking on the battle link; read in one frame, the result goes first.
+TEST(BattleFlow, TheSinkingThatEndsABattleCountsThoughItsResultComesInTheSameFrame) {
+    BattleRig rig;
+    rig.EnterBattle();
+    ShipControl& own = rig.Own();
+    const int64_t ownId = own.Id();
+    const int64_t enemyId = rig.Enemy().Id();
+    const int enemyTeam = rig.Enemy().Team();
+    rig.Place(own, Vec3(0));
+    rig.Place(rig.Enemy(), {90, 0, 0});
+    rig.FighterOf(own).HP = 1;
+    // As a deathmatch's rules end it at its last kill, in the same turn of the server as the hit.
+    Server::Room* room = &rig.Room();
+    rig.SettleWith([&] {
+        if (room && !room->Field().Find(ownId)->IsAfloat()) {
+            std::exchange(room, nullptr)->Finish(enemyTeam);
+        }
+        return false;
+    });
+
+    rig.FireMain(rig.Enemy(), own);
+    rig.RunUntil(Battle::IsOver);
+    EXPECT_EQ(rig.Display().Result.value().winteam(), enemyTeam);
+    EXPECT_EQ(BattleInfo::Ins->TeamKillNum.at(enemyTeam), 1);
+    EXPECT_EQ(rig.Display().Kills, (std::vector<DisplayRecorder::Kill>{{Weapon::MainGun, enemyId, ownId}}));
+}
+
 TEST(BattleFlow, AVoidBattleEndsInAPromptAndKeepsItsFleet) {
     BattleRig rig;
     rig.EnterBattle();

@@ -187,23 +187,34 @@ TEST(Captains, TheMistHidesTheShipForItsTime) {
 }
 
 TEST(Captains, RageStrengthensTheMainGuns) {
+    constexpr int Salvos = 3;
     Skirmish fight(CaptainSkill::Rage);
-    // The weakest of several salvos has no critical hit.
-    const auto weakestSalvo = [&] {
-        int weakest = std::numeric_limits<int>::max();
-        for (int salvo = 0; salvo < 3; ++salvo) {
+    Server::Battlefield& field = fight.Rig.Room().Field();
+    const int itemSteps = RoundToInt(field.DeathmatchRow()->item_birth_interval() / Server::StepSeconds);
+    // Each salvo rolls the same dice in a rage as it did calm, so that its critical hits fall alike. One over which an
+    // item came up, which draws from the battle's generator too, is fired again.
+    const auto salvo = [&](int dice) {
+        for (;;) {
             fight.Rig.FighterOf(fight.Enemy()).HP = fight.Enemy().MaxHP();
             fight.Own().ClearMainSubCd();
             const int before = fight.Lost(fight.Enemy());
+            const int from = field.Steps;
+            field.Random = RandomGenerator(dice);
             BattleRig::FireMain(fight.Own(), fight.Enemy());
             fight.Rig.RunFor(1.5f);
-            weakest = std::min(weakest, fight.Lost(fight.Enemy()) - before);
+            if (field.Steps / itemSteps == from / itemSteps) {
+                return static_cast<float>(fight.Lost(fight.Enemy()) - before);
+            }
         }
-        return static_cast<float>(weakest);
     };
-    const float calm = weakestSalvo();
+    std::vector<float> calm;
+    for (int dice = 1; dice <= Salvos; ++dice) {
+        calm.push_back(salvo(dice));
+    }
     fight.UseOn(fight.Enemy());
-    EXPECT_NEAR(weakestSalvo() / calm, 1.35f, 0.1f);
+    for (int dice = 1; dice <= Salvos; ++dice) {
+        EXPECT_NEAR(salvo(dice) / calm.at(dice - 1), 1.35f, 0.1f) << "salvo " << dice;
+    }
 }
 
 TEST(Captains, TheTurretFiresAtItsPaceUntilItsTimeIsUp) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/maths/Math.h"
 #include "engine/core/strings/Strings.h"
+#include "server/battle/BattleServer.h"
 #include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
 
@@ -34,7 +35,8 @@ ChapterRun& RunOf(const Caller& caller) {
     return *caller.Me.mutable_chapters()->mutable_run();
 }
 
-/// After the first level, one of the offers is a repair.
+/// After the first level, one of the offers is a repair. The run's own generator draws them, so that nothing that the
+/// lobby draws moves them.
 void OfferBuffs(const Caller& caller, ChapterRun& run) {
     std::vector<int> offers;
     for (const auto& buff : caller.Game.Data.Get<Config::pve_buff>()->records()) {
@@ -42,7 +44,9 @@ void OfferBuffs(const Caller& caller, ChapterRun& run) {
             offers.push_back(buff.id());
         }
     }
-    caller.Game.Random.Shuffle(offers);
+    RandomGenerator random(run.random_state());
+    random.Shuffle(offers);
+    run.set_random_state(random.State());
     const bool withRepair = run.level() > 1;
     offers.resize(std::min(offers.size(), withRepair ? BuffsInOffer - 1 : BuffsInOffer));
     if (withRepair) {
@@ -79,6 +83,7 @@ void StartRun(const Caller& caller, const Msg::StartPveBattleR& request, Msg::St
         run.set_level(1);
         run.set_seconds_left(ToInt(caller.Game.Data.Settings<Config::pve_config>()->battle_dur_time()));
         run.set_last_choice(NoChoice);
+        run.set_random_state(caller.Game.Battles.NewSeed());
         OfferBuffs(caller, run);
         *answer.mutable_buffids() = run.offered_buffs();
     }
@@ -113,7 +118,9 @@ void WinLevel(const Caller& caller, const Msg::FinishPveBattleR& request, Msg::F
     }
     const auto settings = caller.Game.Data.Settings<Config::pve_config>();
     const bool advertIsDue = settings->ad_interval() > 0 && run.level() % settings->ad_interval() == 0;
-    answer.set_iswatchad(advertIsDue && caller.Game.Random.Value() < settings->ad_rate());
+    RandomGenerator random(run.random_state());
+    answer.set_iswatchad(advertIsDue && random.Value() < settings->ad_rate());
+    run.set_random_state(random.State());
     run.set_level(run.level() + 1);
     run.set_hp(std::max(request.curhp(), 1));
     run.set_seconds_left(std::max(request.remainingtime(), 0));

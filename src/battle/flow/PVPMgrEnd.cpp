@@ -23,6 +23,14 @@ void PVPMgr::OnMsgGameOver(const Msg::GameOver& result) {
     if (Battle::IsOver() || !Battle::IsNormal()) {
         return;
     }
+    // The result comes on the main link, and may be read before the last hits of the battle link in the same frame:
+    // the sinking that decided the battle would then be dropped, and the widget would end a kill short.
+    if (PVPClient::Ins) {
+        PVPClient::Ins->HandleArrived();
+    }
+    if (Battle::IsOver()) {
+        return;
+    }
     ReportEnd();
     if (result.winteam() != 0) {
         DoGameOver(result);

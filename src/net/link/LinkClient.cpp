@@ -25,10 +25,14 @@ void LinkClient::OnCreate() {
     });
 }
 
-void LinkClient::OnFrame() {
+void LinkClient::HandleArrived() {
     if (const std::shared_ptr<TCPClientEx> held = client) {
         held->Update();
     }
+}
+
+void LinkClient::OnFrame() {
+    HandleArrived();
     if (Connected() && Clock::Monotonic() - lrt > SilenceLimit) {
         Disconnect();
     }

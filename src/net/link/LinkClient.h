@@ -62,6 +62,9 @@ public:
     /// Dispatches one received payload.
     virtual void OnMsgReceiveDo(std::string_view payload) = 0;
 
+    /// Dispatches at once what has arrived, as the next frame would: what came before a message of another link.
+    void HandleArrived();
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;

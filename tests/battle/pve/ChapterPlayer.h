@@ -161,8 +161,8 @@ public:
 
     /// A whole run of a chapter, from the first offer to its end. A level that outlasts `longest` counts as lost.
     std::vector<LevelOutcome> PlayRun(int chapter, std::uint64_t seed, float longest) {
-        // The server draws the buffs on offer; seeded here, a run's offers do not hang on what else it drew before.
-        rig.TheServer().Random() = RandomGenerator(seed);
+        // The server draws the buffs on offer from the run's own generator.
+        rig.TheServer().Options().BattleSeed = seed;
         Enter(chapter);
         std::vector<LevelOutcome> levels;
         for (;;) {

@@ -23,7 +23,9 @@ CHILD_ROLE(BackAfterTheEnd) {
     rig.LogIn();
     rig.WaitForScene("battle_gameover_b");
     rig.RunUntil([&] { return rig.IsShown("LeftWord"); }, 10);
-    EXPECT_NE(rig.TextOf("LeftWord"), "胜利");
+    // Nobody won it: neither side reads victory.
+    EXPECT_EQ(rig.TextOf("LeftWord"), "失败");
+    EXPECT_EQ(rig.TextOf("RightWord"), "失败");
     rig.RunFor(1.5f);
     rig.Shoot("absence/missed_result_of_a_left_battle");
 }
@@ -64,7 +66,7 @@ TEST(Leaving, TheOnlyPlayerWhoQuitsADeathmatchWinsNothingByIt) {
     const Msg::GameOver& missed = rig.TheServer().Players().All().at(me).unseen_result().mgo();
     const auto own = std::ranges::find(missed.records(), me, &Msg::BattleRecord::playerid);
     ASSERT_NE(own, missed.records().end());
-    EXPECT_NE(missed.winteam(), own->teamid());
+    EXPECT_EQ(missed.winteam(), 0) << "nobody attended it as it ended";
     rig.StartClient(BackAfterTheEnd, Device::DataFolder())->Finish();
 
     const Server::Account& after = rig.TheServer().Players().All().at(me);

@@ -43,9 +43,6 @@ Watch Play(const FirstBattle& battle, bool& isPictured) {
                                             account.mutable_player()->set_fighttimes(battle.FoughtBefore);
                                         }});
     rig.LogIn();
-    // Seeded again after the login, whose offers and tasks draw from the same generator, so that each battle plays
-    // as its seed says.
-    rig.TheServer().Random() = RandomGenerator(battle.Seed);
     rig.EnterBattle(ModeNumber::Stronghold);
     rig.RunUntil(Battle::VotesHits);
     const Server::Room& room = *rig.TheServer().Battles().RoomOf(Battle::MyId());

@@ -88,9 +88,6 @@ TEST(LostPlayer, TheHolderSailsHisShipInOpenWaterAndGivesItBackUnderWay) {
     auto holder = rig.StartClient(Holder);
     rig.EnterBattle(ModeNumber::Stronghold);
     rig.RunUntil(HasBegun, 30);
-    // The logins' offers and tasks draw from the server's generator too; seeded again here, the battle's bots play
-    // as they always do, whatever the day.
-    rig.TheServer().Random() = RandomGenerator(1);
     rig.RunFor(1);
 
     // Under way towards the south-west edge, where a ship that nobody steers would end.

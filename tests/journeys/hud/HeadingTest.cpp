@@ -18,6 +18,9 @@ constexpr int ShipOfTheLine = 10;
 constexpr std::array<float, 8> Headings = {0, 45, 90, 135, 180, 225, 270, 315};
 /// Long enough for the wake to reach its full length.
 constexpr float Settling = 4;
+/// Where each picture is taken: in open water, and beyond a sail's reach of the points where the battle's items
+/// float (140 from the middle), so that no item that the battle happens to draw speeds the ship up, and its turn.
+const Vec3 PictureSpot(0, 0, -320);
 
 /// Pictures side by side, in rows of `columns`.
 Bitmap Grid(const std::vector<Bitmap>& pictures, int columns) {
@@ -59,7 +62,7 @@ TEST_P(OwnHeading, ShowsWhereTheBowPointsFromEverySide) {
     for (const float heading : Headings) {
         // Sailed once to learn how far it goes, and then from as far back, so that every picture is taken in the
         // same open water and shows the heading asked for, with the wake at its full length.
-        const Vec3 end(0, 0, -170);
+        const Vec3 end = PictureSpot;
         const Quat start = FromYaw(heading - turnRate * Settling);
         Vec3 from = end;
         for (int run = 0; run < 2; ++run) {
@@ -69,6 +72,7 @@ TEST_P(OwnHeading, ShowsWhereTheBowPointsFromEverySide) {
             ShipDirectLine::Ins->Direct = sailing.Helm;
             rig.RunFor(Settling);
             from = end - (own.Position() - from);
+            EXPECT_EQ(own.GetItemCd(BattleItem::Speed), 0) << heading << ": an item sped the ship and its turn up";
         }
         const float seen =
             SignedAngle(HudRig::View().Rotation() * Axis::Forward, own.GetNode()->Rotation() * Axis::Forward, Axis::Up);

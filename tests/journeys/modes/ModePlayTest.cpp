@@ -159,6 +159,9 @@ TEST_P(ModePlay, APlainPlayerSeesTheBattleToItsEnd) {
     player.LetGo();
     ASSERT_TRUE(Battle::IsOver()) << "the battle is still on after " << limit + 60 << " s";
     const float length = Time::Now() - begin;
+    // The widgets show their figures in each frame, and the last sinking may have come in the frame of the result,
+    // after they did.
+    rig.Step();
     EXPECT_GT(length, 60);
     EXPECT_LT(length, limit + 15);
     rig.Shoot(name + "_end");

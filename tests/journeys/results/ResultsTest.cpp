@@ -177,6 +177,7 @@ TEST(Results, ADefeatBringsNoChestAndPlayersCanBeBefriendedAndReported) {
     rig.RunFor(1);
     rig.Shoot("results/defeat");
     EXPECT_EQ(rig.TextOf("LeftWord"), "失败");
+    EXPECT_EQ(rig.TextOf("RightWord"), "胜利");
     rig.WaitFor("CupPanel");
 
     const Ref<ScoreboardRow> rogue = RowAt(rig, 9);
@@ -353,6 +354,7 @@ CHILD_ROLE(BackAfterTheEnd) {
     rig.WaitForScene("battle_gameover_b");
     AwaitScoreboard(rig);
     EXPECT_EQ(rig.TextOf("LeftWord"), "胜利");
+    EXPECT_EQ(rig.TextOf("RightWord"), "失败");
     EXPECT_EQ(GameOverBMgr::Ins->GameOverShips->GetNode()->GetAllBelow<ShipControl>().size(), 5U);
     rig.Tap("Foot/Ok");
     rig.RunFor(2.5f);

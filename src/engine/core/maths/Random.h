@@ -10,6 +10,9 @@ public:
 
     std::uint64_t Next();
 
+    /// A generator seeded with it draws on from here, so a draw that spans requests can be kept between them.
+    std::uint64_t State() const { return state; }
+
     /// From 0 up to, but not including, 1.
     float Value();
 

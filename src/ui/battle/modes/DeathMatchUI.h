@@ -6,8 +6,11 @@
 class DeathMatchUI : public ModeWidget {
 public:
     void OnFrame() override;
+    Tween PlayOverAnim(int winTeam) override;
 
 private:
+    void ShowKills();
+
     REFLECT(DeathMatchUI, ModeWidget, Fields(TeamKill1, TeamKill2));
 
     Ref<Text> TeamKill1;

@@ -8,6 +8,10 @@ bool Results::IsWin(const Msg::GameOver& result) {
     return result.winteam() == Battle::MyTeam();
 }
 
+bool Results::IsLoss(const Msg::GameOver& result) {
+    return result.winteam() != 0 && !IsWin(result);
+}
+
 std::string_view Results::Verdict(bool isWin) {
     return isWin ? "[[win]]" : "[[lose]]";
 }

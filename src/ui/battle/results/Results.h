@@ -12,6 +12,9 @@ constexpr int NoEventMatch = -1;
 
 bool IsWin(const Msg::GameOver& result);
 
+/// Whether the other side won. A battle can have no winner (`winTeam` 0): then neither side has.
+bool IsLoss(const Msg::GameOver& result);
+
 /// The key of the word for victory or defeat.
 std::string_view Verdict(bool isWin);
 

@@ -54,9 +54,8 @@ void GameOverPanel2::GameOver(const Msg::GameOver& mgo) {
     for (const Entry& entry : entries) {
         AddPlayer(entry, mgo);
     }
-    const bool isWin = Results::IsWin(mgo);
-    ShowScores(isWin);
-    ShowResult(isWin);
+    ShowScores(Results::IsWin(mgo), Results::IsLoss(mgo));
+    ShowResult(Results::IsWin(mgo), Results::IsLoss(mgo));
 }
 
 void GameOverPanel2::Share() {
@@ -105,10 +104,10 @@ void GameOverPanel2::AddPlayer(const Entry& entry, const Msg::GameOver& mgo) {
     }
 }
 
-void GameOverPanel2::ShowScores(bool isWin) {
+void GameOverPanel2::ShowScores(bool isWin, bool isLoss) {
     const bool isFirstTeam = Battle::MyTeam() == 1;
     const std::optional<int> ours = ScoreOf(isFirstTeam ? 1 : 2, isWin);
-    const std::optional<int> theirs = ScoreOf(isFirstTeam ? 2 : 1, !isWin);
+    const std::optional<int> theirs = ScoreOf(isFirstTeam ? 2 : 1, isLoss);
     for (const Ref<Node>& part : std::array<Ref<Node>, 3>{Score1->GetNode(), Score2->GetNode(), Symbol}) {
         part->SetActive(ours.has_value());
     }
@@ -116,11 +115,12 @@ void GameOverPanel2::ShowScores(bool isWin) {
     Score2->SetText(std::to_string(theirs.value_or(0)));
 }
 
-void GameOverPanel2::ShowResult(bool isWin) {
+/// A battle that nobody won, such as one that nobody attended as it ended, is a defeat on both sides.
+void GameOverPanel2::ShowResult(bool isWin, bool isLoss) {
     LeftResult->SetSprite(isWin ? VictorySpr : FailureSpr);
-    RightResult->SetSprite(isWin ? FailureSpr : VictorySpr);
+    RightResult->SetSprite(isLoss ? VictorySpr : FailureSpr);
     LeftWord->UpdateValue(Results::Verdict(isWin));
-    RightWord->UpdateValue(Results::Verdict(!isWin));
+    RightWord->UpdateValue(Results::Verdict(isLoss));
     CAM->SetResult(isWin);
     CupIcon->Get<Image>()->Grey = !isWin;
 }

@@ -23,8 +23,8 @@ private:
     void OnCreate() override;
 
     void AddPlayer(const Entry& entry, const Msg::GameOver& mgo);
-    void ShowScores(bool isWin);
-    void ShowResult(bool isWin);
+    void ShowScores(bool isWin, bool isLoss);
+    void ShowResult(bool isWin, bool isLoss);
     void NoteTrophies(const Msg::BattleRecord& own);
     void CupBeginMove();
     void ShowCupPanel();
