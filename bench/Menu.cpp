@@ -76,7 +76,10 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "PromotionDialog",
                                  "PromotionBoxPanel",
                                  "HolidayPromotionDialog",
-                                 "HolidayPromotionBoxPanel"};
+                                 "HolidayPromotionBoxPanel",
+                                 "BattlePassVipPanel",
+                                 "BpActiveDialog",
+                                 "ShipsScenePanel"};
 
 double PeakMegabytes() {
     rusage usage{};
