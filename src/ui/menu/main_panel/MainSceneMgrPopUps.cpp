@@ -318,19 +318,13 @@ void MainSceneMgr::ShowWeightedPromotion() {
     const float card = weight(GameConfig::ShowSubscribe && GameData::SubscribeEndTime <= DateTime::Now(),
                               rates->monthly_card_score(), rates->monthly_card_rate());
     const float sale = weight(!PormotionTmpList.empty(), rates->onsal_score(), rates->onsal_rate());
-    const float tokens = weight(!GameData::HasDoubleToken.empty(), rates->double_gem_score(), rates->double_gem_rate());
-    const float total = card + sale + tokens;
+    const float total = card + sale;
     if (total <= 0) {
         Advance();
         return;
     }
-    const float roll = RollPercent() * total / 100;
-    if (roll < card) {
+    if (RollPercent() * total / 100 < card) {
         PopUp("SubscribeDialog");
-    } else if (roll < card + tokens) {
-        if (const Ref<Node> dialog = PopUp("PromotionDialog")) {
-            dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, GameData::HasDoubleToken.front());
-        }
     } else if (const Ref<Node> dialog = PopUp("PromotionDialog")) {
         dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::ShopPromotion, PormotionTmpList.front()->index());
     }
