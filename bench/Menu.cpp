@@ -88,7 +88,10 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "ActiveMatchRewardPanel",
                                  "ClanShopDialog",
                                  "ClanGiftDialog",
-                                 "RequestDonationsPanel"};
+                                 "RequestDonationsPanel",
+                                 "BattlePassVipPanel",
+                                 "BpActiveDialog",
+                                 "ShipsScenePanel"};
 
 double PeakMegabytes() {
     rusage usage{};

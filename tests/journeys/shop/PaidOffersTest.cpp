@@ -6,6 +6,7 @@
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
+#include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionIapUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -147,4 +148,18 @@ TEST(PaidOffers, AnOfferThatEndsWhileItIsPaidForIsNotTakenAndLeavesAfterTheAnswe
     EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems);
     EXPECT_FALSE(rig.StoredAccount().pay_orders(0).paid());
+}
+
+TEST(PaidOffers, ATokenPacksPopupShowsItsFirstPurchaseBonusAndLeadsToTheShopsTokens) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig);
+    // As the pop-ups after the login open it for a pack that was never bought.
+    const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionDialog");
+    dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, GameData::HasDoubleToken.front());
+    rig.WaitFor("PromotionDialog/PromotionDiamond/Btn");
+    rig.RunFor(0.5f);
+    rig.Shoot("payments/token_pack_popup");
+    rig.Tap("PromotionDialog/PromotionDiamond/Btn");
+    rig.WaitFor("ShopPanel/TokenItem");
+    rig.RunUntil([] { return !PromotionDialogMgr::Ins; });
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "ui/economy/promotions/OfferTemplates.h"
+#include "ui/economy/promotions/PromotionDiamondUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 
 REGISTER(PromotionDialogMgr);
@@ -14,11 +15,14 @@ void PromotionDialogMgr::OnCreate() {
 
 void PromotionDialogMgr::Init(int type, int index) {
     const auto promotion = GameData::ShopPromotionList.ValueOr(index);
-    const Ref<Node> offer =
-        type == ShopPromotion && promotion
-            ? OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain, PromotionIap, PromotionNewParts}.Make(
-                  *promotion, ContentBg)
-            : nullptr;
+    Ref<Node> offer;
+    if (type == TokenPack && PromotionDiamond) {
+        offer = PromotionDiamond->Instantiate(ContentBg);
+        offer->Get<PromotionDiamondUI>()->Init(index);
+    } else if (type == ShopPromotion && promotion) {
+        offer = OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain, PromotionIap, PromotionNewParts}.Make(
+            *promotion, ContentBg);
+    }
     if (!offer) {
         Log::Warning("The promotion popup has nothing to show for {} of kind {}", index, type);
         CloseAnim("");
@@ -26,7 +30,7 @@ void PromotionDialogMgr::Init(int type, int index) {
 }
 
 void PromotionDialogMgr::OnDestroy() {
-    if (MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
+    if (NeedCheck && MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
         MainSceneMgr::Ins->CheckCanLvUp();
         MainSceneMgr::Ins->RefreshPromotion();
     }

@@ -6,11 +6,14 @@
 class PromotionDialogMgr : public BaseDialog {
 public:
     /// What the popup shows: a shop promotion by its index.
-    enum Kind { ShopPromotion = 1 };
+    enum Kind { ShopPromotion = 1, TokenPack = 2 };
 
     static inline Ref<PromotionDialogMgr> Ins;
 
     void Init(int type, int index);
+
+    /// Whether its closing brings the main panel up to date; not when it is left for the shop.
+    bool NeedCheck = true;
 
 private:
     REFLECT(PromotionDialogMgr, BaseDialog, Fields(ContentBg, PromotionChest, PromotionParts, PromotionCaptain),
