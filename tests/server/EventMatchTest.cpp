@@ -3,6 +3,9 @@
 #include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -14,9 +17,16 @@ using EventMatchServer = ServerTest;
 
 constexpr int Hour = 3600;
 
+bool IsClanEvening(const Msg::ActiveMatchInfo& match) {
+    return match.type() == static_cast<int>(Type::Clan) || match.type() == static_cast<int>(Type::LimitedClan);
+}
+
+/// The event matches of the list. The clans' battle evenings stand in it too, for the clan rooms.
 std::vector<Msg::ActiveMatchInfo> MatchesOf(BareClient& main) {
     const auto answer = main.Ask<Msg::ActiveMatchListR>();
-    return {answer.matchlist().begin(), answer.matchlist().end()};
+    std::vector<Msg::ActiveMatchInfo> matches;
+    std::ranges::copy_if(answer.matchlist(), std::back_inserter(matches), std::not_fn(IsClanEvening));
+    return matches;
 }
 
 std::set<int> RunningTypes(const std::vector<Msg::ActiveMatchInfo>& matches) {
@@ -36,6 +46,8 @@ Msg::StartActiveMatchA::Rlt Start(BareClient& main, int type, int ship, int capt
 
 TEST_F(EventMatchServer, OpensAThirdOfTheMatchesAtATimeInStagesOfTwoHours) {
     const Sailor ann = LogIn("ann");
+    const auto listed = ann.Main->Ask<Msg::ActiveMatchListR>().matchlist();
+    EXPECT_EQ(std::ranges::count_if(listed, IsClanEvening), 2);
     for (int stage = 0; stage < 3; ++stage) {
         const auto matches = MatchesOf(*ann.Main);
         ASSERT_EQ(matches.size(), 4U);
