@@ -49,7 +49,7 @@ constexpr std::array ScreenNames{"MainPanel",           "SettingPanel",
                                  "ShopBoxPanel",        "MayDropPanel",
                                  "DailyPartsDialog",    "SeasonShopDialog",
                                  "GiftsPanel",          "GiftBoxPanel",
-                                 "GuidePanel"};
+                                 "ShipsScenePanel",     "GuidePanel"};
 
 double PeakMegabytes() {
     rusage usage{};

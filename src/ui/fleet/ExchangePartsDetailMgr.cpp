@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/ExchangePartsMgr.h"
+#include "ui/fleet/captains/CaptainsSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AmountSlider.h"
 #include "ui/widgets/HaveNeedText.h"
@@ -17,8 +18,7 @@ REGISTER(ExchangePartsDetailMgr);
 
 void ExchangePartsDetailMgr::Init(const PartsOffer& shown) {
     offer = shown;
-    Icon->SetSprite(offer.Icon());
-    Bg->SetSprite(offer.Background());
+    offer.ShowPicture(Bg, Icon, SkillBg, SkillIcon);
     Name->UpdateValue(offer.Name());
     ProgressText->SetText(HaveNeedText::Format(offer.Held(), offer.Need()));
     Count->SetRange(1, std::min(offer.Balance() / std::max(offer.Price(), 1), offer.Remaining()));
@@ -37,8 +37,9 @@ void ExchangePartsDetailMgr::Exchange() {
     Paid->Run({.Cost = {offer.Tokens(), std::int64_t{num} * offer.Price()},
                .WhenShort = PaidAction::Shortfall::Notice,
                .Send = [shown = offer, num] { return PartsOffer::IBuy(shown, num); },
-               .Refusals = {{Msg::ExchangeShipPartsA::Err_NotEnoughToken, "[[exchange_parts_token_not_enough]]"}},
-               .OnSuccess = {this, &ExchangePartsDetailMgr::OnBought}});
+               .OnSuccess = {this, &ExchangePartsDetailMgr::OnBought},
+               .OnRefusal = {this, &ExchangePartsDetailMgr::OnRefused},
+               .ShowsRefusal = false});
 }
 
 void ExchangePartsDetailMgr::OnBought() {
@@ -47,4 +48,13 @@ void ExchangePartsDetailMgr::OnBought() {
     if (ExchangePartsMgr::Ins) {
         ExchangePartsMgr::Ins->Refresh();
     }
+    if (offer.IsCaptain() && CaptainsSceneMgr::Ins) {
+        CaptainsSceneMgr::Ins->Refresh();
+    }
+}
+
+void ExchangePartsDetailMgr::OnRefused(const PaidOutcome& outcome) {
+    // Both kinds of exchange share the code of too few tokens; the dialog stays for another amount.
+    const bool tooFew = outcome.Code == Msg::ExchangeShipPartsA::Err_NotEnoughToken;
+    MenuMgr::Ins->ShowTips(tooFew ? "[[exchange_parts_token_not_enough]]" : outcome.Name);
 }

@@ -17,13 +17,16 @@ public:
 
 private:
     REFLECT(ExchangePartsDetailMgr, BaseDialog, Fields(Icon, Bg, Name, ProgressText, Count, Cost, Paid),
-            Actions(Exchange));
+            Optional(SkillBg, SkillIcon), Actions(Exchange));
 
     void ShowCost(int num);
     void OnBought();
+    void OnRefused(const PaidOutcome& outcome);
 
     Ref<Image> Icon;
     Ref<Image> Bg;
+    Ref<Image> SkillBg;
+    Ref<Image> SkillIcon;
     Ref<LanguageLabel> Name;
     Ref<Text> ProgressText;
     Ref<AmountSlider> Count;

@@ -40,9 +40,10 @@ Ref<Node> ExchangePartsMgr::AddItem(int id, const std::string& name) {
 
 void ExchangePartsMgr::BuildShips() {
     std::vector<Shared<MyShip>> ships;
+    const int bestArena = GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore);
     for (const auto& [id, ship] : GameData::AllShips) {
         const auto row = CfgMgr::GetRecordById<Config::ships>(id);
-        if (row && ship->Builded && row->unlock_arena() <= GameData::MyArenaLv() &&
+        if (row && ship->Builded && row->unlock_arena() <= bestArena &&
             ship->Grade < Rules::TopGrade(CfgMgr::All(), id)) {
             ships.push_back(ship);
         }

@@ -13,8 +13,7 @@ REGISTER(ExchangePartsRowUI);
 
 void ExchangePartsRowUI::Init(const PartsOffer& shown) {
     offer = shown;
-    Icon->SetSprite(offer.Icon());
-    Bg->SetSprite(offer.Background());
+    offer.ShowPicture(Bg, Icon, SkillBg, SkillIcon);
     Name->UpdateValue(offer.Name());
     ProgressText->SetText(HaveNeedText::Format(offer.Held(), offer.Need()));
     Cost->SetText(std::to_string(offer.Price()));

@@ -18,10 +18,13 @@ public:
     int Module = 0;
 
 private:
-    REFLECT(ExchangePartsRowUI, Component, Fields(Icon, Bg, Name, ProgressText, Cost, Module), Actions(OnClick));
+    REFLECT(ExchangePartsRowUI, Component, Fields(Icon, Bg, Name, ProgressText, Cost, Module),
+            Optional(SkillBg, SkillIcon), Actions(OnClick));
 
     Ref<Image> Icon;
     Ref<Image> Bg;
+    Ref<Image> SkillBg;
+    Ref<Image> SkillIcon;
     Ref<LanguageLabel> Name;
     Ref<Text> ProgressText;
     Ref<Text> Cost;

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/records/MyCaptain.h"
 #include "data/records/MyPlayer.h"
+#include "engine/ui/Image.h"
 #include "net/MainClient.h"
 #include "rules/CaptainGrowth.h"
 #include "rules/ShipGrowth.h"
@@ -26,9 +27,34 @@ Shared<Sprite> PartsOffer::Icon() const {
 
 Shared<Sprite> PartsOffer::Background() const {
     if (IsCaptain()) {
-        return ShipResources::GetCaptainSkillBgSprByQ(CfgMgr::GetRecordById<Config::captains>(CaptainId)->quality());
+        return ShipResources::GetShipAttrBgSprByQ(CfgMgr::GetRecordById<Config::captains>(CaptainId)->quality());
     }
     return ShipResources::GetShipAttrBgSprByQ(CfgMgr::GetRecordById<Config::ships>(ShipId)->quality());
+}
+
+Shared<Sprite> PartsOffer::SkillIcon() const {
+    return IsCaptain() ? ShipResources::GetCaptainSkillSprById(CaptainId) : nullptr;
+}
+
+Shared<Sprite> PartsOffer::SkillBackground() const {
+    if (!IsCaptain()) {
+        return nullptr;
+    }
+    return ShipResources::GetCaptainSkillBgSprByQ(CfgMgr::GetRecordById<Config::captains>(CaptainId)->quality());
+}
+
+void PartsOffer::ShowPicture(const Ref<Image>& bg, const Ref<Image>& icon, const Ref<Image>& skillBg,
+                             const Ref<Image>& skillIcon) const {
+    bg->SetSprite(Background());
+    icon->SetSprite(Icon());
+    if (!skillBg) {
+        return;
+    }
+    skillBg->GetNode()->SetActive(IsCaptain());
+    if (IsCaptain()) {
+        skillBg->SetSprite(SkillBackground());
+        skillIcon->SetSprite(SkillIcon());
+    }
 }
 
 std::string PartsOffer::Name() const {

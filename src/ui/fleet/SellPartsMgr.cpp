@@ -12,6 +12,7 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/fleet/PartsOffer.h"
 #include "ui/fleet/TokenGainMgr.h"
 #include "ui/fleet/captains/CaptainsSceneMgr.h"
 #include "ui/fleet/ships/ShipModules.h"
@@ -34,6 +35,7 @@ void SellPartsMgr::AddRow(const Shared<Sprite>& icon, const Shared<Sprite>& back
     row->Find<Text>("Num")->SetText(fmt::format("×{}", count));
     row->Find<Image>("PartBg/AttrIcon")->SetSprite(icon);
     row->Find<Image>("PartBg")->SetSprite(background);
+    row->Find("PartBg/SkillBg")->SetActive(false);
 }
 
 void SellPartsMgr::Init(const MyShip& ship) {
@@ -59,8 +61,10 @@ void SellPartsMgr::Init(const MyShip& ship) {
 void SellPartsMgr::Init(const MyCaptain& captain) {
     CaptainId = captain.CfgId;
     const auto row = CfgMgr::GetRecordById<Config::captains>(captain.CfgId);
-    AddRow(ShipResources::GetCaptainSprById(captain.CfgId), ShipResources::GetCaptainSkillBgSprByQ(row->quality()),
-           fmt::format("[[captain{}]]", captain.CfgId), captain.Pices);
+    const PartsOffer offer = PartsOffer::ForCaptain(captain.CfgId);
+    AddRow(offer.Icon(), offer.Background(), offer.Name(), captain.Pices);
+    offer.ShowPicture(Item->Find<Image>("PartBg"), Item->Find<Image>("PartBg/AttrIcon"),
+                      Item->Find<Image>("PartBg/SkillBg"), Item->Find<Image>("PartBg/SkillBg/SkillIcon"));
     const auto cost = CfgMgr::GetRecordByQuality<Config::captain_cost>(row->quality());
     GetTokenValue->SetText(std::to_string(captain.Pices * cost->sell_get()));
 }

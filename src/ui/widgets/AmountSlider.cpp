@@ -1,5 +1,6 @@
 #include "ui/widgets/AmountSlider.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/maths/Math.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,16 @@ void AmountSlider::SetValue(int wanted) {
     if (changed) {
         Changed.Raise(value);
     }
+}
+
+void AmountSlider::Less() {
+    Audio::Play("ButtonOn");
+    SetValue(value - 1);
+}
+
+void AmountSlider::More() {
+    Audio::Play("ButtonOn");
+    SetValue(value + 1);
 }
 
 void AmountSlider::OnSlid(float position) {

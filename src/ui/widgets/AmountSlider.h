@@ -19,8 +19,9 @@ public:
     void SetValue(int wanted);
     int Value() const { return value; }
 
-    void Less() { SetValue(value - 1); }
-    void More() { SetValue(value + 1); }
+    /// With the confirming click; a press past either bound changes nothing.
+    void Less();
+    void More();
 
     Signal<int> Changed;
 

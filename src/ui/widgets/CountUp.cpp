@@ -42,5 +42,5 @@ Task<> CountUp::IRun(std::int64_t from, std::int64_t to, float seconds) {
 
 void CountUp::Write(std::int64_t value) {
     shown = value;
-    Get<Text>()->SetText(Grouped ? FormatGrouped(value) : std::to_string(value));
+    Get<Text>()->SetText(Prefix + (Grouped ? FormatGrouped(value) : std::to_string(value)));
 }

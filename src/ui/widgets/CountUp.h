@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <string>
 
 class Text;
 
@@ -24,9 +25,11 @@ public:
 
     /// Grouped as "12,500"; off shows the bare digits.
     bool Grouped = true;
+    /// Written before the number, such as "×".
+    std::string Prefix;
 
 private:
-    REFLECT(CountUp, Component, Fields(Grouped));
+    REFLECT(CountUp, Component, Fields(Grouped, Prefix));
 
     Task<> IRun(std::int64_t from, std::int64_t to, float seconds);
     void Write(std::int64_t value);

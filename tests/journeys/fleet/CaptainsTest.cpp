@@ -42,12 +42,16 @@ TEST(Captains, OneIsHiredAndAnotherRaisedForTheirPartsAndGold) {
     EXPECT_FALSE(rig.IsShown("CaptainsPanel/HireBtn")) << "at the top level";
     rig.Photograph("captain_top");
     rig.Tap("CaptainsPanel/SellBtn");
+    rig.WaitFor("SellCaptainPartsDialog");
+    EXPECT_TRUE(rig.IsShown("SellCaptainPartsDialog/SkillIcon")) << "the captain's card carries his skill";
+    rig.Photograph("sell_captain_parts");
     rig.Tap("SellCaptainPartsDialog/SellBtn");
     rig.WaitFor("GetCaptainPartsTokenDialog");
     const int sellGet = CfgMgr::GetRecordByQuality<Config::captain_cost>(1)->sell_get();
     EXPECT_EQ(rig.StoredAccount().player().captainpartstoken(), 15 * sellGet);
     EXPECT_EQ(rig.StoredCaptain(FleetRig::TopCaptain).pices(), 0);
     rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("GetCaptainPartsTokenDialog/NumText"), fmt::format("×{}", 15 * sellGet));
     rig.Tap("GetCaptainPartsTokenDialog/OkBtn");
     rig.RunUntil([&] { return !rig.IsShown("GetCaptainPartsTokenDialog"); });
 

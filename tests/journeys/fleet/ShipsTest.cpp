@@ -122,7 +122,7 @@ TEST(Ships, ATopGradeShipSellsItsPartsAndTheTokensCountUp) {
     const int gain = (30 + 12 + 5) * cost->sell_get();
     EXPECT_EQ(rig.StoredAccount().player().shippartstoken(), gain);
     rig.RunFor(1);
-    EXPECT_EQ(rig.TextOf("GetPartsTokenDialog/NumText"), std::to_string(gain));
+    EXPECT_EQ(rig.TextOf("GetPartsTokenDialog/NumText"), fmt::format("×{}", gain));
     rig.Tap("GetPartsTokenDialog/OkBtn");
     rig.RunUntil([&] { return !rig.IsShown("GetPartsTokenDialog"); });
     EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/SellBtn")->Get<Button>()->Interactable());

@@ -15,6 +15,8 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/shop/PartNames.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
+#include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/PaidAction.h"
 
@@ -130,5 +132,11 @@ void DailyPartsDialogMgr::OnBought(int index) {
         offer->set_state(Join(States, ","));
     }
     Init(ShipId);
+    if (ShipsViewSceneMgr::Ins) {
+        ShipsViewSceneMgr::Ins->Refresh();
+    }
+    if (ShipsDetailSceneMgr::Ins) {
+        ShipsDetailSceneMgr::Ins->RefreshState();
+    }
     GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
 }

@@ -17,6 +17,9 @@
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
+#include "ui/fleet/captains/CaptainsSceneMgr.h"
+#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
+#include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(ShopSceneMgr);
@@ -160,6 +163,16 @@ void ShopSceneMgr::BackMain() {
         MenuMgr::Ins->ChangeToMain(false);
         MenuMgr::Ins->CheckShopDot();
         MenuMgr::Ins->ReleaseShopMgr();
+    }
+    // What was bought here shows on the fleet's screens that stay open below.
+    if (ShipsDetailSceneMgr::Ins) {
+        ShipsDetailSceneMgr::Ins->NeedRefreshLeft();
+    }
+    if (ShipsViewSceneMgr::Ins) {
+        ShipsViewSceneMgr::Ins->Refresh();
+    }
+    if (CaptainsSceneMgr::Ins) {
+        CaptainsSceneMgr::Ins->Refresh();
     }
     if (OtherLayer && OtherLayerVisible) {
         OtherLayer->SetActive(true);

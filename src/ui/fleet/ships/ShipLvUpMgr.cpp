@@ -4,12 +4,14 @@
 #include "config/CfgMgr.h"
 #include "data/records/MyShip.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/maths/Math.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/fleet/ships/ShipModules.h"
+#include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/menu/level_up/LvUpAnimMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -56,6 +58,24 @@ void ShipLvUpMgr::InitByGradeUp(const MyShip& ship, int newGrade, Callback<> cb)
         const int index = static_cast<int>(part) - 1;
         NewValues.at(index) = ShipModules::At(ship.CfgId, part, ship.Lv, newGrade, false);
         Values.at(index)->SetText(std::to_string(ShipModules::At(ship.CfgId, part, ship.Lv, newGrade - 1, true)));
+    }
+}
+
+void ShipLvUpMgr::Init(const Shared<Sprite>& SubSpr, const Shared<Sprite>& BgSpr, const ShipItemUI& item) {
+    NewLv = item.ship->Lv;
+    Icon->SetSprite(item.ShipIcon->GetSprite());
+    SubIcon->SetSprite(SubSpr);
+    for (const ShipPart part : Rules::AllShipParts) {
+        const int index = static_cast<int>(part) - 1;
+        const int shipId = item.ship->CfgId;
+        NewValues.at(index) = ShipModules::OfLevel(shipId, part, NewLv);
+        const int before = ShipModules::OfLevel(shipId, part, NewLv - 1);
+        const float rate = CfgMgr::Settings<Config::game_config>()->module_up_rate();
+        Values.at(index)->SetText(
+            std::to_string(before + FloorToInt(rate * static_cast<float>(NewValues[index] - before))));
+    }
+    for (const auto& bg : Bgs) {
+        bg->SetSprite(BgSpr);
     }
 }
 

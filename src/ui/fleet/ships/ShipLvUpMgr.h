@@ -9,6 +9,7 @@
 
 class AlphaGroup;
 class Image;
+class ShipItemUI;
 class Sprite;
 class Text;
 struct MyShip;
@@ -22,15 +23,20 @@ public:
     /// The ship holds its new grade already.
     void InitByGradeUp(const MyShip& ship, int newGrade, Callback<> cb);
 
+    /// From a row of the ships scene, whose ship holds its new level already. The values go by level alone.
+    void Init(const Shared<Sprite>& SubSpr, const Shared<Sprite>& BgSpr, const ShipItemUI& item);
+
     void BeginLvUpAnim();
+    /// The numbers are counted by `BeginLvUpAnim`; a template may still call this.
+    void BeginTextAnim() {}
     void EndAnim();
 
     int NewLv = 0;
     std::array<int, 4> NewValues{};
 
 private:
-    REFLECT(ShipLvUpMgr, Component, Fields(Icon, Bgs, SubIcon, Values, BgSprs), Actions(BeginLvUpAnim, EndAnim),
-            Requires(AlphaGroup));
+    REFLECT(ShipLvUpMgr, Component, Fields(Icon, Bgs, SubIcon, Values, BgSprs),
+            Actions(BeginLvUpAnim, BeginTextAnim, EndAnim), Requires(AlphaGroup));
 
     void OnDestroy() override;
     void ShowShip(const MyShip& ship);

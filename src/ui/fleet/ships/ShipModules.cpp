@@ -3,6 +3,7 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/core/maths/Math.h"
 #include "rules/Fleet.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace ShipModules {
 namespace {
 
 constexpr int DoubleBatch = 2;
+constexpr int AdventureShipLevelQuest = 24;
 
 using Numbers = google::protobuf::RepeatedField<int>;
 
@@ -87,6 +89,46 @@ int Full(int shipId, ShipPart part) {
 int OfLevel(int shipId, ShipPart part, int level) {
     const Numbers& levels = LevelList(*CfgMgr::GetRecordById<Config::ships>(shipId), part);
     return Entry(levels, Clamped(levels, level));
+}
+
+int LevelCount(int shipId) {
+    return CfgMgr::GetRecordById<Config::ships>(shipId)->hps_size();
+}
+
+int LevelShare(int shipId, ShipPart part, int level) {
+    const Numbers& levels = LevelList(*CfgMgr::GetRecordById<Config::ships>(shipId), part);
+    if (level < 0 || level >= levels.size() - 1) {
+        return 0;
+    }
+    const float rate = CfgMgr::Settings<Config::game_config>()->module_up_rate();
+    return FloorToInt(rate * static_cast<float>(levels[level + 1] - levels[level]));
+}
+
+Rules::ShipProgress ProgressByLevel(const MyShip& ship) {
+    Rules::ShipProgress byLevel = ProgressOf(ship);
+    byLevel.Grade = ship.Lv;
+    return byLevel;
+}
+
+std::vector<Shared<MyShip>> KnownShips() {
+    std::vector<Shared<MyShip>> ships;
+    for (const auto& [id, ship] : GameData::AllShips) {
+        if (CfgMgr::GetRecordById<Config::ships>(id)) {
+            ships.push_back(ship);
+        }
+    }
+    return ships;
+}
+
+void CountLevelQuest(const MyShip& ship) {
+    if (!GameData::CurAdventure) {
+        return;
+    }
+    const auto quest = CfgMgr::GetRecordById<Config::adventure>(GameData::CurAdventure->id());
+    if (quest && quest->quest_type() == AdventureShipLevelQuest && quest->param_size() > 2 &&
+        quest->param(0) == ship.CfgId && quest->param(2) == ship.Lv) {
+        GameData::CurAdventure->set_progress(GameData::CurAdventure->progress() + 1);
+    }
 }
 
 Shared<Sprite> SubWeaponIcon(const Config::ships::Record& ship) {

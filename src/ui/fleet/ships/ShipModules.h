@@ -5,6 +5,7 @@
 #include "rules/ShipGrowth.h"
 
 #include <string>
+#include <vector>
 
 class Sprite;
 struct MyShip;
@@ -29,6 +30,22 @@ int Full(int shipId, ShipPart part);
 
 /// The statistic at a level alone, from the level list.
 int OfLevel(int shipId, ShipPart part, int level);
+
+/// The size of the ship's level lists.
+int LevelCount(int shipId);
+
+/// The module's share of the level list's step from that level to the next: nothing at the last level.
+int LevelShare(int shipId, ShipPart part, int level);
+
+/// The ship's growth read by level: the ships scene tests and prices each step at the ship's level on the per-grade
+/// lists of `ship_cost`, where the detail screen uses its grade. Only a copy is changed.
+Rules::ShipProgress ProgressByLevel(const MyShip& ship);
+
+/// The records of the fleet whose ships the tables know, in the fleet's order.
+std::vector<Shared<MyShip>> KnownShips();
+
+/// A ship has just been raised: the running adventure quest of raising it to a level counts the level it reached.
+void CountLevelQuest(const MyShip& ship);
 
 /// The sub weapon's icon: its type's, and for two batches the double torpedo's.
 Shared<Sprite> SubWeaponIcon(const Config::ships::Record& ship);

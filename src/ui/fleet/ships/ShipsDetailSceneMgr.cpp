@@ -41,12 +41,9 @@ REGISTER(ShipsDetailSceneMgr);
 
 namespace {
 
-constexpr int AdventureShipLevelQuest = 24;
 constexpr int DailyTaskModuleUpgrades = 6;
 constexpr int CoatingsTab = 2;
 constexpr int HornsSkin = 4;
-constexpr float SlideDistance = 380;
-constexpr float SlideSeconds = 0.3f;
 
 } // namespace
 
@@ -56,6 +53,8 @@ void ShipsDetailSceneMgr::OnCreate() {
         MainClient::Ins->OnNotice.Join(this, &ShipsDetailSceneMgr::OnMsgNotice);
     }
     Strip->Changed.Join(this, &ShipsDetailSceneMgr::ChangeShowingState);
+    ShowingLeft = AttrLeftPanel;
+    ShowingRight = AttrRightPanel;
 }
 
 void ShipsDetailSceneMgr::OnEnable() {
@@ -70,8 +69,9 @@ void ShipsDetailSceneMgr::OnEnable() {
 
 void ShipsDetailSceneMgr::OnDestroy() {
     Seq.Kill();
-    if (Grade) {
-        Tween::KillOf(Grade->GetNode());
+    ChangeShowingSeq.Kill();
+    for (const std::string& id : AllAnimIds) {
+        Tween::KillId(id);
     }
 }
 
@@ -156,29 +156,6 @@ void ShipsDetailSceneMgr::ChangeShowingState(int state) {
     ShowingState = state;
     ShowCoating();
     PlayChangeShowingAnimation();
-}
-
-void ShipsDetailSceneMgr::PlayChangeShowingAnimation() {
-    const Ref<Node> page = GetNode()->Find(std::array{"AttrPage", "SkinPage", "CoatingPage"}.at(ShowingState));
-    if (!page) {
-        return;
-    }
-    IsAnimation = true;
-    // The left panel comes in from the left and the right one from the right, to where they rest.
-    float side = -1;
-    auto slide = Tween::Sequence(this);
-    for (const Ref<Node>& panel : page->Children()) {
-        const Ref<Rect> rect = panel->Get<Rect>();
-        if (!rect) {
-            continue;
-        }
-        const float rest = rect->AnchoredPosition().x;
-        rect->SetAnchoredX(rest + side * SlideDistance);
-        slide = slide.With(Tween::Number(panel, rest + side * SlideDistance, rest, SlideSeconds,
-                                         [rect](float x) { rect->SetAnchoredX(x); }));
-        side = -side;
-    }
-    slide.OnComplete(this, [this] { IsAnimation = false; });
 }
 
 void ShipsDetailSceneMgr::ChangeSelectCoating(int id) {
@@ -362,19 +339,8 @@ void ShipsDetailSceneMgr::OnGradedUp() {
         FleetGuide::SendOverToServer();
     }
     MenuMgr::Ins->SetGold(GameData::MyPlayerInfo->gold, true);
-    CountAdventure();
+    ShipModules::CountLevelQuest(*CurMyShip);
     PlayGradeUpStarAnim();
-}
-
-void ShipsDetailSceneMgr::CountAdventure() {
-    if (!GameData::CurAdventure) {
-        return;
-    }
-    const auto quest = CfgMgr::GetRecordById<Config::adventure>(GameData::CurAdventure->id());
-    if (quest && quest->quest_type() == AdventureShipLevelQuest && quest->param_size() > 2 &&
-        quest->param(0) == CurShipId && quest->param(2) == CurMyShip->Lv) {
-        GameData::CurAdventure->set_progress(GameData::CurAdventure->progress() + 1);
-    }
 }
 
 void ShipsDetailSceneMgr::UseExpPackage(int index) {
@@ -416,6 +382,7 @@ void ShipsDetailSceneMgr::BackMain() {
         LvUpAnim->Destroy();
     }
     GetNode()->Destroy();
+    MenuMgr::Ins->UnLoadRenderTexture();
     MenuMgr::Ins->ChangeToMain(false);
     if (FleetGuide::IsAt(FleetGuide::SLUEnd2)) {
         FleetGuide::NextStep(nullptr, 1);

@@ -11,6 +11,8 @@
 #include <functional>
 
 #include <map>
+#include <set>
+#include <string>
 
 class BondBadgeUI;
 class Button;
@@ -23,6 +25,7 @@ class ShipSkinDetailUI;
 class ShipCoatingListUI;
 class TabStrip;
 class RadarImage;
+class Rect;
 class ShipDetailStateBuildUI;
 class ShipDetailStateLockUI;
 class ShipDetailStatePartsUpUI;
@@ -91,7 +94,8 @@ private:
                    LvText, ExpPrrgress, ExpText, ExpValueColor1, ExpValueColor2, ExpPackageBtns, ExpPackageValues,
                    Attr3Text, State1, State2, State3, State4, State5, AttrsPanel, ComparePanel, CompareImage,
                    CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid, Strip, SkinList, SkinDetail,
-                   CoatingList, CoatingDetail),
+                   CoatingList, CoatingDetail, AttrLeftPanel, AttrRightPanel, SkinLeftPanel, SkinRightPanel,
+                   CoatingLeftPanel, CoatingRightPanel),
             Actions(Build, UpgradeModule, UpgradeShip, UseExpPackage, ChangeRightShow, ChangeShip, ShowAttrDetail,
                     ShowYokeDetail, ShowCannonHelpInfo, SellParts, ExChangeParts, BackMain));
 
@@ -115,7 +119,6 @@ private:
     void OnModuleUpgraded();
     void OnGradedUp();
     Task<> IUseExpPackage(int index);
-    void CountAdventure();
 
     // ShipsDetailViews.cpp
     void RefreshRight();
@@ -129,7 +132,17 @@ private:
     int AttrValue(ShipPart part) const;
 
     // ShipsDetailAnims.cpp
+    static constexpr std::string_view ChangePrTask = "IChangePr";
+    static int GetMaxLvByGrade(int grade);
+    /// An id for a tween of the grade effect, kept so that the screen's end can kill it.
+    std::string AnimId(const Ref<Node>& node, std::string_view suffix = {});
     void PlayGradeUpStarAnim();
+    void PlayNewBandAnim();
+    void FlashGradeIcon();
+    void PlayNewStarAnim(int star);
+    /// The copy grows and fades, and then the grade-up dialog opens.
+    void FadeAway(const Ref<Node>& copy, float scale);
+    Task<> IChangePr();
     void EndGradeUp();
     void EndLvUp();
     void RestartCountUps();
@@ -137,6 +150,8 @@ private:
     void CountPr();
     void OpenLvUpDialog(bool isGradeUp);
     void PlayChangeShowingAnimation();
+    /// Where the template puts the panel.
+    float RestX(const Ref<Rect>& panel);
 
     Ref<Image> SkillIcon;
     Ref<LanguageLabel> SkillDes;
@@ -175,6 +190,16 @@ private:
     Ref<ShipSkinDetailUI> SkinDetail;
     Ref<ShipCoatingListUI> CoatingList;
     Ref<ShipCoatingDetailUI> CoatingDetail;
+    Ref<Rect> AttrLeftPanel;
+    Ref<Rect> AttrRightPanel;
+    Ref<Rect> SkinLeftPanel;
+    Ref<Rect> SkinRightPanel;
+    Ref<Rect> CoatingLeftPanel;
+    Ref<Rect> CoatingRightPanel;
+    Ref<Rect> ShowingLeft;
+    Ref<Rect> ShowingRight;
+    Tween ChangeShowingSeq;
+    std::map<const Rect*, float> restX;
     int ShowingState = 0;
 
     Tween Seq;
@@ -186,4 +211,5 @@ private:
     std::map<int, TaskHandle> CList;
     TaskHandle running;
     int upgrading = 0; ///< The module of the upgrade under way.
+    std::set<std::string> AllAnimIds;
 };

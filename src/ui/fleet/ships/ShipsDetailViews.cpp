@@ -53,7 +53,7 @@ int ShipsDetailSceneMgr::AttrValue(ShipPart part) const {
 }
 
 void ShipsDetailSceneMgr::RefreshRight() {
-    ReSetLv(CurMyShip->Lv, Rules::LevelCapOfGrade(CfgMgr::All(), CurMyShip->Grade));
+    ReSetLv(CurMyShip->Lv, GetMaxLvByGrade(CurMyShip->Grade));
     ReSetExp();
     PrValue->Get<CountUp>()->Set(GameData::GetShipPR(*CurMyShip, false));
     PrBg->SetSprite(PrBgSprs.at(std::clamp(Rd->quality(), 1, static_cast<int>(PrBgSprs.size())) - 1));

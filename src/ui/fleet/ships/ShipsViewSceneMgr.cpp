@@ -13,6 +13,7 @@
 #include "net/MainClient.h"
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
+#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/ShipsViewItemUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -36,11 +37,7 @@ bool ComesFirst(const Shared<MyShip>& one, const Shared<MyShip>& other) {
 
 void ShipsViewSceneMgr::OnCreate() {
     Ins = this;
-    for (const auto& [id, ship] : GameData::AllShips) {
-        if (CfgMgr::GetRecordById<Config::ships>(id)) {
-            Ships.push_back(ship);
-        }
-    }
+    Ships = ShipModules::KnownShips();
     std::ranges::sort(Ships, ComesFirst);
     if (MainClient::Ins) {
         MainClient::Ins->OnNotice.Join(this, &ShipsViewSceneMgr::OnMsgNotice);
@@ -133,6 +130,7 @@ void ShipsViewSceneMgr::BackMain() {
     Audio::Play("ButtonOff");
     Audio::Stop(SoundMgr::BirdSound);
     GetNode()->Destroy();
+    MenuMgr::Ins->UnLoadRenderTexture();
     MenuMgr::Ins->ChangeToMain(false);
     if (FleetGuide::IsAt(FleetGuide::SLUEnd3)) {
         FleetGuide::NextStep(nullptr, 1);

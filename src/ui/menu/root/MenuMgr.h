@@ -90,6 +90,8 @@ public:
     /// Enters the room that the player has joined, in place of every open panel and dialog.
     void ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t roomId);
     void ChangeToShips();
+    /// The second ships screen, which no entry of the menu opens.
+    void ChangeToShipsScene();
     void ChangeToShipsDetail(int shipId);
     void ChangeToShop(int index);
     /// The shop forgets itself when it closes.
@@ -233,6 +235,8 @@ public:
 
     /// Back from the view of a ship's details or the showroom.
     void CameraResetToMain();
+    /// Panels call it as they close. The menu keeps no render texture of its own for them, so there is nothing to free.
+    void UnLoadRenderTexture() {}
     void SetSomethingVisible(bool visible);
 
     /// These count from 0.

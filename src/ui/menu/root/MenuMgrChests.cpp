@@ -114,6 +114,11 @@ void MenuMgr::HideOpenBoxPanel() {
     revealing = false;
     Audio::ResumeMusic();
     RandomPlayCaptainAnim(false);
+    if (OpenScreens::Exists(Screens::ShipsDetail)) {
+        // The ship's details keep their own camera once the chest is put away.
+        ShipsDetailCamPanel->SetActive(true);
+        MainCamPanel->SetActive(false);
+    }
     const Ref<Node> main = MainSceneMgr::Ins ? MainSceneMgr::Ins->GetNode() : nullptr;
     switch (GameData::OpenBoxType) {
     case GameData::TOpenBoxType_League:

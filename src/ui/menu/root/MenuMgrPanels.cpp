@@ -244,6 +244,12 @@ void MenuMgr::ChangeToShips() {
     }
 }
 
+void MenuMgr::ChangeToShipsScene() {
+    if (CanTouch) {
+        OpenPanel(Screens::ShipsScene, TopBar::Shown, CloseAdventure);
+    }
+}
+
 void MenuMgr::ChangeToShipsDetail(int shipId) {
     if (CanTouch) {
         OpenPanel(Screens::ShipsDetail, TopBar::Shown, [this, shipId](const Ref<Node>& panel) {

@@ -23,6 +23,7 @@ constexpr Name OnHookReward = "OnHookRewardPanel";
 constexpr Name Pve = "PvePanel";
 constexpr Name Rank = "RankPanel";
 constexpr Name ShipsDetail = "ShipsDetailPanel";
+constexpr Name ShipsScene = "ShipsScenePanel";
 constexpr Name ShipsView = "ShipsViewPanel";
 constexpr Name Shop = "ShopPanel";
 constexpr Name Sign = "SignPanel";

@@ -2,13 +2,16 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
+#include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/states/ShipModuleEntryUI.h"
+#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(ShipDetailStatePartsUpUI);
 
@@ -25,6 +28,16 @@ void ShipDetailStatePartsUpUI::Refresh(const MyShip& ship) {
         if (Items[index]->Icon) {
             Items[index]->Icon->SetSprite(ShipModules::SubWeaponIcon(*row));
         }
+    }
+    const bool lastGrade = ship.Grade >= row->hps_start_up_size() - 1;
+    const bool opened = GameData::MyArenaLv() >= CfgMgr::Settings<Config::unlock_sys>()->daily_parts();
+    ShopBtn->SetActive(!lastGrade && opened);
+}
+
+void ShipDetailStatePartsUpUI::BuyParts() {
+    Audio::Play("ButtonOn");
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("DailyPartsDialog")) {
+        dialog->Get<DailyPartsDialogMgr>()->Init(ShipId);
     }
 }
 

@@ -1,0 +1,193 @@
+#include "config/CfgMgr.h"
+#include "data/Presence.h"
+#include "rules/ShipGrowth.h"
+#include "server/store/Accounts.h"
+#include "tests/journeys/fleet/FleetRig.h"
+#include "ui/fleet/FleetGuide.h"
+#include "ui/fleet/shipyard/ShipInfoUI.h"
+#include "ui/fleet/shipyard/ShipItemUI.h"
+#include "ui/fleet/shipyard/ShipsSceneMgr.h"
+#include "ui/fleet/shipyard/StateUpgradePanelMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The ships scene prices every step by level, so its ships stand at low levels.
+constexpr int Unbuilt = 7;
+constexpr int ModulesDue = 2;
+constexpr int AllModules = 3;
+
+void LowLevels(Server::Account& account) {
+    FleetRig::GiveFleet(account);
+    for (Msg::Ship& ship : *account.mutable_ships()) {
+        if (ship.cfgid() == Unbuilt) {
+            ship.set_builded(false);
+            ship.set_grade(0);
+            ship.set_lv(1);
+            ship.set_exp(0);
+            ship.set_armorpices(2);
+            ship.set_cannonpices(2);
+            ship.set_torpedopices(3);
+            ship.set_hornspices(2);
+        } else if (ship.cfgid() == ModulesDue) {
+            ship.set_lv(2);
+            ship.set_torpedopices(30);
+        } else if (ship.cfgid() == AllModules) {
+            ship.set_lv(4);
+        }
+    }
+}
+
+void OpenScene(FleetRig& rig) {
+    MenuMgr::Ins->ChangeToShipsScene();
+    rig.WaitFor("ShipsScenePanel/Ship15");
+    rig.RunFor(0.5f);
+}
+
+void Choose(FleetRig& rig, int shipId) {
+    rig.Tap(rig.ScrollTo(fmt::format("ShipsScenePanel/Ship{}", shipId)));
+    rig.RunFor(0.3f);
+}
+
+int Gold(FleetRig& rig) {
+    return rig.StoredAccount().player().gold();
+}
+
+} // namespace
+
+TEST(ShipsScene, ListsBuiltShipsFirstWithTheirBadgesAndPanels) {
+    FleetRig rig;
+    rig.StandInMenu(LowLevels);
+    OpenScene(rig);
+    const auto& items = ShipsSceneMgr::Ins->Items;
+    ASSERT_EQ(items.size(), 15U);
+    bool unbuiltSeen = false;
+    for (const auto& item : items) {
+        EXPECT_FALSE(unbuiltSeen && item->ship->Builded) << "built ships come first";
+        unbuiltSeen = unbuiltSeen || !item->ship->Builded;
+    }
+    EXPECT_EQ(ShipsSceneMgr::Ins->CurSelectedItem, items.front());
+
+    const auto stateOf = [&](int id) {
+        return (*std::ranges::find_if(items, [id](const auto& item) { return item->ship->CfgId == id; }))->State;
+    };
+    EXPECT_EQ(stateOf(15), ShipItemUI::Locked);
+    EXPECT_EQ(stateOf(Unbuilt), ShipItemUI::Unbuilt);
+    EXPECT_EQ(stateOf(AllModules), ShipItemUI::Built);
+    EXPECT_FALSE(rig.IsShown("Ship1/StateIcon")) << "past the last level of the costs nothing is left";
+    EXPECT_TRUE(rig.IsShown("Ship2/StateIcon"));
+
+    Choose(rig, 15);
+    EXPECT_TRUE(rig.IsShown("Info/LockIcon"));
+    EXPECT_TRUE(rig.IsShown("StateLockedPanel"));
+    rig.Shoot("fleet/ships_scene_locked");
+    Choose(rig, AllModules);
+    EXPECT_TRUE(rig.IsShown("StateAdvancedPanel"));
+    EXPECT_FALSE(rig.IsShown("StateUpgradePanel"));
+    rig.Shoot("fleet/ships_scene_advanced");
+    Choose(rig, ModulesDue);
+    EXPECT_TRUE(rig.IsShown("StateUpgradePanel"));
+    EXPECT_TRUE(rig.IsShown("Attr1/DisabledBtn/CompletedIcon")) << "armour is done";
+    EXPECT_TRUE(rig.IsShown("Attr3/Btn")) << "the sub weapon has its parts";
+    rig.Shoot("fleet/ships_scene");
+
+    rig.PressBack();
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("ShipsScenePanel"));
+    EXPECT_TRUE(rig.IsShown("MainPanel"));
+}
+
+TEST(ShipsScene, BuildsUpgradesAModuleAndRaisesAShip) {
+    FleetRig rig;
+    rig.StandInMenu(LowLevels);
+    OpenScene(rig);
+
+    Choose(rig, Unbuilt);
+    rig.Shoot("fleet/ships_scene_build");
+    int gold = Gold(rig);
+    rig.Tap("StateBuildPanel/Btn");
+    rig.RunUntil([&] { return rig.StoredShip(Unbuilt).builded(); });
+    EXPECT_EQ(Gold(rig), gold - Rules::BuildPrice(CfgMgr::All(), Unbuilt, 1));
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("Top/GoldText"), std::to_string(Gold(rig)));
+    EXPECT_TRUE(rig.IsShown("StateUpgradePanel"));
+
+    Choose(rig, ModulesDue);
+    gold = Gold(rig);
+    rig.Tap("Attr3/Btn");
+    rig.RunUntil([&] { return rig.StoredShip(ModulesDue).torpedoactive(); });
+    EXPECT_EQ(Gold(rig), gold - Rules::ModulePrice(CfgMgr::All(), ModulesDue, 1)) << "the server prices by grade";
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(rig.IsShown("LvUpAnimPanel")) << "the burst over the ship";
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("Attr3/DisabledBtn/CompletedIcon"));
+    EXPECT_TRUE(rig.IsShown("StateUpgradePanel")) << "the ram is not done yet";
+
+    Choose(rig, AllModules);
+    rig.Tap("StateAdvancedPanel/Btn");
+    rig.WaitFor("ShipLvUpPanel");
+    EXPECT_FALSE(rig.StoredShip(AllModules).armoractive());
+    rig.RunFor(0.8f);
+    rig.Shoot("fleet/ships_scene_level_up");
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
+    EXPECT_TRUE(rig.IsShown("StateUpgradePanel")) << "the modules start again";
+}
+
+TEST(ShipsScene, HoldingAModuleNamesItInTheTip) {
+    FleetRig rig;
+    rig.StandInMenu(LowLevels);
+    OpenScene(rig);
+    Choose(rig, ModulesDue);
+    Finger finger = rig.Press("Attr2");
+    rig.RunFor(0.3f);
+    EXPECT_EQ(rig.TextOf("StateUpgradePanel/Tips/Name"), "主炮");
+    rig.Shoot("fleet/ships_scene_tip");
+    finger.Lift();
+    rig.RunFor(0.05f);
+    const Ref<Node> tips = rig.WaitFor("StateUpgradePanel/Tips");
+    rig.RunFor(0.1f);
+    EXPECT_FLOAT_EQ(tips->LocalScale().x, 0);
+}
+
+class ShipsSceneAtAspect : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(ShipsSceneAtAspect, TheModulesFitTheScreen) {
+    FleetRig rig({.Size = GetParam()});
+    rig.StandInMenu(LowLevels);
+    OpenScene(rig);
+    Choose(rig, ModulesDue);
+    EXPECT_TRUE(rig.CanReach("Attr3/Btn"));
+    EXPECT_TRUE(rig.CanReach("Attr4/DisabledBtn") || rig.IsShown("Attr4/DisabledBtn"));
+    rig.Shoot(fmt::format("fleet/ships_scene_{}x{}", GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsSceneAtAspect,
+                         testing::Values(glm::ivec2(1024, 768), glm::ivec2(1680, 720)));
+
+TEST(ShipsScene, TheBuildGuideLeadsFromTheShipToItsBuild) {
+    FleetRig rig;
+    rig.StandInMenu(LowLevels);
+    std::vector<std::pair<std::string, int>> moves;
+    int finished = 0;
+    Presence::MenuGuide.Enter(MenuMgr::Ins.Get());
+    Presence::MenuGuide.NextStep.Join(MenuMgr::Ins, [&](const Ref<Node>& target, int add) {
+        moves.emplace_back(target ? target->Name() : "", add);
+        Presence::MenuGuide.Step += add;
+    });
+    Presence::MenuGuide.SendOverToServer.Join(MenuMgr::Ins, [&] { ++finished; });
+    Presence::MenuGuide.Step = FleetGuide::BuilTouchShipBtn;
+    Presence::MenuGuide.ShipId = Unbuilt;
+    GameData::IsGuide = true;
+
+    OpenScene(rig);
+    ASSERT_EQ(moves, (std::vector<std::pair<std::string, int>>{{"Ship7", 1}}));
+    EXPECT_NE(ShipsSceneMgr::Ins->CurSelectedItem->ship->CfgId, Unbuilt) << "the guided ship waits for its tap";
+    Choose(rig, Unbuilt);
+    ASSERT_EQ(moves.back(), (std::pair<std::string, int>{"Btn", 1}));
+    rig.Tap("StateBuildPanel/Btn");
+    rig.RunUntil([&] { return finished == 1; });
+    EXPECT_TRUE(rig.StoredShip(Unbuilt).builded());
+    GameData::IsGuide = false;
+}
