@@ -90,8 +90,7 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "ClanGiftDialog",
                                  "RequestDonationsPanel",
                                  "BattlePassVipPanel",
-                                 "BpActiveDialog",
-                                 "ShipsScenePanel"};
+                                 "BpActiveDialog"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <fmt/format.h>
@@ -62,7 +63,12 @@ void MenuGuideRig::TapOnText() {
 void MenuGuideRig::TapTarget() {
     const Ref<Node> target = Guide4MainMgr::Ins->Target();
     ASSERT_TRUE(target) << "the guide points nowhere at step " << MenuGuide::CurrentStep();
-    Tap(target);
+    // What catches the touch may be the control round the part that the guide points at.
+    if (CanReach(target)) {
+        Tap(target);
+    } else {
+        TapAt(target->Get<Rect>()->ScreenCenter());
+    }
 }
 
 void MenuGuideRig::WaitForGuideEnd() {

@@ -354,3 +354,73 @@ TEST(MenuGuides, TheGradeUpGuideOutlivesALostReportAndLeadsBackThroughTheBackBut
 }
 
 } // namespace
+
+namespace {
+
+constexpr int HireCaptainGuide = 5;
+constexpr int ClanGuide = 8;
+constexpr int TrainingGuide = 9;
+/// He has the pieces to hire this one.
+constexpr int HireableCaptain = 3;
+
+void WithAHireableCaptain(Server::Account& account) {
+    account.mutable_player()->set_gold(100000);
+    account.mutable_player()->set_bestscore(5000);
+    account.mutable_player()->set_score(5000);
+    Server::FindById(*account.mutable_captains(), HireableCaptain)->set_pices(10);
+}
+
+TEST(MenuGuides, TheHireGuideLeadsThroughTheTavernToTheHire) {
+    MenuGuideRig rig({HireCaptainGuide}, WithAHireableCaptain);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CanHireCaptain));
+    EXPECT_EQ(MenuGuide::CaptainId(), HireableCaptain);
+    rig.TapOnText();
+    TapOnAt(rig, HireTouchCaptainBtn);
+    rig.WaitForStep(HireChooseCaptain);
+    rig.Shoot("guides/hire_choose");
+    rig.TapTarget();
+    rig.WaitForStep(HireTouchBtn);
+    rig.Shoot("guides/hire_button");
+    rig.TapTarget();
+    rig.WaitForStep(HireCaptainEnd);
+    EXPECT_TRUE(rig.HasDone(HireCaptainGuide));
+    EXPECT_TRUE(Server::FindById(rig.StoredAccount().captains(), HireableCaptain)->onwed());
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+}
+
+void AtTheClanLevel(Server::Account& account) {
+    account.mutable_player()->set_lv(CfgMgr::Settings<Config::unlock_sys>()->guild());
+    account.mutable_player()->set_fighttimes(3);
+}
+
+TEST(MenuGuides, TheClanGuideOpensTheClanScreenAndExplainsItOverAClosedMask) {
+    MenuGuideRig rig({ClanGuide}, AtTheClanLevel);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(GuildUnlock));
+    rig.TapOnText();
+    TapOnAt(rig, TouchGuildBtn);
+    rig.WaitForStep(GuildDes);
+    EXPECT_TRUE(rig.IsShown("GuildPanel"));
+    rig.Shoot("guides/clan_text");
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(ClanGuide));
+}
+
+TEST(MenuGuides, TheTrainingGuideHandsOverToTheFirstTrainingBattle) {
+    MenuGuideRig rig({TrainingGuide});
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(TrainingB));
+    rig.TapOnText();
+    TapOnAt(rig, TouchTrainingBtn);
+    rig.WaitForStep(TrainingE);
+    rig.Shoot("guides/training_box");
+    rig.TapTarget();
+    rig.RunUntil([&] { return rig.HasDone(TrainingGuide); }, 20);
+    rig.RunUntil([] { return Contains(Scenes::Current(), "battle"); }, 60);
+    EXPECT_TRUE(GameData::IsTraning);
+}
+
+} // namespace

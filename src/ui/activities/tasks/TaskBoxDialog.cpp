@@ -40,7 +40,8 @@ void TaskBoxDialog::OnCreate() {
     Ins = this;
     AnimationEndCallBack = {this, [this] {
                                 if (MenuGuide::IsAt(MenuGuide::TouchTrainingBtn)) {
-                                    MenuGuide::NextStep(GetNode()->Find("Bg/Btn"), 1);
+                                    // The dialog's own frame is also named "Bg".
+                                    MenuGuide::NextStep(GetNode()->Find("Bg/Bg/Btn"), 1);
                                 }
                             }};
 }
