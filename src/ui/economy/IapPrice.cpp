@@ -1,8 +1,12 @@
 #include "ui/economy/IapPrice.h"
 
+#include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
+#include "data/GameConfig.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "ui/economy/IapMediater.h"
+#include "ui/menu/root/MenuMgr.h"
 
 namespace {
 
@@ -26,4 +30,13 @@ Task<> IShowIapPrice(Ref<Text> cost, std::string productId, Callback<> onPrice) 
         cost->SetText(IapMediater::GetPriceByID(productId));
     }
     onPrice();
+}
+
+bool RefusesWithoutBilling() {
+    if (GameConfig::SupportInBilling) {
+        return false;
+    }
+    Audio::Play(SoundMgr::ErrorSound);
+    MenuMgr::Ins->ShowPromptDialog("[[no_in_billing]]", 1);
+    return true;
 }

@@ -12,6 +12,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
+#include "ui/economy/IapPrice.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ButtonTouch.h"
 #include "ui/widgets/PaidAction.h"
@@ -54,9 +55,7 @@ void TokenItemUI::CheckDouble() {
 }
 
 void TokenItemUI::Buy() {
-    if (!GameConfig::SupportInBilling) {
-        Audio::Play(SoundMgr::ErrorSound);
-        MenuMgr::Ins->ShowPromptDialog("[[no_in_billing]]", 1);
+    if (RefusesWithoutBilling()) {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);

@@ -129,9 +129,7 @@ void HolidayOfferUI::BuyIap() {
     if (!IsBuyable()) {
         return;
     }
-    if (!GameConfig::SupportInBilling) {
-        Audio::Play(SoundMgr::ErrorSound);
-        MenuMgr::Ins->ShowPromptDialog("[[no_in_billing]]", 1);
+    if (RefusesWithoutBilling()) {
         return;
     }
     StartBuying();

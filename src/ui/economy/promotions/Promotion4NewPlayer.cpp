@@ -59,9 +59,7 @@ void Promotion4NewPlayer::Buy() {
     if (!IsBuyable()) {
         return;
     }
-    if (!GameConfig::SupportInBilling) {
-        Audio::Play(SoundMgr::ErrorSound);
-        MenuMgr::Ins->ShowPromptDialog("[[no_in_billing]]", 1);
+    if (RefusesWithoutBilling()) {
         return;
     }
     MayBuy();

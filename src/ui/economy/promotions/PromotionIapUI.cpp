@@ -97,9 +97,7 @@ void PromotionIapUI::Buy() {
     if (!IsBuyable()) {
         return;
     }
-    if (!GameConfig::SupportInBilling) {
-        Audio::Play(SoundMgr::ErrorSound);
-        MenuMgr::Ins->ShowPromptDialog("[[no_in_billing]]", 1);
+    if (RefusesWithoutBilling()) {
         return;
     }
     MayBuy();

@@ -7,6 +7,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
+#include "ui/economy/IapPrice.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(SubscribeDialogMgr);
@@ -55,9 +56,7 @@ void SubscribeDialogMgr::Check() {
 }
 
 void SubscribeDialogMgr::Buy() {
-    if (!GameConfig::SupportInBilling) {
-        Audio::Play(SoundMgr::ErrorSound);
-        MenuMgr::Ins->ShowPromptDialog("[[no_in_billing]]", 1);
+    if (RefusesWithoutBilling()) {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);
