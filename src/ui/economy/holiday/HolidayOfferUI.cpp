@@ -16,6 +16,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
 #include "ui/economy/IapPrice.h"
+#include "ui/economy/OfferClock.h"
 #include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
@@ -58,17 +59,11 @@ void HolidayOfferUI::Init(int id) {
 }
 
 std::optional<DateTime> HolidayOfferUI::EndTime() const {
-    if (const auto end = GameData::HolidayPromotionRefreshTimes.find(PromotionId);
-        end != GameData::HolidayPromotionRefreshTimes.end()) {
-        return end->second;
-    }
-    return std::nullopt;
+    return OfferEnd(GameData::HolidayPromotionRefreshTimes, PromotionId);
 }
 
 void HolidayOfferUI::ShowTimeLeft() {
-    if (const auto end = EndTime()) {
-        RemainigTimeText->SetText(GameData::GetRemainingTime(GameData::GetNowTimeSpanSec(*end)));
-    }
+    ShowOfferTimeLeft(*RemainigTimeText, EndTime());
 }
 
 bool HolidayOfferUI::IsPaying() const {

@@ -6,6 +6,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 #include "ui/economy/IapMediater.h"
+#include "ui/economy/OfferClock.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
@@ -23,17 +24,11 @@ Shared<Msg::ShopPromotion> PromotionOfferUI::Promotion() const {
 }
 
 std::optional<DateTime> PromotionOfferUI::EndTime() const {
-    if (const auto end = GameData::ShopPromotionRefreshTimes.find(index);
-        end != GameData::ShopPromotionRefreshTimes.end()) {
-        return end->second;
-    }
-    return std::nullopt;
+    return OfferEnd(GameData::ShopPromotionRefreshTimes, index);
 }
 
 void PromotionOfferUI::ShowTimeLeft() {
-    if (const auto end = EndTime()) {
-        RemainigTimeText->SetText(GameData::GetRemainingTime(GameData::GetNowTimeSpanSec(*end)));
-    }
+    ShowOfferTimeLeft(*RemainigTimeText, EndTime());
 }
 
 void PromotionOfferUI::OnFrame() {

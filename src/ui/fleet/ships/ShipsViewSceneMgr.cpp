@@ -11,6 +11,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "net/MainClient.h"
+#include "ui/fleet/DonationNotice.h"
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ships/ShipModules.h"
@@ -110,10 +111,7 @@ void ShipsViewSceneMgr::ScrollTo(int idex) {
 }
 
 void ShipsViewSceneMgr::OnMsgNotice(const Msg::Notice& notice) {
-    if (notice.msgtype() != Msg::NT_BeDonated) {
-        return;
-    }
-    const auto shipId = TryParse<int>(Split(notice.msg(), ',').front());
+    const std::optional<int> shipId = DonatedShipOf(notice);
     if (!shipId) {
         return;
     }

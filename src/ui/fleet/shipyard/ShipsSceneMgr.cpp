@@ -14,6 +14,7 @@
 #include "net/MainClient.h"
 #include "rules/ShipGrowth.h"
 #include "ui/economy/shop/DailyPartsDialogMgr.h"
+#include "ui/fleet/DonationNotice.h"
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ships/ShipModules.h"
@@ -270,10 +271,7 @@ void ShipsSceneMgr::BuyParts() {
 }
 
 void ShipsSceneMgr::OnMsgNotice(const Msg::Notice& notice) {
-    if (notice.msgtype() != Msg::NT_BeDonated) {
-        return;
-    }
-    const auto shipId = TryParse<int>(Split(notice.msg(), ',').front());
+    const std::optional<int> shipId = DonatedShipOf(notice);
     if (!shipId) {
         return;
     }

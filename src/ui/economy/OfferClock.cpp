@@ -1,0 +1,10 @@
+#include "ui/economy/OfferClock.h"
+
+#include "data/GameData.h"
+#include "engine/ui/Text.h"
+
+void ShowOfferTimeLeft(Text& text, std::optional<DateTime> end) {
+    if (end) {
+        text.SetText(GameData::GetRemainingTime(GameData::GetNowTimeSpanSec(*end)));
+    }
+}
