@@ -1,5 +1,6 @@
 // The advert ladder: a reward of `other` for each advert watched, in order, `ad_gem_times` a day; the last a chest.
 
+#include "rules/RewardNumberings.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
@@ -7,24 +8,6 @@
 
 namespace Server {
 namespace {
-
-/// The kinds of `main_ad_rewards_type`.
-enum Kind { Gems = 1, Gold, CrewTokens, Chest };
-
-Reward RungReward(int kind, std::int64_t num) {
-    switch (kind) {
-    case Gems:
-        return Reward::Of(Currency::Gems, num);
-    case Gold:
-        return Reward::Of(Currency::Gold, num);
-    case CrewTokens:
-        return Reward::Of(Currency::CrewToken, num);
-    case Chest:
-        return {.Kind = RewardKind::Chest, .Id = static_cast<int>(num), .Count = 1};
-    default:
-        return {};
-    }
-}
 
 void ReceiveAdGem(const Caller& caller, const Msg::ReceiveAdGemR& request, Msg::ReceiveAdGemA& answer) {
     FillAdverts(caller, caller.Player());
@@ -38,7 +21,7 @@ void ReceiveAdGem(const Caller& caller, const Msg::ReceiveAdGemR& request, Msg::
     }
     const int rung = watched;
     const Reward reward =
-        RungReward(Entry(rungs->main_ad_rewards_type(), rung), Entry(rungs->main_ad_rewards_num(), rung));
+        RewardNumberings::Advert(Entry(rungs->main_ad_rewards_type(), rung), Entry(rungs->main_ad_rewards_num(), rung));
     const std::vector<Reward> granted = Wallet(caller).Grant(reward);
     if (reward.Kind == RewardKind::Chest) {
         ChestPieces held = ChestPieces::Of(granted);
