@@ -91,7 +91,9 @@ void Matchmaker::StartBattle() {
     // The battle's draws come from a generator of its own, so that the lobby's leave them as they are.
     const std::uint64_t seed = world.Battles.NewSeed();
     RandomGenerator random(seed);
-    const BattlePlan wanted{.Mode = DrawMode(random, greenest), .Map = DrawMap(random, greenest), .Seed = seed};
+    const bool withParty = std::ranges::any_of(tickets, [&](const Ticket& ticket) { return IsInParty(ticket.Player); });
+    const BattlePlan wanted{
+        .Mode = DrawMode(random, greenest, withParty), .Map = DrawMap(random, greenest), .Seed = seed};
 
     std::vector<Msg::PVPPlayer> players;
     for (const Ticket& ticket : tickets) {
@@ -147,7 +149,12 @@ void Matchmaker::Release(PlayerId player) {
     }
 }
 
-Mode Matchmaker::DrawMode(RandomGenerator& random, const Msg::Player& player) const {
+bool Matchmaker::IsInParty(PlayerId player) const {
+    return std::ranges::any_of(parties, [&](const std::vector<PlayerId>& party) { return Holds(party, player); });
+}
+
+/// Friends who sail together need a mode with sides: a free-for-all would set them against each other.
+Mode Matchmaker::DrawMode(RandomGenerator& random, const Msg::Player& player, bool withParty) const {
     if (world.Options.Mode != 0) {
         return static_cast<Mode>(world.Options.Mode);
     }
@@ -161,7 +168,10 @@ Mode Matchmaker::DrawMode(RandomGenerator& random, const Msg::Player& player) co
         open.insert(open.end(), {Mode::Escort, Mode::Deathmatch});
     }
     if (arena >= unlocks->battle5()) {
-        open.insert(open.end(), {Mode::Star, Mode::Flag, Mode::FreeForAll});
+        open.insert(open.end(), {Mode::Star, Mode::Flag});
+        if (!withParty) {
+            open.push_back(Mode::FreeForAll);
+        }
     }
     return random.Pick(open);
 }

@@ -45,7 +45,8 @@ private:
     void StartBattle();
     /// `random` is the battle's own, which has drawn its mode and map, draws its bots and goes on into its room.
     const BattlePlan& Open(BattlePlan plan, std::vector<Msg::PVPPlayer> players, RandomGenerator& random);
-    Mode DrawMode(RandomGenerator& random, const Msg::Player& player) const;
+    Mode DrawMode(RandomGenerator& random, const Msg::Player& player, bool withParty) const;
+    bool IsInParty(PlayerId player) const;
     int DrawMap(RandomGenerator& random, const Msg::Player& player) const;
     void Release(PlayerId player);
     /// Puts each party that sails on the team of its first member.

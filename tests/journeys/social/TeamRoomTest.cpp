@@ -51,9 +51,7 @@ CHILD_ROLE(InvitedFriend) {
 } // namespace
 
 TEST(TeamRoom, AFriendIsInvitedReadiesAndBothWaitForOneMatch) {
-    // A mode with two sides, which the draw might not give a player who has reached the free-for-all.
-    constexpr int Stronghold = 1;
-    GameRig rig({}, {.Mode = Stronghold, .MatchWaitSeconds = 20});
+    GameRig rig({}, {.MatchWaitSeconds = 20});
     rig.EnterMenu();
     const auto friendB = rig.StartClient(InvitedFriend);
     Server::PlayerId other = 0;
