@@ -10,6 +10,8 @@
 #include "server/world/WorldClock.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
+#include "ui/activities/matches/ActiveMatchItemUI.h"
+#include "ui/activities/matches/ActiveMatchRankMgr.h"
 #include "ui/clan/boss/BossBattleSceneMgr.h"
 #include "ui/clan/rooms/GuildBattleItemUI.h"
 #include "ui/clan/rooms/GuildBattleMgr.h"
@@ -201,25 +203,25 @@ bool HasRoomLine(std::string_view state) {
     });
 }
 
-/// The pop-ups that greet a player back in the menu on a new day.
-void CloseGreetings(GameRig& rig) {
-    for (int second = 0; second < 10; ++second) {
-        rig.RunFor(1);
-        if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
-            continue;
+/// Taps from the main panel to the event matches.
+void OpenEventMatches(GameRig& rig) {
+    rig.Tap("MainPanel/FightBtn");
+    rig.Tap(rig.WaitFor("ChooseBattleMode")->FindDeep("Btn4"));
+    rig.WaitFor("ActiveMatchListPanel");
+    rig.RunFor(0.5);
+}
+
+/// The card of the running clan evening.
+Ref<ActiveMatchItemUI> EveningCard() {
+    for (const Ref<ActiveMatchItemUI>& card :
+         OpenScreens::Find(Screens::ActiveMatchList)->GetAllBelow<ActiveMatchItemUI>()) {
+        const auto& match = *GameData::ActiveMatchList.at(card->Index);
+        if (card->GetNode()->ActiveInScene() && match.type == Server::ClanBattles::Open &&
+            match.curEndTime > DateTime::Now()) {
+            return card;
         }
-        const Ref<Node> dialog = MenuMgr::Ins->DialogPanel->Child(0);
-        // A dialog that still opens lets no close through.
-        rig.RunFor(1.5);
-        if (const Ref<Node> collect = dialog->FindDeep("Collect")) {
-            rig.Tap(collect);
-        } else if (const Ref<Node> close = dialog->FindDeep("Close")) {
-            rig.Tap(close);
-        } else {
-            rig.PressBack();
-        }
-        rig.RunUntil([&] { return !dialog; }, 5);
     }
+    return nullptr;
 }
 
 /// Taps through the battle's end back to the menu.
@@ -234,7 +236,7 @@ void SailHome(GameRig& rig) {
         rig.RunFor(1);
     }
     rig.WaitForScene("menu1", 30);
-    CloseGreetings(rig);
+    ClanJourney::CloseGreetings(rig);
 }
 
 } // namespace
@@ -318,6 +320,44 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     rig.Tap("RoomTabBtn");
     rig.RunFor(1);
     rig.Shoot("clan/room_line_won");
+    rig.PressBack();
+    rig.RunFor(1);
+
+    // The evening's clan match ranks the clan by the battle; its fight button leads back to the rooms.
+    OpenEventMatches(rig);
+    const Ref<ActiveMatchItemUI> card = EveningCard();
+    ASSERT_TRUE(card);
+    const Shared<MyActiveMatchInfo> evening = GameData::ActiveMatchList.at(card->Index);
+    const Server::EventMatch* record = rig.TheServer().Records().EventMatches.Find(evening->matchId);
+    ASSERT_NE(record, nullptr);
+    const int points = record->player_scores().at(GameData::MyPlayerInfo->id);
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(record->player_scores().size(), 2U);
+    rig.Tap(card->GetNode()->FindDeep("RankBtn"));
+    rig.WaitFor("ActiveMatchRankPanel");
+    rig.RunFor(1);
+    const auto& clans = ActiveMatchRankMgr::Ins->ClanDatas;
+    const auto ownClan = std::ranges::find(clans, GameData::MyPlayerInfo->clanTag, &Msg::ClanData4Rank::tag);
+    ASSERT_NE(ownClan, clans.end());
+    // Both sailed for the clan, and the clan's points are theirs.
+    int clansPoints = 0;
+    for (const auto& [player, scored] : record->player_scores()) {
+        clansPoints += scored;
+    }
+    const int clansScore = ownClan->weekscore();
+    EXPECT_EQ(clansScore, clansPoints);
+    EXPECT_TRUE(rig.IsShown("ActiveMatchRankPanel/SelfClanEntry"));
+    rig.Shoot("clan/room_scored");
+    MenuMgr::Ins->ClearDialog();
+    rig.RunFor(1);
+    rig.Tap(EveningCard());
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5);
+    EXPECT_EQ(rig.TextOf("ActiveMatchDetailPanel/SelfPoint"), std::to_string(clansScore));
+    rig.Tap("ActiveMatchDetailPanel/Fight");
+    rig.WaitFor("GuildPanel/RoomsPanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("ActiveMatchDetailPanel"));
     mate->Finish(300);
 }
 
@@ -334,9 +374,11 @@ void ShootBattleScreens(glm::ivec2 size, const std::string& shape) {
     rig.Shoot("clan/room_" + shape);
     rig.Tap("CurRoom/LeaveRoom");
     rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
-    rig.PressBack();
+    rig.Tap("ChatTabBtn");
+    rig.WaitFor("ChatPanel/BossBtn");
     rig.RunFor(1);
-    rig.Tap("BossBtn");
+    rig.Shoot("clan/chat_" + shape);
+    rig.Tap("ChatPanel/BossBtn");
     rig.WaitFor("BossBattlePanel");
     rig.RunFor(1);
     rig.Shoot("clan/boss_" + shape);

@@ -29,3 +29,23 @@ void ClanJourney::Search(GameRig& rig, const std::string& name) {
     rig.Tap("SearchBtn");
     rig.RunFor(1);
 }
+
+void ClanJourney::CloseGreetings(GameRig& rig) {
+    for (int second = 0; second < 10; ++second) {
+        rig.RunFor(1);
+        if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+            continue;
+        }
+        const Ref<Node> dialog = MenuMgr::Ins->DialogPanel->Child(0);
+        // A dialog that still opens lets no close through.
+        rig.RunFor(1.5);
+        if (const Ref<Node> collect = dialog->FindDeep("Collect")) {
+            rig.Tap(collect);
+        } else if (const Ref<Node> close = dialog->FindDeep("Close")) {
+            rig.Tap(close);
+        } else {
+            rig.PressBack();
+        }
+        rig.RunUntil([&] { return !dialog; }, 5);
+    }
+}

@@ -16,4 +16,7 @@ void Found(GameRig& rig, const std::string& name, int conditionSteps);
 /// Searches for a clan by name on the search tab.
 void Search(GameRig& rig, const std::string& name);
 
+/// Closes the pop-ups that greet a player back in the menu on a new day.
+void CloseGreetings(GameRig& rig);
+
 } // namespace ClanJourney
