@@ -24,15 +24,6 @@ namespace {
 
 constexpr std::int64_t ADayAndAMinute = 24 * 3600 + 60;
 
-Server::Clan OwnClan(GameRig& rig) {
-    return *Server::ClanRecords::FindByTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
-}
-
-void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change) {
-    auto& records = rig.TheServer().Records();
-    records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
-}
-
 /// Founds a clan, and waits the day after which its founder may take part in its battles.
 void FoundAndWait(GameRig& rig) {
     ClanJourney::Found(rig, "Pequod", 0);
@@ -51,14 +42,6 @@ void MoveIntoClanBattle(GameRig& rig) {
         rig.MoveDate(wait);
     }
     rig.RunFor(1);
-}
-
-/// Moves both clocks on by whole hours until the boss is there.
-void MoveToTheBoss(GameRig& rig) {
-    for (int hour = 0; hour < 24 && Server::BossTimesOf(rig.TheServer().ServedTables()).Remaining < 600; ++hour) {
-        rig.MoveDate(3600);
-        rig.RunFor(0.2);
-    }
 }
 
 /// A founder, a day later, in a clan-battle window, on his clan's battle rooms.
@@ -90,7 +73,7 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
         account.mutable_player()->set_rmbtoken(200);
     });
     FoundAndWait(rig);
-    MoveToTheBoss(rig);
+    ClanJourney::MoveToTheBoss(rig);
 
     rig.Tap("BossBtn");
     rig.WaitFor("BossBattlePanel");
@@ -106,7 +89,7 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
         }
     }
     ASSERT_EQ(mates.size(), 2U);
-    EditOwnClan(rig, [&](Server::Clan& clan) {
+    ClanJourney::EditOwnClan(rig, [&](Server::Clan& clan) {
         for (int i = 0; i < 2; ++i) {
             Server::ClanMember& member = *clan.add_members();
             member.set_player(mates.at(i));
@@ -130,7 +113,7 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.RunFor(1);
 
     const int hp = CfgMgr::GetRecordByLv<Config::boss_lv>(1)->hp();
-    EditOwnClan(rig, [&](Server::Clan& clan) {
+    ClanJourney::EditOwnClan(rig, [&](Server::Clan& clan) {
         clan.mutable_boss()->set_damage_taken(hp);
         clan.mutable_boss()->set_state(1);
         clan.mutable_boss()->set_kills(1);
@@ -154,8 +137,8 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.Tap("PromptDialog/Btn1");
     rig.RunFor(2);
     rig.Shoot("clan/boss_reset");
-    EXPECT_EQ(OwnClan(rig).boss().level(), 2);
-    EXPECT_EQ(OwnClan(rig).boss().state(), 0);
+    EXPECT_EQ(ClanJourney::OwnClan(rig).boss().level(), 2);
+    EXPECT_EQ(ClanJourney::OwnClan(rig).boss().state(), 0);
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(),
               200 - CfgMgr::Settings<Config::boss_config>()->reset_cost_token());
 
@@ -244,12 +227,7 @@ void SailHome(GameRig& rig) {
 /// B: joins the clan, joins A's room from its line in the clan chat, changes ship, and sails with A.
 CHILD_ROLE(RoomMate) {
     GameRig rig;
-    rig.LogIn("Starbuck");
-    rig.WaitForScene("menu1");
-    ClanJourney::OpenClanScene(rig);
-    ClanJourney::Search(rig, "Pequod");
-    rig.Tap("ClanRow/JoinBtn");
-    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+    ClanJourney::JoinAsNewcomer(rig, "Starbuck", "Pequod");
     rig.RunUntil([] { return HasRoomLine("2"); }, 900);
     rig.RunFor(1);
     rig.Tap("RoomTabBtn");
@@ -283,7 +261,7 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
     ClanJourney::Found(rig, "Pequod", 0);
     const auto mate = rig.StartClient(RoomMate);
-    rig.RunUntil([&] { return OwnClan(rig).members_size() == 2; }, 120);
+    rig.RunUntil([&] { return ClanJourney::OwnClan(rig).members_size() == 2; }, 120);
     rig.PressBack();
     rig.RunFor(1);
     rig.MoveDate(ADayAndAMinute);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ClanJourney;
+
 namespace {
 
 constexpr std::int64_t ADayAndAMinute = 24 * 3600 + 60;
@@ -62,30 +64,8 @@ int HitTheBoss(GameRig& rig) {
     rig.RunFor(1);
     rig.Tap("BossBattleRecordDialog/Ok");
     rig.WaitForScene("menu1", 20);
-    ClanJourney::CloseGreetings(rig);
+    CloseGreetings(rig);
     return damage;
-}
-
-/// Moves both clocks on by whole hours until the boss has stood for an hour and stays five more.
-void MoveToTheBoss(GameRig& rig) {
-    const int stays = CfgMgr::Settings<Config::boss_config>()->boss_duration_time();
-    for (int hour = 0; hour < 48; ++hour) {
-        const Server::BossTimes times = Server::BossTimesOf(rig.TheServer().ServedTables());
-        if (times.Remaining > 5 * 3600 && times.Remaining < stays - 3600) {
-            return;
-        }
-        rig.MoveDate(3600);
-        rig.RunFor(0.2);
-    }
-}
-
-Server::Clan OwnClan(GameRig& rig) {
-    return *Server::ClanRecords::FindByTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
-}
-
-void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change) {
-    auto& records = rig.TheServer().Records();
-    records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
 }
 
 int DamageOf(const Server::Clan& clan, Server::PlayerId player) {
@@ -101,17 +81,12 @@ std::string Phase;
 /// B: joins the clan, hits the boss from the clan page when told, and claims his share of the kill once.
 CHILD_ROLE(BossMate) {
     GameRig rig;
-    rig.LogIn("Starbuck");
-    rig.WaitForScene("menu1");
-    ClanJourney::OpenClanScene(rig);
-    ClanJourney::Search(rig, "Pequod");
-    rig.Tap("ClanRow/JoinBtn");
-    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+    JoinAsNewcomer(rig, "Starbuck", "Pequod");
     rig.PressBack();
     rig.RunFor(1);
 
     rig.RunUntil([] { return ChildRole::Ask("phase") == "hit"; }, 3600);
-    ClanJourney::CloseGreetings(rig);
+    CloseGreetings(rig);
     OpenBossFromClan(rig);
     EXPECT_GT(HitTheBoss(rig), 0);
 
@@ -136,7 +111,7 @@ TEST(ClanBoss, TwoMembersHitHimFromTheClanPageShareTheKillAndTheNextDayBringsThe
         account.mutable_player()->set_gem(500);
         account.mutable_player()->set_rmbtoken(200);
     });
-    ClanJourney::Found(rig, "Pequod", 0);
+    Found(rig, "Pequod", 0);
     const auto mate = rig.StartClient(BossMate);
     mate->Answer = [rigsAnswer = mate->Answer](const std::string& question) {
         return question == "phase" ? Phase : rigsAnswer(question);
@@ -154,7 +129,7 @@ TEST(ClanBoss, TwoMembersHitHimFromTheClanPageShareTheKillAndTheNextDayBringsThe
     rig.RunFor(1);
     rig.MoveDate(ADayAndAMinute);
     MoveToTheBoss(rig);
-    ClanJourney::CloseGreetings(rig);
+    CloseGreetings(rig);
 
     OpenChatPage(rig);
     EXPECT_TRUE(rig.WaitFor("ChatPanel/BossBtn")->Get<Button>()->Interactable());
@@ -238,7 +213,7 @@ TEST(ClanBoss, TwoMembersHitHimFromTheClanPageShareTheKillAndTheNextDayBringsThe
     // The next day's boss: untouched, with nobody ranked.
     rig.MoveDate(ADayAndAMinute);
     MoveToTheBoss(rig);
-    ClanJourney::CloseGreetings(rig);
+    CloseGreetings(rig);
     OpenBossFromClan(rig);
     const int nextHp = CfgMgr::GetRecordByLv<Config::boss_lv>(2)->hp();
     EXPECT_EQ(rig.TextOf("BossHpText"), fmt::format("{}k/{}k", nextHp / 1000, nextHp / 1000));
