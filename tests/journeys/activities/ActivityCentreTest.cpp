@@ -36,6 +36,16 @@ void PutNotices() {
                              Files::Read(Content::Root() / "sprites/CommonUI/ship_big1.png").value_or("")));
 }
 
+CHILD_ROLE(FindsTheAnnouncementsRead) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    LeavePopUps(rig);
+    rig.Tap("NoticeBtn");
+    rig.WaitFor("ActivePanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("TabAnnouncements/Dot"));
+}
+
 } // namespace
 
 TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood) {
@@ -77,6 +87,15 @@ TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood
     rig.PressBack();
     rig.RunUntil([] { return !ActiveMgr::Ins; });
     EXPECT_EQ(GameData::SavedNotices.at(0).size(), 2U);
+
+    // Read once, the announcements keep no dot, on the next opening as after a restart.
+    rig.Tap("NoticeBtn");
+    rig.WaitFor("ActivePanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("TabAnnouncements/Dot"));
+    rig.PressBack();
+    rig.RunUntil([] { return !ActiveMgr::Ins; });
+    rig.Restart(FindsTheAnnouncementsRead);
 }
 
 TEST(ActivityCentre, TheEventsTabSwitchesBetweenTheRunningSignInsPanels) {
