@@ -12,6 +12,22 @@ void TakeGift(GameRig& rig, int box) {
     rig.Tap("GiftBoxPanel/Btn");
     ShopJourney::WatchAdvert(rig);
     rig.TapThroughReveal();
+    rig.Step(2);
+}
+
+/// Right after each claim: the boxes taken are ticked, and the next counts down.
+void ExpectTaken(GameRig& rig, int taken, int apart) {
+    for (int box = 1; box <= 3; ++box) {
+        EXPECT_EQ(rig.IsShown(fmt::format("GiftsPanel/Gift{}/ReceivedIcon", box)), box <= taken) << box;
+    }
+    if (taken < 3) {
+        const int wait = GameData::GetNowTimeSpanSec(GameData::MyPlayerInfo->lastDaily + Duration::FromSeconds(apart));
+        EXPECT_GT(wait, apart - 10);
+        EXPECT_EQ(rig.TextOf(fmt::format("GiftsPanel/Gift{}/RemainingTime", taken + 1)),
+                  GameData::GetRemainingTime(wait));
+    } else {
+        EXPECT_TRUE(rig.IsShown("GiftsPanel/RefreshTime"));
+    }
 }
 
 TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
@@ -26,10 +42,7 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     TakeGift(rig, 1);
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
     EXPECT_GT(rig.StoredAccount().player().gold(), gold);
-    EXPECT_TRUE(rig.IsShown("GiftsPanel/Gift1/ReceivedIcon"));
-    const int wait = GameData::GetNowTimeSpanSec(GameData::MyPlayerInfo->lastDaily + Duration::FromSeconds(apart));
-    EXPECT_GT(wait, apart - 10);
-    EXPECT_EQ(rig.TextOf("GiftsPanel/Gift2/RemainingTime"), GameData::GetRemainingTime(wait));
+    ExpectTaken(rig, 1, apart);
     rig.Shoot("shop/gifts_waiting");
 
     rig.Tap("GiftsPanel/Gift2");
@@ -40,11 +53,12 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     rig.MoveDate(apart);
     rig.RunFor(1.1f);
     TakeGift(rig, 2);
+    ExpectTaken(rig, 2, apart);
     rig.MoveDate(apart);
     rig.RunFor(1.1f);
     TakeGift(rig, 3);
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 4);
-    EXPECT_TRUE(rig.IsShown("GiftsPanel/RefreshTime"));
+    ExpectTaken(rig, 3, apart);
     rig.Shoot("shop/gifts_taken");
 
     rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::MyPlayerInfo->giftRefreshTime) + 1);
@@ -52,6 +66,7 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     EXPECT_FALSE(rig.IsShown("GiftsPanel/Gift1/ReceivedIcon"));
     TakeGift(rig, 1);
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
+    ExpectTaken(rig, 1, apart);
 }
 
 } // namespace
