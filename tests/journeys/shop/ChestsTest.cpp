@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "data/Rewards.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "server/battle/Room.h"
 #include "server/lobby/Schedule.h"
@@ -151,6 +152,9 @@ TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {
         account.mutable_pass()->set_vip_state(1);
     });
     rig.Tap("Box1");
+    rig.WaitFor("OpenBoxPanel/Btn1");
+    rig.RunFor(0.6f);
+    const Vec3 unlockPlace = rig.WaitFor("OpenBoxPanel/Btn1")->Get<Rect>()->WorldPosition();
     rig.Tap("OpenBoxPanel/Btn1");
     rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
 
@@ -175,6 +179,10 @@ TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {
     }
     EXPECT_FALSE(rig.IsShown("OpenBoxPanel/Btn3"));
     EXPECT_TRUE(rig.IsShown("OpenBoxPanel/Btn2"));
+    // The finish button stands where the unlock button stood.
+    const Vec3 finishPlace = rig.WaitFor("OpenBoxPanel/Btn2")->Get<Rect>()->WorldPosition();
+    EXPECT_NEAR(finishPlace.x, unlockPlace.x, 1);
+    EXPECT_NEAR(finishPlace.y, unlockPlace.y, 1);
     const int left = GameData::GetNowTimeSpanSec(GameData::BattleChests.at(1)->OpenTime);
     EXPECT_NEAR(left, Hour * (1 - rig.TheServer().Options().ChestAdvertCut * adverts), 20);
     EXPECT_EQ(rig.TextOf("OpenBoxPanel/TimeValue"), GameData::GetRemainingTime(left));
