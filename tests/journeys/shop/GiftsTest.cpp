@@ -7,8 +7,13 @@
 
 namespace {
 
-void TakeGift(GameRig& rig, int box) {
+void TakeGift(GameRig& rig, int box, const std::string& shot = "") {
     rig.Tap(fmt::format("GiftsPanel/Gift{}", box));
+    if (!shot.empty()) {
+        rig.WaitFor("GiftBoxPanel/Btn");
+        rig.RunFor(0.6f);
+        rig.Shoot(shot);
+    }
     rig.Tap("GiftBoxPanel/Btn");
     ShopJourney::WatchAdvert(rig);
     rig.TapThroughReveal();
@@ -39,7 +44,7 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     rig.RunFor(0.6f);
     rig.Shoot("shop/gifts");
     const std::int64_t gold = rig.StoredAccount().player().gold();
-    TakeGift(rig, 1);
+    TakeGift(rig, 1, "shop/gift_box");
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
     EXPECT_GT(rig.StoredAccount().player().gold(), gold);
     ExpectTaken(rig, 1, apart);
