@@ -48,8 +48,12 @@ CHILD_ROLE(FindsTheAnnouncementsRead) {
 
 } // namespace
 
+/// A day of the season without the pass sale of its first days or the anniversary of its second week.
+constexpr int QuietDay = 5;
+
 TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood) {
     GameRig rig;
+    MoveToSeasonDay(rig, QuietDay);
     PutNotices();
     rig.EnterMenu();
     AwaitQuiet(rig);
@@ -100,6 +104,7 @@ TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood
 
 TEST(ActivityCentre, TheEventsTabSwitchesBetweenTheRunningSignInsPanels) {
     GameRig rig;
+    MoveToSeasonDay(rig, QuietDay);
     rig.EnterMenu([](Server::Account& account) {
         account.mutable_sign_in()->set_new_sign_days(0);
         account.set_joined_at(0);

@@ -14,27 +14,20 @@ namespace {
 
 using namespace ActivityRig;
 
-using namespace Server::Schedule;
-
-constexpr int FirstDay = 7;
+/// The anniversary's first day, a week into the season.
+constexpr int FirstDay = 8;
 constexpr int GoldGoods = 500;
 constexpr int GoldCost = 10;
 constexpr int PartsChestGoods = 4;
 constexpr int ChestCost = 40;
 constexpr int Tokens = GoldCost + ChestCost + 15;
 
-/// To the anniversary's first day, a week into the season.
-void MoveToTheAnniversary(GameRig& rig) {
-    const int today = (Season - SecondsLeftOf(Season)) / Day;
-    rig.MoveDate(static_cast<std::int64_t>((FirstDay - today + 28) % 28) * Day);
-}
-
 } // namespace
 
 TEST(Anniversary, TheCentreOpensOnItsExchangeWhileTokensAreLeft) {
     GameRig rig;
     rig.EnterMenu();
-    MoveToTheAnniversary(rig);
+    MoveToSeasonDay(rig, FirstDay);
     rig.EditAccount([](Server::Account& account) { account.mutable_anniversary()->set_tokens(Tokens); });
     rig.Await(MainClient::Ins->GetActiveInfo());
     ASSERT_TRUE(GameData::AnniversaryInfo);

@@ -73,13 +73,6 @@ namespace {
 constexpr int ChestLevel = 20;
 constexpr int DayLength = 24 * 3600;
 
-/// To the given day of the season, counted from 1, so that the pass has unlocked its first levels and more.
-void MoveToSeasonDay(GameRig& rig, int day) {
-    using namespace Server::Schedule;
-    const int today = (Season - SecondsLeftOf(Season)) / Day;
-    rig.MoveDate(static_cast<std::int64_t>((day - 1 - today + 28) % 28) * Day);
-}
-
 Ref<BattlePassRewardItemUI> LevelRow(int index) {
     for (const auto& row : BattlePassSceneMgr::Ins->GetNode()->GetAllBelow<BattlePassRewardItemUI>()) {
         if (row->GetNode()->ActiveInScene() && row->Index == index) {

@@ -34,17 +34,6 @@ TEST(PassVip, TheLargerVipIsPaidOnThePageAndOpensThePaidSideWithTheNextLevelsSco
     EXPECT_FALSE(rig.IsShown("GetVipBtn"));
 }
 
-namespace {
-
-/// To the given day of the season, counted from 1.
-void MoveToSeasonDay(GameRig& rig, int day) {
-    using namespace Server::Schedule;
-    const int today = (Season - SecondsLeftOf(Season)) / Day;
-    rig.MoveDate(static_cast<std::int64_t>((day - 1 - today + 28) % 28) * Day);
-}
-
-} // namespace
-
 TEST(PassVip, OnASeasonsFirstDaysThePopUpsOfferThePassSaleWhichLeadsToTheVip) {
     using namespace Server::Schedule;
     GameRig rig;
