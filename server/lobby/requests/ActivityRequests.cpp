@@ -1,5 +1,5 @@
-// The activity information, and the new player's score: a tier of `new_player_score` for each best score reached,
-// claimed in order for the first two weeks.
+// The activity information, the pass sale of a season's first days, and the new player's score: a tier of
+// `new_player_score` for each best score reached, claimed in order for the first two weeks.
 
 #include "engine/core/strings/Strings.h"
 #include "rules/RewardNumberings.h"
@@ -9,10 +9,14 @@
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
+#include <algorithm>
+
 namespace Server {
 namespace {
 
 constexpr int NewPlayerScoreDays = 14;
+/// The pass VIP is on sale for the first days of each season.
+constexpr int PassSaleDays = 3;
 
 std::int64_t NewPlayerScoreEnd(const Account& account) {
     return account.joined_at() + (NewPlayerScoreDays * Schedule::Day);
@@ -25,6 +29,13 @@ void FillNewPlayerScore(const Caller& caller, Msg::GetActiveInfoA& answer) {
     Msg::NewPlayerScoreActive& active = *answer.mutable_newplayeractive();
     active.set_receiveindex(caller.Me.new_player_score_claimed());
     active.set_endtime(WorldClock::SecondsUntil(NewPlayerScoreEnd(caller.Me)));
+}
+
+/// The seconds left of the season's pass sale, or none once its days are over.
+void FillPassSale(Msg::GetActiveInfoA& answer) {
+    using namespace Schedule;
+    const int intoSeason = Season - SecondsLeftOf(Season);
+    answer.set_bpactiveendtime(std::max(PassSaleDays * Day - intoSeason, 0));
 }
 
 } // namespace
@@ -80,6 +91,7 @@ void SendActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::GetAc
     FillNewPlayerScore(caller, answer);
     FillTopUp(caller, answer);
     FillAnniversary(caller, answer);
+    FillPassSale(answer);
 }
 
 void ReceiveNewPlayerScore(const Caller& caller, const Msg::ReceiveNewPlayerScoreRewardR& request,

@@ -36,10 +36,24 @@ void PutNotices() {
                              Files::Read(Content::Root() / "sprites/CommonUI/ship_big1.png").value_or("")));
 }
 
+CHILD_ROLE(FindsTheAnnouncementsRead) {
+    GameRig rig({.DataFolder = argument});
+    rig.LogIn();
+    LeavePopUps(rig);
+    rig.Tap("NoticeBtn");
+    rig.WaitFor("ActivePanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("TabAnnouncements/Dot"));
+}
+
 } // namespace
+
+/// A day of the season without the pass sale of its first days or the anniversary of its second week.
+constexpr int QuietDay = 5;
 
 TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood) {
     GameRig rig;
+    MoveToSeasonDay(rig, QuietDay);
     PutNotices();
     rig.EnterMenu();
     AwaitQuiet(rig);
@@ -77,10 +91,20 @@ TEST(ActivityCentre, ActivitiesShareATitleAndAReadAnnouncementLosesItsDotForGood
     rig.PressBack();
     rig.RunUntil([] { return !ActiveMgr::Ins; });
     EXPECT_EQ(GameData::SavedNotices.at(0).size(), 2U);
+
+    // Read once, the announcements keep no dot, on the next opening as after a restart.
+    rig.Tap("NoticeBtn");
+    rig.WaitFor("ActivePanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("TabAnnouncements/Dot"));
+    rig.PressBack();
+    rig.RunUntil([] { return !ActiveMgr::Ins; });
+    rig.Restart(FindsTheAnnouncementsRead);
 }
 
 TEST(ActivityCentre, TheEventsTabSwitchesBetweenTheRunningSignInsPanels) {
     GameRig rig;
+    MoveToSeasonDay(rig, QuietDay);
     rig.EnterMenu([](Server::Account& account) {
         account.mutable_sign_in()->set_new_sign_days(0);
         account.set_joined_at(0);

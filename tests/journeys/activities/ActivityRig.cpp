@@ -3,6 +3,7 @@
 #include "battle/flow/Battle.h"
 #include "data/GameData.h"
 #include "server/battle/Room.h"
+#include "server/lobby/Schedule.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -19,6 +20,13 @@ void LeavePopUps(GameRig& rig) {
         MenuMgr::Ins->ClearDialog();
     }
     AwaitQuiet(rig);
+}
+
+void MoveToSeasonDay(GameRig& rig, int day) {
+    using namespace Server::Schedule;
+    constexpr int SeasonDays = Season / Day;
+    const int today = (Season - SecondsLeftOf(Season)) / Day;
+    rig.MoveDate(static_cast<std::int64_t>((day - 1 - today + SeasonDays) % SeasonDays) * Day);
 }
 
 void WinABattle(GameRig& rig) {

@@ -11,6 +11,9 @@ void AwaitQuiet(GameRig& rig);
 /// Closes whatever the pop-ups after the login offer, until they are over.
 void LeavePopUps(GameRig& rig);
 
+/// Moves both clocks on to the given day of the season, counted from 1 (the next season's, when it is past).
+void MoveToSeasonDay(GameRig& rig, int day);
+
 /// Fights a battle that the player's team wins, and taps through its results back to the menu.
 void WinABattle(GameRig& rig);
 

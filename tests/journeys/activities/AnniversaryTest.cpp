@@ -14,28 +14,24 @@ namespace {
 
 using namespace ActivityRig;
 
-using namespace Server::Schedule;
-
-constexpr int FirstDay = 7;
+/// The anniversary's first day, a week into the season.
+constexpr int FirstDay = 8;
 constexpr int GoldGoods = 500;
 constexpr int GoldCost = 10;
-
-/// To the anniversary's first day, a week into the season.
-void MoveToTheAnniversary(GameRig& rig) {
-    const int today = (Season - SecondsLeftOf(Season)) / Day;
-    rig.MoveDate(static_cast<std::int64_t>((FirstDay - today + 28) % 28) * Day);
-}
+constexpr int PartsChestGoods = 4;
+constexpr int ChestCost = 40;
+constexpr int Tokens = GoldCost + ChestCost + 15;
 
 } // namespace
 
 TEST(Anniversary, TheCentreOpensOnItsExchangeWhileTokensAreLeft) {
     GameRig rig;
     rig.EnterMenu();
-    MoveToTheAnniversary(rig);
-    rig.EditAccount([](Server::Account& account) { account.mutable_anniversary()->set_tokens(25); });
+    MoveToSeasonDay(rig, FirstDay);
+    rig.EditAccount([](Server::Account& account) { account.mutable_anniversary()->set_tokens(Tokens); });
     rig.Await(MainClient::Ins->GetActiveInfo());
     ASSERT_TRUE(GameData::AnniversaryInfo);
-    EXPECT_EQ(GameData::AnniversaryInfo->token(), 25);
+    EXPECT_EQ(GameData::AnniversaryInfo->token(), Tokens);
     AwaitQuiet(rig);
     rig.Tap("NoticeBtn");
     rig.WaitFor("ActivePanel");
@@ -49,9 +45,19 @@ TEST(Anniversary, TheCentreOpensOnItsExchangeWhileTokensAreLeft) {
     rig.Tap(rig.FindAll("Goods/ExchangeBtn").at(0));
     AwaitQuiet(rig);
     EXPECT_EQ(rig.StoredAccount().player().gold(), gold + GoldGoods);
-    EXPECT_EQ(rig.StoredAccount().anniversary().tokens(), 25 - GoldCost);
-    EXPECT_EQ(GameData::AnniversaryInfo->token(), 25 - GoldCost);
-    EXPECT_EQ(rig.TextOf("TokenNum"), "15");
+    EXPECT_EQ(rig.StoredAccount().anniversary().tokens(), Tokens - GoldCost);
+    EXPECT_EQ(GameData::AnniversaryInfo->token(), Tokens - GoldCost);
+    EXPECT_EQ(rig.TextOf("TokenNum"), std::to_string(Tokens - GoldCost));
     rig.RunFor(2);
     rig.Shoot("activities/anniversary_exchanged");
+
+    // A chest among the goods opens as it is exchanged.
+    const int64_t goldBeforeChest = rig.StoredAccount().player().gold();
+    rig.Tap(rig.ScrollTo(rig.FindAll("Goods/ExchangeBtn").at(PartsChestGoods)));
+    rig.TapThroughReveal();
+    AwaitQuiet(rig);
+    EXPECT_EQ(rig.StoredAccount().anniversary().tokens(), Tokens - GoldCost - ChestCost);
+    EXPECT_GT(rig.StoredAccount().player().gold(), goldBeforeChest);
+    EXPECT_TRUE(rig.IsShown("AnniversaryPanel"));
+    EXPECT_EQ(rig.TextOf("TokenNum"), std::to_string(Tokens - GoldCost - ChestCost));
 }

@@ -170,6 +170,8 @@ TEST(EventMatch, APlayerFightsRanksAndClaimsOnce) {
     rig.RunFor(3);
     EXPECT_FALSE(rig.IsShown("ActiveMatchRewardPanel"));
     EXPECT_EQ(MatchLook::IndexOf(matchId), -1);
+    EXPECT_TRUE(rig.IsShown("ActiveMatchListPanel"));
+    EXPECT_FALSE(CardOf(matchId));
     const auto after = rig.StoredAccount().player();
     EXPECT_GT(after.gold(), before.gold());
     EXPECT_EQ(GameData::MyPlayerInfo->gold, after.gold());

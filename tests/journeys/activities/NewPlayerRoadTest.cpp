@@ -1,7 +1,10 @@
+#include "battle/flow/Battle.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "server/battle/Room.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/signin/NewSignMgr.h"
 #include "ui/activities/tasks/TaskBoxDialog.h"
@@ -29,6 +32,8 @@ CHILD_ROLE(Restarted) {
     rig.LogIn();
     ReachTrainingBox(rig);
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), rig.TextOf("GoldBtn/GoldText"));
+    EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gem), MenuMgr::Ins->GemText->PlainText());
+    EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->rmbToken), MenuMgr::Ins->TokenText->PlainText());
     EXPECT_EQ(GameData::NewSignIndex, 1);
     EXPECT_FALSE(Scenes::Find("NewSignDialog"));
     rig.RunFor(1);
@@ -81,5 +86,62 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
         rig.PressBack();
     }
     ReachTrainingBox(rig);
+    const std::int64_t player = GameData::MyPlayerInfo->id;
+    const Msg::Player before = rig.StoredAccount().player();
     rig.Restart(Restarted);
+    // The restart neither lost nor paid again what the first day gave.
+    const Msg::Player& after = rig.TheServer().Players().All().at(player).player();
+    EXPECT_EQ(after.gold(), before.gold());
+    EXPECT_EQ(after.gem(), before.gem());
+    EXPECT_EQ(after.rmbtoken(), before.rmbtoken());
+}
+
+namespace {
+
+constexpr int TrainingBattles = 3;
+constexpr int TrainingBoxOpened = 4;
+
+/// Starts the training battle from the box, and sees it won through its results back to the menu.
+void FightATraining(GameRig& rig) {
+    rig.Tap("TaskBoxPanel/Btn");
+    rig.RunUntil([] { return Scenes::Current().starts_with("battle"); }, 60);
+    rig.RunFor(2);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    rig.TapThroughResults();
+}
+
+/// The box that the pop-ups after a battle show, or else the training button beside the main panel.
+void ReachTheBoxAgain(GameRig& rig) {
+    rig.RunUntil([&] { return Scenes::Find("TaskBoxPanel") || rig.CanReach("TrainingPanel"); }, 20);
+    if (!Scenes::Find("TaskBoxPanel")) {
+        rig.Tap("TrainingPanel");
+    }
+    rig.WaitFor("TaskBoxPanel/Btn");
+    rig.RunFor(1);
+}
+
+} // namespace
+
+TEST(NewPlayerRoad, TheTrainingBoxsThreeBattlesLeadToItsChest) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_newfightcnt(0); });
+    ReachTheBoxAgain(rig);
+    for (int battle = 1; battle <= TrainingBattles; ++battle) {
+        EXPECT_FALSE(TaskBoxDialog::Ins->CanOpen) << battle;
+        FightATraining(rig);
+        EXPECT_EQ(rig.StoredAccount().player().newfightcnt(), battle);
+        ReachTheBoxAgain(rig);
+    }
+    // Its battles done, the box can only be opened.
+    EXPECT_FALSE(TaskBoxDialog::Ins->CanClose);
+    EXPECT_FALSE(rig.IsShown("TaskBoxPanel/CloseBtn"));
+    rig.Shoot("activities/training_box_ready");
+    const std::int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap("TaskBoxPanel/Btn");
+    rig.TapThroughReveal();
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+    EXPECT_EQ(rig.StoredAccount().player().newfightcnt(), TrainingBoxOpened);
+    EXPECT_GT(rig.StoredAccount().player().gold(), gold);
+    EXPECT_FALSE(rig.IsShown("TrainingPanel"));
+    EXPECT_FALSE(Scenes::Find("TaskBoxPanel"));
 }

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
+#include "server/lobby/Schedule.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
@@ -31,4 +32,35 @@ TEST(PassVip, TheLargerVipIsPaidOnThePageAndOpensThePaidSideWithTheNextLevelsSco
     EXPECT_EQ(GameData::BPInfo->curscore(), rig.StoredAccount().pass().score());
     rig.RunUntil([] { return !Scenes::Find("BattlePassVipPanel"); });
     EXPECT_FALSE(rig.IsShown("GetVipBtn"));
+}
+
+TEST(PassVip, OnASeasonsFirstDaysThePopUpsOfferThePassSaleWhichLeadsToTheVip) {
+    using namespace Server::Schedule;
+    GameRig rig;
+    GameData::HasLookedBpActive = false;
+    MoveToSeasonDay(rig, 2);
+    rig.EnterMenu();
+    constexpr int MostPopUps = 10;
+    // The pop-ups before it are closed as a player closes them, one by one.
+    for (int step = 0; step < MostPopUps && !rig.IsShown("BpActiveDialog") && !MenuMgr::Ins->IsChainOver(); ++step) {
+        rig.RunFor(1);
+        if (!rig.IsShown("BpActiveDialog")) {
+            rig.PressBack();
+        }
+    }
+    rig.WaitFor("BpActiveDialog");
+    rig.RunFor(1);
+    rig.Shoot("activities/pass_sale");
+    // The sale ends with the season's third day.
+    const int left = 3 * Day - (Season - SecondsLeftOf(Season));
+    EXPECT_GT(left, Day);
+    EXPECT_EQ(rig.TextOf("BpActiveDialog/Time"), GameData::GetRemainingTime(left));
+    rig.Tap("BpActiveDialog/ToVip");
+    rig.WaitFor("BattlePassVipPanel/Buy2");
+    rig.RunUntil([] { return !Scenes::Find("BpActiveDialog"); });
+
+    // Past its days, the sale is over.
+    MoveToSeasonDay(rig, 4);
+    rig.Await(MainClient::Ins->GetActiveInfo());
+    EXPECT_LE(GameData::BpActiveEndTime, DateTime::Now());
 }

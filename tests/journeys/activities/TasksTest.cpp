@@ -20,6 +20,8 @@ using namespace ActivityRig;
 
 constexpr int LoginTask = 1;
 constexpr int BattlesTask = 11;
+constexpr int BattlesForTheTask = 3;
+constexpr int BattlesTaskScore = 15;
 constexpr int DayLength = 24 * 3600;
 
 const Msg::DailyTask& StoredTask(GameRig& rig, int id) {
@@ -43,12 +45,14 @@ int ReceivableRow(int taskId) {
 
 } // namespace
 
-TEST(Tasks, ABattleAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
+TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     GameRig rig;
     rig.EnterMenu();
     AwaitQuiet(rig);
-    WinABattle(rig);
-    EXPECT_EQ(StoredTask(rig, BattlesTask).process(), 1);
+    for (int battle = 1; battle <= BattlesForTheTask; ++battle) {
+        WinABattle(rig);
+        EXPECT_EQ(StoredTask(rig, BattlesTask).process(), battle);
+    }
 
     rig.Tap("QuestBtn");
     rig.WaitFor("DailyTaskPanel");
@@ -61,6 +65,15 @@ TEST(Tasks, ABattleAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     EXPECT_TRUE(StoredTask(rig, LoginTask).isreceived());
     EXPECT_EQ(rig.StoredAccount().tasks().score(), 10);
     EXPECT_EQ(DailyTaskSceneMgr::Ins->CurUIScore, 10);
+
+    // The battles fought finished their task, which pays its score too.
+    EXPECT_EQ(ReceivableRow(BattlesTask), 0);
+    rig.Tap("DailyTaskPanel/Receive");
+    AwaitQuiet(rig);
+    rig.RunFor(2);
+    EXPECT_TRUE(StoredTask(rig, BattlesTask).isreceived());
+    EXPECT_EQ(rig.StoredAccount().tasks().score(), 10 + BattlesTaskScore);
+    EXPECT_EQ(DailyTaskSceneMgr::Ins->CurUIScore, 10 + BattlesTaskScore);
 
     // A day's worth of score, to reach the boxes.
     rig.EditAccount([](Server::Account& account) { account.mutable_tasks()->set_score(100); });
@@ -95,12 +108,18 @@ TEST(Tasks, ABattleAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
 
     // The countdown renews the tasks when the day turns.
     const int64_t day = rig.StoredAccount().tasks().day();
-    rig.MoveDate(DayLength);
+    rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::TaskRefreshTime));
     rig.RunUntil([&] { return rig.StoredAccount().tasks().day() == day + 1; }, 5);
     AwaitQuiet(rig);
     EXPECT_EQ(GameData::CurTaskScore, 0);
     EXPECT_GT(GameData::TaskRefreshTime, DateTime::Now());
     EXPECT_FALSE(rig.StoredAccount().tasks().boxes(0));
+    // The open dialog's countdown, which the chest views switched off and on, runs on to the next day.
+    rig.RunFor(1.1f);
+    EXPECT_EQ(rig.TextOf("DailyTaskPanel/RefreshTime"),
+              GameData::GetRemainingTime(GameData::GetNowTimeSpanSec(GameData::TaskRefreshTime)));
+    EXPECT_GT(GameData::GetNowTimeSpanSec(GameData::TaskRefreshTime), DayLength - 60);
+    EXPECT_EQ(DailyTaskSceneMgr::Ins->CurUIScore, 0);
     rig.Shoot("activities/daily_tasks_renewed");
 }
 

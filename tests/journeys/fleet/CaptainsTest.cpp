@@ -82,4 +82,12 @@ TEST(Captains, ShortGoldOffersTheShop) {
     rig.WaitFor("PromptDialog");
     EXPECT_TRUE(rig.ShowsText("金币不足"));
     EXPECT_FALSE(rig.StoredCaptain(FleetRig::Hireable).onwed());
+
+    // Its button opens the shop at the gold for sale.
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitFor("ShopPanel/GoldItem");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.CanReach(rig.FindAll("ShopPanel/GoldItem").front()->Find("Btn")));
+    EXPECT_FALSE(rig.IsShown("PromptDialog"));
+    rig.Shoot("shop/gold_short_to_shop");
 }

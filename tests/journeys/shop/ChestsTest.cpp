@@ -1,5 +1,10 @@
+#include "battle/flow/Battle.h"
 #include "data/GameData.h"
+#include "data/LanguagesTool.h"
+#include "data/Rewards.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "server/battle/Room.h"
 #include "server/lobby/Schedule.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
@@ -29,6 +34,41 @@ int PartsHeld(const Server::Account& account) {
         parts += captain.pices();
     }
     return parts;
+}
+
+struct CardTotals {
+    std::int64_t Gold = 0;
+    std::int64_t Gems = 0;
+    std::int64_t Parts = 0;
+};
+
+/// Taps the chest's cards out one by one, sees them all together, and closes the reveal with a last tap.
+CardTotals OpenCardByCard(GameRig& rig) {
+    const Ref<Node> reveal = rig.WaitFor("ChestReveal");
+    const std::vector<MyCard> cards = Rewards::Cards;
+    EXPECT_FALSE(cards.empty());
+    const auto left = [&] { return reveal->FindDeep("LeftBadge")->GetBelow<Text>()->PlainText(); };
+    for (std::size_t inside = cards.size(); inside > 0; --inside) {
+        EXPECT_EQ(left(), std::to_string(inside));
+        rig.Tap("ChestReveal");
+        rig.RunFor(0.4f);
+    }
+    EXPECT_TRUE(rig.ShowsText(LanguagesTool::ConvertKey("tap_to_close")));
+    rig.Shoot("shop/chest_reveal_summary");
+    rig.Tap("ChestReveal");
+    rig.RunUntil([&] { return !rig.IsShown("ChestReveal"); });
+
+    CardTotals totals;
+    for (const MyCard& card : cards) {
+        if (card.Type == MyCard::Gold) {
+            totals.Gold += card.Num;
+        } else if (card.Type == MyCard::Gem) {
+            totals.Gems += card.Num;
+        } else {
+            totals.Parts += card.Num;
+        }
+    }
+    return totals;
 }
 
 CHILD_ROLE(FindsTheChestStillUnlocking) {
@@ -89,11 +129,13 @@ TEST(Chests, AWonChestUnlocksCountsDownAndOpensForFreeWhenItsTimeIsUp) {
     rig.Tap("OpenBoxPanel/Btn1");
     rig.WaitFor("ChestReveal");
     rig.Shoot("shop/chest_reveal");
-    rig.TapThroughReveal();
+    const CardTotals cards = OpenCardByCard(rig);
     const Server::Account after = rig.StoredAccount();
     EXPECT_EQ(after.chests_size(), 0);
-    EXPECT_GT(after.player().gold(), before.player().gold());
-    EXPECT_GT(PartsHeld(after), PartsHeld(before));
+    EXPECT_GT(cards.Gold, 0);
+    EXPECT_EQ(after.player().gold(), before.player().gold() + cards.Gold);
+    EXPECT_EQ(after.player().gem(), before.player().gem() + cards.Gems);
+    EXPECT_EQ(PartsHeld(after), PartsHeld(before) + cards.Parts);
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(after.player().gold()));
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(after.player().gem()));
     EXPECT_EQ(GameData::MyPlayerInfo->gold, after.player().gold());
@@ -110,6 +152,9 @@ TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {
         account.mutable_pass()->set_vip_state(1);
     });
     rig.Tap("Box1");
+    rig.WaitFor("OpenBoxPanel/Btn1");
+    rig.RunFor(0.6f);
+    const Vec3 unlockPlace = rig.WaitFor("OpenBoxPanel/Btn1")->Get<Rect>()->WorldPosition();
     rig.Tap("OpenBoxPanel/Btn1");
     rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
 
@@ -134,6 +179,10 @@ TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {
     }
     EXPECT_FALSE(rig.IsShown("OpenBoxPanel/Btn3"));
     EXPECT_TRUE(rig.IsShown("OpenBoxPanel/Btn2"));
+    // The finish button stands where the unlock button stood.
+    const Vec3 finishPlace = rig.WaitFor("OpenBoxPanel/Btn2")->Get<Rect>()->WorldPosition();
+    EXPECT_NEAR(finishPlace.x, unlockPlace.x, 1);
+    EXPECT_NEAR(finishPlace.y, unlockPlace.y, 1);
     const int left = GameData::GetNowTimeSpanSec(GameData::BattleChests.at(1)->OpenTime);
     EXPECT_NEAR(left, Hour * (1 - rig.TheServer().Options().ChestAdvertCut * adverts), 20);
     EXPECT_EQ(rig.TextOf("OpenBoxPanel/TimeValue"), GameData::GetRemainingTime(left));
@@ -141,7 +190,7 @@ TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {
     rig.Shoot("shop/chest_adverts_spent");
 }
 
-TEST(Chests, WithFourChestsTheFightOffersTheNearestBeforeTheModes) {
+TEST(Chests, WithFourChestsTheFightOffersTheNearestAndAWinBringsTheExtraChest) {
     GameRig rig;
     ShopJourney::EnterMenu(rig, [](Server::Account& account) {
         for (int slot = 1; slot <= 4; ++slot) {
@@ -156,8 +205,19 @@ TEST(Chests, WithFourChestsTheFightOffersTheNearestBeforeTheModes) {
     rig.Shoot("shop/box_full");
     rig.Tap("BoxFullPrompt/Continue");
     rig.WaitFor("ChooseBattleMode");
-
     EXPECT_EQ(rig.StoredAccount().chests_size(), 4);
+
+    // With every slot taken, the chest that a win brings waits as the extra chest at the next menu.
+    rig.EnterBattle(1);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    rig.TapThroughResults();
+    rig.WaitFor("ExtraBoxPanel/Btn2", 20);
+    EXPECT_TRUE(rig.StoredAccount().player().has_extrachest());
+    EXPECT_EQ(rig.StoredAccount().chests_size(), 4);
+    rig.Tap("ExtraBoxPanel/Btn1");
+    rig.RunUntil([&] { return !rig.StoredAccount().player().has_extrachest(); });
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver(); });
+    EXPECT_FALSE(rig.IsShown("ExtraBoxPanel"));
 }
 
 void PutExtraChest(Server::Account& account) {

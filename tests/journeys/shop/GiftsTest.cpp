@@ -7,11 +7,32 @@
 
 namespace {
 
-void TakeGift(GameRig& rig, int box) {
+void TakeGift(GameRig& rig, int box, const std::string& shot = "") {
     rig.Tap(fmt::format("GiftsPanel/Gift{}", box));
+    if (!shot.empty()) {
+        rig.WaitFor("GiftBoxPanel/Btn");
+        rig.RunFor(0.6f);
+        rig.Shoot(shot);
+    }
     rig.Tap("GiftBoxPanel/Btn");
     ShopJourney::WatchAdvert(rig);
     rig.TapThroughReveal();
+    rig.Step(2);
+}
+
+/// Right after each claim: the boxes taken are ticked, and the next counts down.
+void ExpectTaken(GameRig& rig, int taken, int apart) {
+    for (int box = 1; box <= 3; ++box) {
+        EXPECT_EQ(rig.IsShown(fmt::format("GiftsPanel/Gift{}/ReceivedIcon", box)), box <= taken) << box;
+    }
+    if (taken < 3) {
+        const int wait = GameData::GetNowTimeSpanSec(GameData::MyPlayerInfo->lastDaily + Duration::FromSeconds(apart));
+        EXPECT_GT(wait, apart - 10);
+        EXPECT_EQ(rig.TextOf(fmt::format("GiftsPanel/Gift{}/RemainingTime", taken + 1)),
+                  GameData::GetRemainingTime(wait));
+    } else {
+        EXPECT_TRUE(rig.IsShown("GiftsPanel/RefreshTime"));
+    }
 }
 
 TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
@@ -23,13 +44,10 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     rig.RunFor(0.6f);
     rig.Shoot("shop/gifts");
     const std::int64_t gold = rig.StoredAccount().player().gold();
-    TakeGift(rig, 1);
+    TakeGift(rig, 1, "shop/gift_box");
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
     EXPECT_GT(rig.StoredAccount().player().gold(), gold);
-    EXPECT_TRUE(rig.IsShown("GiftsPanel/Gift1/ReceivedIcon"));
-    const int wait = GameData::GetNowTimeSpanSec(GameData::MyPlayerInfo->lastDaily + Duration::FromSeconds(apart));
-    EXPECT_GT(wait, apart - 10);
-    EXPECT_EQ(rig.TextOf("GiftsPanel/Gift2/RemainingTime"), GameData::GetRemainingTime(wait));
+    ExpectTaken(rig, 1, apart);
     rig.Shoot("shop/gifts_waiting");
 
     rig.Tap("GiftsPanel/Gift2");
@@ -40,11 +58,12 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     rig.MoveDate(apart);
     rig.RunFor(1.1f);
     TakeGift(rig, 2);
+    ExpectTaken(rig, 2, apart);
     rig.MoveDate(apart);
     rig.RunFor(1.1f);
     TakeGift(rig, 3);
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 4);
-    EXPECT_TRUE(rig.IsShown("GiftsPanel/RefreshTime"));
+    ExpectTaken(rig, 3, apart);
     rig.Shoot("shop/gifts_taken");
 
     rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::MyPlayerInfo->giftRefreshTime) + 1);
@@ -52,6 +71,7 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     EXPECT_FALSE(rig.IsShown("GiftsPanel/Gift1/ReceivedIcon"));
     TakeGift(rig, 1);
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
+    ExpectTaken(rig, 1, apart);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/ui/Text.h"
+#include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/holiday/HolidayPromotionBoxDialog.h"
 #include "ui/economy/holiday/HolidayPromotionItemUI2T1.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -87,4 +90,19 @@ TEST(HolidaySales, APromisedCountShowsItsFractionOnlyWhenItHasOne) {
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(1), "1");
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(0.5f), "0.5");
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(2.25f), "2.25");
+}
+
+// No plain sale of today's tables holds a chest; the preview opens as such a sale's button opens it.
+TEST(HolidaySales, APlainSalesChestPreviewShowsWhatItHolds) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig);
+    constexpr int SaleChest = 21;
+    MenuMgr::Ins->ShowDialog("HolidayPromotionBoxPanel")->Get<HolidayPromotionBoxDialog>()->Init(SaleChest);
+    rig.WaitFor("HolidayPromotionBoxPanel");
+    rig.RunFor(0.6f);
+    rig.Shoot("payments/holiday_chest_preview");
+    EXPECT_TRUE(rig.ShowsText(std::to_string(
+        Rules::AtArena(CfgMgr::GetRecordById<Config::chest>(SaleChest)->pices_count(), GameData::MyArenaLv()))));
+    rig.PressBack();
+    rig.RunUntil([&] { return !rig.IsShown("HolidayPromotionBoxPanel"); });
 }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 /// Every day brings promotions.
@@ -27,6 +29,36 @@ void AlwaysPromote(GameRig& rig) {
             rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
         }
     });
+}
+
+/// The index of the offer that the carousel shows.
+int ShownOffer(GameRig& rig) {
+    for (const char* offer :
+         {"PromotionChest", "PromotionParts", "PromotionCaptain", "PromotionIap", "PromotionNewParts"}) {
+        for (const Ref<Node>& shown : rig.FindAll(std::string("ShopPanel/") + offer)) {
+            return shown->Get<PromotionOfferUI>()->PromotionIndex();
+        }
+    }
+    return -1;
+}
+
+/// The indexes of the day's offers.
+std::set<int> Offered() {
+    std::set<int> indexes;
+    for (const auto& [index, promotion] : GameData::ShopPromotionList) {
+        indexes.insert(index);
+    }
+    return indexes;
+}
+
+/// After a purchase, the offer that follows it is new, and the carousel shows it in the bought one's place.
+void ExpectAFollowUp(GameRig& rig, const std::set<int>& before, int bought) {
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
+    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), static_cast<int>(before.size()));
+    const int shown = ShownOffer(rig);
+    EXPECT_FALSE(before.contains(shown)) << shown;
+    EXPECT_TRUE(GameData::ShopPromotionList.contains(shown)) << shown;
 }
 
 TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
@@ -45,14 +77,12 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
 
     const Ref<Node> shown = rig.FindAll("ShopPanel/PromotionChest").front();
     const int bought = shown->Get<PromotionChestUI>()->PromotionIndex();
+    const std::set<int> before = Offered();
     const std::int64_t gold = rig.StoredAccount().player().gold();
     rig.Tap("ShopPanel/PromotionChest/Btn");
     rig.TapThroughReveal();
     EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
-    EXPECT_FALSE(GameData::ShopPromotionList.contains(bought));
-    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
-    const int next = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
-    EXPECT_NE(next, bought);
+    ExpectAFollowUp(rig, before, bought);
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(rig.StoredAccount().player().gold()));
 }
 
@@ -69,6 +99,7 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     }
     rig.Shoot("shop/promotion_parts");
     const int index = rig.FindAll("ShopPanel/PromotionParts").front()->Get<PromotionOfferUI>()->PromotionIndex();
+    const std::set<int> before = Offered();
     const int price = std::stoi(rig.TextOf("PromotionParts/Pack1/Cost"));
     for (int module = 1; module <= 4; ++module) {
         rig.Tap(fmt::format("PromotionParts/Pack{}/Btn", module));
@@ -78,9 +109,7 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
             EXPECT_EQ(rig.TextOf(fmt::format("PromotionParts/Pack{}/Num", module)), "×0");
         }
     }
-    rig.RunFor(1.5f);
-    EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
-    EXPECT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
+    ExpectAFollowUp(rig, before, index);
 }
 
 TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
@@ -96,11 +125,14 @@ TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
     }
     rig.Shoot("shop/promotion_captain");
     const int index = rig.FindAll("ShopPanel/PromotionCaptain").front()->Get<PromotionOfferUI>()->PromotionIndex();
+    const std::set<int> before = Offered();
     rig.Tap("PromotionCaptain/Btn");
     rig.Tap("PromptDialog/Btn1");
     rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() < 5000; });
-    rig.RunFor(1.5f);
-    EXPECT_FALSE(GameData::ShopPromotionList.contains(index));
+    rig.Step(2);
+    // Bought, its count is spent while it waits a moment for the next.
+    EXPECT_EQ(rig.TextOf("ShopPanel/PromotionCaptain/Num"), "×0");
+    ExpectAFollowUp(rig, before, index);
     EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(rig.StoredAccount().player().rmbtoken()));
 }
 

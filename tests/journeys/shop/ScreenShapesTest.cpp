@@ -1,4 +1,5 @@
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,24 @@ TEST_P(ShopShapes, TheShopAndTheChestDialogFit) {
     rig.RunFor(0.6f);
     EXPECT_TRUE(rig.CanReach(rig.ScrollTo("FreeBoxItem/Btn")));
     rig.Shoot(fmt::format("shop/shop_{}", GetParam().Name));
+}
+
+/// The shop at its busiest: the promotions' carousel above the rest.
+TEST_P(ShopShapes, TheShopWithItsPromotionsFits) {
+    GameRig rig({.Size = GetParam().Size}, {.Promotions = true});
+    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
+        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                "saturday_rate", "sunday_rate"}) {
+            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+        }
+    });
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(rig.CanReach("ShopPanel/Next"));
+    EXPECT_TRUE(rig.CanReach("ShopPanel/Previous"));
+    rig.Shoot(fmt::format("shop/shop_promotions_{}", GetParam().Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ShopShapes,

@@ -8,6 +8,9 @@ namespace ShopJourney {
 /// Stands in the menu once the pop-ups after the login are over.
 void EnterMenu(GameRig& rig, const GameRig::AccountChange& change = {});
 
+/// Puts aside what the pop-ups after a login offer, until they are over.
+void LeavePopUps(GameRig& rig);
+
 /// Watches the stand-in's advert to its reward.
 void WatchAdvert(GameRig& rig);
 

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -68,21 +69,44 @@ TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {
     rig.Shoot("shop/shop_gift_taken");
 }
 
-TEST(Shop, PassingMidnightRestocksOnceWhileTheShopIsOpen) {
+TEST(Shop, PassingMidnightRestocksOnceWhileTheShopIsOpenAndItsDotTellsTheNewStock) {
     GameRig rig;
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/FreeBoxItem");
+    // Today's gifts are all taken, so that only new stock lights the dot.
+    rig.EditAccount([](Server::Account& account) { account.mutable_player()->set_freeprocess(4); });
+    ShopSceneMgr::Ins->BackMain();
+    rig.RunFor(0.5f);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    // Seen once, the day's stock lights no dot.
+    EXPECT_FALSE(rig.IsShown("PartsTab/Dot"));
+
     const std::int64_t firstOffer = GameData::ShopPiceList.front()->id();
-    int refreshes = 0;
-    const auto before = rig.StoredAccount().shop().day();
+    const auto day = rig.StoredAccount().shop().day();
     rig.MoveDate(GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime));
-    rig.RunUntil([&] { return GameData::ShopPiceList.front()->id() != firstOffer; });
-    refreshes = static_cast<int>(rig.StoredAccount().shop().day() - before);
-    rig.RunFor(5);
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(rig.StoredAccount().shop().day(), before + 1);
+    // Each refresh builds the panels anew; count the builds over some seconds past midnight.
+    int builds = 0;
+    Ref<Node> shown = rig.FindAll("ShopPanel/FreeBoxItem").front();
+    constexpr int Frames = 300;
+    for (int frame = 0; frame < Frames; ++frame) {
+        rig.Step();
+        const auto now = rig.FindAll("ShopPanel/FreeBoxItem");
+        if (!now.empty() && now.front() != shown) {
+            shown = now.front();
+            ++builds;
+        }
+    }
+    EXPECT_EQ(builds, 1);
+    EXPECT_NE(GameData::ShopPiceList.front()->id(), firstOffer);
+    EXPECT_EQ(rig.StoredAccount().shop().day(), day + 1);
     EXPECT_GT(GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime), 0);
+    EXPECT_TRUE(GameData::HasUnseenShop());
+    EXPECT_TRUE(rig.IsShown("PartsTab/Dot"));
+    EXPECT_FALSE(MenuMgr::Ins->Loading->IsShown());
+    rig.Shoot("shop/shop_restocked");
 }
 
 } // namespace

@@ -39,6 +39,9 @@ GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOption
     LanguagesTool::KeyMissing.Join(&subscriptions, [](std::string_view key) {
         ExpectedError::Report(fmt::format("there is no text for the key \"{}\"", key));
     });
+    // The pass sale that the pop-ups offer on a season's first days would stand in the way of every journey on those
+    // days, whatever its date; a journey that meets it clears this.
+    GameData::HasLookedBpActive = true;
 }
 
 void GameRig::Launch(const std::string& account) {

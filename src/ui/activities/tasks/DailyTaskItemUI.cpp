@@ -13,14 +13,6 @@
 
 REGISTER(DailyTaskItemUI);
 
-namespace {
-
-/// The tasks that name a kind of battle, whose text is that of the battle's quest.
-constexpr int FirstBattleTask = 12;
-constexpr int LastBattleTask = 14;
-
-} // namespace
-
 void DailyTaskItemUI::Init(int index) {
     Index = index;
     Mgr = DailyTaskSceneMgr::Ins;
@@ -29,11 +21,7 @@ void DailyTaskItemUI::Init(int index) {
     }
     const Msg::DailyTask& task = *Mgr->TaskList.at(index);
     Name->UpdateValue(fmt::format("[[daily_quest_name{}]]", task.id()));
-    if (task.id() < FirstBattleTask || task.id() > LastBattleTask) {
-        Content->Show(fmt::format("[[daily_quest_content{}]]", task.id()), {std::to_string(task.condition())});
-    } else {
-        QuestText::Show(*Content, task.battletaskid(), task.param(), task.condition());
-    }
+    QuestText::ShowDailyTask(*Content, task);
     const auto quest = CfgMgr::GetRecordById<Config::new_quest>(task.id());
     ScoreText->SetText(std::to_string(quest ? quest->score() : 0));
     const bool done = task.process() >= task.condition();

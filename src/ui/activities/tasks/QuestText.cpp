@@ -2,12 +2,16 @@
 
 #include "config/CfgMgr.h"
 #include "data/LanguagesTool.h"
+#include "protocol/msg.pb.h"
 #include "ui/common/language/LanguageLabel.h"
 
 namespace {
 
 constexpr int ShipQuest = 2;
 constexpr int CaptainQuest = 4;
+/// The tasks that name a kind of battle, whose text is that of the battle's quest.
+constexpr int FirstBattleTask = 12;
+constexpr int LastBattleTask = 14;
 
 /// A ship's name holds a "[[key]]" reference.
 std::string ShipName(int shipId) {
@@ -37,5 +41,13 @@ void QuestText::Show(LanguageLabel& label, int kind, int param, int condition) {
                    {target, LanguagesTool::ConvertKey(fmt::format("captain{}", param))});
     } else {
         label.Show(fmt::format("[[quest_content{}_{}]]", kind, param), {target});
+    }
+}
+
+void QuestText::ShowDailyTask(LanguageLabel& label, const Msg::DailyTask& task) {
+    if (task.id() < FirstBattleTask || task.id() > LastBattleTask) {
+        label.Show(fmt::format("[[daily_quest_content{}]]", task.id()), {std::to_string(task.condition())});
+    } else {
+        Show(label, task.battletaskid(), task.param(), task.condition());
     }
 }

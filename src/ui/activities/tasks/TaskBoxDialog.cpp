@@ -154,7 +154,7 @@ Task<> TaskBoxDialog::IHandOver() {
     if (IsTask) {
         GameData::OpenBoxType = GameData::TOpenBoxType_Task;
         MainSceneMgr::Ins->RefreshTask();
-    } else if (const Ref<Node> offer = MainSceneMgr::Ins->GetNode()->Find("TrainingPanel")) {
+    } else if (const Ref<Node> offer = MainSceneMgr::Ins->GetNode()->Find("Right/TrainingPanel")) {
         offer->Destroy();
     }
     MenuMgr::Ins->ShowOpenBoxPanel();

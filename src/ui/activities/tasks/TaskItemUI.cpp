@@ -34,7 +34,8 @@ void TaskItemUI::Refresh() {
         return;
     }
     RewardGold->SetText(std::to_string(task->rewardgold()));
-    QuestText::Show(*Content, TaskId, task->param(), task->condition());
+    // The store holds the day's tasks, whose ids are no quest kinds: each reads as the daily dialog reads it.
+    QuestText::ShowDailyTask(*Content, *task);
     const bool done = task->process() >= task->condition();
     ProgressBg->SetActive(!done || task->isreceived());
     CompletedText->SetActive(done);
