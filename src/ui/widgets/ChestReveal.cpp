@@ -4,7 +4,6 @@
 #include "rules/Kinds.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/art/CardResourceMgr.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/PaidAction.h"
 
 Reward ChestReveal::RewardOf(const MyCard& card) {
@@ -38,7 +37,6 @@ Task<bool> ChestReveal::OpenChest(Opening opening) {
     PaidAction::RefreshTopBar();
     if (success && EnterView) {
         EnterView();
-        co_await Until([] { return !MenuMgr::Ins || !MenuMgr::Ins->IsRevealing(); });
     }
     co_return success;
 }

@@ -27,7 +27,8 @@ public:
         std::function<Task<bool>()> Request;
     };
 
-    /// Runs until the view has closed. False when the request failed, and then nothing is shown. An answer without a
+    /// Ends once the view has been entered; a task of a screen that the view's closing shows anew would not outlive it.
+    /// False when the request failed, and then nothing is shown. An answer without a
     /// card enters no view, but the top bar still takes the new balances, and the screen that it came from is given
     /// back.
     static Task<bool> OpenChest(Opening opening);

@@ -7,7 +7,7 @@
 /// silence.
 namespace LeagueChestClaim {
 
-/// Ends when the opening has closed; true if the chest was paid.
+/// Ends once the chest view has been entered; true if the chest was paid.
 Task<bool> Claim(bool tellRefusal);
 
 } // namespace LeagueChestClaim
