@@ -14,11 +14,12 @@
 namespace {
 
 constexpr int RoyalChest = 6;
-constexpr int RoyalChestSeconds = 4 * 3600;
+constexpr int CaptainsChest = 7;
 
 struct Shape {
     const char* Name;
     glm::ivec2 Size;
+    int ChestId;
 };
 
 class ChestView : public testing::TestWithParam<Shape> {
@@ -64,17 +65,19 @@ bool IsShowingTheView() {
 /// gives the menu back with the balances grown by exactly the cards.
 TEST_P(ChestView, AWonChestOpensCardByCardThenAllTogether) {
     GameRig rig({.Size = GetParam().Size});
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+    const int chestId = GetParam().ChestId;
+    const int unlockSeconds = Tables::BuiltIn().At<Config::chest>(chestId)->open_duration();
+    ShopJourney::EnterMenu(rig, [&](Server::Account& account) {
         Msg::BattleChest& chest = *account.add_chests();
         chest.set_idx(1);
-        chest.set_quality(RoyalChest);
+        chest.set_quality(chestId);
         chest.set_arena(4);
-        chest.set_remaintime(RoyalChestSeconds);
+        chest.set_remaintime(unlockSeconds);
     });
     rig.Tap("Box1");
     rig.Tap("OpenBoxPanel/Btn1");
     rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
-    rig.MoveDate(RoyalChestSeconds + 1);
+    rig.MoveDate(unlockSeconds + 1);
     rig.RunFor(1.1f);
     const auto before = Holdings(rig.StoredAccount());
 
@@ -92,7 +95,8 @@ TEST_P(ChestView, AWonChestOpensCardByCardThenAllTogether) {
     for (int card = 2; card <= count; ++card) {
         rig.Tap("ChestReveal");
         EXPECT_EQ(view->Num, card) << "a tap during a flip places the next card at once";
-        rig.RunFor(card == count ? 0.1f : 0.7f);
+        // The third card and the last are tapped on while they still fly.
+        rig.RunFor(card == 3 || card == count ? 0.1f : 0.7f);
     }
     rig.Tap("ChestReveal");
     EXPECT_EQ(view->Num, count) << "the summary waits for the last card's flip";
@@ -131,8 +135,9 @@ TEST_P(ChestView, AWonChestOpensCardByCardThenAllTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ChestView,
-                         testing::Values(Shape{"16x9", {1280, 720}}, Shape{"4x3", {1024, 768}},
-                                         Shape{"21x9", {1680, 720}}),
+                         testing::Values(Shape{"16x9", {1280, 720}, RoyalChest},
+                                         Shape{"4x3", {1024, 768}, CaptainsChest},
+                                         Shape{"21x9", {1680, 720}, RoyalChest}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -116,13 +116,14 @@ void MenuMgr::ShowOpenBoxPanel() {
     CanTouchC.Stop();
     CaptainActionC.Stop();
     UICamera->GetNode()->SetActive(false);
-    OpenBoxCanvas->SetActive(true);
     MainCamPanel->SetActive(false);
     ShipsDetailCamPanel->SetActive(false);
     OpenBoxCamPanel->SetActive(true);
     SetSomethingVisible(true);
     Audio::PauseMusic();
     MainViewChanged.Raise(false);
+    // Last, since showing the view starts it, and a view with nothing to stage leaves again at once.
+    OpenBoxCanvas->SetActive(true);
 }
 
 void MenuMgr::HideOpenBoxPanel() {
