@@ -4,6 +4,8 @@
 #include "bench/harness/Bench.h"
 #include "bench/harness/Process.h"
 #include "bench/harness/ReferenceFrame.h"
+#include "config/CfgMgr.h"
+#include "data/Rewards.h"
 #include "engine/core/Log.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/render/Graphics.h"
@@ -13,11 +15,16 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "server/LocalServer.h"
 #include "ui/activities/matches/ActiveMatchRankMgr.h"
+#include "ui/common/art/CardResourceMgr.h"
+#include "ui/economy/chests/CardMgr.h"
+#include "ui/economy/chests/OpenBoxSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/startup/Launch.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +33,10 @@ constexpr double OpeningBudgetSeconds = 0.016;
 constexpr double MemoryBudgetMegabytes = 400;
 constexpr float SettleSeconds = 3;
 constexpr int Openings = 7;
+constexpr int ChestCards = 12;
+constexpr int ChestOpenings = 20;
+/// How much the memory may grow from the second opening of a chest to the last.
+constexpr double ChestMemoryGrowth = 1.05;
 
 constexpr std::array ScreenNames{"MainPanel",
                                  "SettingPanel",
@@ -92,6 +103,13 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "BattlePassVipPanel",
                                  "BpActiveDialog"};
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -131,6 +149,70 @@ Task<> IReportOpening(std::string name) {
                    .AtMost = OpeningBudgetSeconds,
                    .BaselineName = "the first time",
                    .Baseline = cold});
+}
+
+/// Gold, gems, and parts of ships and captains of every quality.
+std::vector<MyCard> TwelveCards() {
+    std::vector<MyCard> cards{{.Type = MyCard::Gold, .Num = 1500}, {.Type = MyCard::Gem, .Num = 20}};
+    const auto& ships = CfgMgr::GetTable<Config::ships>()->records();
+    const auto& captains = CfgMgr::GetTable<Config::captains>()->records();
+    for (int i = 0; std::ssize(cards) < ChestCards - 2; ++i) {
+        cards.push_back({.Type = Msg::MT_Armor + i % 4, .Id = ships.at(i % ships.size()).id(), .Num = 12});
+    }
+    for (int i = 0; std::ssize(cards) < ChestCards; ++i) {
+        cards.push_back({.Type = MyCard::CaptainPice, .Id = captains.at(i % captains.size()).id(), .Num = 5});
+    }
+    return cards;
+}
+
+/// Opens a chest of twelve cards in the chest view, and taps on to its summary, whose picture is left standing.
+Task<> IOpenTwelveCards() {
+    Rewards::Cards = TwelveCards();
+    co_await CardResourceMgr::Ins->LoadBoxObjs(0, 4);
+    co_await CardResourceMgr::Ins->LoadCardObjs();
+    MenuMgr::Ins->ShowOpenBoxPanel();
+    co_await NextFrame();
+    const Ref<OpenBoxSceneMgr> view = OpenBoxSceneMgr::Ins;
+    while (view->Num <= ChestCards) {
+        view->OnPress({});
+        co_await NextFrame();
+    }
+    co_await Until(
+        [view] { return std::ranges::none_of(view->Cards, [](const auto& card) { return card->IsAnimationing; }); });
+}
+
+Task<> ICloseChest() {
+    OpenBoxSceneMgr::Ins->OnPress({});
+    co_await Seconds(0.3F);
+}
+
+/// The chest view at its busiest, and the memory over many openings, which give back what they loaded.
+Task<> IReportChestView() {
+    const double reference = ReferenceFrame::Seconds();
+    co_await IOpenTwelveCards();
+    Bench::Report({.Name = "Chest view of 12 cards at 1280 x 720",
+                   .Value = Bench::SecondsPer([] {
+                       Graphics::Draw();
+                       Graphics::Finish();
+                   }),
+                   .AtMost = FrameBudget * reference,
+                   .BaselineName = "reference frame",
+                   .Baseline = reference});
+    co_await ICloseChest();
+    double afterSecond = 0;
+    for (int opening = 2; opening <= ChestOpenings; ++opening) {
+        co_await IOpenTwelveCards();
+        co_await ICloseChest();
+        if (opening == 2) {
+            afterSecond = ResidentMegabytes();
+        }
+    }
+    Bench::Report({.Name = fmt::format("Memory after {} chests of 12 cards", ChestOpenings),
+                   .Value = ResidentMegabytes(),
+                   .Unit = "MB",
+                   .AtMost = afterSecond * ChestMemoryGrowth,
+                   .BaselineName = "after the second",
+                   .Baseline = afterSecond});
 }
 
 /// An event match's ranking of a thousand players, opened and then brought to the own entry.
@@ -177,6 +259,7 @@ Task<> IMeasure(double engineMegabytes) {
     co_await NextFrame();
     co_await EndOfFrame();
     ReportPicture();
+    co_await IReportChestView();
 
     // A second main panel takes the first one's place for good, so it comes last.
     for (auto name = ScreenNames.rbegin(); name != ScreenNames.rend(); ++name) {

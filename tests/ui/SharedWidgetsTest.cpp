@@ -180,7 +180,7 @@ TEST_F(SharedWidgets, WhatTheTablesLackShowsTheSafePictureAndTheRestStillDraws) 
     EXPECT_FALSE(rows.Root->FindDeep("Arena")->Active()) << "no league for a score below 0";
 }
 
-TEST_F(SharedWidgets, ChestContentsAtTheArenaAndTheFlatReveal) {
+TEST_F(SharedWidgets, ChestContentsAtTheArena) {
     Stage stage(R"(<Box style="backdrop"><Row gap="40"><Include template="Widgets/ChestContents"/>
                    <Include template="Widgets/ChestContents"/></Row></Box>)");
     const auto views = stage.Root->GetAllBelow<ChestContentsView>();
@@ -193,28 +193,6 @@ TEST_F(SharedWidgets, ChestContentsAtTheArenaAndTheFlatReveal) {
     stage.Shoot("widgets/chest_contents");
     const auto royal = ChestContents::Of(CfgMgr::All(), RoyalChest, 4);
     EXPECT_EQ(views.at(0)->GetNode()->FindDeep("Gold")->Get<Text>()->Written(), FormatGrouped(royal.Gold));
-
-    stage.Root->Destroy();
-    Stage reveal(R"(<Box name="Layer" style="backdrop"/>)");
-    const std::vector<MyCard> cards{{.Type = MyCard::Gold, .Num = 700},
-                                    {.Type = 1, .Id = 5, .Num = 12},
-                                    {.Type = MyCard::CaptainPice, .Id = 2, .Num = 3}};
-    const Ref<Node> host = reveal.Root->FindDeep("Layer");
-    bool done = false;
-    host->Add<PaidAction>()->Start([](Ref<Node> parent, std::vector<MyCard> shown, bool* finished) -> Task<> {
-        co_await ChestReveal::Open(parent, nullptr, 4, shown);
-        *finished = true;
-    }(host, cards, &done));
-    reveal.Step(2);
-    for (size_t tap = 0; tap < cards.size(); ++tap) {
-        reveal.TapAt(reveal.PointOf("ChestReveal"));
-        reveal.RunFor(0.4F);
-    }
-    reveal.Shoot("widgets/chest_reveal");
-    EXPECT_FALSE(done);
-    reveal.TapAt(reveal.PointOf("ChestReveal"));
-    reveal.Step(2);
-    EXPECT_TRUE(done) << "a last tap closes it";
 }
 
 /// Chest openings that the test answers at once.
@@ -242,14 +220,13 @@ protected:
     int entered = 0;
 };
 
-TEST_F(ChestOpenings, EnterTheViewOnlyWithCardsAndNoteWhereTheyComeFrom) {
+TEST_F(ChestOpenings, EnterTheViewOnlyAfterASuccessAndNoteWhereTheCardsComeFrom) {
     ChestReveal::EnterView = {host, [this] { ++entered; }};
     GameData::OpenBoxType = GameData::TOpenBoxType_Menu;
     Rewards::Cards = {{.Type = MyCard::Gold, .Num = 1}};
     EXPECT_EQ(Open(false, {}), false);
     EXPECT_TRUE(Rewards::Cards.empty()) << "the cards of an earlier opening are gone before the request";
-    EXPECT_EQ(Open(true, {}), true) << "an answer without a card enters no view";
-    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(entered, 0) << "a refusal shows nothing";
     EXPECT_EQ(Open(true, {{.Type = MyCard::Gem, .Num = 20}}), true);
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(GameData::OpenBoxType, GameData::TOpenBoxType_Shop);

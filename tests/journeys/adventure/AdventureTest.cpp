@@ -74,17 +74,14 @@ TEST(Adventure, AnIslandsLastChestUnlocksTheNextIslandOnceItsCardsAreSeen) {
     rig.EnterMenu(AtQuest(LastOfIsland1, condition));
     AdventureUIMgr& panel = OpenAdventure(rig);
     rig.Tap("Receive");
-    const Ref<Node> reveal = rig.WaitFor("ChestReveal");
+    rig.WaitFor("ChestReveal");
     // A second press while the chest is open claims nothing more, and leaves its cards.
     const auto cards = Rewards::Cards.size();
     panel.ReceiveReward();
     rig.RunFor(0.5);
     EXPECT_EQ(Rewards::Cards.size(), cards);
     EXPECT_GT(cards, 0U);
-    while (reveal) {
-        rig.Tap(reveal);
-        rig.RunFor(0.5);
-    }
+    rig.TapThroughReveal();
     rig.RunFor(0.4);
     EXPECT_EQ(AdventureMapMgr::Ins->CurTaskIslandId, 2);
     rig.Shoot("adventure/unlocking");

@@ -304,11 +304,10 @@ Task<> AdventureUIMgr::IReceiveReward() {
     }
     const int boxKind = quest->ships_random_size() >= 2 || !chest ? 0 : chest->type() - 1;
     const bool viewWaits = static_cast<bool>(ChestReveal::EnterView);
-    const bool claimed = co_await ChestReveal::OpenChest({.Origin = GameData::TOpenBoxType_Adventure,
-                                                          .BoxKind = boxKind,
-                                                          .Quality = quality,
-                                                          .Request = [this, quest] { return IClaim(quest, true); },
-                                                          .From = RewardBg});
+    const bool claimed = co_await ChestReveal::OpenChest(
+        {.Origin = GameData::TOpenBoxType_Adventure, .BoxKind = boxKind, .Quality = quality, .Request = [this, quest] {
+             return IClaim(quest, true);
+         }});
     if (claimed) {
         // Where no chest view waits for its closing, the map goes on no sooner than the next frame.
         const bool wait = viewWaits && !Rewards::Cards.empty();

@@ -109,11 +109,10 @@ void ClanShopItemUI::Buy() {
 Task<> ClanShopItemUI::IBuy() {
     const bool isChest = Record->type() > CrewTokens;
     if (isChest) {
-        const bool bought = co_await ChestReveal::OpenChest({.Origin = GameData::TOpenBoxType_SeasonShop,
-                                                             .BoxKind = 0,
-                                                             .Quality = ChestQuality(),
-                                                             .Request = [this] { return IBuyChest(); },
-                                                             .From = Picture->GetNode()});
+        const bool bought = co_await ChestReveal::OpenChest(
+            {.Origin = GameData::TOpenBoxType_SeasonShop, .BoxKind = 0, .Quality = ChestQuality(), .Request = [this] {
+                 return IBuyChest();
+             }});
         if (!bought) {
             co_return;
         }

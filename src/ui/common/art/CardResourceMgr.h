@@ -10,7 +10,11 @@
 class CardResourceMgr : public Component {
 public:
     /// The kinds of chest with a model of their own; any other is a treasure chest.
-    enum { HolidayChest = -1, CaptainChest = 1, FreeChest = 2 };
+    enum { HolidayChest = -1, TreasureChest = 0, CaptainChest = 1, FreeChest = 2 };
+
+    /// The model kind of a chest of the tables, by its `type`: one of ship parts is a treasure chest, one of captains
+    /// a captain's.
+    static int KindOf(int chestType) { return chestType - 1; }
 
     static inline Ref<CardResourceMgr> Ins;
 

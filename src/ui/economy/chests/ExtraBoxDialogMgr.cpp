@@ -76,7 +76,7 @@ Task<> ExtraBoxDialogMgr::IOpenBox(bool pick) {
     }
     GameData::UpdateTaskProgress(OpenChestsTask, 1);
     GetNode()->SetActive(true);
-    co_await MenuMgr::Ins->IRevealChest(Chest->GetNode(), quality);
+    co_await MenuMgr::Ins->IRevealChest(CardResourceMgr::TreasureChest, quality);
     CloseAnim("");
 }
 

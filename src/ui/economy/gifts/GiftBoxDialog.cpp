@@ -20,6 +20,13 @@
 
 REGISTER(GiftBoxDialog);
 
+namespace {
+
+/// The `type` of a chest of ship parts.
+constexpr int ShipPartsChest = 1;
+
+} // namespace
+
 void GiftBoxDialog::OnCreate() {
     Ins = this;
 }
@@ -58,6 +65,9 @@ Task<> GiftBoxDialog::IOpen() {
     const int box = GameData::MyPlayerInfo->giftProcess;
     const auto chest = CfgMgr::GetRecordById<Config::chest>(FreeGifts::ChestOf(box));
     const int arena = GameData::MyArenaLv();
+    // A gift of ship parts comes in a gift box, any other in a captain's chest.
+    const int kind =
+        !chest || chest->type() == ShipPartsChest ? CardResourceMgr::FreeChest : CardResourceMgr::CaptainChest;
     const int quality = chest ? Rules::AtArena(chest->quality(), arena) : 1;
     {
         const LoadingGuard loading;
@@ -74,7 +84,7 @@ Task<> GiftBoxDialog::IOpen() {
         FreeBoxItemUI::Ins->Init();
     }
     pauseRow(false);
-    co_await MenuMgr::Ins->IRevealChest(BoxIcon->GetNode(), quality);
+    co_await MenuMgr::Ins->IRevealChest(kind, quality);
     if (GiftsSceneMgr::Ins) {
         GiftsSceneMgr::Ins->Redraw();
     }

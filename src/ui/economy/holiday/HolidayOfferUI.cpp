@@ -164,6 +164,11 @@ void HolidayOfferUI::OnBought() {
     Deliver(answer.has_newpromoion() ? MakeShared<Msg::HolidayPromotion>(answer.newpromoion()) : nullptr);
 }
 
+int HolidayOfferUI::RevealedKind() const {
+    const auto chest = ShopRd ? CfgMgr::GetRecordById<Config::chest>(ShopRd->chest_id()) : nullptr;
+    return CardResourceMgr::KindOf(chest ? chest->type() : 1);
+}
+
 int HolidayOfferUI::RevealedLook() const {
     const auto chest = ShopRd ? CfgMgr::GetRecordById<Config::chest>(ShopRd->chest_id()) : nullptr;
     return chest ? std::max(Rules::AtArena(chest->quality(), RevealedLookEntry), 1) : 1;
@@ -173,7 +178,7 @@ void HolidayOfferUI::Deliver(const Shared<Msg::HolidayPromotion>& newPromotion) 
     if (IsChest()) {
         GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
         // The menu shows the cards, since the dialog goes at once and the carousel takes this offer away.
-        MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(GetNode(), RevealedLook()));
+        MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(RevealedKind(), RevealedLook()));
         if (HolidayPromotionDialogMgr::Ins) {
             HolidayPromotionDialogMgr::Ins->GetNode()->Destroy();
         }

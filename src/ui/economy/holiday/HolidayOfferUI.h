@@ -45,6 +45,8 @@ protected:
 
     /// The chest's look in the reveal.
     int RevealedLook() const;
+    /// The chest's model in the reveal, as `CardResourceMgr::LoadBoxObjs` takes it.
+    virtual int RevealedKind() const;
     /// The top bar after a purchase.
     virtual void RefreshTopBar();
 

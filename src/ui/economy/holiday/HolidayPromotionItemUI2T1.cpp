@@ -1,4 +1,5 @@
 #include "ui/economy/holiday/HolidayPromotionItemUI2T1.h"
+#include "ui/common/art/CardResourceMgr.h"
 
 #include "assets/Asset.h"
 #include "assets/SoundMgr.h"
@@ -92,4 +93,8 @@ void HolidayPromotionItemUI2T1::SureBuyIap() {
 void HolidayPromotionItemUI2T1::RefreshTopBar() {
     MenuMgr::Ins->SetToken(GameData::MyPlayerInfo->rmbToken, true);
     HolidayOfferUI::RefreshTopBar();
+}
+
+int HolidayPromotionItemUI2T1::RevealedKind() const {
+    return CardResourceMgr::HolidayChest;
 }

@@ -23,6 +23,8 @@ private:
             Actions(Buy, SureBuyIap, ShowBoxDialog));
 
     void RefreshTopBar() override;
+    /// A formatted sale opens the holiday chest, whatever chest it sells.
+    int RevealedKind() const override;
 
     Shared<Sprite> TokenSpr;
     Ref<Image> ChestIcon;

@@ -89,6 +89,6 @@ void PromotionChestUI::OnBought() {
     GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
     GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
     // The menu shows the cards, since the steps after the purchase take this offer away.
-    MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(Icon->GetNode(), look));
+    MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(CardResourceMgr::KindOf(chest ? chest->type() : 1), look));
     AfterPurchase(answer);
 }

@@ -45,6 +45,11 @@ int PromotionIapUI::Look() const {
     return chest ? std::max(Rules::AtArena(chest->quality(), arena), 1) : 1;
 }
 
+int PromotionIapUI::Kind() const {
+    const auto chest = CfgMgr::GetRecordById<Config::chest>(SoldChest);
+    return CardResourceMgr::KindOf(chest ? chest->type() : 1);
+}
+
 void PromotionIapUI::Init(int promotionIndex) {
     PromotionOfferUI::Init(promotionIndex);
     const auto promotion = Promotion();
@@ -111,6 +116,6 @@ void PromotionIapUI::Buy() {
 void PromotionIapUI::BuyIapSucceess(Shared<Msg::ShopPromotion> newPromotion) {
     // The menu shows the cards, since the steps after the purchase take this offer away.
     GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
-    MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(BoxIcon->GetNode(), Look()));
+    MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(Kind(), Look()));
     AfterPaidPurchase(newPromotion, -1);
 }

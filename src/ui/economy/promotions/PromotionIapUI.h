@@ -21,6 +21,8 @@ public:
     int Arena() const { return arena; }
     /// The sold chest's look at that arena.
     int Look() const;
+    /// The sold chest's model, as `CardResourceMgr::LoadBoxObjs` takes it.
+    int Kind() const;
 
     /// The picture of a pile that grows with `amount`: the first of `steps` above it, else the last.
     static int PileOf(std::int64_t amount, const std::vector<std::int64_t>& steps, int pictures);

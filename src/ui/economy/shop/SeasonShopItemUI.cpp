@@ -1,4 +1,5 @@
 #include "ui/economy/shop/SeasonShopItemUI.h"
+#include "ui/common/art/CardResourceMgr.h"
 
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
@@ -86,6 +87,6 @@ void SeasonShopItemUI::OnBought() {
         const auto chest = CfgMgr::GetRecordById<Config::chest>(item.chestid());
         const int arena = GameData::MyArenaLv();
         const int look = chest ? Rules::AtArena(chest->quality(), arena) : 1;
-        MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(ItemBg->GetNode(), look));
+        MenuMgr::Ins->Start(MenuMgr::Ins->IRevealChest(CardResourceMgr::KindOf(chest ? chest->type() : 1), look));
     }
 }

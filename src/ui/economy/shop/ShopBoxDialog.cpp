@@ -48,7 +48,7 @@ Task<> ShopBoxDialog::IReveal() {
     if (ShopSceneMgr::Ins) {
         ShopSceneMgr::Ins->RefreshChests();
     }
-    co_await MenuMgr::Ins->IRevealChest(GetNode(), look);
+    co_await MenuMgr::Ins->IRevealChest(CardResourceMgr::KindOf(row ? row->type() : 1), look);
     CloseAnim("");
 }
 

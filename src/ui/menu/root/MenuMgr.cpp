@@ -1,4 +1,5 @@
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestReveal.h"
 
 #include "assets/MainResourceMgr.h"
 #include "assets/Resources.h"
@@ -51,6 +52,7 @@ void MenuMgr::OnCreate() {
     Random::Seed(DateTime::Now().Local().Millisecond);
     MainClient::Ins->OpFuncs.Set(this, &MenuMgr::OnMsgNotifyStartWaitingClanMatch);
     MainClient::Ins->OpFuncs.Set(this, &MenuMgr::OnMsgNotifyInviteJoinTeamBattleRoom);
+    ChestReveal::EnterView = {this, &MenuMgr::ShowOpenBoxPanel};
 }
 
 void MenuMgr::OnStart() {

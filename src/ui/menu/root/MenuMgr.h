@@ -174,12 +174,14 @@ public:
     /// Redraws a slot of the main panel in one of `ChestSlotUI::State`.
     void ChangeBoxState(int index, int state);
 
-    /// Shows the cards that the last answer put into `Rewards::Cards`, coming out of a chest of that look at `origin`,
-    /// and then gives back the screen that `GameData::OpenBoxType` names. Every chest opens through it.
-    Task<> IRevealChest(Ref<Node> origin, int quality);
-    /// The same for a screen that has sent its own request and loaded the chest and its cards: the chest comes out of
-    /// the middle of the screen.
+    /// Loads the chest of that kind and look, as `CardResourceMgr::LoadBoxObjs` takes them, and the cards that the last
+    /// answer put into `Rewards::Cards`, shows them in the chest view, and runs until the view has given back the
+    /// screen that `GameData::OpenBoxType` names.
+    Task<> IRevealChest(int boxKind, int quality);
+    /// Enters the chest view for a screen that has sent its own request and loaded the chest and its cards.
     void ShowOpenBoxPanel();
+    /// Leaves the chest view, once its last card has been put away.
+    void HideOpenBoxPanel();
 
     /// Whether a chest's cards are being shown.
     bool IsRevealing() const { return revealing; }
@@ -318,6 +320,9 @@ public:
     Ref<Node> MainCamPanel;
     Ref<Node> BattleReadyCamPanel;
     Ref<Node> ShipsDetailCamPanel;
+    /// The chest view's touches and its stage, shown instead of the menu's while a chest opens.
+    Ref<Node> OpenBoxCanvas;
+    Ref<Node> OpenBoxCamPanel;
     Ref<Node> RotateShipPanel;
     Ref<Node> ShipPos;
     Ref<Node> CaptainPos;
@@ -325,6 +330,8 @@ public:
     Ref<Node> Captain;
     Ref<ClipPlayer> CaptainAnim;
     TaskHandle CaptainActionC;
+    /// Gives the touches back after the chest view.
+    TaskHandle CanTouchC;
     int CurShipId = 0;
     int CurCaptainId = 0;
 
@@ -358,8 +365,8 @@ private:
     REFLECT(MenuMgr, Component,
             Fields(MainCanvas, MainPanel, OtherLayer, TopPanel, LeftMenuPanel, DialogPanel, Loading, Bubble, VipSpr1,
                    VipSpr2, ArSpr, DefaultAvatar, GoldIcon, GemIcon, TokenIcon, Cam, PCam, UICamera, MainCamPanel,
-                   BattleReadyCamPanel, ShipsDetailCamPanel, ShipPos, CaptainPos, Shadows, Diff, NeedHideSomething,
-                   RotateShipPanel),
+                   BattleReadyCamPanel, ShipsDetailCamPanel, OpenBoxCanvas, OpenBoxCamPanel, ShipPos, CaptainPos,
+                   Shadows, Diff, NeedHideSomething, RotateShipPanel),
             Actions(ToVipShop, ToRate, ToRateCancel, ChangeGraphicSetting, ChangeMusicVolume, ChangeSoundVolume,
                     PlayButtSound, ShowGift));
 
@@ -417,8 +424,8 @@ private:
     Task<> IOpenBox(int index, int openType);
     Task<> IGetShopInfos(int index);
     void OpenShop(int index);
-    void EnterOpenBoxView();
-    void HideOpenBoxPanel();
+    void GiveBackOpener();
+    Task<> ITouchAgain();
     Task<> IShowTask();
     Task<> IGetBattlePassInfo();
     Task<> IGetKillOctopusRewards();

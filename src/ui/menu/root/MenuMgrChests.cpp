@@ -18,6 +18,10 @@ namespace {
 
 /// The daily task that counts opened chests.
 constexpr int OpenChestsTask = 2;
+/// The chest model of a battle chest, as `CardResourceMgr::LoadBoxObjs` takes it.
+constexpr int BattleChestKind = 0;
+/// Touches come back that long after the chest view has gone.
+constexpr float TouchPauseSeconds = 0.2F;
 
 bool IsUnlockingNow(const MyChest& chest) {
     return chest.State == MyChest::Unlocking && chest.OpenTime > DateTime::Now();
@@ -68,24 +72,20 @@ Task<> MenuMgr::IOpenBox(int index, int openType) {
     GameData::OpenBoxType = GameData::TOpenBoxType_Menu;
     CardResourceMgr::Ins->ClearCards();
     const int quality = chest->Quality;
-    Ref<Node> origin = OpenBoxDialogMgr::Ins ? OpenBoxDialogMgr::Ins->GetNode() : nullptr;
-    if (MainSceneMgr::Ins && index >= 1 && index <= std::ssize(MainSceneMgr::Ins->BoxList)) {
-        origin = MainSceneMgr::Ins->BoxList.at(index - 1)->GetNode();
+    const LoadingGuard loading;
+    if (co_await MainClient::Ins->PickChest(index, openType) != Msg::PickChestA::Success) {
+        co_return;
     }
-    {
-        const LoadingGuard loading;
-        if (co_await MainClient::Ins->PickChest(index, openType) != Msg::PickChestA::Success) {
-            co_return;
-        }
-    }
+    co_await CardResourceMgr::Ins->LoadBoxObjs(BattleChestKind, quality);
+    co_await CardResourceMgr::Ins->LoadCardObjs();
     if (OpenBoxDialogMgr::Ins) {
         OpenBoxDialogMgr::Ins->CloseWithoutSound();
     }
     if (MenuGuide::IsAt(MenuGuide::OpenChest)) {
         MenuGuide::NextStep(nullptr, 1);
     }
+    ShowOpenBoxPanel();
     GameData::UpdateTaskProgress(OpenChestsTask, 1);
-    co_await IRevealChest(origin, quality);
 }
 
 void MenuMgr::ChangeBoxState(int index, int state) {
@@ -94,35 +94,62 @@ void MenuMgr::ChangeBoxState(int index, int state) {
     }
 }
 
-Task<> MenuMgr::IRevealChest(Ref<Node> origin, int quality) {
-    EnterOpenBoxView();
+Task<> MenuMgr::IRevealChest(int boxKind, int quality) {
     if (!Rewards::Cards.empty()) {
-        co_await ChestReveal::Open(DialogPanel, origin, quality, Rewards::Cards);
+        const LoadingGuard loading;
+        co_await CardResourceMgr::Ins->LoadBoxObjs(boxKind, quality);
+        co_await CardResourceMgr::Ins->LoadCardObjs();
     }
-    HideOpenBoxPanel();
+    ShowOpenBoxPanel();
+    co_await Until([this] { return !revealing; });
 }
 
 void MenuMgr::ShowOpenBoxPanel() {
-    Start(IRevealChest(nullptr, CardResourceMgr::Ins->BoxQuality));
-}
-
-void MenuMgr::EnterOpenBoxView() {
-    revealing = true;
     SetGem(GameData::MyPlayerInfo->gem, true);
     SetGold(GameData::MyPlayerInfo->gold, true);
+    if (Rewards::Cards.empty()) {
+        // Nothing to turn over: the opening ends as the view would have ended it.
+        GiveBackOpener();
+        return;
+    }
+    revealing = true;
+    CanTouchC.Stop();
     CaptainActionC.Stop();
+    UICamera->GetNode()->SetActive(false);
+    MainCamPanel->SetActive(false);
+    ShipsDetailCamPanel->SetActive(false);
+    OpenBoxCamPanel->SetActive(true);
+    SetSomethingVisible(true);
     Audio::PauseMusic();
+    MainViewChanged.Raise(false);
+    // Last, since showing the view starts it, and a view with nothing to stage leaves again at once.
+    OpenBoxCanvas->SetActive(true);
 }
 
 void MenuMgr::HideOpenBoxPanel() {
     revealing = false;
     Audio::ResumeMusic();
+    CanTouchC.Stop();
+    CanTouchC = Start(ITouchAgain());
+    ShowLoading(true);
     RandomPlayCaptainAnim(false);
-    if (OpenScreens::Exists(Screens::ShipsDetail)) {
-        // The ship's details keep their own camera once the chest is put away.
-        ShipsDetailCamPanel->SetActive(true);
-        MainCamPanel->SetActive(false);
-    }
+    OpenBoxCanvas->SetActive(false);
+    const bool isShipsDetail = OpenScreens::Exists(Screens::ShipsDetail);
+    // The ship's details keep their own camera once the chest is put away.
+    (isShipsDetail ? ShipsDetailCamPanel : MainCamPanel)->SetActive(true);
+    OpenBoxCamPanel->SetActive(false);
+    UICamera->GetNode()->SetActive(true);
+    MainViewChanged.Raise(!isShipsDetail);
+    GiveBackOpener();
+}
+
+Task<> MenuMgr::ITouchAgain() {
+    co_await Seconds(TouchPauseSeconds);
+    CanTouch = true;
+    ShowLoading(false);
+}
+
+void MenuMgr::GiveBackOpener() {
     const Ref<Node> main = MainSceneMgr::Ins ? MainSceneMgr::Ins->GetNode() : nullptr;
     switch (GameData::OpenBoxType) {
     case GameData::TOpenBoxType_League:

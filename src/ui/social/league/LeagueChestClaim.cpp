@@ -9,7 +9,7 @@
 
 namespace LeagueChestClaim {
 
-Task<bool> Claim(Ref<Node> origin, bool tellRefusal) {
+Task<bool> Claim(bool tellRefusal) {
     auto result = MakeShared<Msg::PickLeagueChestA::Rlt>(Msg::PickLeagueChestA::Other);
     const bool paid = co_await ChestReveal::OpenChest({.Origin = GameData::TOpenBoxType_League,
                                                        .BoxKind = 0,
@@ -17,8 +17,7 @@ Task<bool> Claim(Ref<Node> origin, bool tellRefusal) {
                                                        .Request = [result]() -> Task<bool> {
                                                            *result = co_await MainClient::Ins->PickLeagueChest();
                                                            co_return *result == Msg::PickLeagueChestA::Success;
-                                                       },
-                                                       .From = origin});
+                                                       }});
     if (!paid && tellRefusal) {
         MenuMgr::Ins->ShowTips(ResultName(*result));
     }

@@ -3,11 +3,11 @@
 #include "engine/core/tasks/Task.h"
 #include "engine/scene/Node.h"
 
-/// Claims the league chest and opens it, from where `origin` stands. From the chest dialog a refusal is named; from
-/// the league panel it passes in silence.
+/// Claims the league chest and opens it. From the chest dialog a refusal is named; from the league panel it passes in
+/// silence.
 namespace LeagueChestClaim {
 
-/// Ends when the opening has closed; true if the chest was paid.
-Task<bool> Claim(Ref<Node> origin, bool tellRefusal);
+/// Ends once the chest view has been entered; true if the chest was paid.
+Task<bool> Claim(bool tellRefusal);
 
 } // namespace LeagueChestClaim

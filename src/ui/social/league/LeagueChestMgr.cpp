@@ -45,7 +45,7 @@ void LeagueChestMgr::ReceiveReward() {
 }
 
 Task<> LeagueChestMgr::IOpenBox() {
-    co_await LeagueChestClaim::Claim(BtnIamge->GetNode(), true);
+    co_await LeagueChestClaim::Claim(true);
     ShowButton();
     if (WeeklyRankMgr::Ins) {
         WeeklyRankMgr::Ins->CheckChestDot();

@@ -78,7 +78,7 @@ void LeagueSceneMgr::ReceiveReward() {
 }
 
 Task<> LeagueSceneMgr::IOpenBox() {
-    co_await LeagueChestClaim::Claim(GetNode(), false);
+    co_await LeagueChestClaim::Claim(false);
     InitState();
 }
 
