@@ -6,6 +6,7 @@
 #include "ui/menu/root/MenuMgr.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -18,31 +19,56 @@ Server::ServerOptions GuidedServer(std::vector<int> guides, const GameRig::Accou
     return {.Guides = std::move(guides), .PrepareAccount = prepare};
 }
 
+std::string OpenGreeting() {
+    for (const std::string dialog : {"SignPanel", "NewSignDialog", "TimeLimitSignDialog", "TopUpDialog",
+                                     "NewPlayerScoreDialog", "AnniversaryDialog"}) {
+        if (Scenes::Find(dialog)) {
+            return dialog;
+        }
+    }
+    return {};
+}
+
+/// Runs until `isThere`, tapping away the greetings that come before it.
+void PutGreetingsAside(Rig& rig, const std::function<bool()>& isThere) {
+    while (!isThere()) {
+        try {
+            rig.RunUntil([&] { return isThere() || !OpenGreeting().empty(); }, 60);
+        } catch (const std::exception& error) {
+            rig.Shoot("guides/greetings_stuck");
+            throw std::runtime_error(fmt::format("{} in the scene {}, with the chain at {}", error.what(),
+                                                 Scenes::Current(), MenuMgr::Ins ? MenuMgr::Ins->CheckIndex() : -1));
+        }
+        if (const std::string dialog = OpenGreeting(); !dialog.empty()) {
+            rig.RunFor(1);
+            rig.Tap(dialog + "/Close");
+            rig.RunUntil([&] { return !Scenes::Find(dialog); });
+        }
+    }
+}
+
 } // namespace
+
+CHILD_ROLE(GuidesAfterARestart) {
+    MenuGuideRig rig({}, {}, {.DataFolder = argument});
+    rig.LogInPastTheGreetings();
+    rig.RunFor(2);
+    EXPECT_FALSE(Guide4MainMgr::Ins) << "guide step " << MenuGuide::CurrentStep() << " is offered again";
+}
 
 MenuGuideRig::MenuGuideRig(std::vector<int> guides, const AccountChange& prepare, const RigSettings& settings)
     : GameRig(settings, GuidedServer(std::move(guides), prepare)) {}
 
 void MenuGuideRig::LogInToGuide() {
     LogIn();
-    const auto greeting = [] {
-        for (const std::string dialog : {"SignPanel", "NewSignDialog", "TimeLimitSignDialog", "TopUpDialog",
-                                         "NewPlayerScoreDialog", "AnniversaryDialog"}) {
-            if (Scenes::Find(dialog)) {
-                return dialog;
-            }
-        }
-        return std::string();
-    };
-    while (!Guide4MainMgr::Ins) {
-        RunUntil([&] { return Guide4MainMgr::Ins || !greeting().empty(); }, 60);
-        if (const std::string dialog = greeting(); !dialog.empty()) {
-            RunFor(1);
-            Tap(dialog + "/Close");
-            RunUntil([&] { return !Scenes::Find(dialog); });
-        }
-    }
+    PutGreetingsAside(*this, [] { return static_cast<bool>(Guide4MainMgr::Ins); });
     RunFor(SettleSeconds);
+}
+
+void MenuGuideRig::LogInPastTheGreetings() {
+    LogIn();
+    // A guide that starts holds the pop-ups back until it ends.
+    PutGreetingsAside(*this, [] { return Guide4MainMgr::Ins || (MenuMgr::Ins && MenuMgr::Ins->IsChainOver()); });
 }
 
 void MenuGuideRig::WaitForStep(int step) {
@@ -78,4 +104,8 @@ void MenuGuideRig::WaitForGuideEnd() {
 bool MenuGuideRig::HasDone(int guide) {
     const auto& done = StoredAccount().guides_done();
     return std::ranges::count(done, guide) > 0;
+}
+
+void MenuGuideRig::RestartWithoutGuides() {
+    Restart(GuidesAfterARestart);
 }

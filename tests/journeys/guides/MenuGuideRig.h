@@ -12,6 +12,9 @@ public:
 
     /// Logs in, puts the greeting dialogs aside, and runs until the overlay stands at its first step.
     void LogInToGuide();
+    /// Logs in, puts the greeting dialogs aside, and runs until the pop-ups after the login are over: by then any
+    /// guide that the menu offers has started.
+    void LogInPastTheGreetings();
     /// Runs until the guide is at that step, its hole closed in on the target.
     void WaitForStep(int step);
     /// Taps the speech away once it has fully come in.
@@ -22,4 +25,6 @@ public:
     /// Runs until the overlay has gone.
     void WaitForGuideEnd();
     bool HasDone(int guide);
+    /// Quits the game and starts it again: the guides finished before are not offered.
+    void RestartWithoutGuides();
 };

@@ -121,6 +121,7 @@ TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastTex
     rig.TapOnText();
     rig.WaitForGuideEnd();
     EXPECT_FALSE(GameData::IsGuide);
+    rig.RestartWithoutGuides();
 }
 
 } // namespace
@@ -174,6 +175,7 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
 TEST(MenuGuides, TheCrewGuideRecruitsTwiceAndFillsTheFormByTaps) {
     MenuGuideRig rig({CrewGuide}, AtTheCrewLevel);
     PlayTheCrewGuide(rig, "");
+    rig.RestartWithoutGuides();
 }
 
 TEST(MenuGuides, TheCrewGuideFitsANarrowScreen) {
@@ -236,6 +238,7 @@ TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     rig.TapOnText();
     rig.WaitForGuideEnd();
     EXPECT_EQ(GameData::BattleChests.at(2)->State, MyChest::Unlocking);
+    rig.RestartWithoutGuides();
 }
 
 void WithAnOpenChestAndALockedOne(Server::Account& account) {
@@ -351,6 +354,7 @@ TEST(MenuGuides, TheGradeUpGuideOutlivesALostReportAndLeadsBackThroughTheBackBut
     TapOnAt(rig, SLUEnd3);
     rig.WaitForGuideEnd();
     EXPECT_TRUE(rig.IsShown("MainPanel/DockBtn"));
+    rig.RestartWithoutGuides();
 }
 
 } // namespace
@@ -388,6 +392,47 @@ TEST(MenuGuides, TheHireGuideLeadsThroughTheTavernToTheHire) {
     EXPECT_TRUE(Server::FindById(rig.StoredAccount().captains(), HireableCaptain)->onwed());
     rig.TapOnText();
     rig.WaitForGuideEnd();
+    rig.RestartWithoutGuides();
+}
+
+constexpr int CaptainLvUpGuide = 6;
+
+/// His own captain, with the pieces for several levels, and the gold.
+void WithACaptainToPromote(Server::Account& account) {
+    account.mutable_player()->set_gold(100000);
+    Server::FindById(*account.mutable_captains(), account.player().nowcaptain())->set_pices(500);
+}
+
+int StoredCaptainLevel(MenuGuideRig& rig) {
+    const Server::Account& account = rig.StoredAccount();
+    return Server::FindById(account.captains(), account.player().nowcaptain())->lv();
+}
+
+TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOfferedAgain) {
+    MenuGuideRig rig({CaptainLvUpGuide}, WithACaptainToPromote);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CanCaptainLvUp));
+    EXPECT_EQ(MenuGuide::CaptainId(), GameData::MyPlayerInfo->nowCaptain);
+    const int level = StoredCaptainLevel(rig);
+    rig.TapOnText();
+    rig.WaitForStep(CLUTouchCaptainBtn);
+    EXPECT_FALSE(rig.CanReach("DockBtn"));
+    rig.Tap("TavernBtn");
+    rig.WaitForStep(CLUChooseCaptain);
+    rig.Shoot("guides/captain_choose");
+    rig.TapTarget();
+    rig.WaitForStep(CLUTouchBtn);
+    rig.Shoot("guides/captain_level_up");
+    rig.TapTarget();
+    rig.WaitForStep(CLUEnd);
+    EXPECT_TRUE(rig.HasDone(CaptainLvUpGuide));
+    EXPECT_EQ(StoredCaptainLevel(rig), level + 1);
+    rig.Shoot("guides/captain_done");
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_FALSE(GameData::IsGuide);
+    EXPECT_TRUE(rig.IsShown("CaptainsPanel"));
+    rig.RestartWithoutGuides();
 }
 
 void AtTheClanLevel(Server::Account& account) {
@@ -407,6 +452,7 @@ TEST(MenuGuides, TheClanGuideOpensTheClanScreenAndExplainsItOverAClosedMask) {
     rig.TapOnText();
     rig.WaitForGuideEnd();
     EXPECT_TRUE(rig.HasDone(ClanGuide));
+    rig.RestartWithoutGuides();
 }
 
 TEST(MenuGuides, TheTrainingGuideHandsOverToTheFirstTrainingBattle) {
