@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <fmt/format.h>
@@ -95,6 +96,25 @@ void MenuGuideRig::TapTarget() {
     } else {
         TapAt(target->Get<Rect>()->ScreenCenter());
     }
+}
+
+void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {
+    const int step = MenuGuide::CurrentStep();
+    const Ref<Node> target = Guide4MainMgr::Ins->Target();
+    RefuseNext(request);
+    TapTarget();
+    RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+    RunFor(SettleSeconds);
+    EXPECT_TRUE(MenuGuide::IsAt(step)) << "a refusal moved the guide from " << step << " to "
+                                       << MenuGuide::CurrentStep();
+    if (Scenes::Find("PromptDialog")) {
+        Tap("PromptDialog/Btn1");
+        RunUntil([] { return !Scenes::Find("PromptDialog"); });
+    }
+    ASSERT_TRUE(Guide4MainMgr::Ins) << "a refusal ended the guide";
+    EXPECT_EQ(Guide4MainMgr::Ins->Target(), target);
+    EXPECT_TRUE(MenuGuide::IsAt(step));
+    TapTarget();
 }
 
 void MenuGuideRig::WaitForGuideEnd() {

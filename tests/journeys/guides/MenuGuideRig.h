@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/msg_type.pb.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/guide/menu/Guide4MainMgr.h"
 
@@ -21,7 +22,9 @@ public:
     void TapOnText();
     /// Taps what the guide points at, through its hole.
     void TapTarget();
-    /// Taps through the cards of an opening chest, to the tap that closes the view.
+    /// Has the server refuse what the target asks for once: the guide stays on its step and target, the prompt that
+    /// the refusal may bring is closed by a tap, and a second tap on the target asks again.
+    void TapTargetRefusedOnce(Msg::MsgType request);
     /// Runs until the overlay has gone.
     void WaitForGuideEnd();
     bool HasDone(int guide);

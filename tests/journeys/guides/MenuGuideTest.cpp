@@ -113,7 +113,7 @@ TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastTex
     rig.Tap("ShipsViewPanel/Ship" + std::to_string(BuildableShip));
     rig.WaitForStep(BuilTouchBtn);
     rig.Shoot("guides/build_button");
-    rig.Tap("BuildBtn");
+    rig.TapTargetRefusedOnce(Msg::TheBuildShipR);
     rig.WaitForStep(BuilShipEnd);
     EXPECT_TRUE(rig.HasDone(BuildShipGuide));
     EXPECT_TRUE(Server::FindById(rig.StoredAccount().ships(), BuildableShip)->builded());
@@ -150,7 +150,7 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     TapOnAt(rig, TouchGetCrewBtn);
     rig.WaitForStep(TouchGetCrewGoldBtn);
     rig.Shoot("guides/crew_recruit" + size);
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheRecruitCrewR);
     TapOnAt(rig, GetCrewGoldReturn);
     TapOnAt(rig, TouchGetCrewGemBtn);
     TapOnAt(rig, GetCrewGemReturn);
@@ -222,7 +222,7 @@ TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     rig.TapTarget();
     rig.WaitForStep(OpenChest);
     rig.Shoot("guides/chest_open");
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::ThePickChestR);
     rig.TapThroughReveal();
     EXPECT_TRUE(rig.HasDone(NewChestGuide));
 
@@ -232,7 +232,7 @@ TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     TapOnAt(rig, TouchChest2);
     rig.WaitForStep(OpenChest2);
     rig.Shoot("guides/chest_unlock");
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheOpenChestR);
     rig.WaitForStep(NewBattleChestEnd2);
     EXPECT_TRUE(rig.HasDone(SecondChestGuide));
     rig.TapOnText();
@@ -260,6 +260,26 @@ TEST(MenuGuides, OpeningTheFirstUnlockedChestForcesTheUnlockGuideAfterIt) {
     EXPECT_TRUE(rig.HasDone(OpenChestGuide));
     rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
     EXPECT_FALSE(MainSceneMgr::Ins->NeedCheckGuide14);
+}
+
+void WithAnOpenChestAndAnotherUnlocking(Server::Account& account) {
+    account.mutable_player()->set_fighttimes(2);
+    PutChest(account, 1, MyChest::Unlocking, 0);
+    PutChest(account, 2, MyChest::Unlocking, 3600);
+}
+
+TEST(MenuGuides, TheForcedUnlockGuideStaysAwayWhileAnotherChestUnlocks) {
+    MenuGuideRig rig({OpenChestGuide}, WithAnOpenChestAndAnotherUnlocking);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(NewBattleChest3));
+    rig.TapOnText();
+    rig.WaitForStep(TouchChest3);
+    rig.TapTarget();
+    rig.TapThroughReveal();
+    EXPECT_TRUE(rig.HasDone(OpenChestGuide));
+    rig.RunUntil([] { return !MainSceneMgr::Ins->NeedCheckGuide14; }, 20);
+    rig.RunFor(2);
+    EXPECT_FALSE(Guide4MainMgr::Ins);
 }
 
 } // namespace
@@ -331,7 +351,7 @@ TEST(MenuGuides, TheGradeUpGuideOutlivesALostReportAndLeadsBackThroughTheBackBut
     rig.Shoot("guides/grade_up");
 
     // The report of the finished guide is lost with the link, and made again once the player is back.
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheUpgradeShipR);
     rig.RunUntil([&] { return StoredGrade(rig) == 3; });
     rig.StallServer();
     rig.RunFor(1);
@@ -386,7 +406,7 @@ TEST(MenuGuides, TheHireGuideLeadsThroughTheTavernToTheHire) {
     rig.TapTarget();
     rig.WaitForStep(HireTouchBtn);
     rig.Shoot("guides/hire_button");
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheHireCaptainR);
     rig.WaitForStep(HireCaptainEnd);
     EXPECT_TRUE(rig.HasDone(HireCaptainGuide));
     EXPECT_TRUE(Server::FindById(rig.StoredAccount().captains(), HireableCaptain)->onwed());
@@ -423,7 +443,19 @@ TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOffered
     rig.TapTarget();
     rig.WaitForStep(CLUTouchBtn);
     rig.Shoot("guides/captain_level_up");
+
+    // Short of gold as far as this device knows, the player is told so above the mask, and closes that.
+    const std::int64_t gold = GameData::MyPlayerInfo->gold;
+    GameData::MyPlayerInfo->gold = 0;
     rig.TapTarget();
+    rig.WaitFor("PromptDialog");
+    rig.RunFor(1);
+    rig.Shoot("guides/captain_short_of_gold");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([] { return !Scenes::Find("PromptDialog"); });
+    GameData::MyPlayerInfo->gold = gold;
+    EXPECT_TRUE(MenuGuide::IsAt(CLUTouchBtn));
+    rig.TapTargetRefusedOnce(Msg::TheUpgradeCaptainR);
     rig.WaitForStep(CLUEnd);
     EXPECT_TRUE(rig.HasDone(CaptainLvUpGuide));
     EXPECT_EQ(StoredCaptainLevel(rig), level + 1);
