@@ -4,6 +4,7 @@
 #include "engine/ui/Rect.h"
 #include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -481,9 +482,18 @@ TEST(MenuGuides, TheClanGuideOpensTheClanScreenAndExplainsItOverAClosedMask) {
     rig.WaitForStep(GuildDes);
     EXPECT_TRUE(rig.IsShown("GuildPanel"));
     rig.Shoot("guides/clan_text");
+
+    // The report is lost with the link; once the player is back it is made again, and the guide ends.
+    rig.StallServer();
     rig.TapOnText();
+    rig.RunFor(1);
+    EXPECT_TRUE(Guide4MainMgr::Ins);
+    rig.CutMainLink();
+    rig.StallServer(false);
     rig.WaitForGuideEnd();
     EXPECT_TRUE(rig.HasDone(ClanGuide));
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    EXPECT_TRUE(rig.IsShown("GuildPanel"));
     rig.RestartWithoutGuides();
 }
 
