@@ -118,6 +118,8 @@ void ActiveMatchDetailMgr::Fight() {
     // The clan matches are fought in the clan's battle rooms, which the clan screen holds.
     if (GameData::MyPlayerInfo->clanTag.empty()) {
         MenuMgr::Ins->ChangeToGuild();
+    } else {
+        MenuMgr::Ins->ForceChangeToGuildBattle(0);
     }
 }
 
