@@ -62,6 +62,10 @@ MenuGuideRig::MenuGuideRig(std::vector<int> guides, const AccountChange& prepare
 
 void MenuGuideRig::LogInToGuide() {
     LogIn();
+    WaitForGuide();
+}
+
+void MenuGuideRig::WaitForGuide() {
     PutGreetingsAside(*this, [] { return static_cast<bool>(Guide4MainMgr::Ins); });
     RunFor(SettleSeconds);
 }

@@ -13,6 +13,8 @@ public:
 
     /// Logs in, puts the greeting dialogs aside, and runs until the overlay stands at its first step.
     void LogInToGuide();
+    /// Puts the greeting dialogs aside, and runs until a guide's overlay stands at its first step.
+    void WaitForGuide();
     /// Logs in, puts the greeting dialogs aside, and runs until the pop-ups after the login are over: by then any
     /// guide that the menu offers has started.
     void LogInPastTheGreetings();

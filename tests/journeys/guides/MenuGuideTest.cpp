@@ -1,7 +1,10 @@
+#include "battle/flow/Battle.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
+#include "server/LocalServer.h"
+#include "server/battle/Room.h"
 #include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
 #include "ui/common/LoadingUI.h"
@@ -73,6 +76,46 @@ TEST(MenuGuides, TheAdventureGuideLeadsToTheFirstClaimAndIsNotOfferedAgain) {
     EXPECT_TRUE(rig.HasDone(AdventureGuide));
     rig.RunUntil([&] { return rig.StoredAccount().player().curadventure().id() == 2; }, 20);
     EXPECT_GE(rig.StoredAccount().player().gold(), gold);
+}
+
+TEST(MenuGuides, ANewAccountIsLedFromTheTutorialToItsFirstMatchAndLaterToItsFirstClaimAndNeitherGuideReturns) {
+    MenuGuideRig rig({1, 2, FightGuide, AdventureGuide});
+    rig.LogIn();
+    rig.WaitForScene("battle_guide");
+    rig.Tap("CloseBtn");
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitForScene("menu1");
+    rig.Tap(rig.WaitFor("RenameDialog/Save"));
+    rig.WaitForGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(FightB));
+    rig.Tap("FightBtn");
+    rig.WaitForStep(ChooseFightMode);
+    rig.Tap("Btn1");
+    rig.WaitForStep(FightE);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.WaitForGuideEnd();
+    rig.RunUntil([] { return Contains(Scenes::Current(), "battle"); }, 60);
+    rig.RunFor(2);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    rig.TapThroughResults();
+
+    // A second battle, lost; the first quest was won in the first.
+    rig.EnterBattle(1);
+    rig.RunFor(2);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(3 - Battle::MyTeam());
+    rig.TapThroughResults();
+    rig.WaitForGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(AdventureB));
+    rig.TapOnText();
+    rig.WaitForStep(TouchAdventureBtn);
+    rig.Tap("AdventureBtn");
+    rig.WaitForStep(ReceiveAdventure);
+    rig.Tap("AdventurePanel/Receive");
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(FightGuide));
+    EXPECT_TRUE(rig.HasDone(AdventureGuide));
+    rig.RunUntil([&] { return rig.StoredAccount().player().curadventure().id() == 2; }, 20);
+    rig.RestartWithoutGuides();
 }
 
 } // namespace
