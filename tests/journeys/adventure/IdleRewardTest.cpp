@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "tests/journeys/adventure/SameRecordAfterARestart.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
 #include "ui/activities/idle/OnHookRewardSceneMgr.h"
@@ -43,6 +44,7 @@ TEST(IdleReward, AnHourAwayShowsTheDialogOnceAndCollectingFliesAndGoesOn) {
     rig.RunFor(3);
     EXPECT_EQ(Scenes::FindAll<OnHookRewardSceneMgr>().size(), 0U);
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), MenuMgr::Ins->GoldText->GetText());
+    RestartAndFindTheSameRecord(rig);
 }
 
 TEST(IdleReward, GoOpensTheAdventure) {

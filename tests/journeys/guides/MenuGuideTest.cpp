@@ -98,6 +98,8 @@ TEST(MenuGuides, ANewAccountIsLedFromTheTutorialToItsFirstMatchAndLaterToItsFirs
     rig.RunFor(2);
     rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
     rig.TapThroughResults();
+    EXPECT_EQ(rig.StoredAccount().player().curadventure().progress(), 1);
+    EXPECT_EQ(GameData::CurAdventure->progress(), 1);
 
     // A second battle, lost; the first quest was won in the first.
     rig.EnterBattle(1);
