@@ -26,6 +26,9 @@ public:
 
     World& Game() { return world; }
 
+    /// The next request of that type is refused, once.
+    void RefuseNext(Msg::MsgType type) { router.RefuseNext(type); }
+
 private:
     Matchmaker matchmaker;
     World world;

@@ -17,7 +17,7 @@ bool IsPlayersRequest(Msg::MsgType type) {
 
 } // namespace
 
-void Router::Dispatch(World& world, Session& session, std::string_view body) const {
+void Router::Dispatch(World& world, Session& session, std::string_view body) {
     const Msg::MsgType type = Common::UnpackMsgType(body);
     const auto message = MsgTypes::Create(type);
     if (!message) {
@@ -27,6 +27,9 @@ void Router::Dispatch(World& world, Session& session, std::string_view body) con
     const auto answer = route.Answers ? MsgTypes::Create(*MsgTypes::AnswerTo(type)) : nullptr;
     try {
         Common::UnpackMsg(body, *message);
+        if (refusedNext.erase(type) > 0) {
+            throw BadInput("refused once, as asked");
+        }
         Handle(world, session, route, *message, answer.get());
     } catch (const std::runtime_error& fault) {
         const bool malformed = dynamic_cast<const BadInput*>(&fault) || dynamic_cast<const FormatError*>(&fault);

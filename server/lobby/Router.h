@@ -2,6 +2,7 @@
 
 #include "server/lobby/World.h"
 
+#include <set>
 #include <variant>
 
 namespace Server {
@@ -38,7 +39,11 @@ public:
     /// For all requests that have no handler of their own.
     void SetFallback(void (*handler)(const Caller&, Message& answer)) { fallback = handler; }
 
-    void Dispatch(World& world, Session& session, std::string_view body) const;
+    void Dispatch(World& world, Session& session, std::string_view body);
+
+    /// Refuses the next request of that type as a malformed one is refused, whatever the rules would say: how a test
+    /// shows a refusal that the rules would not give at that moment.
+    void RefuseNext(Msg::MsgType type) { refusedNext.insert(type); }
 
 private:
     template <class Sender>
@@ -61,6 +66,7 @@ private:
     static void Refuse(World& world, const Session& session, Message& answer, std::string_view reason);
 
     std::map<Msg::MsgType, Route> routes;
+    std::set<Msg::MsgType> refusedNext;
     void (*fallback)(const Caller&, Message&) = nullptr;
 };
 

@@ -23,14 +23,30 @@ std::vector<Msg::MsgType> RequestsOfALoggedInPlayer() {
     return requests;
 }
 
+/// The balances that every answer repeats are the player's own, whatever its result.
+void ExpectTrueBalances(const google::protobuf::Message& answer, const Msg::Player& player) {
+    // These fields are amounts granted, of which a refusal has none.
+    static const std::set<std::string> amounts = {"PickChestA",           "PickLeagueChestA",   "PickFreeChestA",
+                                                  "PickTaskChestA",       "PickExtraChestA",    "BuyChestA",
+                                                  "PickTaskWeeklyChestA", "BuySeasonShopItemA", "BuyClanShopItemA"};
+    const auto& access = *answer.GetReflection();
+    const auto* kind = answer.GetDescriptor();
+    for (const char* name : {"gem", "curGem", "diamond"}) {
+        if (const auto* field = kind->FindFieldByName(name)) {
+            EXPECT_EQ(access.GetInt32(answer, field), player.gem()) << name;
+        }
+    }
+    for (const char* name : {"gold", "curGold"}) {
+        if (const auto* field = kind->FindFieldByName(name)) {
+            EXPECT_EQ(access.GetInt64(answer, field), amounts.contains(kind->name()) ? 0 : player.gold()) << name;
+        }
+    }
+}
+
 TEST_F(MainServer, AnswersEveryRequestAndItsRefusalsCostNothing) {
     const Sailor sailor = LogIn("ann");
     const Msg::Player before = sailor.Record();
     ASSERT_GT(before.gem(), 0);
-    // These fields are amounts granted, of which a refusal has none.
-    const std::set<std::string> amounts = {"PickChestA",           "PickLeagueChestA",   "PickFreeChestA",
-                                           "PickTaskChestA",       "PickExtraChestA",    "BuyChestA",
-                                           "PickTaskWeeklyChestA", "BuySeasonShopItemA", "BuyClanShopItemA"};
 
     for (const Msg::MsgType request : RequestsOfALoggedInPlayer()) {
         const Msg::MsgType type = *MsgTypes::AnswerTo(request);
@@ -39,18 +55,9 @@ TEST_F(MainServer, AnswersEveryRequestAndItsRefusalsCostNothing) {
         const auto answer = MsgTypes::Create(type);
         Common::UnpackMsg(sailor.Main->Await(type), *answer);
 
+        ExpectTrueBalances(*answer, before);
         const auto& access = *answer->GetReflection();
         const auto* kind = answer->GetDescriptor();
-        for (const char* name : {"gem", "curGem", "diamond"}) {
-            if (const auto* field = kind->FindFieldByName(name)) {
-                EXPECT_EQ(access.GetInt32(*answer, field), before.gem());
-            }
-        }
-        for (const char* name : {"gold", "curGold"}) {
-            if (const auto* field = kind->FindFieldByName(name)) {
-                EXPECT_EQ(access.GetInt64(*answer, field), amounts.contains(kind->name()) ? 0 : before.gold());
-            }
-        }
         for (const char* name : {"nextRefreshSeconds", "nextRefreshTime", "refreshTime", "seasonEndTime"}) {
             if (const auto* field = kind->FindFieldByName(name)) {
                 EXPECT_TRUE(access.HasField(*answer, field)) << name;
@@ -64,6 +71,21 @@ TEST_F(MainServer, AnswersEveryRequestAndItsRefusalsCostNothing) {
     EXPECT_TRUE(MessagesEqual(sailor.Record(), before));
     EXPECT_EQ(sailor.Main->Ask(Make<Msg::UpgradeShipR>("shipCfgId: 1")).ship().lv(), 1);
     EXPECT_EQ(sailor.Main->Ask(Make<Msg::HireCaptainR>("captainCfgId: 3")).captain().cfgid(), 3);
+}
+
+TEST_F(MainServer, ARequestRefusedBeforeItsRulesCarriesTheTrueBalances) {
+    const Sailor sailor = LogIn("ann");
+    const Msg::Player before = sailor.Record();
+    for (const Msg::MsgType request : RequestsOfALoggedInPlayer()) {
+        const Msg::MsgType type = *MsgTypes::AnswerTo(request);
+        SCOPED_TRACE(Msg::MsgType_Name(type));
+        server->Lobby().RefuseNext(request);
+        sailor.Main->SendBody(Common::PackMsg(*MsgTypes::Create(request), request));
+        const auto answer = MsgTypes::Create(type);
+        Common::UnpackMsg(sailor.Main->Await(type), *answer);
+        ExpectTrueBalances(*answer, before);
+    }
+    EXPECT_TRUE(MessagesEqual(sailor.Record(), before));
 }
 
 TEST_F(MainServer, ListsTheWholeFleetAndLetsOnlyWhatIsOwnedSail) {

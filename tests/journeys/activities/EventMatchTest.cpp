@@ -6,6 +6,7 @@
 #include "server/battle/Room.h"
 #include "server/lobby/EventMatches.h"
 #include "server/lobby/Schedule.h"
+#include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Seeding.h"
 #include "server/world/WorldClock.h"
@@ -29,14 +30,18 @@ using Server::EventMatches::Type;
 constexpr std::int64_t Hour = 3600;
 constexpr int OneShip = static_cast<int>(Type::OneShip);
 
-/// Moves both clocks to half an hour into a stage of the one-ship match, which opens at the start of every six hours.
-void MoveIntoOneShipStage(GameRig& rig) {
+/// Moves both clocks to half an hour into a stage of the match, which opens at the start of every six hours.
+void MoveIntoStage(GameRig& rig, Type type) {
     const std::int64_t now = Server::WorldClock::Now();
-    const Competition week{Type::OneShip, Server::Schedule::CurrentPeriod(Server::Schedule::Week)};
+    const Competition week{type, Server::Schedule::CurrentPeriod(Server::Schedule::Week)};
     const std::int64_t intoCycle = (now - week.StartsAt()) % Server::EventMatches::StageCycle;
     const std::int64_t shift =
         (Server::EventMatches::StageCycle - intoCycle + Hour / 2) % Server::EventMatches::StageCycle;
     rig.MoveDate(static_cast<double>(shift));
+}
+
+void MoveIntoOneShipStage(GameRig& rig) {
+    MoveIntoStage(rig, Type::OneShip);
 }
 
 Ref<ActiveMatchItemUI> CardOf(std::int64_t matchId) {
@@ -250,4 +255,50 @@ TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
         rig.WaitFor("GuildPanel");
         EXPECT_FALSE(rig.IsShown("ActiveMatchDetailPanel"));
     }
+}
+
+namespace {
+
+/// Makes the player a member of the first seeded clan, on the server and then in the menu.
+void JoinASeededClan(GameRig& rig) {
+    Server::WorldRecords& records = rig.TheServer().Records();
+    const auto& [number, clan] = *records.Clans.All().begin();
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    records.Clans.Edit(number, [me](Server::Clan& joined) {
+        Server::ClanMember& member = *joined.add_members();
+        member.set_player(me);
+        member.set_job(Msg::Member);
+    });
+    rig.EditAccount([&records, number](Server::Account& account) {
+        Server::ClanRecords::ShowMembership(*records.Clans.Find(number), Msg::Member, *account.mutable_player());
+    });
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); });
+}
+
+} // namespace
+
+TEST(EventMatch, AClanMemberIsSentToHisClansBattleRoomsToFightAClanMatch) {
+    GameRig rig({}, {.ClanEventMatches = true, .SeededPlayers = Server::Seeding::WorldPlayers});
+    MoveIntoStage(rig, Type::Clan);
+    rig.EnterMenu();
+    LeavePopUps(rig);
+    JoinASeededClan(rig);
+    OpenList(rig);
+    std::int64_t clanMatch = 0;
+    for (const auto& match : GameData::ActiveMatchList) {
+        if (match->type == static_cast<int>(Type::Clan) && MatchLook::StateOf(*match) == MatchLook::State::Running) {
+            clanMatch = match->matchId;
+        }
+    }
+    ASSERT_NE(clanMatch, 0);
+    rig.Tap(rig.ScrollTo(Ref<Node>(CardOf(clanMatch)->GetNode())));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    rig.Tap("ActiveMatchDetailPanel/Fight");
+    rig.WaitFor("GuildPanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(OpenScreens::Exists(Screens::ActiveMatchDetail));
+    EXPECT_FALSE(OpenScreens::Exists(Screens::ActiveMatchList));
+    EXPECT_TRUE(rig.IsShown("RoomsTabBtn"));
+    rig.Shoot("events/clan_match_rooms");
 }

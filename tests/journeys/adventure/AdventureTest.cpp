@@ -3,6 +3,7 @@
 #include "data/Rewards.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "tests/journeys/adventure/SameRecordAfterARestart.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
 #include "ui/activities/adventure/AdventureUIMgr.h"
@@ -66,6 +67,8 @@ TEST(Adventure, TheFirstClaimPaysAndTheNextQuestGoesToItsScreen) {
     rig.RunFor(1);
     EXPECT_FALSE(AdventureMapMgr::Ins);
     EXPECT_EQ(StoredQuest(rig), 2);
+    rig.Shoot("adventure/go");
+    RestartAndFindTheSameRecord(rig);
 }
 
 TEST(Adventure, AnIslandsLastChestUnlocksTheNextIslandOnceItsCardsAreSeen) {

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "tests/journeys/adventure/SameRecordAfterARestart.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
 #include "ui/activities/idle/OnHookRewardSceneMgr.h"
@@ -43,6 +44,7 @@ TEST(IdleReward, AnHourAwayShowsTheDialogOnceAndCollectingFliesAndGoesOn) {
     rig.RunFor(3);
     EXPECT_EQ(Scenes::FindAll<OnHookRewardSceneMgr>().size(), 0U);
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), MenuMgr::Ins->GoldText->GetText());
+    RestartAndFindTheSameRecord(rig);
 }
 
 TEST(IdleReward, GoOpensTheAdventure) {
@@ -53,11 +55,53 @@ TEST(IdleReward, GoOpensTheAdventure) {
     rig.RunUntil([] { return static_cast<bool>(AdventureMapMgr::Ins); }, 10);
 }
 
-TEST(IdleReward, ElevenRewardsFillTheGridAtFourByThree) {
-    GameRig rig({.Size = {1440, 1080}});
+/// Eleven rewards of every kind: more than the local server pays for its longest absence, three rows of the grid.
+Msg::GetOnHookRewardsA ElevenRewards() {
+    Msg::GetOnHookRewardsA answer;
+    answer.set_onhookdurtime(240);
+    const auto add = [&answer](Msg::SignItem::SignItemType type, int num) {
+        Msg::SignItem& item = *answer.add_rewards();
+        item.set_itemtype(type);
+        item.set_num(num);
+        return &item;
+    };
+    add(Msg::SignItem::Gold, 2140);
+    add(Msg::SignItem::Gem, 12);
+    add(Msg::SignItem::CrewToken, 15);
+    for (int ship = 1; ship <= 4; ++ship) {
+        Msg::Pice& piece = *add(Msg::SignItem::Pice, 0)->mutable_pices();
+        piece.set_shipcfgid(ship);
+        piece.set_picetype(static_cast<Msg::ModuleType>(ship % 4 + 1));
+        piece.set_picecnt(ship + 1);
+    }
+    for (int captain = 1; captain <= 4; ++captain) {
+        Msg::Pice& piece = *add(Msg::SignItem::Pice, 0)->mutable_pices();
+        piece.set_capcfgid(captain);
+        piece.set_picecnt(captain + 2);
+    }
+    return answer;
+}
+
+void PhotographTheGrid(glm::ivec2 size, const std::string& shape) {
+    GameRig rig({.Size = size});
     rig.EnterMenu(AwayFor(10 * Hour));
     WaitForDialog(rig);
-    rig.Shoot("idle/grid_4x3");
+    rig.Shoot("idle/four_hours_" + shape);
+    MenuMgr::Ins->ClearDialog();
+    rig.RunFor(1);
+    const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("OnHookRewardPanel");
+    dialog->Get<OnHookRewardSceneMgr>()->Init(ElevenRewards());
+    rig.RunFor(1);
+    EXPECT_EQ(dialog->FindDeep("ManyGrid")->ChildCount(), 11);
+    rig.Shoot("idle/grid_" + shape);
+}
+
+TEST(IdleReward, ElevenRewardsFillTheGridAtFourByThree) {
+    PhotographTheGrid({1440, 1080}, "4x3");
+}
+
+TEST(IdleReward, ElevenRewardsFillTheGridAtTwentyOneByNine) {
+    PhotographTheGrid({2520, 1080}, "21x9");
 }
 
 TEST(IdleReward, FiveMinutesOnTheTipCollectsWithoutADialog) {

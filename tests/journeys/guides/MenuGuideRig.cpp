@@ -3,9 +3,11 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -18,31 +20,60 @@ Server::ServerOptions GuidedServer(std::vector<int> guides, const GameRig::Accou
     return {.Guides = std::move(guides), .PrepareAccount = prepare};
 }
 
+std::string OpenGreeting() {
+    for (const std::string dialog : {"SignPanel", "NewSignDialog", "TimeLimitSignDialog", "TopUpDialog",
+                                     "NewPlayerScoreDialog", "AnniversaryDialog"}) {
+        if (Scenes::Find(dialog)) {
+            return dialog;
+        }
+    }
+    return {};
+}
+
+/// Runs until `isThere`, tapping away the greetings that come before it.
+void PutGreetingsAside(Rig& rig, const std::function<bool()>& isThere) {
+    while (!isThere()) {
+        try {
+            rig.RunUntil([&] { return isThere() || !OpenGreeting().empty(); }, 60);
+        } catch (const std::exception& error) {
+            rig.Shoot("guides/greetings_stuck");
+            throw std::runtime_error(fmt::format("{} in the scene {}, with the chain at {}", error.what(),
+                                                 Scenes::Current(), MenuMgr::Ins ? MenuMgr::Ins->CheckIndex() : -1));
+        }
+        if (const std::string dialog = OpenGreeting(); !dialog.empty()) {
+            rig.RunFor(1);
+            rig.Tap(dialog + "/Close");
+            rig.RunUntil([&] { return !Scenes::Find(dialog); });
+        }
+    }
+}
+
 } // namespace
+
+CHILD_ROLE(GuidesAfterARestart) {
+    MenuGuideRig rig({}, {}, {.DataFolder = argument});
+    rig.LogInPastTheGreetings();
+    rig.RunFor(2);
+    EXPECT_FALSE(Guide4MainMgr::Ins) << "guide step " << MenuGuide::CurrentStep() << " is offered again";
+}
 
 MenuGuideRig::MenuGuideRig(std::vector<int> guides, const AccountChange& prepare, const RigSettings& settings)
     : GameRig(settings, GuidedServer(std::move(guides), prepare)) {}
 
 void MenuGuideRig::LogInToGuide() {
     LogIn();
-    const auto greeting = [] {
-        for (const std::string dialog : {"SignPanel", "NewSignDialog", "TimeLimitSignDialog", "TopUpDialog",
-                                         "NewPlayerScoreDialog", "AnniversaryDialog"}) {
-            if (Scenes::Find(dialog)) {
-                return dialog;
-            }
-        }
-        return std::string();
-    };
-    while (!Guide4MainMgr::Ins) {
-        RunUntil([&] { return Guide4MainMgr::Ins || !greeting().empty(); }, 60);
-        if (const std::string dialog = greeting(); !dialog.empty()) {
-            RunFor(1);
-            Tap(dialog + "/Close");
-            RunUntil([&] { return !Scenes::Find(dialog); });
-        }
-    }
+    WaitForGuide();
+}
+
+void MenuGuideRig::WaitForGuide() {
+    PutGreetingsAside(*this, [] { return static_cast<bool>(Guide4MainMgr::Ins); });
     RunFor(SettleSeconds);
+}
+
+void MenuGuideRig::LogInPastTheGreetings() {
+    LogIn();
+    // A guide that starts holds the pop-ups back until it ends.
+    PutGreetingsAside(*this, [] { return Guide4MainMgr::Ins || (MenuMgr::Ins && MenuMgr::Ins->IsChainOver()); });
 }
 
 void MenuGuideRig::WaitForStep(int step) {
@@ -71,6 +102,25 @@ void MenuGuideRig::TapTarget() {
     }
 }
 
+void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {
+    const int step = MenuGuide::CurrentStep();
+    const Ref<Node> target = Guide4MainMgr::Ins->Target();
+    RefuseNext(request);
+    TapTarget();
+    RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+    RunFor(SettleSeconds);
+    EXPECT_TRUE(MenuGuide::IsAt(step)) << "a refusal moved the guide from " << step << " to "
+                                       << MenuGuide::CurrentStep();
+    if (Scenes::Find("PromptDialog")) {
+        Tap("PromptDialog/Btn1");
+        RunUntil([] { return !Scenes::Find("PromptDialog"); });
+    }
+    ASSERT_TRUE(Guide4MainMgr::Ins) << "a refusal ended the guide";
+    EXPECT_EQ(Guide4MainMgr::Ins->Target(), target);
+    EXPECT_TRUE(MenuGuide::IsAt(step));
+    TapTarget();
+}
+
 void MenuGuideRig::WaitForGuideEnd() {
     RunUntil([] { return !Guide4MainMgr::Ins; }, 20);
 }
@@ -78,4 +128,8 @@ void MenuGuideRig::WaitForGuideEnd() {
 bool MenuGuideRig::HasDone(int guide) {
     const auto& done = StoredAccount().guides_done();
     return std::ranges::count(done, guide) > 0;
+}
+
+void MenuGuideRig::RestartWithoutGuides() {
+    Restart(GuidesAfterARestart);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/msg_type.pb.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/guide/menu/Guide4MainMgr.h"
 
@@ -12,14 +13,23 @@ public:
 
     /// Logs in, puts the greeting dialogs aside, and runs until the overlay stands at its first step.
     void LogInToGuide();
+    /// Puts the greeting dialogs aside, and runs until a guide's overlay stands at its first step.
+    void WaitForGuide();
+    /// Logs in, puts the greeting dialogs aside, and runs until the pop-ups after the login are over: by then any
+    /// guide that the menu offers has started.
+    void LogInPastTheGreetings();
     /// Runs until the guide is at that step, its hole closed in on the target.
     void WaitForStep(int step);
     /// Taps the speech away once it has fully come in.
     void TapOnText();
     /// Taps what the guide points at, through its hole.
     void TapTarget();
-    /// Taps through the cards of an opening chest, to the tap that closes the view.
+    /// Has the server refuse what the target asks for once: the guide stays on its step and target, the prompt that
+    /// the refusal may bring is closed by a tap, and a second tap on the target asks again.
+    void TapTargetRefusedOnce(Msg::MsgType request);
     /// Runs until the overlay has gone.
     void WaitForGuideEnd();
     bool HasDone(int guide);
+    /// Quits the game and starts it again: the guides finished before are not offered.
+    void RestartWithoutGuides();
 };

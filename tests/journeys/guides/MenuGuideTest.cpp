@@ -1,9 +1,13 @@
+#include "battle/flow/Battle.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
+#include "server/LocalServer.h"
+#include "server/battle/Room.h"
 #include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -74,6 +78,48 @@ TEST(MenuGuides, TheAdventureGuideLeadsToTheFirstClaimAndIsNotOfferedAgain) {
     EXPECT_GE(rig.StoredAccount().player().gold(), gold);
 }
 
+TEST(MenuGuides, ANewAccountIsLedFromTheTutorialToItsFirstMatchAndLaterToItsFirstClaimAndNeitherGuideReturns) {
+    MenuGuideRig rig({1, 2, FightGuide, AdventureGuide});
+    rig.LogIn();
+    rig.WaitForScene("battle_guide");
+    rig.Tap("CloseBtn");
+    rig.Tap("PromptDialog/Btn1");
+    rig.WaitForScene("menu1");
+    rig.Tap(rig.WaitFor("RenameDialog/Save"));
+    rig.WaitForGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(FightB));
+    rig.Tap("FightBtn");
+    rig.WaitForStep(ChooseFightMode);
+    rig.Tap("Btn1");
+    rig.WaitForStep(FightE);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.WaitForGuideEnd();
+    rig.RunUntil([] { return Contains(Scenes::Current(), "battle"); }, 60);
+    rig.RunFor(2);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    rig.TapThroughResults();
+    EXPECT_EQ(rig.StoredAccount().player().curadventure().progress(), 1);
+    EXPECT_EQ(GameData::CurAdventure->progress(), 1);
+
+    // A second battle, lost; the first quest was won in the first.
+    rig.EnterBattle(1);
+    rig.RunFor(2);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(3 - Battle::MyTeam());
+    rig.TapThroughResults();
+    rig.WaitForGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(AdventureB));
+    rig.TapOnText();
+    rig.WaitForStep(TouchAdventureBtn);
+    rig.Tap("AdventureBtn");
+    rig.WaitForStep(ReceiveAdventure);
+    rig.Tap("AdventurePanel/Receive");
+    rig.WaitForGuideEnd();
+    EXPECT_TRUE(rig.HasDone(FightGuide));
+    EXPECT_TRUE(rig.HasDone(AdventureGuide));
+    rig.RunUntil([&] { return rig.StoredAccount().player().curadventure().id() == 2; }, 20);
+    rig.RestartWithoutGuides();
+}
+
 } // namespace
 
 namespace {
@@ -113,7 +159,7 @@ TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastTex
     rig.Tap("ShipsViewPanel/Ship" + std::to_string(BuildableShip));
     rig.WaitForStep(BuilTouchBtn);
     rig.Shoot("guides/build_button");
-    rig.Tap("BuildBtn");
+    rig.TapTargetRefusedOnce(Msg::TheBuildShipR);
     rig.WaitForStep(BuilShipEnd);
     EXPECT_TRUE(rig.HasDone(BuildShipGuide));
     EXPECT_TRUE(Server::FindById(rig.StoredAccount().ships(), BuildableShip)->builded());
@@ -121,6 +167,7 @@ TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastTex
     rig.TapOnText();
     rig.WaitForGuideEnd();
     EXPECT_FALSE(GameData::IsGuide);
+    rig.RestartWithoutGuides();
 }
 
 } // namespace
@@ -149,7 +196,7 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     TapOnAt(rig, TouchGetCrewBtn);
     rig.WaitForStep(TouchGetCrewGoldBtn);
     rig.Shoot("guides/crew_recruit" + size);
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheRecruitCrewR);
     TapOnAt(rig, GetCrewGoldReturn);
     TapOnAt(rig, TouchGetCrewGemBtn);
     TapOnAt(rig, GetCrewGemReturn);
@@ -174,6 +221,7 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
 TEST(MenuGuides, TheCrewGuideRecruitsTwiceAndFillsTheFormByTaps) {
     MenuGuideRig rig({CrewGuide}, AtTheCrewLevel);
     PlayTheCrewGuide(rig, "");
+    rig.RestartWithoutGuides();
 }
 
 TEST(MenuGuides, TheCrewGuideFitsANarrowScreen) {
@@ -220,7 +268,7 @@ TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     rig.TapTarget();
     rig.WaitForStep(OpenChest);
     rig.Shoot("guides/chest_open");
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::ThePickChestR);
     rig.TapThroughReveal();
     EXPECT_TRUE(rig.HasDone(NewChestGuide));
 
@@ -230,12 +278,13 @@ TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     TapOnAt(rig, TouchChest2);
     rig.WaitForStep(OpenChest2);
     rig.Shoot("guides/chest_unlock");
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheOpenChestR);
     rig.WaitForStep(NewBattleChestEnd2);
     EXPECT_TRUE(rig.HasDone(SecondChestGuide));
     rig.TapOnText();
     rig.WaitForGuideEnd();
     EXPECT_EQ(GameData::BattleChests.at(2)->State, MyChest::Unlocking);
+    rig.RestartWithoutGuides();
 }
 
 void WithAnOpenChestAndALockedOne(Server::Account& account) {
@@ -257,6 +306,26 @@ TEST(MenuGuides, OpeningTheFirstUnlockedChestForcesTheUnlockGuideAfterIt) {
     EXPECT_TRUE(rig.HasDone(OpenChestGuide));
     rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
     EXPECT_FALSE(MainSceneMgr::Ins->NeedCheckGuide14);
+}
+
+void WithAnOpenChestAndAnotherUnlocking(Server::Account& account) {
+    account.mutable_player()->set_fighttimes(2);
+    PutChest(account, 1, MyChest::Unlocking, 0);
+    PutChest(account, 2, MyChest::Unlocking, 3600);
+}
+
+TEST(MenuGuides, TheForcedUnlockGuideStaysAwayWhileAnotherChestUnlocks) {
+    MenuGuideRig rig({OpenChestGuide}, WithAnOpenChestAndAnotherUnlocking);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(NewBattleChest3));
+    rig.TapOnText();
+    rig.WaitForStep(TouchChest3);
+    rig.TapTarget();
+    rig.TapThroughReveal();
+    EXPECT_TRUE(rig.HasDone(OpenChestGuide));
+    rig.RunUntil([] { return !MainSceneMgr::Ins->NeedCheckGuide14; }, 20);
+    rig.RunFor(2);
+    EXPECT_FALSE(Guide4MainMgr::Ins);
 }
 
 } // namespace
@@ -328,7 +397,7 @@ TEST(MenuGuides, TheGradeUpGuideOutlivesALostReportAndLeadsBackThroughTheBackBut
     rig.Shoot("guides/grade_up");
 
     // The report of the finished guide is lost with the link, and made again once the player is back.
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheUpgradeShipR);
     rig.RunUntil([&] { return StoredGrade(rig) == 3; });
     rig.StallServer();
     rig.RunFor(1);
@@ -351,6 +420,7 @@ TEST(MenuGuides, TheGradeUpGuideOutlivesALostReportAndLeadsBackThroughTheBackBut
     TapOnAt(rig, SLUEnd3);
     rig.WaitForGuideEnd();
     EXPECT_TRUE(rig.IsShown("MainPanel/DockBtn"));
+    rig.RestartWithoutGuides();
 }
 
 } // namespace
@@ -382,12 +452,65 @@ TEST(MenuGuides, TheHireGuideLeadsThroughTheTavernToTheHire) {
     rig.TapTarget();
     rig.WaitForStep(HireTouchBtn);
     rig.Shoot("guides/hire_button");
-    rig.TapTarget();
+    rig.TapTargetRefusedOnce(Msg::TheHireCaptainR);
     rig.WaitForStep(HireCaptainEnd);
     EXPECT_TRUE(rig.HasDone(HireCaptainGuide));
     EXPECT_TRUE(Server::FindById(rig.StoredAccount().captains(), HireableCaptain)->onwed());
     rig.TapOnText();
     rig.WaitForGuideEnd();
+    rig.RestartWithoutGuides();
+}
+
+constexpr int CaptainLvUpGuide = 6;
+
+/// His own captain, with the pieces for several levels, and the gold.
+void WithACaptainToPromote(Server::Account& account) {
+    account.mutable_player()->set_gold(100000);
+    Server::FindById(*account.mutable_captains(), account.player().nowcaptain())->set_pices(500);
+}
+
+int StoredCaptainLevel(MenuGuideRig& rig) {
+    const Server::Account& account = rig.StoredAccount();
+    return Server::FindById(account.captains(), account.player().nowcaptain())->lv();
+}
+
+TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOfferedAgain) {
+    MenuGuideRig rig({CaptainLvUpGuide}, WithACaptainToPromote);
+    rig.LogInToGuide();
+    ASSERT_TRUE(MenuGuide::IsAt(CanCaptainLvUp));
+    EXPECT_EQ(MenuGuide::CaptainId(), GameData::MyPlayerInfo->nowCaptain);
+    const int level = StoredCaptainLevel(rig);
+    rig.TapOnText();
+    rig.WaitForStep(CLUTouchCaptainBtn);
+    EXPECT_FALSE(rig.CanReach("DockBtn"));
+    rig.Tap("TavernBtn");
+    rig.WaitForStep(CLUChooseCaptain);
+    rig.Shoot("guides/captain_choose");
+    rig.TapTarget();
+    rig.WaitForStep(CLUTouchBtn);
+    rig.Shoot("guides/captain_level_up");
+
+    // Short of gold as far as this device knows, the player is told so above the mask, and closes that.
+    const std::int64_t gold = GameData::MyPlayerInfo->gold;
+    GameData::MyPlayerInfo->gold = 0;
+    rig.TapTarget();
+    rig.WaitFor("PromptDialog");
+    rig.RunFor(1);
+    rig.Shoot("guides/captain_short_of_gold");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([] { return !Scenes::Find("PromptDialog"); });
+    GameData::MyPlayerInfo->gold = gold;
+    EXPECT_TRUE(MenuGuide::IsAt(CLUTouchBtn));
+    rig.TapTargetRefusedOnce(Msg::TheUpgradeCaptainR);
+    rig.WaitForStep(CLUEnd);
+    EXPECT_TRUE(rig.HasDone(CaptainLvUpGuide));
+    EXPECT_EQ(StoredCaptainLevel(rig), level + 1);
+    rig.Shoot("guides/captain_done");
+    rig.TapOnText();
+    rig.WaitForGuideEnd();
+    EXPECT_FALSE(GameData::IsGuide);
+    EXPECT_TRUE(rig.IsShown("CaptainsPanel"));
+    rig.RestartWithoutGuides();
 }
 
 void AtTheClanLevel(Server::Account& account) {
@@ -404,9 +527,19 @@ TEST(MenuGuides, TheClanGuideOpensTheClanScreenAndExplainsItOverAClosedMask) {
     rig.WaitForStep(GuildDes);
     EXPECT_TRUE(rig.IsShown("GuildPanel"));
     rig.Shoot("guides/clan_text");
+
+    // The report is lost with the link; once the player is back it is made again, and the guide ends.
+    rig.StallServer();
     rig.TapOnText();
+    rig.RunFor(1);
+    EXPECT_TRUE(Guide4MainMgr::Ins);
+    rig.CutMainLink();
+    rig.StallServer(false);
     rig.WaitForGuideEnd();
     EXPECT_TRUE(rig.HasDone(ClanGuide));
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); }, 10);
+    EXPECT_TRUE(rig.IsShown("GuildPanel"));
+    rig.RestartWithoutGuides();
 }
 
 TEST(MenuGuides, TheTrainingGuideHandsOverToTheFirstTrainingBattle) {

@@ -82,6 +82,8 @@ public:
     void KillServer() { OwnServer().Kill(); }
     /// On the same ports, with the same accounts and options.
     void StartServer() { OwnServer().Start(); }
+    /// The server refuses the next request of that type, once, with the player's true balances.
+    void RefuseNext(Msg::MsgType request) { TheServer().Lobby().RefuseNext(request); }
     /// A stalled server keeps its links, and answers nothing.
     void StallServer(bool isStalled = true) { OwnServer().IsStalled = isStalled; }
 

@@ -118,7 +118,7 @@ void MenuMgr::ChangeToActiveMatchDetail(int index) {
 }
 
 void MenuMgr::ChangeToActiveMatchReward(int index) {
-    if (CanTouch) {
+    if (CanTouch && index >= 0 && index < std::ssize(GameData::ActiveMatchList)) {
         Start(IToActiveMatchReward(GameData::ActiveMatchList.at(index)));
     }
 }
@@ -273,6 +273,10 @@ Task<> MenuMgr::ICreateTeamBattle() {
     {
         const LoadingGuard loading;
         answer = co_await MainClient::Ins->CreateTeamBattle();
+    }
+    // A refused room has no number, and nobody could join it.
+    if (answer.roomid() <= 0) {
+        co_return;
     }
     OpenScreens::Close(Screens::ChooseBattleMode);
     OpenPanel(Screens::TeamBattle, TopBar::Hidden, [answer](const Ref<Node>& panel) {
