@@ -278,7 +278,7 @@ void JoinASeededClan(GameRig& rig) {
 } // namespace
 
 TEST(EventMatch, AClanMemberIsSentToHisClansBattleRoomsToFightAClanMatch) {
-    GameRig rig({}, {.ClanEventMatches = true, .SeededPlayers = Server::Seeding::WorldPlayers});
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
     MoveIntoStage(rig, Type::Clan);
     rig.EnterMenu();
     LeavePopUps(rig);
