@@ -42,21 +42,11 @@ struct CardTotals {
     std::int64_t Parts = 0;
 };
 
-/// Taps the chest's cards out one by one, sees them all together, and closes the reveal with a last tap.
+/// Taps the chest's cards out one by one to the summary, and closes the view with a last tap.
 CardTotals OpenCardByCard(GameRig& rig) {
-    const Ref<Node> reveal = rig.WaitFor("ChestReveal");
     const std::vector<MyCard> cards = Rewards::Cards;
     EXPECT_FALSE(cards.empty());
-    const auto left = [&] { return reveal->FindDeep("LeftBadge")->GetBelow<Text>()->PlainText(); };
-    for (std::size_t inside = cards.size(); inside > 0; --inside) {
-        EXPECT_EQ(left(), std::to_string(inside));
-        rig.Tap("ChestReveal");
-        rig.RunFor(0.4f);
-    }
-    EXPECT_TRUE(rig.ShowsText(LanguagesTool::ConvertKey("tap_to_close")));
-    rig.Shoot("shop/chest_reveal_summary");
-    rig.Tap("ChestReveal");
-    rig.RunUntil([&] { return !rig.IsShown("ChestReveal"); });
+    rig.TapThroughReveal();
 
     CardTotals totals;
     for (const MyCard& card : cards) {
