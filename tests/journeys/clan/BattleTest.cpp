@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "rules/ChatRecord.h"
 #include "server/battle/Room.h"
 #include "server/lobby/ClanBattles.h"
@@ -166,14 +167,23 @@ TEST(ClanRooms, ALoneCreatorSeesHisRoomTalksInItAndIsToldThatTwoAreNeeded) {
     rig.Shoot("clan/room_own");
     EXPECT_TRUE(OpenScreens::IsInClanRoom());
 
+    // The clan's other tabs are locked while he is in the room.
+    EXPECT_FALSE(rig.WaitFor("ChatTabBtn")->Get<Toggle>()->Interactable());
+    EXPECT_FALSE(rig.WaitFor("MembersTabBtn")->Get<Toggle>()->Interactable());
+
     rig.Tap("CurRoom/RoomBtn");
     rig.RunFor(1);
     rig.Shoot("clan/room_alone");
     rig.Tap("PromptDialog/Btn1");
     rig.RunFor(0.5);
-    rig.Tap("CurRoom/LeaveRoom");
-    rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
-    EXPECT_FALSE(OpenScreens::IsInClanRoom());
+
+    // The room's life ends, and with it the room.
+    rig.MoveDate(CfgMgr::Settings<Config::clan>()->battle_room_dur());
+    rig.RunUntil([] { return !OpenScreens::IsInClanRoom(); }, 10);
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("CurRoom"));
+    EXPECT_TRUE(rig.WaitFor("ChatTabBtn")->Get<Toggle>()->Interactable());
+    rig.Shoot("clan/room_expired");
 }
 
 namespace {
