@@ -90,7 +90,9 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "ClanGiftDialog",
                                  "RequestDonationsPanel",
                                  "BattlePassVipPanel",
-                                 "BpActiveDialog"};
+                                 "BpActiveDialog",
+                                 "AndroidSpDialog",
+                                 "IosSpDialog"};
 
 double PeakMegabytes() {
     rusage usage{};

@@ -20,7 +20,7 @@ const std::vector<Balance> Balances = {
      "gold",
      {Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA, Msg::TheBuyIapPromotionA, Msg::TheBuyModuleA,
       Msg::TheExchangeA, Msg::TheReceiveTaskA, Msg::TheRecruitCrewA, Msg::TheBuyHolidayPromotionA,
-      Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyIOSExclusivePackageA}},
+      Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyIOSExclusivePackageA, Msg::TheBuyAndroidExclusivePackageA}},
     {"curGold",
      "gold",
      {Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA, Msg::TheReceiveClanWelfareA}},
