@@ -13,6 +13,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "rules/AvatarBorder.h"
+#include "rules/CaptainGrowth.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
 #include "ui/economy/IapPrice.h"
@@ -33,19 +34,6 @@ constexpr float StrikeOverhang = 20;
 constexpr float StrikeThickness = 3;
 
 } // namespace
-
-int ExclusivePackDialog::LevelOf(const Config::captain_cost::Record& cost, int pieces) {
-    int level = 1;
-    int sum = 0;
-    for (int next = 1; next < cost.lv_pices_size(); ++next) {
-        sum += cost.lv_pices(next);
-        if (pieces < sum) {
-            break;
-        }
-        level = next;
-    }
-    return level;
-}
 
 std::string ExclusivePackDialog::OldCostOf(const std::string& price) {
     const auto yuan = TryParse<int>(ReplaceAll(price, Yuan, ""));
@@ -92,7 +80,7 @@ void ExclusivePackDialog::InitItem(int index) {
     }
     const int quality = std::clamp(captain->quality(), 1, static_cast<int>(CardBgs.size()));
     const auto cost = CfgMgr::GetRecordByQuality<Config::captain_cost>(captain->quality());
-    const int level = cost ? LevelOf(*cost, offer->captain_num()) : 1;
+    const int level = cost ? Rules::LevelPaidBy(*cost, offer->captain_num()) : 1;
     const Ref<Node> tips = ChildOf(index, "LvTips");
     tips->SetActive(level > 1);
     tips->GetBelow<LanguageLabel>()->UpdateParams({std::to_string(level)});

@@ -35,8 +35,6 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    /// The captain's level that so many pieces pay for, level by level from 1.
-    static int LevelOf(const Config::captain_cost::Record& cost, int pieces);
     /// The struck-out former price of a price such as "30元": the price over 0.3, rounded up.
     static std::string OldCostOf(const std::string& price);
 
