@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/maths/Math.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/scene/Register.h"
@@ -20,8 +21,6 @@
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/Countdown.h"
-
-#include <cmath>
 
 REGISTER(ExclusivePackDialog);
 
@@ -40,8 +39,9 @@ std::string ExclusivePackDialog::OldCostOf(const std::string& price) {
     if (!yuan) {
         return "";
     }
-    const auto former = static_cast<int>(std::ceil(static_cast<float>(*yuan) / PriceShare));
-    return std::to_string(former) + std::string(Yuan);
+    // In single precision, as the price was first written: 30 gives 100, not 101.
+    const float former = static_cast<float>(*yuan) / PriceShare;
+    return std::to_string(CeilToInt(former)) + std::string(Yuan);
 }
 
 void ExclusivePackDialog::OnCreate() {
