@@ -96,6 +96,7 @@ TEST(ExclusivePacks, ABoughtPackSellsOutACancelledOneRunsOnAndOneCutOffArrivesOn
     GameRig rig;
     EnterMenuAsNewcomer(rig);
     ASSERT_TRUE(rig.IsShown("AndroidSp"));
+    rig.Shoot("payments/exclusive_packs_entry");
     OpenPacks(rig);
     rig.Shoot("payments/exclusive_packs");
     const Pack first = PackOf(AndroidPacks, 0);
