@@ -101,7 +101,9 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "ClanGiftDialog",
                                  "RequestDonationsPanel",
                                  "BattlePassVipPanel",
-                                 "BpActiveDialog"};
+                                 "BpActiveDialog",
+                                 "AndroidSpDialog",
+                                 "IosSpDialog"};
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");

@@ -44,4 +44,17 @@ int CaptainPartsRemaining(const Tables& tables, int captainId, int level) {
     return remaining;
 }
 
+int LevelPaidBy(const Config::captain_cost::Record& cost, int pieces) {
+    int level = 1;
+    int sum = 0;
+    for (int next = 1; next < cost.lv_pices_size(); ++next) {
+        sum += cost.lv_pices(next);
+        if (pieces < sum) {
+            break;
+        }
+        level = next;
+    }
+    return level;
+}
+
 } // namespace Rules

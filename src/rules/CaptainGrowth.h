@@ -14,6 +14,10 @@ int HirePrice(const Tables& tables, int captainId, int level);
 int CaptainLevelParts(const Tables& tables, int captainId, int level);
 int CaptainLevelPrice(const Tables& tables, int captainId, int level);
 
+/// The level, from 1, that so many pieces pay for level by level from the first: what an offer of pieces says it
+/// is enough for.
+int LevelPaidBy(const Config::captain_cost::Record& cost, int pieces);
+
 /// The parts that the captain can still use up to his top level, whatever he holds.
 int CaptainPartsRemaining(const Tables& tables, int captainId, int level);
 

@@ -268,3 +268,29 @@ TEST_F(Promotions, ACaptainsPiecesSellForTokensOnce) {
 }
 
 } // namespace
+
+TEST_F(Shop, OffersTheExclusivePacksForThreeDaysFromTheFirstActivitiesEachOnce) {
+    const Sailor sailor = LogIn("ann");
+    const auto first = sailor.Main->Ask<Msg::GetActiveInfoR>();
+    EXPECT_EQ(first.exclusivepackageovertime(), 3 * Server::Schedule::Day);
+    EXPECT_EQ(first.androidexclusivepackagestate(), "0,0,0");
+    EXPECT_EQ(first.iosexclusivepackagestate(), "0,0,0");
+    EXPECT_NE(first.iosexclusivepackagetype(), 0);
+
+    constexpr int WithoutGems = 9;
+    std::vector<int> packs;
+    for (const auto& product : Data().Get<Config::iaps_shop>()->records()) {
+        if (product.iap_type() == WithoutGems) {
+            packs.push_back(product.promotion_id());
+        }
+    }
+    server->Players().Edit(sailor.Id, [&](Server::Account& account) { account.add_offers_bought(packs.at(1)); });
+    Clock::Advance(2 * Server::Schedule::Day);
+    const auto later = sailor.Main->Ask<Msg::GetActiveInfoR>();
+    EXPECT_EQ(later.exclusivepackageovertime(), Server::Schedule::Day);
+    EXPECT_EQ(later.androidexclusivepackagestate(), "0,1,0");
+    EXPECT_EQ(later.iosexclusivepackagestate(), "0,0,0");
+
+    Clock::Advance(Server::Schedule::Day);
+    EXPECT_EQ(sailor.Main->Ask<Msg::GetActiveInfoR>().exclusivepackageovertime(), 0);
+}

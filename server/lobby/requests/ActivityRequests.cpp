@@ -87,6 +87,7 @@ void SendActivities(const Caller& caller, const Msg::GetActiveInfoR&, Msg::GetAc
     if (caller.Me.joined_at() == 0) {
         caller.Me.set_joined_at(WorldClock::Now());
     }
+    FillExclusivePacks(caller, answer);
     FillSignInActivities(caller, answer);
     FillNewPlayerScore(caller, answer);
     FillTopUp(caller, answer);

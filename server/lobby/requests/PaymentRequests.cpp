@@ -83,6 +83,9 @@ bool DescribeOrder(const Caller& caller, const Config::iaps_shop::Record& produc
     if (product.iap_type() == PassVipKind) {
         return true;
     }
+    if (IsExclusivePack(product)) {
+        return IsExclusivePackOnSale(caller, product);
+    }
     if (product.iap_type() == HolidayKind) {
         const auto* sale = HolidaySelling(caller, product.id());
         order.set_holiday(sale != nullptr ? sale->id() : 0);
@@ -150,10 +153,6 @@ std::map<std::string, std::string> ParametersOf(std::string_view text) {
     return parameters;
 }
 
-std::string Packed(const google::protobuf::Message& message) {
-    return Common::PackMsg(message, MsgTypes::CodeOf(message));
-}
-
 /// The goods of a paid order, granted, and their delivery packed, which is empty for tokens that the client reads
 /// itself; none if its offer has ended.
 std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) {
@@ -167,7 +166,10 @@ std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) 
     }
     const auto product = caller.Game.Data.Find<Config::iaps_shop>(order.product());
     if (product && product->iap_type() == PassVipKind) {
-        return Packed(GrantPassVip(caller.Game.Data, caller.Me, product->id()));
+        return PackDelivery(GrantPassVip(caller.Game.Data, caller.Me, product->id()));
+    }
+    if (product && IsExclusivePack(*product)) {
+        return DeliverExclusivePack(caller, *product);
     }
     if (order.holiday() != 0) {
         const auto sale = caller.Game.Data.Find<Config::onsale>(order.holiday());
@@ -178,7 +180,7 @@ std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) 
         GrantHoliday(caller, *sale, delivery);
         delivery.set_rlt(Msg::BuyIapHolidayPromotionA::Success);
         Balances::Fill(caller.Player(), delivery);
-        return Packed(delivery);
+        return PackDelivery(delivery);
     }
     StoredPromotion* stored = PromotionOfIndex(caller.Me, order.promotion_index());
     if (stored == nullptr) {
@@ -189,7 +191,7 @@ std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) 
         return std::nullopt;
     }
     Balances::Fill(caller.Player(), delivery);
-    return Packed(delivery);
+    return PackDelivery(delivery);
 }
 
 } // namespace
@@ -237,6 +239,10 @@ void DeliverWaiting(World& world, Session& session) {
     for (const std::string& delivery : deliveries) {
         session.Client.SendBody(delivery);
     }
+}
+
+std::string PackDelivery(const google::protobuf::Message& delivery) {
+    return Common::PackMsg(delivery, MsgTypes::CodeOf(delivery));
 }
 
 void AddPaymentRequests(Router& router) {

@@ -122,6 +122,16 @@ void GrantTokenPack(const Caller& caller, const Config::token_shop::Record& pack
 void SendBoughtTokenPacks(const Caller& caller, Msg::RefreshShopA& answer);
 /// Sends the deliveries that waited for his main link.
 void DeliverWaiting(World& world, Session& session);
+/// A delivery as it waits in an order and goes to the main link.
+std::string PackDelivery(const google::protobuf::Message& delivery);
+
+/// The exclusive packs of `iaps_shop`, for an account's first days, each once: whether a product is one, whether it
+/// is for sale to the player now, and their part of the activities.
+bool IsExclusivePack(const Config::iaps_shop::Record& product);
+bool IsExclusivePackOnSale(const Caller& caller, const Config::iaps_shop::Record& product);
+void FillExclusivePacks(const Caller& caller, Msg::GetActiveInfoA& answer);
+/// Grants a paid pack, with its border, and gives its delivery; none once it is not for sale.
+std::optional<std::string> DeliverExclusivePack(const Caller& caller, const Config::iaps_shop::Record& product);
 
 /// Makes the season's turn for a player whom the server sees for the first time in this season, as docs/server.md
 /// says, and keeps its report until he asks for it.

@@ -5,7 +5,10 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
+#include "ui/economy/pass/BpBoxDialogMgr.h"
+#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/RewardView.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,31 @@ TEST(SeasonShop, SellsGoldAndAChestForSeasonTokensAsOftenAsTheSeasonAllows) {
     EXPECT_EQ(rig.StoredAccount().season_shop().bought(ChestItem - 1), 1);
     rig.Await(MainClient::Ins->TotalRankMembers(false));
     EXPECT_EQ(GameData::SeasonShopState.at(ChestItem - 1), 4);
+}
+
+TEST(SeasonShop, AChestsPictureShowsWhatItMayHold) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(300); });
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->RankItem);
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Tap("SeasonShop");
+    rig.WaitFor("SeasonShopDialog/SeasonShopItem");
+    rig.RunFor(0.5f);
+    const Ref<RewardView> chest =
+        rig.FindAll("SeasonShopDialog/SeasonShopItem").at(ChestItem - 1)->GetBelow<RewardView>();
+    rig.Tap(rig.ScrollTo(Ref<Node>(chest->GetNode())));
+    rig.WaitFor("BpBoxPanel");
+    rig.RunFor(1);
+    rig.Shoot("shop/season_shop_chest_preview");
+    rig.Tap("BpBoxPanel/Close");
+    rig.RunUntil([] { return !BpBoxDialogMgr::Ins; });
+    // The other goods have nothing to preview.
+    rig.Tap(rig.FindAll("SeasonShopDialog/SeasonShopItem").at(GoldItem - 1)->GetBelow<RewardView>());
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("BpBoxPanel"));
 }
 
 /// The shop and back, which shows the main panel again.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/CaptainGrowth.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -29,20 +30,6 @@ const Config::token_promotion::Record* TokenPriceOf(int promotionId) {
         }
     }
     return nullptr;
-}
-
-/// The highest level, from 1, that so many pieces pay for level by level.
-int LevelReached(const Config::captain_cost::Record& cost, int pieces) {
-    int level = 1;
-    int spent = 0;
-    for (int next = 1; next < cost.lv_pices_size(); ++next) {
-        spent += cost.lv_pices(next);
-        if (spent > pieces) {
-            break;
-        }
-        level = next;
-    }
-    return level;
 }
 
 } // namespace
@@ -69,7 +56,7 @@ void PromotionCaptainUI::Init(int promotionIndex) {
     Num->SetText("×" + std::to_string(offer->captain_num()));
     Cost->SetText(std::to_string(Token));
     const auto cost = CfgMgr::GetRecordByQuality<Config::captain_cost>(captain->quality());
-    const int level = cost ? LevelReached(*cost, offer->captain_num()) : 1;
+    const int level = cost ? Rules::LevelPaidBy(*cost, offer->captain_num()) : 1;
     Tips->GetNode()->SetActive(level > 1);
     Tips->UpdateParams({std::to_string(level)});
     Btn->Get<Button>()->SetInteractable(promotion->state() == "0");

@@ -12,9 +12,11 @@
 #include "net/MainClient.h"
 #include "rules/Chests.h"
 #include "rules/RewardNumberings.h"
+#include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/economy/shop/SeasonShopMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/PaidAction.h"
+#include "ui/widgets/RewardLook.h"
 #include "ui/widgets/RewardView.h"
 
 REGISTER(SeasonShopItemUI);
@@ -30,6 +32,9 @@ void SeasonShopItemUI::Init(int id) {
     const auto& item = CfgMgr::GetTable<Config::season_shop>()->records(id - 1);
     ItemType = item.type();
     ItemBg->Show(RewardNumberings::SeasonShop(item.type(), item.num(), item.chestid()));
+    if (IsChest()) {
+        ItemBg->OnDetails = {this, [this](const Reward&) { ShowBoxDialog(); }};
+    }
     Cost->SetText(std::to_string(item.token()));
     RemainingNum->SetText(std::to_string(Left()));
     CheckBtn();
@@ -38,6 +43,17 @@ void SeasonShopItemUI::Init(int id) {
 int SeasonShopItemUI::Left() const {
     const auto& counts = GameData::SeasonShopState;
     return Id >= 1 && Id <= std::ssize(counts) ? counts.at(Id - 1) : 0;
+}
+
+bool SeasonShopItemUI::IsChest() const {
+    return ItemType != Gems && ItemType != Gold && ItemType != CrewTokens;
+}
+
+void SeasonShopItemUI::ShowBoxDialog() {
+    const auto& item = CfgMgr::GetTable<Config::season_shop>()->records(Id - 1);
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BpBoxPanel")) {
+        dialog->Get<BpBoxDialogMgr>()->Init(item.chestid(), RewardLook::Icon(ItemBg->Shown()));
+    }
 }
 
 void SeasonShopItemUI::CheckBtn() {
@@ -59,7 +75,7 @@ void SeasonShopItemUI::Buy() {
 }
 
 Task<PaidOutcome> SeasonShopItemUI::IBuy() {
-    if (ItemType != Gems && ItemType != Gold && ItemType != CrewTokens) {
+    if (IsChest()) {
         GameData::OpenBoxType = GameData::TOpenBoxType_SeasonShop;
         Rewards::Cards.clear();
     }

@@ -13,13 +13,16 @@ public:
     void Init(int id);
     void CheckBtn();
     void Buy();
+    /// Shows what a chest may hold.
+    void ShowBoxDialog();
 
 private:
-    REFLECT(SeasonShopItemUI, Component, Fields(ItemBg, RemainingNum, Btn, Cost, Paid), Actions(Buy));
+    REFLECT(SeasonShopItemUI, Component, Fields(ItemBg, RemainingNum, Btn, Cost, Paid), Actions(Buy, ShowBoxDialog));
 
     Task<PaidOutcome> IBuy();
     void OnBought();
     int Left() const;
+    bool IsChest() const;
 
     Ref<RewardView> ItemBg;
     Ref<Text> RemainingNum;
