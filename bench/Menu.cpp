@@ -90,7 +90,9 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "ClanGiftDialog",
                                  "RequestDonationsPanel",
                                  "BattlePassVipPanel",
-                                 "BpActiveDialog"};
+                                 "BpActiveDialog",
+                                 "VipDialog",
+                                 "SubscribeDialog"};
 
 double PeakMegabytes() {
     rusage usage{};

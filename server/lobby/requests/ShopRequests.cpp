@@ -161,7 +161,7 @@ void SendShop(const Caller& caller, const Msg::RefreshShopR&, Msg::RefreshShopA&
     SendBoughtTokenPacks(caller, answer);
     answer.set_nextrefreshseconds(SecondsLeftOf(Day));
     answer.set_freeprocess(caller.Player().freeprocess());
-    answer.set_vipremainingtime(1);
+    answer.set_vipremainingtime(CardSecondsLeft(caller.Me));
 }
 
 void BuyChest(const Caller& caller, const Msg::BuyChestR& request, Msg::BuyChestA& answer) {

@@ -11,8 +11,10 @@ void EnterMenu(GameRig& rig, const GameRig::AccountChange& change) {
     constexpr int MostFrames = 500;
     const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
     for (int frame = 0; frame < MostFrames && !isOver(); ++frame) {
-        if (rig.CanReach("PromotionDialog/Close")) {
-            rig.Tap("PromotionDialog/Close");
+        for (const char* offer : {"PromotionDialog/Close", "SubscribeDialog/Close"}) {
+            if (rig.CanReach(offer)) {
+                rig.Tap(offer);
+            }
         }
         rig.Step();
     }
