@@ -2,6 +2,7 @@
 // gives a chest at once, and on each of its days that day's gems and gold, which are booked into the balances as the
 // day begins and counted until the player has seen them claimed. The subscription is a time that other screens read.
 
+#include "rules/Subscription.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
@@ -16,7 +17,7 @@ using Schedule::Day;
 
 /// Rows of `subscribe`.
 constexpr int CardRow = 1;
-constexpr int SubscriptionRow = 2;
+constexpr int SubscriptionRow = Rules::Subscription::Row;
 /// The kind of `iaps_shop` that sells the subscription.
 constexpr int SubscriptionKind = 8;
 
@@ -127,6 +128,24 @@ void BookCardDays(const Caller& caller) {
         wallet.Grant(Reward::Of(Currency::Gold, terms->daily_gold()));
         caller.Player().set_viprewardnum(caller.Player().viprewardnum() + 1);
     }
+}
+
+double SubscriptionBenefit(const Caller& caller, Rules::Subscription::Benefit benefit) {
+    const auto terms = Terms(caller.Game.Data, SubscriptionRow);
+    if (!terms || !IsSubscribed(caller.Me)) {
+        return 0;
+    }
+    switch (benefit) {
+    case Rules::Subscription::Benefit::IdleGold:
+        return terms->benefit1();
+    case Rules::Subscription::Benefit::IdleCrew:
+        return terms->benefit2();
+    case Rules::Subscription::Benefit::TaskBoxes:
+        return terms->benefit3();
+    case Rules::Subscription::Benefit::DailyPartsPrice:
+        return terms->benefit4();
+    }
+    return 0;
 }
 
 int CardSecondsLeft(const Account& account) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Subscription.h"
 #include "server/lobby/Router.h"
 
 namespace Server {
@@ -151,6 +152,8 @@ bool IsMembershipOnSale(const Caller& caller, const Config::iaps_shop::Record& p
 std::optional<std::string> DeliverMembership(const Caller& caller, const Config::iaps_shop::Record& product);
 /// Pays the card's days that have begun since it last paid, and counts them in the record's `vipRewardNum`.
 void BookCardDays(const Caller& caller);
+/// The percentage of that benefit while the player's subscription runs, else 0.
+double SubscriptionBenefit(const Caller& caller, Rules::Subscription::Benefit benefit);
 /// For the shop's answer: 0 once the card has ended.
 int CardSecondsLeft(const Account& account);
 void AddMembershipRequests(Router& router);

@@ -3,6 +3,7 @@
 #include "data/LanguagesTool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "net/MainClient.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -215,6 +216,22 @@ TEST(Subscription, ACancelledPageChangesNothingAndAPaidOneRaisesTheBonusesOfTheS
     rig.RunUntil([] { return !Scenes::Find("SubscribeDialog"); });
     rig.RunFor(1);
     rig.Shoot("payments/daily_tasks_subscribed");
+
+    // The bonus that the box shows is the one that it pays.
+    rig.EditAccount([](Server::Account& account) { account.mutable_tasks()->set_score(20); });
+    rig.Tap("DailyTaskPanel/Close");
+    rig.RunUntil([] { return !Scenes::Find("DailyTaskPanel"); });
+    rig.Await(MainClient::Ins->RefreshTask());
+    rig.Tap("QuestBtn");
+    rig.WaitFor("DailyTaskPanel/Box1");
+    rig.RunFor(1);
+    const int64_t shown = std::stoll(rig.TextOf("DailyTaskPanel/Box1/Num"));
+    const int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap("DailyTaskPanel/Box1");
+    rig.RunUntil([] { return !Loading(); });
+    rig.RunFor(1);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + shown);
+    EXPECT_GT(shown, 0);
 }
 
 TEST(Subscription, TheShopsLastPanelSellsItAndThenManagesIt) {
