@@ -250,3 +250,47 @@ TEST(Subscription, TheShopsLastPanelSellsItAndThenManagesIt) {
     EXPECT_TRUE(rig.ShowsText(Said("crew_manage")));
     EXPECT_FALSE(rig.ShowsText("18元"));
 }
+
+namespace {
+
+struct Shape {
+    const char* Name;
+    glm::ivec2 Size;
+};
+
+class MembershipShapes : public testing::TestWithParam<Shape> {};
+
+/// The card's dialog, its shop item and the subscription's dialog, whole and clear at the narrow and wide shapes.
+TEST_P(MembershipShapes, TheCardAndTheSubscriptionFit) {
+    GameConfig::ShowVip = true;
+    GameConfig::ShowSubscribe = true;
+    GameRig rig({.Size = GetParam().Size});
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("VipBtn");
+    rig.WaitFor("VipDialog/Btn");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.CanReach("VipDialog/Btn"));
+    EXPECT_TRUE(rig.CanReach("VipDialog/CloseBtn"));
+    rig.Shoot(fmt::format("payments/monthly_card_{}", GetParam().Name));
+    rig.Tap("VipDialog/CloseBtn");
+    rig.RunUntil([] { return !Scenes::Find("VipDialog"); });
+
+    MenuMgr::Ins->ShowSubscribeDialog();
+    rig.WaitFor("SubscribeDialog/Buy");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.CanReach("SubscribeDialog/Terms"));
+    EXPECT_TRUE(rig.CanReach("SubscribeDialog/Close"));
+    rig.Shoot(fmt::format("payments/subscription_{}", GetParam().Name));
+    rig.Tap("SubscribeDialog/Close");
+    rig.RunUntil([] { return !Scenes::Find("SubscribeDialog"); });
+
+    OpenShopAt(rig, "VipTab", "VipItem/Btn");
+    EXPECT_TRUE(rig.CanReach("VipItem/Btn"));
+    rig.Shoot(fmt::format("payments/monthly_card_item_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, MembershipShapes,
+                         testing::Values(Shape{"4x3", {1024, 768}}, Shape{"21x9", {1680, 720}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
