@@ -16,6 +16,9 @@ class Sprite;
 /// player's arena, its purchase, and what follows when it has been delivered.
 namespace MonthlyCard {
 
+/// The days over which its totals are shown.
+constexpr int ShownDays = 30;
+
 /// The row of `subscribe` that describes the card; the other one is the subscription's.
 Row<Config::subscribe> Terms();
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float PriceRetrySeconds = 2;
 constexpr float ClaimSeconds = 2;
-constexpr int TermDays = 30;
 
 } // namespace
 
@@ -39,8 +38,8 @@ void VipDialogMgr::Init(int type) {
     if (Rd) {
         DiamondNum->SetText(std::to_string(Rd->daily_gem()));
         GoldNum->SetText(std::to_string(Rd->daily_gold()));
-        DiamondNum2->SetText(std::to_string(Rd->daily_gem() * TermDays));
-        GoldNum2->SetText(std::to_string(static_cast<int64_t>(Rd->daily_gold()) * TermDays));
+        DiamondNum2->SetText(std::to_string(Rd->daily_gem() * MonthlyCard::ShownDays));
+        GoldNum2->SetText(std::to_string(static_cast<int64_t>(Rd->daily_gold()) * MonthlyCard::ShownDays));
     }
     MonthlyCard::ShowChest(*BoxIcon, *Light, BoxSprs);
     BuyPanel->SetActive(type == BuyView);

@@ -17,7 +17,6 @@ REGISTER(VipItemUI);
 
 namespace {
 
-constexpr int TermDays = 30;
 constexpr int DaySeconds = 86400;
 
 } // namespace
@@ -27,8 +26,8 @@ void VipItemUI::Init() {
     if (Rd) {
         GemNum->SetText("×" + std::to_string(Rd->daily_gem()));
         GoldNum->SetText("×" + std::to_string(Rd->daily_gold()));
-        GemNum2->SetText(std::to_string(Rd->daily_gem() * TermDays));
-        GoldNum2->SetText(std::to_string(static_cast<int64_t>(Rd->daily_gold()) * TermDays));
+        GemNum2->SetText(std::to_string(Rd->daily_gem() * MonthlyCard::ShownDays));
+        GoldNum2->SetText(std::to_string(static_cast<int64_t>(Rd->daily_gold()) * MonthlyCard::ShownDays));
     }
     MonthlyCard::ShowChest(*BoxIcon, *Light, BoxSprs);
     ProductId = MonthlyCard::ProductId();
