@@ -103,7 +103,9 @@ constexpr std::array ScreenNames{"MainPanel",
                                  "BattlePassVipPanel",
                                  "BpActiveDialog",
                                  "AndroidSpDialog",
-                                 "IosSpDialog"};
+                                 "IosSpDialog",
+                                 "VipDialog",
+                                 "SubscribeDialog"};
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");

@@ -30,6 +30,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     AddPromotionRequests(router);
     AddHolidayRequests(router);
     AddPaymentRequests(router);
+    AddMembershipRequests(router);
     AddCurrencyRequests(router);
     AddActivityRequests(router);
     AddSignInRequests(router);

@@ -48,7 +48,9 @@ Msg::SignItem DrawFind(const Caller& caller) {
         return Amount(Msg::SignItem::Gem, between(rates->gem_drop_rate()));
     }
     if (find == Find::CrewTokens) {
-        return Amount(Msg::SignItem::CrewToken, between(rates->sailors_drop_rate()));
+        const double bonus = SubscriptionBenefit(caller, Rules::Subscription::Benefit::IdleCrew);
+        return Amount(Msg::SignItem::CrewToken,
+                      ToInt(Rules::Subscription::Raised(between(rates->sailors_drop_rate()), bonus)));
     }
     Msg::SignItem item;
     Msg::Pice& piece = *item.mutable_pices();
@@ -86,7 +88,9 @@ void CollectIdleRewards(const Caller& caller, const Msg::GetOnHookRewardsR&, Msg
     }
     answer.set_onhookdurtime(static_cast<int>(seconds / Schedule::Minute));
     const double hours = static_cast<double>(seconds) / Schedule::Hour;
-    *answer.add_rewards() = Amount(Msg::SignItem::Gold, IdleGold(caller, hours));
+    const double goldBonus = SubscriptionBenefit(caller, Rules::Subscription::Benefit::IdleGold);
+    *answer.add_rewards() =
+        Amount(Msg::SignItem::Gold, ToInt(Rules::Subscription::Raised(IdleGold(caller, hours), goldBonus)));
     for (int hour = 1; hour <= hours; ++hour) {
         *answer.add_rewards() = DrawFind(caller);
     }

@@ -80,6 +80,9 @@ const Config::onsale::Record* HolidaySelling(const Caller& caller, int productRo
 /// Says what the product buys for this player now, or false when it is not on sale to him.
 bool DescribeOrder(const Caller& caller, const Config::iaps_shop::Record& product, PayOrder& order) {
     order.set_product(product.id());
+    if (IsMembership(caller.Game.Data, product)) {
+        return IsMembershipOnSale(caller, product);
+    }
     if (product.iap_type() == PassVipKind) {
         return true;
     }
@@ -165,6 +168,9 @@ std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) 
         return "";
     }
     const auto product = caller.Game.Data.Find<Config::iaps_shop>(order.product());
+    if (product && IsMembership(caller.Game.Data, *product)) {
+        return DeliverMembership(caller, *product);
+    }
     if (product && product->iap_type() == PassVipKind) {
         return PackDelivery(GrantPassVip(caller.Game.Data, caller.Me, product->id()));
     }

@@ -45,6 +45,7 @@ void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA&
     }
     caller.Player().set_leaguestate(LeagueStateOf(caller.Game, caller.Me));
     TurnSeason(caller);
+    BookCardDays(caller);
     Msg::Player& player = *answer.mutable_player();
     player = caller.Player();
     player.set_guidemode(caller.Game.Options.GuideMode);

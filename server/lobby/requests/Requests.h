@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Subscription.h"
 #include "server/lobby/Router.h"
 
 namespace Server {
@@ -154,6 +155,18 @@ void CountBattleForAnniversary(const Tables& tables, Account& account);
 int CountBattleForPass(const Tables& tables, Account& account, bool won);
 /// What a purchase of row 87 (the pass VIP) or 88 (the VIP and the next levels' score) of `iaps_shop` delivers.
 Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow);
+/// The monthly card and the subscription: whether a product is one of them, whether it is on sale to the player, and
+/// what a paid order of it delivers (none if it is not on sale any more).
+bool IsMembership(const Tables& tables, const Config::iaps_shop::Record& product);
+bool IsMembershipOnSale(const Caller& caller, const Config::iaps_shop::Record& product);
+std::optional<std::string> DeliverMembership(const Caller& caller, const Config::iaps_shop::Record& product);
+/// Pays the card's days that have begun since it last paid, and counts them in the record's `vipRewardNum`.
+void BookCardDays(const Caller& caller);
+/// The percentage of that benefit while the player's subscription runs, else 0.
+double SubscriptionBenefit(const Caller& caller, Rules::Subscription::Benefit benefit);
+/// For the shop's answer: 0 once the card has ended.
+int CardSecondsLeft(const Account& account);
+void AddMembershipRequests(Router& router);
 /// The adverts left today, which the player's record carries.
 void FillAdverts(const Caller& caller, Msg::Player& player);
 

@@ -161,7 +161,7 @@ void SendShop(const Caller& caller, const Msg::RefreshShopR&, Msg::RefreshShopA&
     SendBoughtTokenPacks(caller, answer);
     answer.set_nextrefreshseconds(SecondsLeftOf(Day));
     answer.set_freeprocess(caller.Player().freeprocess());
-    answer.set_vipremainingtime(1);
+    answer.set_vipremainingtime(CardSecondsLeft(caller.Me));
 }
 
 void BuyChest(const Caller& caller, const Msg::BuyChestR& request, Msg::BuyChestA& answer) {
@@ -227,7 +227,10 @@ void BuyDailyParts(const Caller& caller, const Msg::BuyDailyPiceR& request, Msg:
         answer.set_rlt(Msg::BuyDailyPiceA::Err_NotExist);
         return;
     }
-    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, RoundToInt(row->price() * found->num())))) {
+    const double price = static_cast<double>(row->price()) * found->num();
+    const double cut = SubscriptionBenefit(caller, Rules::Subscription::Benefit::DailyPartsPrice);
+    if (!Wallet(caller).Pay(
+            Reward::Of(Currency::Gems, cut > 0 ? Rules::Subscription::Discounted(price, cut) : RoundToInt(price)))) {
         answer.set_rlt(Msg::BuyDailyPiceA::Err_NotEnoughGold);
         return;
     }

@@ -270,8 +270,10 @@ void ReceiveBox(const Caller& caller, const Msg::ReceiveDailyTaskRewardR& reques
     } else {
         const int arena = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
         const bool isGems = box->award_type() == GemBox;
-        Wallet(caller).Grant(Reward::Of(isGems ? Currency::Gems : Currency::Gold,
-                                        Entry(isGems ? box->award_gem() : box->award_gold(), arena)));
+        const std::int64_t amount = Entry(isGems ? box->award_gem() : box->award_gold(), arena);
+        const double bonus = SubscriptionBenefit(caller, Rules::Subscription::Benefit::TaskBoxes);
+        Wallet(caller).Grant(
+            Reward::Of(isGems ? Currency::Gems : Currency::Gold, Rules::Subscription::Raised(amount, bonus)));
         progress.set_boxes(row - 1, true);
         answer.set_rlt(Msg::ReceiveDailyTaskRewardA::Success);
     }

@@ -99,3 +99,16 @@ std::string MainActivity::buyGame(const std::string& tokenCount, bool, const std
     return AskToPay({.UrlParams = urlParams, .TokenCount = tokenCount},
                     LanguagesTool::ConvertKey("local_pay_tokens", {tokenCount}));
 }
+
+std::string MainActivity::buySubscription(const std::string& urlParams) {
+    return AskToPay({.UrlParams = urlParams}, LanguagesTool::ConvertKey("local_pay_subscription"));
+}
+
+std::string MainActivity::manageSubscription() {
+    const PanelRequest panel{.Title = "[[local_subscription_title]]",
+                             .Icon = "icons/tick",
+                             .Text = "[[local_subscription_text]]",
+                             .Cancel = "[[local_ok]]"};
+    SystemPanel::Show(panel, {Object::Forever(), [](const std::string&, const std::string&) {}});
+    return "shown";
+}

@@ -45,6 +45,10 @@ public:
     /// `urlParams` are those of the game server's order for the pack.
     static std::string buyGame(const std::string& tokenCount, bool canChangeCount, const std::string& urlParams = "");
 
+    static std::string buySubscription(const std::string& urlParams);
+    /// What the store shows for a subscription that runs: its state, and nothing to pay.
+    static std::string manageSubscription();
+
     /// Tells the server of a completed payment, and gives whether it has taken it: by default through the server's
     /// payment desk. While there is none, every payment fails.
     static std::function<Task<bool>(Purchase)> Settle;

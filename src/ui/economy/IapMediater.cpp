@@ -56,10 +56,10 @@ void IapMediater::OnInitTollan() {
 void IapMediater::BuyProductID(const std::string& productId) {
     isPaying = true;
     AwaitDelivery();
-    Start(IBuyProductID(productId, ""));
+    Start(IBuyProductID(productId, Page::Goods, ""));
 }
 
-Task<> IapMediater::IBuyProductID(std::string productId, std::string tokenCount) {
+Task<> IapMediater::IBuyProductID(std::string productId, Page page, std::string tokenCount) {
     const MorvaneInfo login = Account::Current().Info();
     MorvaneIapInfo order = MorvaneIapInfo::SessionOf(login);
     order.OpenKey = login.open_key;
@@ -68,20 +68,25 @@ Task<> IapMediater::IBuyProductID(std::string productId, std::string tokenCount)
     PaymentSession::IapInfoMap[productId] = std::move(order);
 
     switch (co_await MainClient::Ins->BuyGoods4Morvane(productId)) {
-    case Msg::BuyGoods4MorvaneA::Success:
-        if (tokenCount.empty()) {
-            BuyGoods(PaymentSession::IapInfoMap.at(productId).Url);
+    case Msg::BuyGoods4MorvaneA::Success: {
+        const std::string& pageParameters = PaymentSession::IapInfoMap.at(productId).Url;
+        if (page == Page::Tokens) {
+            Log::Info("BuyGem{}", MainActivity::buyGame(tokenCount, false, pageParameters));
+        } else if (page == Page::Subscription) {
+            Log::Info("BuySubscribe{}", MainActivity::buySubscription(pageParameters));
         } else {
-            Log::Info("BuyGem{}",
-                      MainActivity::buyGame(tokenCount, false, PaymentSession::IapInfoMap.at(productId).Url));
+            BuyGoods(pageParameters);
         }
         break;
+    }
     case Msg::BuyGoods4MorvaneA::Err_Repeated:
         isPaying = false;
         OfferReLogin();
         break;
     default:
         isPaying = false;
+        BuyTokenSuccessCallback = nullptr;
+        BuySubscribeSuccessCallback = nullptr;
         ShowTips("[[charge_fail]]");
         ShowLoading(false);
         break;
@@ -95,7 +100,16 @@ void IapMediater::BuyGoods(const std::string& urlParams) {
 
 void IapMediater::BuyGem(const std::string& productId, const std::string& gemNum) {
     Log::Info("BuyGem");
-    Start(IBuyProductID(productId, gemNum));
+    Start(IBuyProductID(productId, Page::Tokens, gemNum));
+}
+
+void IapMediater::BuySubscribe(const std::string& productId) {
+    if (GameData::SubscribeEndTime > DateTime::Now()) {
+        Log::Info("BuySubscribe{}", MainActivity::manageSubscription());
+        return;
+    }
+    isPaying = true;
+    Start(IBuyProductID(productId, Page::Subscription, ""));
 }
 
 void IapMediater::IosPayMessage(const std::string& msg) {

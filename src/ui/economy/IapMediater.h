@@ -25,9 +25,9 @@ public:
     /// A pack of tokens. Ends in `BuyTokenSuccessCallback`, which has to lift the overlay.
     void BuyGem(const std::string& productId, const std::string& gemNum);
 
-    /// The payment service of this edition sells no subscriptions: the purchase fails at once, as a refused payment
-    /// does, so that the buyer's overlay lifts.
-    void BuySubscribe(const std::string& /*productId*/) { IosPayMessage("fail"); }
+    /// Orders the subscription and opens its payment page; ends in `BuySubscribeSuccessCallback`, which has to lift
+    /// the overlay. While one runs, opens the page that manages it instead.
+    void BuySubscribe(const std::string& productId);
 
     /// The payment page's last word: "ok", "cancel", "fail" or "need_login".
     void IosPayMessage(const std::string& msg);
@@ -47,8 +47,11 @@ private:
     void OnCreate() override;
 
     static void OnInitTollan();
+    /// What the payment page sells.
+    enum class Page { Goods, Tokens, Subscription };
+
     /// A pack of tokens names their count; other goods name none.
-    Task<> IBuyProductID(std::string productId, std::string tokenCount);
+    Task<> IBuyProductID(std::string productId, Page page, std::string tokenCount);
     static void BuyGoods(const std::string& urlParams);
 
     void OfferReLogin();

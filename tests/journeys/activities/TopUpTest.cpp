@@ -37,28 +37,3 @@ TEST(TopUp, AReachedTierIsClaimedOnceFromTheStartUpDialog) {
     rig.RunFor(2);
     rig.Shoot("activities/top_up_claimed");
 }
-
-TEST(Subscription, TheEditionSellsNoneSoBuyingFailsAtOnceAndTheBadgeAdvertises) {
-    GameConfig::ShowSubscribe = true;
-    GameRig rig;
-    rig.EnterMenu();
-    // The pop-ups may offer the subscription by themselves.
-    LeavePopUps(rig);
-    MenuMgr::Ins->ShowSubscribeDialog();
-    rig.WaitFor("SubscribeDialog");
-    rig.RunFor(1);
-    rig.Shoot("activities/subscribe");
-    EXPECT_TRUE(rig.ShowsText("元"));
-    rig.Tap("SubscribeDialog/Buy");
-    rig.RunFor(0.5F);
-    EXPECT_FALSE(MenuMgr::Ins->Loading->IsShown());
-    EXPECT_TRUE(rig.ShowsText(LanguagesTool::ConvertKey("charge_fail")));
-    rig.Tap("SubscribeDialog/Close");
-    rig.RunUntil([] { return !Scenes::Find("SubscribeDialog"); });
-
-    rig.Tap("QuestBtn");
-    rig.WaitFor("DailyTaskPanel");
-    rig.RunFor(1);
-    EXPECT_TRUE(rig.ShowsText(LanguagesTool::ConvertKey("subscribe_benefit1")));
-    rig.Shoot("activities/daily_tasks_subscribe");
-}

@@ -1,4 +1,6 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/LanguagesTool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/adventure/SameRecordAfterARestart.h"
@@ -45,6 +47,20 @@ TEST(IdleReward, AnHourAwayShowsTheDialogOnceAndCollectingFliesAndGoesOn) {
     EXPECT_EQ(Scenes::FindAll<OnHookRewardSceneMgr>().size(), 0U);
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), MenuMgr::Ins->GoldText->GetText());
     RestartAndFindTheSameRecord(rig);
+}
+
+TEST(IdleReward, WhileSubscribedTheGoldComesWithTheBonusThatTheBadgeAndTheMarkShow) {
+    GameConfig::ShowSubscribe = true;
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        AwayFor(Hour + 60)(account);
+        account.set_subscription_ends_at(account.idle_since() + 10 * 24 * Hour);
+    });
+    WaitForDialog(rig);
+    EXPECT_TRUE(rig.ShowsText(LanguagesTool::ConvertKey("subscribe_effecting")));
+    const auto terms = CfgMgr::GetRecordById<Config::subscribe>(2);
+    EXPECT_TRUE(rig.ShowsText(fmt::format("+{}%", terms->benefit1())));
+    rig.Shoot("idle/dialog_subscribed");
 }
 
 TEST(IdleReward, GoOpensTheAdventure) {

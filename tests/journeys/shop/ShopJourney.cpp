@@ -15,7 +15,7 @@ void LeavePopUps(GameRig& rig) {
     constexpr int MostFrames = 500;
     const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
     for (int frame = 0; frame < MostFrames && !isOver(); ++frame) {
-        for (const char* close : {"PromotionDialog/Close", "TopUpDialog/Close"}) {
+        for (const char* close : {"PromotionDialog/Close", "TopUpDialog/Close", "SubscribeDialog/Close"}) {
             if (rig.CanReach(close)) {
                 rig.Tap(close);
             }

@@ -11,6 +11,7 @@
 #include "rules/Quests.h"
 #include "rules/RewardNumberings.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/purchases/SubscribeBtnMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
@@ -45,6 +46,19 @@ bool IsRunningSubscription() {
 
 void OnHookRewardSceneMgr::OnCreate() {
     CanClose = false;
+    MenuMgr::Ins->SubscribeChanged.Join(this, &OnHookRewardSceneMgr::RefreshSubscribe);
+}
+
+void OnHookRewardSceneMgr::RefreshSubscribe() {
+    if (!SBM) {
+        return;
+    }
+    if (!GameConfig::ShowSubscribe || (Benefit1 <= 0 && Benefit2 <= 0)) {
+        SBM->Destroy();
+        return;
+    }
+    // The amounts come from the server with the bonus in them; the marks on the items say so.
+    SBM->Get<SubscribeBtnMgr>()->Check();
 }
 
 Ref<Node> OnHookRewardSceneMgr::InitItem(const Msg::SignItem& item, const Ref<Node>& parent) {
@@ -112,6 +126,7 @@ void OnHookRewardSceneMgr::Init(const Msg::GetOnHookRewardsA& answer) {
     const auto row = quest ? CfgMgr::GetRecordById<Config::adventure>(quest->id()) : nullptr;
     const int island = row ? std::min(row->island_id(), Rules::Quests::IslandCount) : Rules::Quests::IslandCount;
     IslandName->UpdateValue(fmt::format("[[island_name{}]]", island));
+    RefreshSubscribe();
 }
 
 void OnHookRewardSceneMgr::SimpleInit(const Msg::GetOnHookRewardsA& answer) {

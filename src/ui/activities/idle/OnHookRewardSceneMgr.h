@@ -18,13 +18,15 @@ public:
 
     void Receive();
     void Go();
+    /// The subscription's badge, after the subscription has changed.
+    void RefreshSubscribe();
 
     /// The rewards shown, at most this many; the balances hold them all.
     static constexpr int MostShown = 100;
 
 private:
     REFLECT(OnHookRewardSceneMgr, BaseDialog, Fields(Item, FewRow, ManyScroll, ManyGrid, Des, IslandName, ItemBg2),
-            Actions(Receive, Go));
+            Optional(SBM), Actions(Receive, Go));
 
     /// Where an item flies to: 1 crew, 2 captains, 3 ships.
     enum class Target { Crew = 1, Captains, Ships };
@@ -45,6 +47,8 @@ private:
     Ref<LanguageLabel> Des;
     Ref<LanguageLabel> IslandName;
     Shared<Sprite> ItemBg2;
+    /// The subscription's badge.
+    Ref<Node> SBM;
 
     std::vector<Ref<Node>> Items;
     std::vector<Target> ItemTypes;

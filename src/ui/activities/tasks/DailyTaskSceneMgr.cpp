@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "net/MainClient.h"
+#include "rules/Subscription.h"
 #include "ui/activities/tasks/TaskBoxDialog.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -172,8 +173,8 @@ void DailyTaskSceneMgr::RefreshSubscribe() {
         // A box that the server did not price keeps what Init showed.
         if (slot < std::ssize(amounts)) {
             const int amount = amounts[slot];
-            const int bonus = RoundToInt(Benefit * static_cast<float>(amount) / 100);
-            item->Find<Text>("Num")->SetText(std::to_string(subscribed ? amount + bonus : amount));
+            item->Find<Text>("Num")->SetText(
+                std::to_string(subscribed ? Rules::Subscription::Raised(amount, Benefit) : amount));
         }
     }
     if (SBM) {

@@ -39,11 +39,11 @@ void PromotionBoxDialog::Init(int arenaLevel, std::string_view name, std::vector
     ShowHeader(name, std::move(nameParams), box, light);
 }
 
-void PromotionBoxDialog::VipInit(const Shared<Sprite>& box, Color light) {
+void PromotionBoxDialog::VipInit(const Shared<Sprite>& box, Color light, std::string_view name) {
     IsVip = true;
     const auto card = CfgMgr::GetRecordById<Config::subscribe>(MonthlyCard);
     ShowContents(card ? card->gift_chest_id() : 0, GameData::MyArenaLv());
-    ShowHeader("", {}, box, light);
+    ShowHeader(name, {}, box, light);
 }
 
 void PromotionBoxDialog::ShowHeader(std::string_view name, std::vector<std::string> nameParams,

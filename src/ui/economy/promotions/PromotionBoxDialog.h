@@ -19,8 +19,8 @@ public:
     /// of its waters), picture and glow.
     void Init(int arenaLevel, std::string_view name, std::vector<std::string> nameParams, const Shared<Sprite>& box,
               Color light);
-    /// The monthly card's gift chest at the player's arena, with no name.
-    void VipInit(const Shared<Sprite>& box, Color light);
+    /// The monthly card's gift chest at the player's arena, under the card's name where the shop shows it.
+    void VipInit(const Shared<Sprite>& box, Color light, std::string_view name = "");
 
     void OnCreate() override;
     void OnDestroy() override;

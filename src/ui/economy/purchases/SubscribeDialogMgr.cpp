@@ -8,29 +8,10 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
 #include "ui/economy/IapPrice.h"
+#include "ui/economy/purchases/SubscriptionProduct.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(SubscribeDialogMgr);
-
-namespace {
-
-constexpr int SubscriptionType = 8;
-
-bool IsSubscribed() {
-    return GameData::SubscribeEndTime > DateTime::Now();
-}
-
-Row<Config::iaps_shop> Product() {
-    const auto& rows = CfgMgr::GetTable<Config::iaps_shop>()->records();
-    for (int i = rows.size() - 1; i >= 0; --i) {
-        if (rows[i].iap_type() == SubscriptionType) {
-            return CfgMgr::GetRecordById<Config::iaps_shop>(rows[i].id());
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void SubscribeDialogMgr::OnCreate() {
     Ins = this;
@@ -43,7 +24,7 @@ void SubscribeDialogMgr::OnDestroy() {
 }
 
 void SubscribeDialogMgr::Init() {
-    Rd = Product();
+    Rd = Subscription::Product();
     Des->UpdateValue("[[subscribe_des]]");
     Content->UpdateValue("[[subscribe_content]]");
     Check();
@@ -51,7 +32,7 @@ void SubscribeDialogMgr::Init() {
 
 void SubscribeDialogMgr::Check() {
     if (Rd) {
-        Cost->UpdateValue(IsSubscribed() ? "[[crew_manage]]" : Rd->price_rmb());
+        Cost->UpdateValue(Subscription::IsRunning() ? "[[crew_manage]]" : Rd->price_rmb());
     }
 }
 
@@ -64,7 +45,7 @@ void SubscribeDialogMgr::Buy() {
         return;
     }
     IapMediater& mediator = *IapMediater::Instance();
-    if (!IsSubscribed()) {
+    if (!Subscription::IsRunning()) {
         MenuMgr::Ins->ShowLoading(true);
         mediator.BuySubscribeSuccessCallback = {this, &SubscribeDialogMgr::BuySubscribeSucceess};
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/Subscription.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/shop/PartNames.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int Modules = 4;
 constexpr int SubscriptionRow = 2;
 constexpr int ShopPurchaseTask = 7;
-constexpr float Percent = 100;
 constexpr std::string_view OnSale = "0";
 constexpr std::string_view Bought = "1";
 /// A server that keeps naming a past time is asked again only after this pause.
@@ -80,7 +80,7 @@ int DailyPartsDialogMgr::PackPrice() const {
     const auto row = ship ? CfgMgr::GetRecordById<Config::daily_parts>(ship->quality()) : nullptr;
     const double price = row ? static_cast<double>(row->price()) * Num : 0;
     const bool isDiscounted = GameConfig::ShowSubscribe && Benefit > 0 && IsSubscribed();
-    return RoundToInt(isDiscounted ? price * Benefit / Percent : price);
+    return isDiscounted ? Rules::Subscription::Discounted(price, Benefit) : RoundToInt(price);
 }
 
 void DailyPartsDialogMgr::RefreshSubscribe() {

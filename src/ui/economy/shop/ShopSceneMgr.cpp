@@ -17,6 +17,7 @@
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
+#include "ui/economy/purchases/SubscribePanelUI.h"
 #include "ui/economy/purchases/TopUpMgr.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
@@ -51,18 +52,39 @@ void RefreshScreensBehind() {
     }
 }
 
-/// The panels of the currencies, whose templates come with the purchases, in the order of their indexes.
-constexpr std::array<std::pair<ShopSceneMgr::Panel, std::string_view>, 4> CurrencyPanels = {{
+/// The panels of the currencies and the memberships, whose templates come with the purchases, in the order of their
+/// indexes.
+constexpr std::array<std::pair<ShopSceneMgr::Panel, std::string_view>, 5> CurrencyPanels = {{
     {ShopSceneMgr::Gold, "Scenes/ShopGoldPanel"},
     {ShopSceneMgr::Diamonds, "Scenes/ShopDiamondPanel"},
     {ShopSceneMgr::Tokens, "Scenes/ShopTokenPanel"},
     {ShopSceneMgr::Vip, "Scenes/ShopVipPanel"},
+    {ShopSceneMgr::Subscribe, "Scenes/ShopSubscribePanel"},
 }};
+
+/// The card and the subscription are offered only where this build sells them.
+bool IsOffered(ShopSceneMgr::Panel kind) {
+    switch (kind) {
+    case ShopSceneMgr::Vip:
+        return GameConfig::ShowVip;
+    case ShopSceneMgr::Subscribe:
+        return GameConfig::ShowSubscribe;
+    default:
+        return true;
+    }
+}
 
 } // namespace
 
 void ShopSceneMgr::OnCreate() {
     CheckDot();
+    if (VipTab) {
+        VipTab->SetActive(GameConfig::ShowVip);
+    }
+    if (SubscribeTab) {
+        SubscribeTab->SetActive(GameConfig::ShowSubscribe);
+    }
+    MenuMgr::Ins->SubscribeChanged.Join(this, &ShopSceneMgr::RefreshSubscribe);
     OtherLayer = nullptr;
     for (const Ref<Node>& panel : MenuMgr::Ins->OtherLayer->Children()) {
         if (panel != GetNode()) {
@@ -108,7 +130,7 @@ Task<> ShopSceneMgr::IInitList(int index) {
     Items.push_back({Parts, PartsPanel->Instantiate(Content)});
     Items.push_back({Chests, ChestPanel->Instantiate(Content)});
     for (const auto& [kind, path] : CurrencyPanels) {
-        if (Templates::Exists(path)) {
+        if (IsOffered(kind) && Templates::Exists(path)) {
             Items.push_back({kind, Resources::Load(std::string(path))->Instantiate(Content)});
         }
     }
@@ -147,6 +169,12 @@ void ShopSceneMgr::RefreshParts() {
 void ShopSceneMgr::RefreshChests() {
     if (const Ref<Node> chests = Find(Chests)) {
         chests->Get<ChestPanelUI>()->Refresh();
+    }
+}
+
+void ShopSceneMgr::RefreshSubscribe() {
+    if (const Ref<Node> panel = Find(Subscribe); panel && GameConfig::ShowSubscribe) {
+        panel->Get<SubscribePanelUI>()->Check();
     }
 }
 

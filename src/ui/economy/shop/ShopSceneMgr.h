@@ -13,7 +13,7 @@ class ToggleGroup;
 class ShopSceneMgr : public Component {
 public:
     /// The panels by the index that the menu and the tabs ask for.
-    enum Panel { Promotion, Parts, Chests, Gold, Diamonds, Tokens, Vip };
+    enum Panel { Promotion, Parts, Chests, Gold, Diamonds, Tokens, Vip, Subscribe };
 
     static inline Ref<ShopSceneMgr> Ins;
 
@@ -28,6 +28,8 @@ public:
     void ScrollToPanel(int index, bool withAnimation);
 
     void RefreshParts();
+    /// The subscription's panel, after it has changed.
+    void RefreshSubscribe();
     void RefreshChests();
     void CheckDot();
     void BackMain();
@@ -37,7 +39,7 @@ public:
 
 private:
     REFLECT(ShopSceneMgr, Component, Fields(Scroll, Content, Tabs, FirstTabDot, PromotionPanel, PartsPanel, ChestPanel),
-            Optional(HolidayPanel), Actions(ChangeToIndex, OnTab, BackMain));
+            Optional(HolidayPanel, VipTab, SubscribeTab), Actions(ChangeToIndex, OnTab, BackMain));
 
     struct Listed {
         Panel Kind;
@@ -60,6 +62,9 @@ private:
     Ref<Node> HolidayPanel;
     Ref<Node> PartsPanel;
     Ref<Node> ChestPanel;
+    /// The tabs of the offers that this build may not sell.
+    Ref<Node> VipTab;
+    Ref<Node> SubscribeTab;
     std::vector<Listed> Items;
     TaskHandle RmainingC;
     Ref<Node> OtherLayer;

@@ -12,6 +12,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
+#include "ui/economy/vip/VipDialogMgr.h"
 #include "ui/guide/TrainingBtnMgr.h"
 #include "ui/menu/level_up/PlayerLvUpMgr.h"
 #include "ui/menu/root/CloseWatch.h"
@@ -202,7 +203,9 @@ Task<> MainSceneMgr::IGetSeasonChangeInfo() {
 }
 
 void MainSceneMgr::CheckShowVipReward() {
-    PopUp("VipDialog", GameData::MyPlayerInfo->vipRewardNum > 0);
+    if (const Ref<Node> dialog = PopUp("VipDialog", GameData::MyPlayerInfo->vipRewardNum > 0)) {
+        dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ClaimView);
+    }
 }
 
 // A push calls this too, at any step of the chain.

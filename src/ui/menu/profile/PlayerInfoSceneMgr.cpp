@@ -14,6 +14,7 @@
 #include "protocol/Common.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/vip/VipDialogMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
@@ -124,7 +125,9 @@ void PlayerInfoSceneMgr::ShowRename() {
 void PlayerInfoSceneMgr::ToVipShop() {
     Audio::Play(SoundMgr::ButtonOn);
     GetNode()->Destroy();
-    MenuMgr::Ins->ShowDialog("VipDialog");
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("VipDialog")) {
+        dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ShopView());
+    }
 }
 
 void PlayerInfoSceneMgr::ShowSetting() {

@@ -9,6 +9,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/economy/chests/OpenBoxDialogMgr.h"
+#include "ui/economy/vip/VipDialogMgr.h"
 #include "ui/menu/main_panel/ChestSlotUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/widgets/ChestReveal.h"
@@ -169,5 +170,11 @@ void MenuMgr::GiveBackOpener() {
         break;
     default:
         Reshow(main);
+    }
+    // A monthly card that has just been bought: its first day is claimed once its chest is put away.
+    if (NeedShowVip) {
+        if (const Ref<Node> dialog = ShowDialog("VipDialog")) {
+            dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ClaimView);
+        }
     }
 }

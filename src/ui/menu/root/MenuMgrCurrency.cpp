@@ -9,6 +9,7 @@
 #include "platform/device/ShareMediator.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TopInfoMgr.h"
+#include "ui/economy/vip/VipDialogMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
@@ -148,5 +149,7 @@ void MenuMgr::ToTokenShop() {
 
 void MenuMgr::ToVipShop() {
     Audio::Play(SoundMgr::ButtonOn);
-    ShowDialog("VipDialog");
+    if (const Ref<Node> dialog = ShowDialog("VipDialog")) {
+        dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ShopView());
+    }
 }
