@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace {
@@ -61,6 +62,22 @@ void ExpectAFollowUp(GameRig& rig, const std::set<int>& before, int bought) {
     EXPECT_TRUE(GameData::ShopPromotionList.contains(shown)) << shown;
 }
 
+/// Steps the carousel back to the parts offer of that kind.
+void ShowParts(GameRig& rig, Msg::PromotionType kind) {
+    const auto isShown = [&] {
+        const auto shown = rig.FindAll("ShopPanel/PromotionParts");
+        return !shown.empty() &&
+               GameData::ShopPromotionList.at(shown.front()->Get<PromotionOfferUI>()->PromotionIndex())
+                       ->promotiontype() == kind;
+    };
+    constexpr int MostSteps = 8;
+    for (int step = 0; step < MostSteps && !isShown(); ++step) {
+        rig.Tap("ShopPanel/Previous");
+        rig.RunFor(0.5f);
+    }
+    ASSERT_TRUE(isShown());
+}
+
 TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     GameRig rig({}, {.Promotions = true});
     AlwaysPromote(rig);
@@ -72,7 +89,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_chest");
-    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
+    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 7);
     EXPECT_TRUE(rig.IsShown("ShopPanel/Next"));
 
     const Ref<Node> shown = rig.FindAll("ShopPanel/PromotionChest").front();
@@ -93,10 +110,7 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
     rig.RunFor(0.5f);
-    while (!rig.IsShown("ShopPanel/PromotionParts")) {
-        rig.Tap("ShopPanel/Previous");
-        rig.RunFor(0.5f);
-    }
+    ShowParts(rig, Msg::PT_Parts);
     rig.Shoot("shop/promotion_parts");
     const int index = rig.FindAll("ShopPanel/PromotionParts").front()->Get<PromotionOfferUI>()->PromotionIndex();
     const std::set<int> before = Offered();
@@ -110,6 +124,39 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
         }
     }
     ExpectAFollowUp(rig, before, index);
+}
+
+TEST(Promotions, AShipsWholePackageOfPartsIsBoughtForTokensAfterAQuestion) {
+    GameRig rig({}, {.Promotions = true});
+    AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/PromotionChest/Btn");
+    rig.RunFor(0.5f);
+    ShowParts(rig, Msg::PT_IapParts);
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/promotion_parts_package");
+    EXPECT_FALSE(rig.IsShown("PromotionParts/Pack1/Btn"));
+    const int index = rig.FindAll("ShopPanel/PromotionParts").front()->Get<PromotionOfferUI>()->PromotionIndex();
+    const auto& offer = *CfgMgr::GetRecordById<Config::rmb_promotion>(GameData::ShopPromotionList.at(index)->param());
+    const MyShip& ship = *GameData::AllShips.at(offer.ship_id());
+    const std::array before = {ship.ArmorPices, ship.CannonPices, ship.TorpedoPices, ship.RamPices};
+    const std::set<int> offered = Offered();
+    const int price = std::stoi(rig.TextOf("ShopPanel/PromotionParts/Btn"));
+
+    rig.Tap("ShopPanel/PromotionParts/Btn");
+    rig.WaitFor("PromptDialog/Btn1");
+    EXPECT_TRUE(rig.ShowsText(std::to_string(price)));
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() == 5000 - price; });
+    rig.Step(2);
+    const std::array after = {ship.ArmorPices, ship.CannonPices, ship.TorpedoPices, ship.RamPices};
+    for (int module = 1; module <= 4; ++module) {
+        EXPECT_EQ(after.at(module - 1), before.at(module - 1) + offer.moudle_num()) << module;
+        EXPECT_EQ(rig.TextOf(fmt::format("ShopPanel/PromotionParts/Pack{}/Num", module)), "×0") << module;
+    }
+    ExpectAFollowUp(rig, offered, index);
+    EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(rig.StoredAccount().player().rmbtoken()));
 }
 
 TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {

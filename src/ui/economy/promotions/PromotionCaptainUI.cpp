@@ -22,15 +22,6 @@ namespace {
 
 constexpr float LeaveAfter = 1;
 
-const Config::token_promotion::Record* TokenPriceOf(int promotionId) {
-    for (const auto& price : CfgMgr::GetTable<Config::token_promotion>()->records()) {
-        if (price.promotion_id() == promotionId) {
-            return &price;
-        }
-    }
-    return nullptr;
-}
-
 /// The highest level, from 1, that so many pieces pay for level by level.
 int LevelReached(const Config::captain_cost::Record& cost, int pieces) {
     int level = 1;
@@ -53,14 +44,13 @@ void PromotionCaptainUI::Init(int promotionIndex) {
     const int offerId = promotion ? promotion->param() : 0;
     const auto offer = CfgMgr::GetRecordById<Config::rmb_promotion>(offerId);
     const auto captain = offer ? CfgMgr::GetRecordById<Config::captains>(offer->captain_id()) : nullptr;
-    const auto* price = TokenPriceOf(offerId);
-    if (!captain || price == nullptr) {
+    Token = TokenPriceOf(offerId);
+    if (!captain || Token <= 0) {
         Log::Warning("Captain promotion {} names offer {}, which the tables lack", promotionIndex, offerId);
         GetNode()->SetActive(false);
         return;
     }
     CaptainId = captain->id();
-    Token = price->token();
     const int quality = std::clamp(captain->quality(), 1, static_cast<int>(GameConfig::ShipNameColors.size()));
     Name->UpdateValue(fmt::format("[[captain{}]]", CaptainId));
     Name->GetText()->SetColor(GameConfig::ShipNameColors.at(quality - 1));
@@ -92,10 +82,7 @@ void PromotionCaptainUI::SureBuyIap() {
 }
 
 Task<PaidOutcome> PromotionCaptainUI::IBuyIap() {
-    isBuying = true;
-    answer = co_await MainClient::Ins->BuyPrmotion(PromotionIndex(), Msg::MT_Err);
-    isBuying = false;
-    co_return PaidOutcome::Of(answer.rlt(), Msg::BuyPromotionA::Success);
+    return IBuyWhole(answer);
 }
 
 void PromotionCaptainUI::OnBought() {
