@@ -6,7 +6,6 @@
 #include "net/MainClient.h"
 #include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
-#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
@@ -21,16 +20,6 @@
 #include <set>
 
 namespace {
-
-/// Every day brings promotions.
-void AlwaysPromote(GameRig& rig) {
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
-}
 
 /// The index of the offer that the carousel shows.
 int ShownOffer(GameRig& rig) {
@@ -80,14 +69,10 @@ void ShowParts(GameRig& rig, Msg::PromotionType kind) {
 
 TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) {
         account.mutable_player()->set_gold(5000);
         account.mutable_player()->set_gem(500);
     });
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_chest");
     ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 7);
     EXPECT_TRUE(rig.IsShown("ShopPanel/Next"));
@@ -105,11 +90,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
 
 TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(5000); });
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    rig.RunFor(0.5f);
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) { account.mutable_player()->set_gem(5000); });
     ShowParts(rig, Msg::PT_Parts);
     rig.Shoot("shop/promotion_parts");
     const int index = rig.FindAll("ShopPanel/PromotionParts").front()->Get<PromotionOfferUI>()->PromotionIndex();
@@ -128,11 +109,7 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
 
 TEST(Promotions, AShipsWholePackageOfPartsIsBoughtForTokensAfterAQuestion) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    rig.RunFor(0.5f);
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
     ShowParts(rig, Msg::PT_IapParts);
     rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_parts_package");
@@ -161,11 +138,7 @@ TEST(Promotions, AShipsWholePackageOfPartsIsBoughtForTokensAfterAQuestion) {
 
 TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    rig.RunFor(0.5f);
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
     while (!rig.IsShown("ShopPanel/PromotionCaptain")) {
         rig.Tap("ShopPanel/Next");
         rig.RunFor(0.5f);
@@ -185,7 +158,7 @@ TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
 
 TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
@@ -206,7 +179,7 @@ namespace {
 
 TEST(Promotions, TheMainPanelsPromotionButtonShowsOneOfferAlone) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gold(5000); });
     rig.Await(MainClient::Ins->RefreshShop());
     MainSceneMgr::Ins->RefreshPromotion();

@@ -136,11 +136,13 @@ void PromotionPartsUI::BuyIap() {
 void PromotionPartsUI::SureBuyIap() {
     Audio::Play(SoundMgr::ButtonOn);
     Paid->Run({.Cost = {Currency::RmbToken, Token},
-               .Send = [this]() -> Task<PaidOutcome> {
-                   co_await NextFrame();
-                   co_return co_await IBuyWhole(answer);
-               },
+               .Send = [this] { return IBuyIap(); },
                .OnSuccess = {this, &PromotionPartsUI::OnPackageBought}});
+}
+
+Task<PaidOutcome> PromotionPartsUI::IBuyIap() {
+    co_await NextFrame();
+    co_return co_await IBuyWhole(answer);
 }
 
 void PromotionPartsUI::OnPackageBought() {

@@ -28,6 +28,7 @@ private:
     bool ReadPackage(const Msg::ShopPromotion& promotion);
     void ShowRow(int module);
     void SureBuyIap();
+    Task<PaidOutcome> IBuyIap();
     void OnPackageBought();
     Task<PaidOutcome> IBuy(int index);
     void OnBought(int index);
