@@ -1,5 +1,5 @@
-// The shop's promotions that are paid in game currency: chests for gold or gems, offered on some days and each
-// followed, once bought, by the next one.
+// The shop's promotions that are paid in game currency: chests for gold or gems, a ship's parts for gems or as a
+// package for tokens, a captain's pieces for tokens; offered on some days and each followed, once bought, by the next.
 
 #include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
@@ -102,22 +102,35 @@ Msg::ShopPromotion ToSend(const StoredPromotion& stored) {
 
 namespace {
 
+/// The kinds of `token_promotion` row: a ship's parts, a captain's pieces.
+constexpr int ShipOfferKind = 4;
 constexpr int CaptainOfferKind = 11;
 
-/// A captain's pieces for tokens, among the captains that the player's best arena has opened.
-void OfferCaptain(const Caller& caller, RandomGenerator& random, ShopDay& day) {
+int TokenOfferKind(Msg::PromotionType type) {
+    return type == Msg::PT_IapCaptain ? CaptainOfferKind : ShipOfferKind;
+}
+
+/// Whether the player's best arena has opened the captain or the ship of an offer.
+bool IsOpened(const Caller& caller, const Config::rmb_promotion::Record& offer) {
     const int opened = Rules::ArenaOfScore(caller.Game.Data, caller.Player().bestscore());
+    const auto captain = caller.Game.Data.Find<Config::captains>(offer.captain_id());
+    const auto ship = caller.Game.Data.Find<Config::ships>(offer.ship_id());
+    return captain ? captain->unlock_arena() <= opened : ship && ship->unlock_arena() <= opened;
+}
+
+/// A captain's pieces (`PT_IapCaptain`) or a ship's parts of every module (`PT_IapParts`) for tokens, drawn among
+/// the offers of that kind whose captain or ship the player's best arena has opened.
+void OfferForTokens(const Caller& caller, RandomGenerator& random, ShopDay& day, Msg::PromotionType type) {
     std::vector<int> offers;
     for (const auto& price : caller.Game.Data.Get<Config::token_promotion>()->records()) {
         const auto offer = caller.Game.Data.Find<Config::rmb_promotion>(price.promotion_id());
-        const auto captain = offer ? caller.Game.Data.Find<Config::captains>(offer->captain_id()) : nullptr;
-        if (price.iap_type() == CaptainOfferKind && captain && captain->unlock_arena() <= opened) {
+        if (price.iap_type() == TokenOfferKind(type) && offer && IsOpened(caller, *offer)) {
             offers.push_back(price.promotion_id());
         }
     }
     if (!offers.empty()) {
         const int chosen = offers.at(random.Range(0, std::ssize(offers)));
-        Offer(day, Msg::PT_IapCaptain, chosen, OnSale, caller.Game.Data.At<Config::rmb_promotion>(chosen)->duration());
+        Offer(day, type, chosen, OnSale, caller.Game.Data.At<Config::rmb_promotion>(chosen)->duration());
     }
 }
 
@@ -130,7 +143,27 @@ const Config::token_promotion::Record* TokenPriceOf(const Caller& caller, int pr
     return nullptr;
 }
 
-void BuyCaptainPieces(const Caller& caller, StoredPromotion& stored, Msg::BuyPromotionA& answer) {
+/// What an offer for tokens holds, granted and told in the answer.
+void GrantTokenOffer(Wallet& wallet, Msg::PromotionType type, const Config::rmb_promotion::Record& offer,
+                     Msg::BuyPromotionA& answer) {
+    if (type == Msg::PT_IapCaptain) {
+        wallet.Grant({.Kind = RewardKind::CaptainPart, .Id = offer.captain_id(), .Count = offer.captain_num()});
+        Msg::Pice& pieces = *answer.add_pices();
+        pieces.set_capcfgid(offer.captain_id());
+        pieces.set_picecnt(offer.captain_num());
+        return;
+    }
+    for (int module = 1; module <= Modules; ++module) {
+        wallet.Grant(
+            {.Kind = RewardKind::ShipModulePart, .Id = offer.ship_id(), .Count = offer.moudle_num(), .Module = module});
+        Msg::Pice& pieces = *answer.add_pices();
+        pieces.set_shipcfgid(offer.ship_id());
+        pieces.set_picetype(static_cast<Msg::ModuleType>(module));
+        pieces.set_picecnt(offer.moudle_num());
+    }
+}
+
+void BuyForTokens(const Caller& caller, StoredPromotion& stored, Msg::BuyPromotionA& answer) {
     const auto offer = caller.Game.Data.Find<Config::rmb_promotion>(stored.offer().param());
     const auto* price = TokenPriceOf(caller, stored.offer().param());
     if (!offer || price == nullptr || !IsLive(stored)) {
@@ -143,14 +176,12 @@ void BuyCaptainPieces(const Caller& caller, StoredPromotion& stored, Msg::BuyPro
         answer.set_rlt(Msg::BuyPromotionA::Err_NotEnoughToken);
         return;
     }
-    wallet.Grant({.Kind = RewardKind::CaptainPart, .Id = offer->captain_id(), .Count = offer->captain_num()});
-    Msg::Pice& pieces = *answer.add_pices();
-    pieces.set_capcfgid(offer->captain_id());
-    pieces.set_picecnt(offer->captain_num());
+    const Msg::PromotionType type = stored.offer().promotiontype();
+    GrantTokenOffer(wallet, type, *offer, answer);
     stored.mutable_offer()->set_state(std::string(Bought));
     ShopDay& day = *caller.Me.mutable_shop();
     const int offered = day.promotions_size();
-    OfferCaptain(caller, caller.Game.Random, day);
+    OfferForTokens(caller, caller.Game.Random, day, type);
     if (day.promotions_size() > offered) {
         *answer.mutable_newpromoion() = ToSend(*day.promotions().rbegin());
     }
@@ -206,8 +237,8 @@ void BuyPromotion(const Caller& caller, const Msg::BuyPromotionR& request, Msg::
         BuyPartsRow(caller, *found, request.moduletype(), answer);
         return;
     }
-    if (found->offer().promotiontype() == Msg::PT_IapCaptain) {
-        BuyCaptainPieces(caller, *found, answer);
+    if (found->offer().promotiontype() == Msg::PT_IapCaptain || found->offer().promotiontype() == Msg::PT_IapParts) {
+        BuyForTokens(caller, *found, answer);
         return;
     }
     if (found->offer().promotiontype() != Msg::PT_Chest) {
@@ -255,7 +286,8 @@ void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day
         }
     }
     OfferParts(caller, random, day);
-    OfferCaptain(caller, random, day);
+    OfferForTokens(caller, random, day, Msg::PT_IapParts);
+    OfferForTokens(caller, random, day, Msg::PT_IapCaptain);
     StockIapPromotions(caller, day);
 }
 

@@ -129,7 +129,7 @@ Task<Msg::BuyPromotionA> MainClient::BuyPrmotion(int index, Msg::ModuleType type
     if (answer.rlt() == Msg::BuyPromotionA::Success) {
         if (offer && offer->promotiontype() == Msg::PT_Chest) {
             Rewards::AddPicesWithCards(answer.pices(), Gain(Me().gold, answer.gold()));
-        } else if (offer && offer->promotiontype() == Msg::PT_Parts) {
+        } else if (offer && (offer->promotiontype() == Msg::PT_Parts || offer->promotiontype() == Msg::PT_IapParts)) {
             // Merged with the answer, so that a panel rebuilt meanwhile loses nothing.
             std::ranges::for_each(answer.pices(), AddShipPice);
         } else if (offer && offer->promotiontype() == Msg::PT_IapCaptain) {

@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "platform/local/PayDeskLink.h"
 #include "tests/journeys/shop/ShopJourney.h"
-#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
@@ -14,16 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-/// Every day brings promotions.
-void AlwaysPromote(GameRig& rig) {
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
-}
 
 /// Opens the shop and steps its carousel to the offer of that template.
 void ShowOffer(GameRig& rig, const std::string& offer) {
@@ -56,7 +45,7 @@ bool Loading() {
 
 TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     ShowOffer(rig, "PromotionIap");
     rig.RunFor(0.5f);
@@ -99,7 +88,7 @@ TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
 
 TEST(PaidOffers, TheBeginnersOfferPaysItsPartsAndGoldAndSlidesAway) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     ShowOffer(rig, "PromotionNewParts");
     rig.RunFor(0.5f);
@@ -128,7 +117,7 @@ TEST(PaidOffers, TheBeginnersOfferPaysItsPartsAndGoldAndSlidesAway) {
 
 TEST(PaidOffers, AnOfferThatEndsWhileItIsPaidForIsNotTakenAndLeavesAfterTheAnswer) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     ShowOffer(rig, "PromotionIap");
     const auto item = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>();

@@ -6,7 +6,6 @@
 #include "net/MainClient.h"
 #include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
-#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
@@ -17,19 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace {
-
-/// Every day brings promotions.
-void AlwaysPromote(GameRig& rig) {
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
-}
 
 /// The index of the offer that the carousel shows.
 int ShownOffer(GameRig& rig) {
@@ -61,18 +51,30 @@ void ExpectAFollowUp(GameRig& rig, const std::set<int>& before, int bought) {
     EXPECT_TRUE(GameData::ShopPromotionList.contains(shown)) << shown;
 }
 
+/// Steps the carousel back to the parts offer of that kind.
+void ShowParts(GameRig& rig, Msg::PromotionType kind) {
+    const auto isShown = [&] {
+        const auto shown = rig.FindAll("ShopPanel/PromotionParts");
+        return !shown.empty() &&
+               GameData::ShopPromotionList.at(shown.front()->Get<PromotionOfferUI>()->PromotionIndex())
+                       ->promotiontype() == kind;
+    };
+    constexpr int MostSteps = 8;
+    for (int step = 0; step < MostSteps && !isShown(); ++step) {
+        rig.Tap("ShopPanel/Previous");
+        rig.RunFor(0.5f);
+    }
+    ASSERT_TRUE(isShown());
+}
+
 TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) {
         account.mutable_player()->set_gold(5000);
         account.mutable_player()->set_gem(500);
     });
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    rig.RunFor(0.5f);
     rig.Shoot("shop/promotion_chest");
-    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 6);
+    ASSERT_EQ(PromotionPanelUI::Ins->GetVisibleItemNum(), 7);
     EXPECT_TRUE(rig.IsShown("ShopPanel/Next"));
 
     const Ref<Node> shown = rig.FindAll("ShopPanel/PromotionChest").front();
@@ -88,15 +90,8 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
 
 TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(5000); });
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    rig.RunFor(0.5f);
-    while (!rig.IsShown("ShopPanel/PromotionParts")) {
-        rig.Tap("ShopPanel/Previous");
-        rig.RunFor(0.5f);
-    }
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) { account.mutable_player()->set_gem(5000); });
+    ShowParts(rig, Msg::PT_Parts);
     rig.Shoot("shop/promotion_parts");
     const int index = rig.FindAll("ShopPanel/PromotionParts").front()->Get<PromotionOfferUI>()->PromotionIndex();
     const std::set<int> before = Offered();
@@ -112,13 +107,38 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     ExpectAFollowUp(rig, before, index);
 }
 
+TEST(Promotions, AShipsWholePackageOfPartsIsBoughtForTokensAfterAQuestion) {
+    GameRig rig({}, {.Promotions = true});
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
+    ShowParts(rig, Msg::PT_IapParts);
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/promotion_parts_package");
+    EXPECT_FALSE(rig.IsShown("PromotionParts/Pack1/Btn"));
+    const int index = rig.FindAll("ShopPanel/PromotionParts").front()->Get<PromotionOfferUI>()->PromotionIndex();
+    const auto& offer = *CfgMgr::GetRecordById<Config::rmb_promotion>(GameData::ShopPromotionList.at(index)->param());
+    const MyShip& ship = *GameData::AllShips.at(offer.ship_id());
+    const std::array before = {ship.ArmorPices, ship.CannonPices, ship.TorpedoPices, ship.RamPices};
+    const std::set<int> offered = Offered();
+    const int price = std::stoi(rig.TextOf("ShopPanel/PromotionParts/Btn"));
+
+    rig.Tap("ShopPanel/PromotionParts/Btn");
+    rig.WaitFor("PromptDialog/Btn1");
+    EXPECT_TRUE(rig.ShowsText(std::to_string(price)));
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() == 5000 - price; });
+    rig.Step(2);
+    const std::array after = {ship.ArmorPices, ship.CannonPices, ship.TorpedoPices, ship.RamPices};
+    for (int module = 1; module <= 4; ++module) {
+        EXPECT_EQ(after.at(module - 1), before.at(module - 1) + offer.moudle_num()) << module;
+        EXPECT_EQ(rig.TextOf(fmt::format("ShopPanel/PromotionParts/Pack{}/Num", module)), "×0") << module;
+    }
+    ExpectAFollowUp(rig, offered, index);
+    EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(rig.StoredAccount().player().rmbtoken()));
+}
+
 TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    rig.RunFor(0.5f);
+    ShopJourney::OpenPromotions(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
     while (!rig.IsShown("ShopPanel/PromotionCaptain")) {
         rig.Tap("ShopPanel/Next");
         rig.RunFor(0.5f);
@@ -138,7 +158,7 @@ TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
 
 TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
@@ -159,7 +179,7 @@ namespace {
 
 TEST(Promotions, TheMainPanelsPromotionButtonShowsOneOfferAlone) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gold(5000); });
     rig.Await(MainClient::Ins->RefreshShop());
     MainSceneMgr::Ins->RefreshPromotion();

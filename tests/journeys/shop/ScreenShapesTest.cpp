@@ -1,5 +1,4 @@
 #include "tests/journeys/shop/ShopJourney.h"
-#include "tests/support/TableEdits.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +41,7 @@ TEST_P(ShopShapes, TheShopAndTheChestDialogFit) {
 /// The shop at its busiest: the promotions' carousel above the rest.
 TEST_P(ShopShapes, TheShopWithItsPromotionsFits) {
     GameRig rig({.Size = GetParam().Size}, {.Promotions = true});
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/Next");

@@ -1,5 +1,6 @@
 #include "tests/journeys/shop/ShopJourney.h"
 
+#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -23,6 +24,23 @@ void LeavePopUps(GameRig& rig) {
         rig.Step();
     }
     rig.RunUntil(isOver);
+}
+
+void AlwaysPromote(GameRig& rig) {
+    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
+        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                "saturday_rate", "sunday_rate"}) {
+            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+        }
+    });
+}
+
+void OpenPromotions(GameRig& rig, const GameRig::AccountChange& change) {
+    AlwaysPromote(rig);
+    EnterMenu(rig, change);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/PromotionChest/Btn");
+    rig.RunFor(0.5f);
 }
 
 void WatchAdvert(GameRig& rig) {

@@ -11,6 +11,12 @@ void EnterMenu(GameRig& rig, const GameRig::AccountChange& change = {});
 /// Puts aside what the pop-ups after a login offer, until they are over.
 void LeavePopUps(GameRig& rig);
 
+/// Every day brings promotions, from the next shop day on.
+void AlwaysPromote(GameRig& rig);
+
+/// On a day of promotions, stands in the shop with the promotions' carousel in view.
+void OpenPromotions(GameRig& rig, const GameRig::AccountChange& change = {});
+
 /// Watches the stand-in's advert to its reward.
 void WatchAdvert(GameRig& rig);
 

@@ -7,7 +7,7 @@ Ref<Node> OfferTemplates::Make(const Msg::ShopPromotion& promotion, const Ref<No
     const Ref<Node>* source = nullptr;
     if (promotion.promotiontype() == Msg::PT_Chest) {
         source = &Chest;
-    } else if (promotion.promotiontype() == Msg::PT_Parts) {
+    } else if (promotion.promotiontype() == Msg::PT_Parts || promotion.promotiontype() == Msg::PT_IapParts) {
         source = &Parts;
     } else if (promotion.promotiontype() == Msg::PT_IapCaptain) {
         source = &Captain;

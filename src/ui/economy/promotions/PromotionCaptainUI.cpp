@@ -23,15 +23,6 @@ namespace {
 
 constexpr float LeaveAfter = 1;
 
-const Config::token_promotion::Record* TokenPriceOf(int promotionId) {
-    for (const auto& price : CfgMgr::GetTable<Config::token_promotion>()->records()) {
-        if (price.promotion_id() == promotionId) {
-            return &price;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void PromotionCaptainUI::Init(int promotionIndex) {
@@ -40,14 +31,13 @@ void PromotionCaptainUI::Init(int promotionIndex) {
     const int offerId = promotion ? promotion->param() : 0;
     const auto offer = CfgMgr::GetRecordById<Config::rmb_promotion>(offerId);
     const auto captain = offer ? CfgMgr::GetRecordById<Config::captains>(offer->captain_id()) : nullptr;
-    const auto* price = TokenPriceOf(offerId);
-    if (!captain || price == nullptr) {
+    Token = TokenPriceOf(offerId);
+    if (!captain || Token <= 0) {
         Log::Warning("Captain promotion {} names offer {}, which the tables lack", promotionIndex, offerId);
         GetNode()->SetActive(false);
         return;
     }
     CaptainId = captain->id();
-    Token = price->token();
     const int quality = std::clamp(captain->quality(), 1, static_cast<int>(GameConfig::ShipNameColors.size()));
     Name->UpdateValue(fmt::format("[[captain{}]]", CaptainId));
     Name->GetText()->SetColor(GameConfig::ShipNameColors.at(quality - 1));
@@ -79,10 +69,7 @@ void PromotionCaptainUI::SureBuyIap() {
 }
 
 Task<PaidOutcome> PromotionCaptainUI::IBuyIap() {
-    isBuying = true;
-    answer = co_await MainClient::Ins->BuyPrmotion(PromotionIndex(), Msg::MT_Err);
-    isBuying = false;
-    co_return PaidOutcome::Of(answer.rlt(), Msg::BuyPromotionA::Success);
+    return IBuyWhole(answer);
 }
 
 void PromotionCaptainUI::OnBought() {

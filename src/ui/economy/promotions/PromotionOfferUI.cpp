@@ -1,10 +1,12 @@
 #include "ui/economy/promotions/PromotionOfferUI.h"
 
 #include "assets/SoundMgr.h"
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
+#include "net/MainClient.h"
 #include "ui/economy/IapMediater.h"
 #include "ui/economy/OfferClock.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
@@ -21,6 +23,22 @@ void PromotionOfferUI::Init(int promotionIndex) {
 
 Shared<Msg::ShopPromotion> PromotionOfferUI::Promotion() const {
     return GameData::ShopPromotionList.ValueOr(index);
+}
+
+int PromotionOfferUI::TokenPriceOf(int promotionId) {
+    for (const auto& price : CfgMgr::GetTable<Config::token_promotion>()->records()) {
+        if (price.promotion_id() == promotionId) {
+            return price.token();
+        }
+    }
+    return 0;
+}
+
+Task<PaidOutcome> PromotionOfferUI::IBuyWhole(Msg::BuyPromotionA& bought) {
+    isBuying = true;
+    bought = co_await MainClient::Ins->BuyPrmotion(index, Msg::MT_Err);
+    isBuying = false;
+    co_return PaidOutcome::Of(bought.rlt(), Msg::BuyPromotionA::Success);
 }
 
 std::optional<DateTime> PromotionOfferUI::EndTime() const {

@@ -4,6 +4,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Node.h"
 #include "protocol/msg.pb.h"
+#include "ui/widgets/PaidOutcome.h"
 
 #include <optional>
 
@@ -35,6 +36,12 @@ protected:
     bool IsPaying() const;
 
     Shared<Msg::ShopPromotion> Promotion() const;
+
+    /// The tokens that an offer for tokens costs, or 0 when no price names it.
+    static int TokenPriceOf(int promotionId);
+
+    /// Buys the whole offer, a package or a captain's pieces, into `bought`.
+    Task<PaidOutcome> IBuyWhole(Msg::BuyPromotionA& bought);
 
     Ref<Node> RemianingTimeIcon;
     Ref<Text> RemainigTimeText;

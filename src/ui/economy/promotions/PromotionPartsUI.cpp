@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/PartNames.h"
@@ -29,21 +30,48 @@ constexpr std::string_view Bought = "1";
 
 } // namespace
 
-void PromotionPartsUI::Init(int promotionIndex) {
-    PromotionOfferUI::Init(promotionIndex);
-    const auto promotion = Promotion();
-    ShipId = promotion ? promotion->param() : 0;
+bool PromotionPartsUI::ReadRows(const Msg::ShopPromotion& promotion) {
+    ShipId = promotion.param();
     const auto ship = CfgMgr::GetRecordById<Config::ships>(ShipId);
     const auto row = ship ? CfgMgr::GetRecordByQuality<Config::parts_promotion>(ship->quality()) : nullptr;
     if (!row) {
-        Log::Warning("Parts promotion {} names ship {}, which the tables lack", promotionIndex, ShipId);
-        GetNode()->SetActive(false);
-        return;
+        return false;
     }
-    States = Split(promotion->state(), ",");
+    States = Split(promotion.state(), ",");
     States.resize(Modules, std::string(Bought));
     Num = row->num();
     Price = row->price();
+    return true;
+}
+
+bool PromotionPartsUI::ReadPackage(const Msg::ShopPromotion& promotion) {
+    const auto offer = CfgMgr::GetRecordById<Config::rmb_promotion>(promotion.param());
+    Token = TokenPriceOf(promotion.param());
+    if (!offer || Token <= 0) {
+        return false;
+    }
+    ShipId = offer->ship_id();
+    Num = offer->moudle_num();
+    States.assign(Modules, std::string(promotion.state() == OnSale ? OnSale : Bought));
+    return true;
+}
+
+void PromotionPartsUI::Init(int promotionIndex) {
+    PromotionOfferUI::Init(promotionIndex);
+    const auto promotion = Promotion();
+    IsIap = promotion && promotion->promotiontype() == Msg::PT_IapParts;
+    const bool isKnown = promotion && (IsIap ? ReadPackage(*promotion) : ReadRows(*promotion));
+    const auto ship = CfgMgr::GetRecordById<Config::ships>(ShipId);
+    if (!isKnown || !ship) {
+        Log::Warning("Parts promotion {} names an offer or a ship that the tables lack", promotionIndex);
+        GetNode()->SetActive(false);
+        return;
+    }
+    Bubble1->SetActive(!IsIap);
+    Bubble2->SetActive(IsIap);
+    Btn->SetActive(IsIap);
+    Cost->SetText(std::to_string(Token));
+    Btn->Get<Button>()->SetInteractable(IsIap && promotion->state() == OnSale);
     const int quality = std::clamp(ship->quality(), 1, static_cast<int>(GameConfig::ShipNameColors.size()));
     ShipName->UpdateValue(ship->name());
     ShipName->GetText()->SetColor(GameConfig::ShipNameColors.at(quality - 1));
@@ -54,6 +82,7 @@ void PromotionPartsUI::Init(int promotionIndex) {
         item->Find<Image>("Icon")->SetSprite(ShipResources::GetShipAttrSpr(module, ship->type(), ship->sub_batch()));
         item->Find<LanguageLabel>("Name")->UpdateValue(ModuleNameKey(module, ShipId));
         item->Find<Text>("Btn/Cost")->SetText(std::to_string(Price));
+        item->Find("Btn")->SetActive(!IsIap);
         ShowRow(module);
     }
 }
@@ -93,6 +122,40 @@ void PromotionPartsUI::OnBought(int index) {
     if (std::ranges::none_of(States, [](const std::string& state) { return state == OnSale; })) {
         Start(IWait());
     }
+}
+
+void PromotionPartsUI::BuyIap() {
+    if (!IsIap || !MayBuy() || !MenuMgr::Ins->CheckTokenEnough(Token)) {
+        return;
+    }
+    const auto prompt = MenuMgr::Ins->ShowPromptDialog("[[promition_parts_tips]]", 2);
+    prompt->SetParams({std::to_string(Token), ShipName->GetText()->PlainText()});
+    prompt->SetBtn1ClickedEvent({this, &PromotionPartsUI::SureBuyIap});
+}
+
+void PromotionPartsUI::SureBuyIap() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Paid->Run({.Cost = {Currency::RmbToken, Token},
+               .Send = [this] { return IBuyIap(); },
+               .OnSuccess = {this, &PromotionPartsUI::OnPackageBought}});
+}
+
+Task<PaidOutcome> PromotionPartsUI::IBuyIap() {
+    co_await NextFrame();
+    co_return co_await IBuyWhole(answer);
+}
+
+void PromotionPartsUI::OnPackageBought() {
+    if (const auto promotion = Promotion()) {
+        promotion->set_state(std::string(Bought));
+    }
+    States.assign(Modules, std::string(Bought));
+    for (int module = 1; module <= Modules; ++module) {
+        ShowRow(module);
+    }
+    Btn->Get<Button>()->SetInteractable(false);
+    GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
+    Start(IWait());
 }
 
 Task<> PromotionPartsUI::IWait() {
