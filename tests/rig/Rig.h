@@ -103,6 +103,8 @@ public:
 
     /// Calls each of them once.
     bool IsBusy();
+    /// Calls them until none is busy.
+    void Settle();
 
     Signal<> AfterFrame;
 
@@ -112,7 +114,6 @@ protected:
 
 private:
     std::vector<Ref<Node>> NodesOf(const Target& target) const;
-    void Settle();
     void Deliver(InputEvent event);
 
     float frameLength;
