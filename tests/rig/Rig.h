@@ -84,6 +84,8 @@ public:
     /// The shown nodes with that name, in drawing order. In "Shop/Buy", Buy may lie at any depth below Shop.
     std::vector<Ref<Node>> FindAll(std::string_view path) const;
     bool IsShown(std::string_view path) const { return !FindAll(path).empty(); }
+    /// Whether FindAll would give this node, without a walk through the whole scene.
+    static bool IsShown(const Ref<Node>& node);
 
     /// Runs frames until such a node is shown, and gives the frontmost.
     Ref<Node> WaitFor(std::string_view path, float withinSeconds = 10, Caller caller = Caller::current());
@@ -103,6 +105,8 @@ public:
 
     /// Calls each of them once.
     bool IsBusy();
+    /// Calls them until none is busy.
+    void Settle();
 
     Signal<> AfterFrame;
 
@@ -112,7 +116,6 @@ protected:
 
 private:
     std::vector<Ref<Node>> NodesOf(const Target& target) const;
-    void Settle();
     void Deliver(InputEvent event);
 
     float frameLength;

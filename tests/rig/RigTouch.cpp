@@ -66,6 +66,18 @@ std::vector<Ref<Node>> Rig::FindAll(std::string_view path) const {
     return found;
 }
 
+bool Rig::IsShown(const Ref<Node>& node) {
+    if (!node || !node->ActiveInScene()) {
+        return false;
+    }
+    for (Ref<Node> above = node; above; above = above->Parent()) {
+        if (above->IsDoomed()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Ref<Node> Rig::WaitFor(std::string_view path, float withinSeconds, Caller caller) {
     if (!TryUntil([&] { return IsShown(path); }, withinSeconds)) {
         Fail(caller, fmt::format("{} is not shown", path));

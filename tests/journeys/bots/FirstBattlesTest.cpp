@@ -134,14 +134,12 @@ void HandToEvenBot(Server::Room& room) {
 }
 
 /// Notes when the helm first came up after the countdown, and when his ship first lay inside the ring.
-void MarkTheRing(const GameRig& rig, std::optional<float>& helmSince, std::optional<float>& inRingAt) {
+void MarkTheRing(const GameRig& rig, float radius, std::optional<float>& helmSince, std::optional<float>& inRingAt) {
     const ShipControl& own = *PVPMgr::Ins->MyShipControl;
     if (!helmSince && rig.IsShown("helm")) {
         helmSince = Time::Now();
     }
-    const std::vector<Ref<Stronghold>> rings = Scenes::FindAll<Stronghold>();
-    const bool isIn =
-        !rings.empty() && Distance(Flat(own.Position()), Flat(BattleInfo::Ins->StrongholdPos)) < rings.front()->R;
+    const bool isIn = Distance(Flat(own.Position()), Flat(BattleInfo::Ins->StrongholdPos)) < radius;
     if (helmSince && !inRingAt && isIn) {
         inRingAt = Time::Now();
     }
@@ -167,6 +165,7 @@ Outcome Play(uint64_t seed, Helm helm, float startTurn) {
     if (startTurn != 0) {
         TurnAway(startTurn);
     }
+    const float radius = Scenes::FindAll<Stronghold>().at(0)->R;
     Newcomer newcomer;
     ScreenPlayer player(rig);
     std::optional<float> helmSince;
@@ -176,7 +175,7 @@ Outcome Play(uint64_t seed, Helm helm, float startTurn) {
             if (room.IsOver()) {
                 return true;
             }
-            MarkTheRing(rig, helmSince, inRingAt);
+            MarkTheRing(rig, radius, helmSince, inRingAt);
             if (helm == Helm::Newcomer) {
                 newcomer.Act(*PVPMgr::Ins->MyShipControl);
             } else if (helm == Helm::Keys) {

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/core/files/Files.h"
 #include "engine/os/Device.h"
+#include "net/PVPClient.h"
 #include "tests/rig/game/GameRig.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,18 @@ int DrivenShips() {
 
 Server::Battlefield& FieldOf(GameRig& rig) {
     return rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Field();
+}
+
+/// How far from its holder's last pose another client may show a ship. The client aims the pose's age and 0.3 s more
+/// along the ship's course, and sails after that point at the ship's own speed for as long as it lies within a second
+/// of that sailing and 3 units more; only a wider gap is blended shut. So a ship may trail its pose for good by nearly
+/// a second's sailing, which at full speed is above 20 units.
+float ShownWithin(const Msg::SyncTrans& pose) {
+    constexpr float Lead = 0.3f;
+    constexpr float Slack = 3;
+    const float speed = std::abs(pose.movespeed());
+    const float age = std::max(0.0f, PVPClient::CalDelay(pose.sendtime()));
+    return std::hypot(speed, Slack) + speed * (age + Lead);
 }
 
 int BotDamage(const Server::Battlefield& field) {
@@ -65,7 +78,8 @@ TEST(HandOver, WhenTheHolderLeavesTheOtherClientSailsHisShipAndTheBots) {
     rig.RunUntil([&] { return BotDamage(field) > 0; }, 30);
     for (const Server::Fighter& ship : field.Fighters) {
         const Vec3 seen = PVPMgr::Ins->FindShip(ship.Id())->Position();
-        EXPECT_LT(Distance(Vec2(seen.x, seen.z), ship.Position()), 20)
+        ASSERT_TRUE(ship.Pose);
+        EXPECT_LT(Distance(Vec2(seen.x, seen.z), ship.Position()), ShownWithin(*ship.Pose))
             << "both clients see ship " << ship.Id() << " alike";
     }
 

@@ -77,7 +77,7 @@ Vec3 OnTheSea(Vec2 screenPoint) {
 
 void ScreenPlayer::Act() {
     // Keys do nothing to controls that are not shown: during the countdown, or while the ship is sunk.
-    if (!PVPMgr::Ins || !PVPMgr::Ins->MyShipControl || Battle::IsOver() || !Camera::Main() || !rig.IsShown("helm")) {
+    if (!PVPMgr::Ins || !PVPMgr::Ins->MyShipControl || Battle::IsOver() || !Camera::Main() || !IsHelmShown()) {
         LetGo();
         Forget();
         return;
@@ -94,9 +94,17 @@ void ScreenPlayer::Act() {
         SailToRing(foe);
     }
     // Each key runs a frame, in which the battle may end and the ship sink.
-    if (!Battle::IsOver() && rig.IsShown("helm")) {
+    if (!Battle::IsOver() && IsHelmShown()) {
         Fire();
     }
+}
+
+bool ScreenPlayer::IsHelmShown() {
+    if (!helm) {
+        const std::vector<Ref<Node>> shown = rig.FindAll("helm");
+        helm = shown.empty() ? nullptr : shown.front();
+    }
+    return Rig::IsShown(helm);
 }
 
 void ScreenPlayer::LetGo() {

@@ -62,11 +62,14 @@ private:
     void Fire();
     bool IsStuck();
     bool IsLit(std::string_view button) const;
+    /// He looks for the helm every frame, and knows it once he has seen it.
+    bool IsHelmShown();
     /// After a sinking he starts afresh at the start line.
     void Forget();
 
     GameRig& rig;
     HeldKeys keys{rig};
+    Ref<Node> helm;
     float nextLook = 0;
     std::optional<Vec3> spot;
     bool isUnderWay = false;

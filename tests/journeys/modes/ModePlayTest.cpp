@@ -123,6 +123,11 @@ std::vector<std::string> WidgetTexts() {
     return texts;
 }
 
+/// A gain of trophies reads "+25"; no change reads "0", and a loss "-12".
+std::string TrophyChange(int change) {
+    return change > 0 ? fmt::format("+{}", change) : std::to_string(change);
+}
+
 class ModePlay : public testing::TestWithParam<PlayCase> {};
 
 // A plain player sails towards the objective or the nearest foe and fires what is ready; the battle must come to its
@@ -186,7 +191,7 @@ TEST_P(ModePlay, APlainPlayerSeesTheBattleToItsEnd) {
     rig.Tap("GameOverStep2/Ok");
     rig.WaitFor("GameOverStep3/Ok");
     rig.RunFor(3);
-    EXPECT_EQ(rig.TextOf("Trophies/ScoreText"), fmt::format("{:+}", after.score() - before.score()));
+    EXPECT_EQ(rig.TextOf("Trophies/ScoreText"), TrophyChange(after.score() - before.score()));
     EXPECT_EQ(rig.TextOf("Currency/ClanBattleGemText"), fmt::format("{:+}", after.gold() - before.gold()));
     rig.Shoot(name + "_rewards");
 }
