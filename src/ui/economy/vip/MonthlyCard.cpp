@@ -64,12 +64,13 @@ void Buy(Callback<Shared<Msg::ShopPromotion>> onDelivered) {
     mediator.BuyProductID(ProductId());
 }
 
-void RevealGift(const Ref<Node>& origin) {
+void RevealGift() {
     MenuMgr& menu = *MenuMgr::Ins;
     // Set first: a chest with nothing to show is put away at once, and its putting away opens the claim.
     menu.NeedShowVip = true;
     GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
-    menu.Start(menu.IRevealChest(origin, ChestQuality()));
+    const auto chest = GiftChest();
+    menu.Start(menu.IRevealChest(CardResourceMgr::KindOf(chest ? chest->type() : 1), ChestQuality()));
     const auto terms = Terms();
     const MyPlayer& player = *GameData::MyPlayerInfo;
     menu.SetGem(player.gem - (terms ? terms->daily_gem() : 0), true);

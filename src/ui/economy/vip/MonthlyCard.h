@@ -37,8 +37,8 @@ void ShowChest(Image& box, Image& light, const std::vector<Shared<Sprite>>& spri
 /// Refuses without billing; else starts the purchase, which ends in `onDelivered` with the overlay lifted.
 void Buy(Callback<Shared<Msg::ShopPromotion>> onDelivered);
 
-/// After the delivery: opens the gift chest from `origin`, leaves today's gems and gold out of the top bar for the
+/// After the delivery: opens the gift chest in the chest view, leaves today's gems and gold out of the top bar for the
 /// claim that follows the chest, and brings the shop and the menu's badge up to date.
-void RevealGift(const Ref<Node>& origin);
+void RevealGift();
 
 } // namespace MonthlyCard

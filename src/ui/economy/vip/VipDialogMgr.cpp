@@ -77,7 +77,7 @@ void VipDialogMgr::Buy() {
 
 void VipDialogMgr::BuyIapSucceess(Shared<Msg::ShopPromotion>) {
     NeedCheck = false;
-    MonthlyCard::RevealGift(BoxIcon->GetNode());
+    MonthlyCard::RevealGift();
     CheckBtn();
     GetNode()->Destroy();
 }

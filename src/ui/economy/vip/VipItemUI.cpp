@@ -56,7 +56,7 @@ void VipItemUI::Buy() {
 }
 
 void VipItemUI::BuyIapSucceess(Shared<Msg::ShopPromotion>) {
-    MonthlyCard::RevealGift(BoxIcon->GetNode());
+    MonthlyCard::RevealGift();
     CheckBtn();
 }
 
