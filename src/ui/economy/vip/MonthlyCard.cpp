@@ -64,17 +64,28 @@ void Buy(Callback<Shared<Msg::ShopPromotion>> onDelivered) {
     mediator.BuyProductID(ProductId());
 }
 
+namespace {
+
+/// Opens the gift chest in the view; the top bar then shows a day's gems and gold less, which the claim flies in.
+Task<> IShowGift(int boxKind, int quality) {
+    MenuMgr& menu = *MenuMgr::Ins;
+    co_await menu.ILoadChestView(boxKind, quality);
+    menu.ShowOpenBoxPanel();
+    const auto terms = Terms();
+    const MyPlayer& player = *GameData::MyPlayerInfo;
+    menu.SetGem(player.gem - (terms ? terms->daily_gem() : 0), true);
+    menu.SetGold(player.gold - (terms ? terms->daily_gold() : 0), true);
+}
+
+} // namespace
+
 void RevealGift() {
     MenuMgr& menu = *MenuMgr::Ins;
     // Set first: a chest with nothing to show is put away at once, and its putting away opens the claim.
     menu.NeedShowVip = true;
     GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
     const auto chest = GiftChest();
-    menu.Start(menu.IRevealChest(CardResourceMgr::KindOf(chest ? chest->type() : 1), ChestQuality()));
-    const auto terms = Terms();
-    const MyPlayer& player = *GameData::MyPlayerInfo;
-    menu.SetGem(player.gem - (terms ? terms->daily_gem() : 0), true);
-    menu.SetGold(player.gold - (terms ? terms->daily_gold() : 0), true);
+    menu.Start(IShowGift(CardResourceMgr::KindOf(chest ? chest->type() : 1), ChestQuality()));
     menu.SetIsVip(true);
     if (ShopSceneMgr::Ins) {
         ShopSceneMgr::Ins->RefreshParts();

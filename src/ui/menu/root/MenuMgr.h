@@ -178,6 +178,8 @@ public:
     /// answer put into `Rewards::Cards`, shows them in the chest view, and runs until the view has given back the
     /// screen that `GameData::OpenBoxType` names.
     Task<> IRevealChest(int boxKind, int quality);
+    /// Loads the chest of that kind and look and the cards of `Rewards::Cards` for the view, under the loading overlay.
+    Task<> ILoadChestView(int boxKind, int quality);
     /// Enters the chest view for a screen that has sent its own request and loaded the chest and its cards.
     void ShowOpenBoxPanel();
     /// Leaves the chest view, once its last card has been put away.

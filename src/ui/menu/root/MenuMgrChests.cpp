@@ -95,12 +95,16 @@ void MenuMgr::ChangeBoxState(int index, int state) {
     }
 }
 
-Task<> MenuMgr::IRevealChest(int boxKind, int quality) {
+Task<> MenuMgr::ILoadChestView(int boxKind, int quality) {
     if (!Rewards::Cards.empty()) {
         const LoadingGuard loading;
         co_await CardResourceMgr::Ins->LoadBoxObjs(boxKind, quality);
         co_await CardResourceMgr::Ins->LoadCardObjs();
     }
+}
+
+Task<> MenuMgr::IRevealChest(int boxKind, int quality) {
+    co_await ILoadChestView(boxKind, quality);
     ShowOpenBoxPanel();
     co_await Until([this] { return !revealing; });
 }
