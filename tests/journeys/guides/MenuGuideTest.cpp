@@ -8,6 +8,7 @@
 #include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -144,6 +145,22 @@ void WithABuildableShip(Server::Account& account) {
         ship.set_torpedopices(50);
         ship.set_hornspices(50);
     });
+}
+
+TEST(MenuGuides, AGuideThatCanRunOnlyLaterStartsWhenAnOfferThatWasOpenCloses) {
+    MenuGuideRig rig({BuildShipGuide}, [](Server::Account& account) {
+        WithABuildableShip(account);
+        account.mutable_player()->set_gold(0);
+    });
+    rig.LogInPastTheGreetings();
+    rig.RunFor(2);
+    ASSERT_FALSE(Guide4MainMgr::Ins);
+    GameData::MyPlayerInfo->gold = 100000;
+    MenuMgr::Ins->ShowDialog("PromotionDialog")->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, 0);
+    rig.RunFor(1);
+    EXPECT_FALSE(Guide4MainMgr::Ins);
+    rig.Tap("PromotionDialog/Close");
+    rig.RunUntil([] { return MenuGuide::IsAt(CanBuilShip); });
 }
 
 TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastText) {
