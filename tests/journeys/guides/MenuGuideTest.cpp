@@ -147,7 +147,9 @@ void WithABuildableShip(Server::Account& account) {
     });
 }
 
-TEST(MenuGuides, AGuideThatCanRunOnlyLaterStartsWhenAnOfferThatWasOpenCloses) {
+/// After the opening pop-ups, the player comes by the gold for a build while a dialog is open: the build guide starts
+/// when that dialog closes.
+void StartsWhenTheDialogCloses(const std::string& dialog, const std::function<void()>& open) {
     MenuGuideRig rig({BuildShipGuide}, [](Server::Account& account) {
         WithABuildableShip(account);
         account.mutable_player()->set_gold(0);
@@ -156,11 +158,22 @@ TEST(MenuGuides, AGuideThatCanRunOnlyLaterStartsWhenAnOfferThatWasOpenCloses) {
     rig.RunFor(2);
     ASSERT_FALSE(Guide4MainMgr::Ins);
     GameData::MyPlayerInfo->gold = 100000;
-    MenuMgr::Ins->ShowDialog("PromotionDialog")->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, 0);
+    open();
+    rig.WaitFor(dialog);
     rig.RunFor(1);
     EXPECT_FALSE(Guide4MainMgr::Ins);
-    rig.Tap("PromotionDialog/Close");
+    rig.Tap(dialog + "/Close");
     rig.RunUntil([] { return MenuGuide::IsAt(CanBuilShip); });
+}
+
+TEST(MenuGuides, AGuideThatCanRunOnlyLaterStartsWhenAnOfferThatWasOpenCloses) {
+    StartsWhenTheDialogCloses("PromotionDialog", [] {
+        MenuMgr::Ins->ShowDialog("PromotionDialog")->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, 0);
+    });
+}
+
+TEST(MenuGuides, AGuideThatCanRunOnlyLaterStartsWhenTheGiftsClose) {
+    StartsWhenTheDialogCloses("GiftsPanel", [] { MenuMgr::Ins->ShowGift(); });
 }
 
 TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastText) {
