@@ -44,6 +44,18 @@ void MoveIntoOneShipStage(GameRig& rig) {
     MoveIntoStage(rig, Type::OneShip);
 }
 
+/// Moves both clocks on, when they must, a minute into the next stage of this week's match of that type.
+void MoveIntoARunningStage(GameRig& rig, Type type) {
+    for (int week = 0; week < 2; ++week) {
+        const std::int64_t now = Server::WorldClock::Now();
+        const Competition current{type, Server::Schedule::CurrentPeriod(Server::Schedule::Week)};
+        if (Server::EventMatches::RunningStage(current, now)) {
+            return;
+        }
+        rig.MoveDate(static_cast<double>(Server::EventMatches::NextOpening(current, now) - now + 60));
+    }
+}
+
 Ref<ActiveMatchItemUI> CardOf(std::int64_t matchId) {
     for (const Ref<ActiveMatchItemUI>& card :
          OpenScreens::Find(Screens::ActiveMatchList)->GetAllBelow<ActiveMatchItemUI>()) {
@@ -276,8 +288,8 @@ void JoinASeededClan(GameRig& rig) {
 } // namespace
 
 TEST(EventMatch, AClanMemberIsSentToHisClansBattleRoomsToFightAClanMatch) {
-    GameRig rig({}, {.ClanEventMatches = true, .SeededPlayers = Server::Seeding::WorldPlayers});
-    MoveIntoStage(rig, Type::Clan);
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    MoveIntoARunningStage(rig, Type::Clan);
     rig.EnterMenu();
     LeavePopUps(rig);
     JoinASeededClan(rig);
@@ -289,7 +301,7 @@ TEST(EventMatch, AClanMemberIsSentToHisClansBattleRoomsToFightAClanMatch) {
         }
     }
     ASSERT_NE(clanMatch, 0);
-    rig.Tap(rig.ScrollTo(Ref<Node>(CardOf(clanMatch)->GetNode())));
+    rig.Tap(DragToCard(rig, clanMatch));
     rig.WaitFor("ActiveMatchDetailPanel");
     rig.RunFor(0.5F);
     rig.Tap("ActiveMatchDetailPanel/Fight");
