@@ -44,6 +44,18 @@ void MoveIntoOneShipStage(GameRig& rig) {
     MoveIntoStage(rig, Type::OneShip);
 }
 
+/// Moves both clocks on, when they must, a minute into the next stage of this week's match of that type.
+void MoveIntoARunningStage(GameRig& rig, Type type) {
+    for (int week = 0; week < 2; ++week) {
+        const std::int64_t now = Server::WorldClock::Now();
+        const Competition current{type, Server::Schedule::CurrentPeriod(Server::Schedule::Week)};
+        if (Server::EventMatches::RunningStage(current, now)) {
+            return;
+        }
+        rig.MoveDate(static_cast<double>(Server::EventMatches::NextOpening(current, now) - now + 60));
+    }
+}
+
 Ref<ActiveMatchItemUI> CardOf(std::int64_t matchId) {
     for (const Ref<ActiveMatchItemUI>& card :
          OpenScreens::Find(Screens::ActiveMatchList)->GetAllBelow<ActiveMatchItemUI>()) {
@@ -255,4 +267,50 @@ TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
         rig.WaitFor("GuildPanel");
         EXPECT_FALSE(rig.IsShown("ActiveMatchDetailPanel"));
     }
+}
+
+namespace {
+
+/// Makes the player a member of the first seeded clan, on the server and then in the menu.
+void JoinASeededClan(GameRig& rig) {
+    Server::WorldRecords& records = rig.TheServer().Records();
+    const auto& [number, clan] = *records.Clans.All().begin();
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    records.Clans.Edit(number, [me](Server::Clan& joined) {
+        Server::ClanMember& member = *joined.add_members();
+        member.set_player(me);
+        member.set_job(Msg::Member);
+    });
+    rig.EditAccount([&records, number](Server::Account& account) {
+        Server::ClanRecords::ShowMembership(*records.Clans.Find(number), Msg::Member, *account.mutable_player());
+    });
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); });
+}
+
+} // namespace
+
+TEST(EventMatch, AClanMemberIsSentToHisClansBattleRoomsToFightAClanMatch) {
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    MoveIntoARunningStage(rig, Type::Clan);
+    rig.EnterMenu();
+    LeavePopUps(rig);
+    JoinASeededClan(rig);
+    OpenList(rig);
+    std::int64_t clanMatch = 0;
+    for (const auto& match : GameData::ActiveMatchList) {
+        if (match->type == static_cast<int>(Type::Clan) && MatchLook::StateOf(*match) == MatchLook::State::Running) {
+            clanMatch = match->matchId;
+        }
+    }
+    ASSERT_NE(clanMatch, 0);
+    rig.Tap(DragToCard(rig, clanMatch));
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5F);
+    rig.Tap("ActiveMatchDetailPanel/Fight");
+    rig.WaitFor("GuildPanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(OpenScreens::Exists(Screens::ActiveMatchDetail));
+    EXPECT_FALSE(OpenScreens::Exists(Screens::ActiveMatchList));
+    EXPECT_TRUE(rig.IsShown("RoomsTabBtn"));
+    rig.Shoot("events/clan_match_rooms");
 }

@@ -15,8 +15,9 @@ TEST(ArViewer, TheCurrentShipStandsOnTheFloorFiresAndSharesAndBackReturnsToTheMe
     Scenes::Load("TransitionScene");
     rig.WaitForScene("ShipARScene");
     const double start = Time::Now();
+    // The floor is found at once in the sight line: the search would give up on it only after 12 s.
     rig.RunUntil([&] { return rig.CanReach("Place"); }, 12);
-    EXPECT_LE(Time::Now() - start, 12);
+    EXPECT_LE(Time::Now() - start, 3);
     const Ref<ARMediator> viewer = Scenes::FindAll<ARMediator>().front();
     EXPECT_EQ(viewer->SquareState(), ARMediator::FocusState::Found);
     rig.Shoot("ar/found");

@@ -8,6 +8,7 @@
 #include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -144,6 +145,35 @@ void WithABuildableShip(Server::Account& account) {
         ship.set_torpedopices(50);
         ship.set_hornspices(50);
     });
+}
+
+/// After the opening pop-ups, the player comes by the gold for a build while a dialog is open: the build guide starts
+/// when that dialog closes.
+void StartsWhenTheDialogCloses(const std::string& dialog, const std::function<void()>& open) {
+    MenuGuideRig rig({BuildShipGuide}, [](Server::Account& account) {
+        WithABuildableShip(account);
+        account.mutable_player()->set_gold(0);
+    });
+    rig.LogInPastTheGreetings();
+    rig.RunFor(2);
+    ASSERT_FALSE(Guide4MainMgr::Ins);
+    GameData::MyPlayerInfo->gold = 100000;
+    open();
+    rig.WaitFor(dialog);
+    rig.RunFor(1);
+    EXPECT_FALSE(Guide4MainMgr::Ins);
+    rig.Tap(dialog + "/Close");
+    rig.RunUntil([] { return MenuGuide::IsAt(CanBuilShip); });
+}
+
+TEST(MenuGuides, AGuideThatCanRunOnlyLaterStartsWhenAnOfferThatWasOpenCloses) {
+    StartsWhenTheDialogCloses("PromotionDialog", [] {
+        MenuMgr::Ins->ShowDialog("PromotionDialog")->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, 0);
+    });
+}
+
+TEST(MenuGuides, AGuideThatCanRunOnlyLaterStartsWhenTheGiftsClose) {
+    StartsWhenTheDialogCloses("GiftsPanel", [] { MenuMgr::Ins->ShowGift(); });
 }
 
 TEST(MenuGuides, TheBuildGuideLeadsThroughTheDockToTheBuildAndClosesOnItsLastText) {

@@ -28,6 +28,13 @@ void GiftsSceneMgr::OnCreate() {
     Des->UpdateParams({std::to_string(FreeGifts::SecondsApart() / SecondsPerHour)});
 }
 
+void GiftsSceneMgr::OnDestroy() {
+    // A guide that waited for the menu to be free may start now.
+    if (MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
+        MainSceneMgr::Ins->CheckGuide();
+    }
+}
+
 void GiftsSceneMgr::OnEnable() {
     GameData::OpenBoxType = GameData::TOpenBoxType_Menu;
     Redraw();

@@ -30,6 +30,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    void OnDestroy() override;
     void Refresh();
     void ShowFloor(int box, bool lit);
     Task<> IWaitReceiveAction(Ref<Image> light);

@@ -32,6 +32,7 @@ void PromotionDialogMgr::Init(int type, int index) {
 void PromotionDialogMgr::OnDestroy() {
     if (NeedCheck && MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
         MainSceneMgr::Ins->CheckCanLvUp();
+        MainSceneMgr::Ins->CheckGuide2();
         MainSceneMgr::Ins->RefreshPromotion();
     }
 }
