@@ -63,6 +63,9 @@ struct ServerOptions {
     std::optional<bool> Promotions;
     /// The same for the holiday sales, which run by the calendar.
     std::optional<bool> Holidays;
+    /// The same for the first-purchase bonus of the token packs, which a new account has on every pack: held back,
+    /// every pack counts as bought before.
+    std::optional<bool> TokenPackBonus;
 
     /// How many adverts may shorten each battle chest's unlocking, and the share of its whole time that each cuts.
     int ChestAdverts = 3;

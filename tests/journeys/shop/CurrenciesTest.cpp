@@ -19,7 +19,7 @@ Ref<Node> Offer(GameRig& rig, const std::string& kind, int place) {
 } // namespace
 
 TEST(Currencies, ATokenPackPaysItsBonusOnlyOnceAndTokensBuyDiamondsThatBuyGold) {
-    GameRig rig;
+    GameRig rig({}, {.TokenPackBonus = true});
     ShopJourney::EnterMenu(rig, [](Server::Account& account) {
         account.mutable_player()->set_rmbtoken(0);
         account.mutable_player()->set_gem(100);

@@ -36,6 +36,15 @@ void ShowOffer(GameRig& rig, const std::string& offer) {
     rig.WaitFor("ShopPanel/" + offer + "/Btn");
 }
 
+/// The pop-ups after the login always offer a sale, whatever the draw.
+void AlwaysOfferASale(GameRig& rig) {
+    Tables& tables = rig.TheServer().ServedTables();
+    auto odds = std::make_unique<Config::popup_window>(*tables.Get<Config::popup_window>());
+    odds->mutable_records(0)->set_login_rate(1);
+    odds->set_version(odds->version() + 1);
+    tables.Put(std::move(odds));
+}
+
 std::string Toasted() {
     return TextTipsMgr::Ins ? TextTipsMgr::Ins->GetNode()->GetBelow<Text>()->PlainText() : "";
 }
@@ -150,16 +159,18 @@ TEST(PaidOffers, AnOfferThatEndsWhileItIsPaidForIsNotTakenAndLeavesAfterTheAnswe
     EXPECT_FALSE(rig.StoredAccount().pay_orders(0).paid());
 }
 
-TEST(PaidOffers, ATokenPacksPopupShowsItsFirstPurchaseBonusAndLeadsToTheShopsTokens) {
-    GameRig rig;
-    ShopJourney::EnterMenu(rig);
-    // As the pop-ups after the login open it for a pack that was never bought.
-    const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionDialog");
-    dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, GameData::HasDoubleToken.front());
+TEST(PaidOffers, TheLoginsPopUpsOfferATokenPacksBonusWhoseButtonLeadsToTheShopsTokens) {
+    GameRig rig({}, {.TokenPackBonus = true});
+    AlwaysOfferASale(rig);
+    rig.EnterMenu();
     rig.WaitFor("PromotionDialog/PromotionDiamond/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("payments/token_pack_popup");
+    EXPECT_TRUE(MenuMgr::Ins->IsChainAt(TPopWindowsType::PromotionDialog));
+
     rig.Tap("PromotionDialog/PromotionDiamond/Btn");
     rig.WaitFor("ShopPanel/TokenItem");
     rig.RunUntil([] { return !PromotionDialogMgr::Ins; });
+    // The shop stands over the main panel, and the pop-ups wait until it is back.
+    EXPECT_TRUE(MenuMgr::Ins->IsChainAt(TPopWindowsType::PromotionDialog));
 }

@@ -3,9 +3,11 @@
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Scenes.h"
 #include "ui/economy/promotions/OfferTemplates.h"
 #include "ui/economy/promotions/PromotionDiamondUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(PromotionDialogMgr);
 
@@ -30,8 +32,15 @@ void PromotionDialogMgr::Init(int type, int index) {
 }
 
 void PromotionDialogMgr::OnDestroy() {
-    if (NeedCheck && MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
+    if (!NeedCheck || Scenes::IsLeaving()) {
+        return;
+    }
+    if (MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
         MainSceneMgr::Ins->CheckCanLvUp();
         MainSceneMgr::Ins->RefreshPromotion();
+    }
+    // Left for the shop, the pop-ups wait at this step until the main panel is back.
+    if (MenuMgr::Ins && MenuMgr::Ins->IsChainAt(TPopWindowsType::PromotionDialog)) {
+        MenuMgr::Ins->AdvanceChain();
     }
 }
