@@ -15,6 +15,7 @@
 #include "ui/widgets/RankList.h"
 #include "ui/widgets/RewardFlight.h"
 #include "ui/widgets/TabStrip.h"
+#include "ui/widgets/BubbleToggle.h"
 #include "ui/widgets/TipBubble.h"
 
 #include <fmt/format.h>
@@ -154,14 +155,14 @@ TEST_F(SmallPieces, TheAmountStaysWholeAndWithinItsBounds) {
 TEST_F(SmallPieces, TheTipGrowsInAFifteenthAndShrinksInLessThanATenth) {
     const Ref<TipBubble> tip = stage.The<TipBubble>("Tip");
     tip->ShowAt(nullptr, "[[chest_promised]]");
-    stage.RunFor(TipBubble::InSeconds / 2);
+    stage.RunFor(BubbleToggle::InSeconds / 2);
     const float halfway = tip->GetNode()->LocalScale().x;
     EXPECT_GT(halfway, 0.2F);
     EXPECT_LT(halfway, 0.8F);
-    stage.RunFor(TipBubble::InSeconds);
+    stage.RunFor(BubbleToggle::InSeconds);
     EXPECT_FLOAT_EQ(tip->GetNode()->LocalScale().x, 1);
     tip->Hide();
-    stage.RunFor(TipBubble::OutSeconds + 0.05F);
+    stage.RunFor(BubbleToggle::OutSeconds + 0.05F);
     EXPECT_FLOAT_EQ(tip->GetNode()->LocalScale().x, 0);
 }
 

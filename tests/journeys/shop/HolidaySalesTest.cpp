@@ -4,9 +4,11 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/holiday/HolidayPromotionBoxDialog.h"
 #include "ui/economy/holiday/HolidayPromotionItemUI2T1.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/BubbleToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int FormattedSale = 1;
 constexpr int PlainSale = 2;
+constexpr int ChestForGems = 3; ///< A row of the sales' stock.
 constexpr int Day = 24 * 3600;
 
 std::string LocalTime(std::int64_t fromNow) {
@@ -81,6 +84,34 @@ TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopH
     EXPECT_FALSE(HolidayPromotionPanelUI::Ins);
     EXPECT_FALSE(rig.IsShown("ShopPanel/HolidayPromotionItem"));
     EXPECT_EQ(rig.StoredAccount().holidays_bought_size(), 2);
+}
+
+TEST(HolidaySales, ASalesChestIsPreviewedWithATipThatPopsInAndOut) {
+    GameRig rig({}, {.Holidays = true});
+    HoldHolidays(rig);
+    // The plain sale sells the holiday chest for gems.
+    EditRowForClients<Config::onsale>(rig.TheServer().ServedTables(), PlainSale,
+                                      [](auto& row) { row.set_onsale_shop_id(ChestForGems); });
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    ShowSale(rig, "HolidayPromotionItem");
+    rig.Tap("ShopPanel/HolidayPromotionItem/Preview");
+    rig.WaitFor("HolidayPromotionBoxPanel/TipsBtn");
+    const Ref<Node> tip = rig.FindAll("HolidayPromotionBoxPanel/Tips").at(0);
+    rig.Tap("HolidayPromotionBoxPanel/TipsBtn");
+    rig.RunFor(BubbleToggle::InSeconds / 2);
+    EXPECT_GT(tip->LocalScale().x, 0.2F);
+    EXPECT_LT(tip->LocalScale().x, 0.8F);
+    rig.RunFor(BubbleToggle::InSeconds);
+    EXPECT_FLOAT_EQ(tip->LocalScale().x, 1);
+    rig.Shoot("payments/holiday_chest_preview");
+
+    rig.Tap(tip);
+    rig.RunFor(BubbleToggle::OutSeconds + 0.05F);
+    EXPECT_FLOAT_EQ(tip->LocalScale().x, 0);
+    rig.Tap("HolidayPromotionBoxPanel/Close");
+    rig.RunUntil([] { return !HolidayPromotionBoxDialog::Ins; });
 }
 
 TEST(HolidaySales, APromisedCountShowsItsFractionOnlyWhenItHasOne) {

@@ -38,11 +38,8 @@ void ShowOffer(GameRig& rig, const std::string& offer) {
 
 /// The pop-ups after the login always offer a sale, whatever the draw.
 void AlwaysOfferASale(GameRig& rig) {
-    Tables& tables = rig.TheServer().ServedTables();
-    auto odds = std::make_unique<Config::popup_window>(*tables.Get<Config::popup_window>());
-    odds->mutable_records(0)->set_login_rate(1);
-    odds->set_version(odds->version() + 1);
-    tables.Put(std::move(odds));
+    EditRowForClients<Config::popup_window>(rig.TheServer().ServedTables(), 1,
+                                            [](auto& odds) { odds.set_login_rate(1); });
 }
 
 std::string Toasted() {
@@ -163,6 +160,7 @@ TEST(PaidOffers, TheLoginsPopUpsOfferATokenPacksBonusWhoseButtonLeadsToTheShopsT
     GameRig rig({}, {.TokenPackBonus = true});
     AlwaysOfferASale(rig);
     rig.EnterMenu();
+    EXPECT_FLOAT_EQ(CfgMgr::Settings<Config::popup_window>()->login_rate(), 1);
     rig.WaitFor("PromotionDialog/PromotionDiamond/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("payments/token_pack_popup");

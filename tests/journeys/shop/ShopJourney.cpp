@@ -7,12 +7,14 @@ namespace ShopJourney {
 
 void EnterMenu(GameRig& rig, const GameRig::AccountChange& change) {
     rig.EnterMenu(change);
-    // The promotion that the pop-ups may offer is put aside.
+    // The promotion or holiday sale that the pop-ups may offer is put aside.
     constexpr int MostFrames = 500;
     const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
     for (int frame = 0; frame < MostFrames && !isOver(); ++frame) {
-        if (rig.CanReach("PromotionDialog/Close")) {
-            rig.Tap("PromotionDialog/Close");
+        for (const char* close : {"PromotionDialog/Close", "HolidayPromotionDialog/Close"}) {
+            if (rig.CanReach(close)) {
+                rig.Tap(close);
+            }
         }
         rig.Step();
     }
