@@ -24,6 +24,10 @@ struct ServerOptions {
 
     bool Maintenance = false;
 
+    /// A folder of bundles, a subfolder each, that makes the asset pack while the data folder holds none of its own.
+    /// The program names the game's own; left empty, no pack is offered.
+    std::filesystem::path AssetBundles;
+
     /// How far the server's clock runs ahead of the machine's (server/world/WorldClock.h). It may be changed while
     /// the server runs: the days, weeks and seasons move with it.
     std::int64_t TimeOffsetSeconds = 0;

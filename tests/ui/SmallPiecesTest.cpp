@@ -10,12 +10,12 @@
 #include "tests/ui/MenuPlayer.h"
 #include "ui/menu/ranks/RankRowUI.h"
 #include "ui/widgets/AmountSlider.h"
+#include "ui/widgets/BubbleToggle.h"
 #include "ui/widgets/CountUp.h"
 #include "ui/widgets/GreyButton.h"
 #include "ui/widgets/RankList.h"
 #include "ui/widgets/RewardFlight.h"
 #include "ui/widgets/TabStrip.h"
-#include "ui/widgets/BubbleToggle.h"
 #include "ui/widgets/TipBubble.h"
 
 #include <fmt/format.h>

@@ -29,7 +29,8 @@ public:
     static void ShowRates(const ChestContents& contents, const std::vector<Ref<Node>>& rows);
 
 private:
-    REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised), Optional(PromisedTitle, Rates));
+    REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised),
+            Optional(PromisedTitle, Rates));
 
     Ref<Image> Chest;
     Ref<Image> Glow;

@@ -1,6 +1,11 @@
+#include "assets/Asset.h"
 #include "data/GameData.h"
+#include "engine/core/files/Content.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/Sprite.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
@@ -47,11 +52,18 @@ void ShowSale(GameRig& rig, const std::string& offer) {
 } // namespace
 
 TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopHasNone) {
-    GameRig rig({}, {.Holidays = true});
+    GameRig rig({}, {.AssetBundles = Content::Root() / "bundles", .Holidays = true});
     HoldHolidays(rig);
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(500); });
+    EXPECT_TRUE(GameData::MyPlayerInfo->isHoliday);
     rig.WaitFor("HolidayPromotionDialog/Close");
     rig.RunFor(0.5f);
+    // Dressed from the holiday bundle of the asset pack, the sale's background takes its picture's size.
+    const Ref<Image> background = rig.FindAll("HolidayPromotionDialog/ContentBg").at(0)->Get<Image>();
+    const Shared<Sprite> picture = Asset::Ins->GetHolidaySprB("holiday_bg");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(background->GetSprite(), picture);
+    EXPECT_EQ(background->GetNode()->Get<Rect>()->Size(), picture->Size());
     rig.Shoot("payments/holiday_dialog");
     rig.Tap("HolidayPromotionDialog/Close");
     rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); });

@@ -4,8 +4,8 @@
 #include "data/LanguagesTool.h"
 #include "data/records/MyChest.h"
 #include "engine/scene/Register.h"
-#include "ui/common/language/LanguageLabel.h"
 #include "rules/ChestContents.h"
+#include "ui/common/language/LanguageLabel.h"
 #include "ui/widgets/ChestContentsView.h"
 
 REGISTER(BattleChestView);

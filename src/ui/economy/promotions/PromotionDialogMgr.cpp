@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
+#include "ui/economy/promotions/HolidayDress.h"
 #include "ui/economy/promotions/OfferTemplates.h"
 #include "ui/economy/promotions/PromotionDiamondUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
@@ -13,6 +14,8 @@ REGISTER(PromotionDialogMgr);
 
 void PromotionDialogMgr::OnCreate() {
     Ins = this;
+    HolidayDress::Put(ContentBg, "holiday_promotion_bg");
+    HolidayDress::Put(GetNode()->Find("Bg"), "holiday_promotion_dialog_bg");
 }
 
 void PromotionDialogMgr::Init(int type, int index) {
