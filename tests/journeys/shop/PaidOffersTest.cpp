@@ -15,27 +15,6 @@
 
 namespace {
 
-/// Every day brings promotions.
-void AlwaysPromote(GameRig& rig) {
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
-}
-
-/// Opens the shop and steps its carousel to the offer of that template.
-void ShowOffer(GameRig& rig, const std::string& offer) {
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/Next");
-    for (int step = 0; step < 8 && !rig.IsShown("ShopPanel/" + offer); ++step) {
-        rig.Tap("ShopPanel/Next");
-        rig.RunFor(0.4f);
-    }
-    rig.WaitFor("ShopPanel/" + offer + "/Btn");
-}
-
 /// The pop-ups after the login always offer a sale, whatever the draw.
 void AlwaysOfferASale(GameRig& rig) {
     EditRowForClients<Config::popup_window>(rig.TheServer().ServedTables(), 1,
@@ -62,9 +41,9 @@ bool Loading() {
 
 TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
-    ShowOffer(rig, "PromotionIap");
+    ShopJourney::ShowOffer(rig, "PromotionIap");
     rig.RunFor(0.5f);
     rig.Shoot("payments/chest_offer");
     const int index = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>()->PromotionIndex();
@@ -105,9 +84,9 @@ TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
 
 TEST(PaidOffers, TheBeginnersOfferPaysItsPartsAndGoldAndSlidesAway) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
-    ShowOffer(rig, "PromotionNewParts");
+    ShopJourney::ShowOffer(rig, "PromotionNewParts");
     rig.RunFor(0.5f);
     rig.Shoot("payments/beginners_offer");
     const int shown = PromotionPanelUI::Ins->GetVisibleItemNum();
@@ -134,9 +113,9 @@ TEST(PaidOffers, TheBeginnersOfferPaysItsPartsAndGoldAndSlidesAway) {
 
 TEST(PaidOffers, AnOfferThatEndsWhileItIsPaidForIsNotTakenAndLeavesAfterTheAnswer) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
-    ShowOffer(rig, "PromotionIap");
+    ShopJourney::ShowOffer(rig, "PromotionIap");
     const auto item = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>();
     const int index = item->PromotionIndex();
     const std::int64_t gems = rig.StoredAccount().player().gem();

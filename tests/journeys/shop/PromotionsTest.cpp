@@ -23,19 +23,9 @@
 
 namespace {
 
-/// Every day brings promotions.
-void AlwaysPromote(GameRig& rig) {
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
-}
-
 TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) {
         account.mutable_player()->set_gold(5000);
         account.mutable_player()->set_gem(500);
@@ -62,7 +52,7 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
 
 TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(5000); });
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
@@ -89,7 +79,7 @@ TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {
 
 TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_rmbtoken(5000); });
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
@@ -110,7 +100,7 @@ TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
 
 TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
@@ -131,7 +121,7 @@ namespace {
 
 TEST(Promotions, TheMainPanelsPromotionButtonShowsOneOfferAlone) {
     GameRig rig({}, {.Promotions = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gold(5000); });
     rig.Await(MainClient::Ins->RefreshShop());
     MainSceneMgr::Ins->RefreshPromotion();
@@ -149,7 +139,7 @@ TEST(Promotions, TheMainPanelsPromotionButtonShowsOneOfferAlone) {
 
 TEST(Promotions, InAHolidaySeasonThePopupAndTheCarouselWearTheHolidayPictures) {
     GameRig rig({}, {.AssetBundles = Content::Root() / "bundles", .Promotions = true, .Holidays = true});
-    AlwaysPromote(rig);
+    ShopJourney::AlwaysPromote(rig);
     // A holiday runs, though he has bought all its sales.
     EditRow<Config::onsale>(rig.TheServer().ServedTables(), 1, [](auto& sale) {
         sale.set_start_time("2000-01-01 00:00:00");

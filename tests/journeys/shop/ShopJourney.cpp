@@ -1,5 +1,6 @@
 #include "tests/journeys/shop/ShopJourney.h"
 
+#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -19,6 +20,25 @@ void EnterMenu(GameRig& rig, const GameRig::AccountChange& change) {
         rig.Step();
     }
     rig.RunUntil(isOver);
+}
+
+void AlwaysPromote(GameRig& rig) {
+    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
+        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                "saturday_rate", "sunday_rate"}) {
+            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+        }
+    });
+}
+
+void ShowOffer(GameRig& rig, const std::string& offer) {
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    for (int step = 0; step < 8 && !rig.IsShown("ShopPanel/" + offer); ++step) {
+        rig.Tap("ShopPanel/Next");
+        rig.RunFor(0.4f);
+    }
+    rig.WaitFor("ShopPanel/" + offer + "/Btn");
 }
 
 void WatchAdvert(GameRig& rig) {
