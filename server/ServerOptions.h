@@ -48,10 +48,6 @@ struct ServerOptions {
     int Mode = 0;
     int Map = 0;
 
-    /// The clan event matches are fought in clan battle rooms, which clients reach only from their clan screens:
-    /// the calendar holds them when this is set.
-    bool ClanEventMatches = false;
-
     /// How long a room waits for more players before bots fill it. The tables say, unless this does.
     std::optional<double> MatchWaitSeconds;
 

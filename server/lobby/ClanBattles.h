@@ -6,7 +6,7 @@
 #include <optional>
 
 /// When clans may fight from their battle rooms: an evening window each day, with a limit on repeated ships and
-/// captains at the weekend. Each kind is one event match of the week, settled when the week turns.
+/// captains at the weekend. The windows of each kind are the stages of that kind's event match of the week.
 namespace Server::ClanBattles {
 
 /// The event match types of the two kinds.
@@ -23,13 +23,15 @@ struct Period {
     std::int64_t End = 0;
 };
 
+/// The window of that day, counted as `Schedule` counts days.
+Period WindowOfDay(std::int64_t day);
+/// The window that holds that moment, if any.
+std::optional<Period> At(std::int64_t moment);
 /// The window that is open now, if any.
 std::optional<Period> Running();
 /// The first window of that type that ends after now: the running one, or the next.
 Period NextOfType(int type);
 
-/// The week's two matches as the client lists them.
-void AddMatches(Msg::ActiveMatchListA& answer);
 void Fill(Msg::GetBattleActiveInfoA& answer);
 
 } // namespace Server::ClanBattles

@@ -1,6 +1,7 @@
 #include "server/lobby/EventMatches.h"
 
 #include "engine/core/time/Clock.h"
+#include "server/lobby/ClanBattles.h"
 #include "server/lobby/Schedule.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
@@ -42,24 +43,37 @@ std::int64_t WeekStart(std::int64_t week) {
     return week * Schedule::Week - Clock::UtcOffset() - 3 * Schedule::Day;
 }
 
-std::int64_t StageOpens(const Competition& competition, int stage) {
+/// Its stages in order: its third of the six-hour cycles, or, for the clans, their battle windows of its kind.
+std::vector<Stage> StagesOf(const Competition& competition) {
+    std::vector<Stage> stages;
+    if (competition.IsForClans()) {
+        constexpr int DaysAWeek = Schedule::Week / Schedule::Day;
+        for (std::int64_t day = competition.Week * DaysAWeek; day < (competition.Week + 1) * DaysAWeek; ++day) {
+            const ClanBattles::Period window = ClanBattles::WindowOfDay(day);
+            if (window.Type == static_cast<int>(competition.Kind)) {
+                stages.push_back({window.Begin, window.End});
+            }
+        }
+        return stages;
+    }
     const int group = (static_cast<int>(competition.Kind) - 1) % StaggeredGroups;
-    return competition.StartsAt() + static_cast<std::int64_t>(stage) * StageCycle + group * StageOpen;
+    for (int stage = 0; stage < StagesAWeek; ++stage) {
+        const std::int64_t opens =
+            competition.StartsAt() + static_cast<std::int64_t>(stage) * StageCycle + group * StageOpen;
+        stages.push_back({opens, opens + StageOpen});
+    }
+    return stages;
 }
 
-int StagesBegun(const Competition& competition, std::int64_t now) {
-    int begun = 0;
-    while (begun < StagesAWeek && StageOpens(competition, begun) <= now) {
-        ++begun;
-    }
-    return begun;
+int StagesBegun(const std::vector<Stage>& stages, std::int64_t now) {
+    return static_cast<int>(std::ranges::count_if(stages, [&](const Stage& stage) { return stage.Opens <= now; }));
 }
 
 int SeededPoints(const Competition& competition, PlayerId player, std::int64_t now) {
     const std::uint64_t rate =
         Mix(static_cast<std::uint64_t>(player) * 1'000'003ULL + static_cast<std::uint64_t>(competition.Id())) %
         SeededRates;
-    return rate < SeededIdle ? 0 : static_cast<int>(rate) * StagesBegun(competition, now);
+    return rate < SeededIdle ? 0 : static_cast<int>(rate) * StagesBegun(StagesOf(competition), now);
 }
 
 const EventMatch* RecordOf(const World& world, const Competition& competition) {
@@ -131,19 +145,14 @@ bool Competition::IsClaimable(std::int64_t now) const {
     return SettlesAt() <= now && now < SettlesAt() + ClaimSeconds;
 }
 
-std::vector<Type> TypesOffered(const World& world) {
-    std::vector<Type> types = {Type::OneShip, Type::TopLevel, Type::Fleet, Type::OneShipKillRace};
-    if (world.Options.ClanEventMatches) {
-        types.insert(types.begin() + 3, Type::Clan);
-        types.push_back(Type::LimitedClan);
-    }
-    return types;
+std::vector<Type> TypesOffered() {
+    return {Type::OneShip, Type::TopLevel, Type::Fleet, Type::Clan, Type::OneShipKillRace, Type::LimitedClan};
 }
 
-std::optional<Competition> Find(const World& world, std::int64_t id) {
+std::optional<Competition> Find(const World&, std::int64_t id) {
     constexpr std::int64_t TypesPerWeek = RecordKeys::EventMatchOf(0, 1);
     const Competition competition{static_cast<Type>(id % TypesPerWeek), id / TypesPerWeek};
-    const auto offered = TypesOffered(world);
+    const auto offered = TypesOffered();
     const bool isOffered = std::ranges::find(offered, competition.Kind) != offered.end();
     if (id <= 0 || !isOffered || competition.StartsAt() > WorldClock::Now()) {
         return std::nullopt;
@@ -177,28 +186,25 @@ int ParamOf(const World& world, const Competition& competition) {
 }
 
 std::optional<Stage> RunningStage(const Competition& competition, std::int64_t now) {
-    const int begun = StagesBegun(competition, now);
-    if (begun == 0) {
+    const std::vector<Stage> stages = StagesOf(competition);
+    const int begun = StagesBegun(stages, now);
+    if (begun == 0 || now >= stages.at(begun - 1).Closes) {
         return std::nullopt;
     }
-    const std::int64_t opens = StageOpens(competition, begun - 1);
-    const Stage stage{opens, opens + StageOpen};
-    if (now >= stage.Closes) {
-        return std::nullopt;
-    }
-    return stage;
+    return stages.at(begun - 1);
 }
 
 std::int64_t NextOpening(const Competition& competition, std::int64_t now) {
-    const int begun = StagesBegun(competition, now);
-    return begun < StagesAWeek ? StageOpens(competition, begun) : competition.SettlesAt();
+    const std::vector<Stage> stages = StagesOf(competition);
+    const int begun = StagesBegun(stages, now);
+    return begun < std::ssize(stages) ? stages.at(begun).Opens : competition.SettlesAt();
 }
 
 std::int64_t LastClose(const Competition& competition, std::int64_t now) {
-    for (int stage = StagesBegun(competition, now) - 1; stage >= 0; --stage) {
-        const std::int64_t closes = StageOpens(competition, stage) + StageOpen;
-        if (closes <= now) {
-            return closes;
+    const std::vector<Stage> stages = StagesOf(competition);
+    for (int stage = StagesBegun(stages, now) - 1; stage >= 0; --stage) {
+        if (stages.at(stage).Closes <= now) {
+            return stages.at(stage).Closes;
         }
     }
     return competition.StartsAt();
@@ -279,7 +285,20 @@ int RankRewardOf(const Tables& tables, const Competition& competition, const Sta
 }
 
 void CountBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result, const Msg::BattleRecord& record) {
-    const std::optional<Competition> competition = Find(world, plan.EventMatchId);
+    CountBattleFor(world, plan.EventMatchId, plan, result, record);
+}
+
+void CountClanBattle(World& world, std::int64_t roomOpenedAt, const BattlePlan& plan, const Msg::GameOver& result,
+                     const Msg::BattleRecord& record) {
+    if (const std::optional<ClanBattles::Period> window = ClanBattles::At(roomOpenedAt)) {
+        const std::int64_t week = Schedule::PeriodOf(window->Begin, Schedule::Week);
+        CountBattleFor(world, RecordKeys::EventMatchOf(window->Type, week), plan, result, record);
+    }
+}
+
+void CountBattleFor(World& world, std::int64_t matchId, const BattlePlan& plan, const Msg::GameOver& result,
+                    const Msg::BattleRecord& record) {
+    const std::optional<Competition> competition = Find(world, matchId);
     if (!competition || competition->SettlesAt() <= WorldClock::Now()) {
         return;
     }

@@ -7,8 +7,9 @@
 #include <vector>
 
 /// The event matches: a calendar of competitions, one of each type a week, each open in stages of two hours in every
-/// six. A competition is settled when its week ends, and its rewards can be claimed for two days after that. Points
-/// come from the battles fought in its stages; the seeded players gain theirs stage by stage through the week.
+/// six; the clans' in their evening battle windows. A competition is settled when its week ends, and its rewards can be
+/// claimed for two days after that. Points come from the battles fought in its stages; the seeded players gain theirs
+/// stage by stage through the week.
 ///
 /// A competition's id is `RecordKeys::EventMatchOf(type, week)`, and its record on `WorldRecords::EventMatches` holds
 /// the real players' points and task progress and who has claimed.
@@ -38,9 +39,8 @@ struct Competition {
 std::optional<Competition> Find(const World& world, std::int64_t id);
 /// This week's competition of that type, when the calendar offers it.
 std::optional<Competition> Current(const World& world, int type);
-/// The types that the calendar holds. The clan ones are fought in clan battle rooms, offered only when the options
-/// say so.
-std::vector<Type> TypesOffered(const World& world);
+/// The types that the calendar holds. The clan ones are fought in clan battle rooms, in the clans' evening windows.
+std::vector<Type> TypesOffered();
 
 /// A ship id for the one-ship types, a quality from 1 for the fleet type, 0 for the others.
 int ParamOf(const World& world, const Competition& competition);
@@ -78,6 +78,12 @@ int RankRewardOf(const Tables& tables, const Competition& competition, const Sta
 
 /// A battle's part in its competition: points, and its tasks' progress.
 void CountBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result, const Msg::BattleRecord& record);
+/// The same for a clan room's battle, in the clan match of the window that the room was opened in.
+void CountClanBattle(World& world, std::int64_t roomOpenedAt, const BattlePlan& plan, const Msg::GameOver& result,
+                     const Msg::BattleRecord& record);
+/// The same in the competition of that id; nothing when it is none, or settled.
+void CountBattleFor(World& world, std::int64_t matchId, const BattlePlan& plan, const Msg::GameOver& result,
+                    const Msg::BattleRecord& record);
 
 /// The competition as the client is sent it, for that player.
 Msg::ActiveMatchInfo InfoOf(const World& world, const Competition& competition, PlayerId player);

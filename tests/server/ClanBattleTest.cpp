@@ -1,3 +1,4 @@
+#include "server/battle/Room.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/WorldClock.h"
@@ -138,6 +139,59 @@ TEST_F(ClanBattle, AFullRoomRefusesAndTheHostsLeavingClosesIt) {
     EXPECT_EQ(crew.at(4).Main->Await<Msg::ClanMatchRoomPlayerOut>().playerid(), crew.at(0).Id);
     EXPECT_EQ(RoomLines(*crew.at(4).Main), std::vector{std::to_string(room)});
     EXPECT_EQ(server->Records().Rooms.Find(room), nullptr);
+}
+
+TEST_F(ClanBattle, RoomsMatchedTogetherAreEachSettledAndScoredInTheEveningsClanMatch) {
+    const Sailor eve = LogIn("eve");
+    server->Records().Clans.Edit(2, [&](Server::Clan& clan) { clan.add_members()->set_player(eve.Id); });
+    IntoTheWindow();
+    const std::int64_t ours = Open(ann);
+    const std::int64_t theirs = Open(dan);
+    ASSERT_EQ(Join(bob, ours), Msg::JoinClanMatchRoomA::Success);
+    ASSERT_EQ(Join(eve, theirs), Msg::JoinClanMatchRoomA::Success);
+    for (const auto& [host, room] : {std::pair{&ann, ours}, std::pair{&dan, theirs}}) {
+        EXPECT_EQ(host->Main->Ask(Make<Msg::StartClanMatchR>("roomId: {}", room)).rlt(), Msg::StartClanMatchA::Success);
+    }
+    RunFor(ann.Main->Ask<Msg::SettingR>().matchsec() + 0.1);
+    ann.Main->Await<Msg::NotifyStartClanMatch>();
+    dan.Main->Await<Msg::NotifyStartClanMatch>();
+    Server::Room& battle = *server->Battles().RoomOf(ann.Id);
+    ASSERT_EQ(server->Battles().RoomOf(dan.Id), &battle);
+    const auto& roster = battle.Plan().Roster;
+    const auto teamOf = [&](const Sailor& sailor) {
+        return std::ranges::find(roster, sailor.Id, &Msg::PVPPlayer::id)->teamid();
+    };
+    const int annsTeam = teamOf(ann);
+    const std::string_view dansResult = teamOf(dan) == annsTeam ? "1" : "0";
+    ann.Main->Take<Msg::ClanChat>();
+    dan.Main->Take<Msg::ClanChat>();
+    battle.Finish(annsTeam);
+    RunFor(0.1);
+
+    // Both rooms are gone, and each clan is told of its own result.
+    EXPECT_EQ(server->Records().Rooms.Find(ours), nullptr);
+    EXPECT_EQ(server->Records().Rooms.Find(theirs), nullptr);
+    EXPECT_EQ(RoomLines(*bob.Main).back().substr(0, std::to_string(ours).size() + 2), fmt::format("{},1", ours));
+    EXPECT_EQ(RoomLines(*eve.Main).back().substr(0, std::to_string(theirs).size() + 2),
+              fmt::format("{},{}", theirs, dansResult));
+
+    // The evening's clan match counts the battle as any event match counts one: more for a win.
+    const auto listed = ann.Main->Ask<Msg::ActiveMatchListR>();
+    const auto evening =
+        std::ranges::find(listed.matchlist(), static_cast<int>(Server::ClanBattles::Open), &Msg::ActiveMatchInfo::type);
+    ASSERT_GT(evening->curendtime(), 0);
+    const auto ranking = ann.Main->Ask(Make<Msg::ActiveMatchRankClansR>("MatchId: {}", evening->matchid()));
+    const auto pointsOf = [&](const std::string& tag) {
+        const auto row = std::ranges::find(ranking.clans(), tag, &Msg::ClanData4Rank::tag);
+        return row != ranking.clans().end() ? row->weekscore() : -1;
+    };
+    EXPECT_EQ(ranking.selfinfo().tag(), "#ANN");
+    EXPECT_EQ(ranking.selfinfo().weekscore(), evening->selfpoint());
+    EXPECT_EQ(ranking.selfinfo().rank(), evening->selfrank());
+    EXPECT_GT(pointsOf("#DAN"), 0);
+    if (dansResult == "0") {
+        EXPECT_GT(pointsOf("#ANN"), pointsOf("#DAN"));
+    }
 }
 
 TEST_F(ClanBattle, TheBossIsSharedRankedByDamageAndItsKillClaimedOnce) {

@@ -125,9 +125,6 @@ TEST_F(EventMatchServer, SeededPlayersGainPointsStageByStageAndTheOwnEntryFollow
     EXPECT_EQ(after.selfinfo().id(), ann.Id);
     EXPECT_EQ(after.selfinfo().weekscore(), 0);
     EXPECT_EQ(after.selfinfo().rank(), after.players_size() + 1);
-
-    // Clan matches are held only where the clans' battle rooms are.
-    EXPECT_EQ(ann.Main->Ask(Make<Msg::ActiveMatchRankClansR>("MatchId: {}", id + 3)).clans_size(), 0);
 }
 
 TEST_F(EventMatchServer, ASettledMatchPaysItsBracketAndTasksOnceWithinTwoDays) {

@@ -4,6 +4,7 @@
 
 #include "server/battle/BattlePlan.h"
 #include "server/lobby/ClanBattles.h"
+#include "server/lobby/EventMatches.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
@@ -254,6 +255,26 @@ void SendWindow(const Caller&, const Msg::GetBattleActiveInfoR&, Msg::GetBattleA
     ClanBattles::Fill(answer);
 }
 
+/// Pays the room's players, scores them in the clan match of the room's window, and tells the clan how it went.
+void SettleOneClanRoom(World& world, const TeamRoom& room, const BattlePlan& plan, const Msg::GameOver& result) {
+    world.Records.Rooms.Close(room.Id);
+    const auto host = std::ranges::find(plan.Roster, room.Host, &Msg::PVPPlayer::id);
+    const bool won = host != plan.Roster.end() && host->teamid() == result.winteam();
+    const auto settings = world.Data.Settings<Config::clan>();
+    const int gems = won ? settings->clan_battle_win_gem() : settings->clan_battle_lose_gem();
+    for (const TeamRoom::Seat& seat : room.Seats) {
+        world.Players.Edit(seat.Player,
+                           [&](Account& account) { account.mutable_player()->set_gem(account.player().gem() + gems); });
+        const auto record = std::ranges::find(result.records(), seat.Player, &Msg::BattleRecord::playerid);
+        if (record != result.records().end()) {
+            EventMatches::CountClanBattle(world, room.OpenedAt, plan, result, *record);
+        }
+    }
+    if (world.Records.Clans.Find(room.Clan) != nullptr) {
+        TellRoomLine(world, room, won ? Won : Lost, PlayersOf(world, room));
+    }
+}
+
 } // namespace
 
 void LeaveClanRoom(World& world, PlayerId player) {
@@ -275,22 +296,12 @@ void LeaveClanRoom(World& world, PlayerId player) {
 }
 
 void SettleClanRoom(World& world, const BattlePlan& plan, const Msg::GameOver& result) {
-    const auto fought = std::ranges::find(world.Records.Rooms.All(), plan.RoomId, &TeamRoom::Battle);
-    if (fought == world.Records.Rooms.All().end()) {
-        return;
-    }
-    const TeamRoom room = *fought;
-    world.Records.Rooms.Close(room.Id);
-    const auto host = std::ranges::find(plan.Roster, room.Host, &Msg::PVPPlayer::id);
-    const bool won = host != plan.Roster.end() && host->teamid() == result.winteam();
-    const auto settings = world.Data.Settings<Config::clan>();
-    const int gems = won ? settings->clan_battle_win_gem() : settings->clan_battle_lose_gem();
-    for (const TeamRoom::Seat& seat : room.Seats) {
-        world.Players.Edit(seat.Player,
-                           [&](Account& account) { account.mutable_player()->set_gem(account.player().gem() + gems); });
-    }
-    if (world.Records.Clans.Find(room.Clan) != nullptr) {
-        TellRoomLine(world, room, won ? Won : Lost, PlayersOf(world, room));
+    // Two clans' rooms may have been matched into one battle: each is settled.
+    std::vector<TeamRoom> fought;
+    std::ranges::copy_if(world.Records.Rooms.All(), std::back_inserter(fought),
+                         [&](const TeamRoom& room) { return room.Clan != 0 && room.Battle == plan.RoomId; });
+    for (const TeamRoom& room : fought) {
+        SettleOneClanRoom(world, room, plan, result);
     }
 }
 

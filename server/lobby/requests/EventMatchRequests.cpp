@@ -1,4 +1,3 @@
-#include "server/lobby/ClanBattles.h"
 #include "server/lobby/EventMatches.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Roster.h"
@@ -50,17 +49,13 @@ void ListMatches(const Caller& caller, const Msg::ActiveMatchListR&, Msg::Active
     const PlayerId me = caller.Player().id();
     const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
     const std::int64_t now = WorldClock::Now();
-    for (const Type type : EventMatches::TypesOffered(world)) {
+    for (const Type type : EventMatches::TypesOffered()) {
         // Last week's stays on the list for its claim, for those who took part and have not claimed.
         const Competition ended{type, week - 1};
         if (ended.IsClaimable(now) && HasTakenPart(world, ended, me) && !HasClaimed(world, ended, me)) {
             *answer.add_matchlist() = EventMatches::InfoOf(world, ended, me);
         }
         *answer.add_matchlist() = EventMatches::InfoOf(world, {type, week}, me);
-    }
-    // Unless the clans have event matches of their own, their battle evenings stand in the list.
-    if (!world.Options.ClanEventMatches) {
-        ClanBattles::AddMatches(answer);
     }
 }
 

@@ -49,6 +49,15 @@ Ref<ActiveMatchItemUI> CardOf(std::int64_t matchId) {
     return nullptr;
 }
 
+/// Drags the list along until the card of that match is there.
+Ref<ActiveMatchItemUI> DragToCard(GameRig& rig, std::int64_t matchId) {
+    for (int drag = 0; drag < 6 && !CardOf(matchId); ++drag) {
+        rig.Drag("ActiveMatchListPanel/Matches", {-400, 0});
+        rig.RunFor(0.5F);
+    }
+    return CardOf(matchId);
+}
+
 std::int64_t OneShipMatchId() {
     for (const auto& match : GameData::ActiveMatchList) {
         if (match->type == OneShip && match->settlementTime > DateTime::Now()) {
@@ -203,7 +212,7 @@ TEST(EventMatch, TheDetailAndRankingFitTwentyOneByNine) {
 }
 
 TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
-    GameRig rig({}, {.ClanEventMatches = true, .SeededPlayers = Server::Seeding::WorldPlayers});
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
     rig.EnterMenu();
     LeavePopUps(rig);
     OpenList(rig);
@@ -214,7 +223,8 @@ TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
         }
     }
     ASSERT_NE(clanMatch, 0);
-    rig.Tap(rig.ScrollTo(CardOf(clanMatch)->GetNode()->FindDeep("RankBtn")));
+    // It waits for the clans' evening, behind the running matches.
+    rig.Tap(rig.ScrollTo(DragToCard(rig, clanMatch)->GetNode()->FindDeep("RankBtn")));
     rig.WaitFor("ActiveMatchRankPanel");
     rig.RunFor(0.5F);
     EXPECT_FALSE(ActiveMatchRankMgr::Ins->ClanDatas.empty());
@@ -226,7 +236,7 @@ TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
     MenuMgr::Ins->ClearDialog();
     AwaitQuiet(rig);
 
-    rig.Tap(CardOf(clanMatch));
+    rig.Tap(DragToCard(rig, clanMatch));
     rig.WaitFor("ActiveMatchDetailPanel");
     rig.RunFor(0.5F);
     EXPECT_TRUE(rig.IsShown("ActiveMatchDetailPanel/Rules"));

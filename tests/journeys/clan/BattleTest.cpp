@@ -10,6 +10,8 @@
 #include "server/world/WorldClock.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
+#include "ui/activities/matches/ActiveMatchItemUI.h"
+#include "ui/activities/matches/ActiveMatchRankMgr.h"
 #include "ui/clan/boss/BossBattleSceneMgr.h"
 #include "ui/clan/rooms/GuildBattleItemUI.h"
 #include "ui/clan/rooms/GuildBattleMgr.h"
@@ -21,15 +23,6 @@
 namespace {
 
 constexpr std::int64_t ADayAndAMinute = 24 * 3600 + 60;
-
-Server::Clan OwnClan(GameRig& rig) {
-    return *Server::ClanRecords::FindByTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
-}
-
-void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change) {
-    auto& records = rig.TheServer().Records();
-    records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
-}
 
 /// Founds a clan, and waits the day after which its founder may take part in its battles.
 void FoundAndWait(GameRig& rig) {
@@ -49,14 +42,6 @@ void MoveIntoClanBattle(GameRig& rig) {
         rig.MoveDate(wait);
     }
     rig.RunFor(1);
-}
-
-/// Moves both clocks on by whole hours until the boss is there.
-void MoveToTheBoss(GameRig& rig) {
-    for (int hour = 0; hour < 24 && Server::BossTimesOf(rig.TheServer().ServedTables()).Remaining < 600; ++hour) {
-        rig.MoveDate(3600);
-        rig.RunFor(0.2);
-    }
 }
 
 /// A founder, a day later, in a clan-battle window, on his clan's battle rooms.
@@ -88,7 +73,7 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
         account.mutable_player()->set_rmbtoken(200);
     });
     FoundAndWait(rig);
-    MoveToTheBoss(rig);
+    ClanJourney::MoveToTheBoss(rig);
 
     rig.Tap("BossBtn");
     rig.WaitFor("BossBattlePanel");
@@ -104,7 +89,7 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
         }
     }
     ASSERT_EQ(mates.size(), 2U);
-    EditOwnClan(rig, [&](Server::Clan& clan) {
+    ClanJourney::EditOwnClan(rig, [&](Server::Clan& clan) {
         for (int i = 0; i < 2; ++i) {
             Server::ClanMember& member = *clan.add_members();
             member.set_player(mates.at(i));
@@ -128,7 +113,7 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.RunFor(1);
 
     const int hp = CfgMgr::GetRecordByLv<Config::boss_lv>(1)->hp();
-    EditOwnClan(rig, [&](Server::Clan& clan) {
+    ClanJourney::EditOwnClan(rig, [&](Server::Clan& clan) {
         clan.mutable_boss()->set_damage_taken(hp);
         clan.mutable_boss()->set_state(1);
         clan.mutable_boss()->set_kills(1);
@@ -152,8 +137,8 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.Tap("PromptDialog/Btn1");
     rig.RunFor(2);
     rig.Shoot("clan/boss_reset");
-    EXPECT_EQ(OwnClan(rig).boss().level(), 2);
-    EXPECT_EQ(OwnClan(rig).boss().state(), 0);
+    EXPECT_EQ(ClanJourney::OwnClan(rig).boss().level(), 2);
+    EXPECT_EQ(ClanJourney::OwnClan(rig).boss().state(), 0);
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(),
               200 - CfgMgr::Settings<Config::boss_config>()->reset_cost_token());
 
@@ -201,25 +186,25 @@ bool HasRoomLine(std::string_view state) {
     });
 }
 
-/// The pop-ups that greet a player back in the menu on a new day.
-void CloseGreetings(GameRig& rig) {
-    for (int second = 0; second < 10; ++second) {
-        rig.RunFor(1);
-        if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
-            continue;
+/// Taps from the main panel to the event matches.
+void OpenEventMatches(GameRig& rig) {
+    rig.Tap("MainPanel/FightBtn");
+    rig.Tap(rig.WaitFor("ChooseBattleMode")->FindDeep("Btn4"));
+    rig.WaitFor("ActiveMatchListPanel");
+    rig.RunFor(0.5);
+}
+
+/// The card of the running clan evening.
+Ref<ActiveMatchItemUI> EveningCard() {
+    for (const Ref<ActiveMatchItemUI>& card :
+         OpenScreens::Find(Screens::ActiveMatchList)->GetAllBelow<ActiveMatchItemUI>()) {
+        const auto& match = *GameData::ActiveMatchList.at(card->Index);
+        if (card->GetNode()->ActiveInScene() && match.type == Server::ClanBattles::Open &&
+            match.curEndTime > DateTime::Now()) {
+            return card;
         }
-        const Ref<Node> dialog = MenuMgr::Ins->DialogPanel->Child(0);
-        // A dialog that still opens lets no close through.
-        rig.RunFor(1.5);
-        if (const Ref<Node> collect = dialog->FindDeep("Collect")) {
-            rig.Tap(collect);
-        } else if (const Ref<Node> close = dialog->FindDeep("Close")) {
-            rig.Tap(close);
-        } else {
-            rig.PressBack();
-        }
-        rig.RunUntil([&] { return !dialog; }, 5);
     }
+    return nullptr;
 }
 
 /// Taps through the battle's end back to the menu.
@@ -234,7 +219,7 @@ void SailHome(GameRig& rig) {
         rig.RunFor(1);
     }
     rig.WaitForScene("menu1", 30);
-    CloseGreetings(rig);
+    ClanJourney::CloseGreetings(rig);
 }
 
 } // namespace
@@ -242,12 +227,7 @@ void SailHome(GameRig& rig) {
 /// B: joins the clan, joins A's room from its line in the clan chat, changes ship, and sails with A.
 CHILD_ROLE(RoomMate) {
     GameRig rig;
-    rig.LogIn("Starbuck");
-    rig.WaitForScene("menu1");
-    ClanJourney::OpenClanScene(rig);
-    ClanJourney::Search(rig, "Pequod");
-    rig.Tap("ClanRow/JoinBtn");
-    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+    ClanJourney::JoinAsNewcomer(rig, "Starbuck", "Pequod");
     rig.RunUntil([] { return HasRoomLine("2"); }, 900);
     rig.RunFor(1);
     rig.Tap("RoomTabBtn");
@@ -281,7 +261,7 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
     ClanJourney::Found(rig, "Pequod", 0);
     const auto mate = rig.StartClient(RoomMate);
-    rig.RunUntil([&] { return OwnClan(rig).members_size() == 2; }, 120);
+    rig.RunUntil([&] { return ClanJourney::OwnClan(rig).members_size() == 2; }, 120);
     rig.PressBack();
     rig.RunFor(1);
     rig.MoveDate(ADayAndAMinute);
@@ -318,6 +298,44 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     rig.Tap("RoomTabBtn");
     rig.RunFor(1);
     rig.Shoot("clan/room_line_won");
+    rig.PressBack();
+    rig.RunFor(1);
+
+    // The evening's clan match ranks the clan by the battle; its fight button leads back to the rooms.
+    OpenEventMatches(rig);
+    const Ref<ActiveMatchItemUI> card = EveningCard();
+    ASSERT_TRUE(card);
+    const Shared<MyActiveMatchInfo> evening = GameData::ActiveMatchList.at(card->Index);
+    const Server::EventMatch* record = rig.TheServer().Records().EventMatches.Find(evening->matchId);
+    ASSERT_NE(record, nullptr);
+    const int points = record->player_scores().at(GameData::MyPlayerInfo->id);
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(record->player_scores().size(), 2U);
+    rig.Tap(card->GetNode()->FindDeep("RankBtn"));
+    rig.WaitFor("ActiveMatchRankPanel");
+    rig.RunFor(1);
+    const auto& clans = ActiveMatchRankMgr::Ins->ClanDatas;
+    const auto ownClan = std::ranges::find(clans, GameData::MyPlayerInfo->clanTag, &Msg::ClanData4Rank::tag);
+    ASSERT_NE(ownClan, clans.end());
+    // Both sailed for the clan, and the clan's points are theirs.
+    int clansPoints = 0;
+    for (const auto& [player, scored] : record->player_scores()) {
+        clansPoints += scored;
+    }
+    const int clansScore = ownClan->weekscore();
+    EXPECT_EQ(clansScore, clansPoints);
+    EXPECT_TRUE(rig.IsShown("ActiveMatchRankPanel/SelfClanEntry"));
+    rig.Shoot("clan/room_scored");
+    MenuMgr::Ins->ClearDialog();
+    rig.RunFor(1);
+    rig.Tap(EveningCard());
+    rig.WaitFor("ActiveMatchDetailPanel");
+    rig.RunFor(0.5);
+    EXPECT_EQ(rig.TextOf("ActiveMatchDetailPanel/SelfPoint"), std::to_string(clansScore));
+    rig.Tap("ActiveMatchDetailPanel/Fight");
+    rig.WaitFor("GuildPanel/RoomsPanel");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("ActiveMatchDetailPanel"));
     mate->Finish(300);
 }
 
@@ -334,9 +352,11 @@ void ShootBattleScreens(glm::ivec2 size, const std::string& shape) {
     rig.Shoot("clan/room_" + shape);
     rig.Tap("CurRoom/LeaveRoom");
     rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
-    rig.PressBack();
+    rig.Tap("ChatTabBtn");
+    rig.WaitFor("ChatPanel/BossBtn");
     rig.RunFor(1);
-    rig.Tap("BossBtn");
+    rig.Shoot("clan/chat_" + shape);
+    rig.Tap("ChatPanel/BossBtn");
     rig.WaitFor("BossBattlePanel");
     rig.RunFor(1);
     rig.Shoot("clan/boss_" + shape);

@@ -1,5 +1,9 @@
 #include "tests/journeys/clan/ClanJourney.h"
 
+#include "config/CfgMgr.h"
+#include "data/GameData.h"
+#include "server/lobby/requests/Requests.h"
+#include "server/records/ClanRecords.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -28,4 +32,55 @@ void ClanJourney::Search(GameRig& rig, const std::string& name) {
     rig.TypeInto("NameInput", name);
     rig.Tap("SearchBtn");
     rig.RunFor(1);
+}
+
+void ClanJourney::CloseGreetings(GameRig& rig) {
+    for (int second = 0; second < 10; ++second) {
+        rig.RunFor(1);
+        if (MenuMgr::Ins->DialogPanel->ChildCount() == 0) {
+            continue;
+        }
+        const Ref<Node> dialog = MenuMgr::Ins->DialogPanel->Child(0);
+        // A dialog that still opens lets no close through.
+        rig.RunFor(1.5);
+        if (const Ref<Node> collect = dialog->FindDeep("Collect")) {
+            rig.Tap(collect);
+        } else if (const Ref<Node> close = dialog->FindDeep("Close")) {
+            rig.Tap(close);
+        } else {
+            rig.PressBack();
+        }
+        rig.RunUntil([&] { return !dialog; }, 5);
+    }
+}
+
+void ClanJourney::JoinAsNewcomer(GameRig& rig, const std::string& player, const std::string& clan) {
+    rig.LogIn(player);
+    rig.WaitForScene("menu1");
+    OpenClanScene(rig);
+    Search(rig, clan);
+    rig.Tap("ClanRow/JoinBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+}
+
+Server::Clan ClanJourney::OwnClan(GameRig& rig) {
+    return *Server::ClanRecords::FindByTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
+}
+
+void ClanJourney::EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change) {
+    auto& records = rig.TheServer().Records();
+    records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
+}
+
+void ClanJourney::MoveToTheBoss(GameRig& rig) {
+    constexpr int Hour = 3600;
+    const int stays = CfgMgr::Settings<Config::boss_config>()->boss_duration_time();
+    for (int hour = 0; hour < 48; ++hour) {
+        const Server::BossTimes times = Server::BossTimesOf(rig.TheServer().ServedTables());
+        if (times.Remaining > 5 * Hour && times.Remaining < stays - Hour) {
+            return;
+        }
+        rig.MoveDate(Hour);
+        rig.RunFor(0.2);
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "server/store/account.pb.h"
 #include "tests/rig/game/GameRig.h"
+
+#include <functional>
 
 #include <string>
 
@@ -15,5 +18,18 @@ void Found(GameRig& rig, const std::string& name, int conditionSteps);
 
 /// Searches for a clan by name on the search tab.
 void Search(GameRig& rig, const std::string& name);
+
+/// Closes the pop-ups that greet a player back in the menu on a new day.
+void CloseGreetings(GameRig& rig);
+
+/// Logs in a new player of that name, who finds that clan on the search tab and joins it.
+void JoinAsNewcomer(GameRig& rig, const std::string& player, const std::string& clan);
+
+/// The own clan as the server holds it, and a change to it there.
+Server::Clan OwnClan(GameRig& rig);
+void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change);
+
+/// Moves both clocks on by whole hours until the boss has stood for an hour and stays five more.
+void MoveToTheBoss(GameRig& rig);
 
 } // namespace ClanJourney

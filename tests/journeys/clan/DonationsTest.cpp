@@ -38,12 +38,7 @@ int CannonParts(int shipId) {
 /// A: joins B's clan, asks for cannon parts of his ship once he may, and sees the pieces come in.
 CHILD_ROLE(Asker) {
     GameRig rig;
-    rig.LogIn("Starbuck");
-    rig.WaitForScene("menu1");
-    ClanJourney::OpenClanScene(rig);
-    ClanJourney::Search(rig, "Pequod");
-    rig.Tap("ClanRow/JoinBtn");
-    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
+    ClanJourney::JoinAsNewcomer(rig, "Starbuck", "Pequod");
     // A new member waits before he may ask.
     ChildRole::Ask("joined");
     rig.Tap("ChatTabBtn");

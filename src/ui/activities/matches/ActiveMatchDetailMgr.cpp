@@ -115,9 +115,11 @@ void ActiveMatchDetailMgr::Fight() {
         }
         return;
     }
-    // The clan matches are fought in the clan's battle rooms, which the clan screen holds.
+    // The clan matches are fought in the clan's battle rooms; a player without a clan is shown the clans to join.
     if (GameData::MyPlayerInfo->clanTag.empty()) {
         MenuMgr::Ins->ChangeToGuild();
+    } else {
+        MenuMgr::Ins->ForceChangeToGuildBattle(0);
     }
 }
 

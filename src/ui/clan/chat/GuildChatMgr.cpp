@@ -19,6 +19,7 @@
 #include "ui/clan/chat/ClanTalkList.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/clan/rooms/ClanRoomLines.h"
+#include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 
@@ -41,6 +42,7 @@ void GuildChatMgr::OnCreate() {
     for (const Ref<Toggle>& tab : Btns) {
         tab->SetGreyWhenDisabled(false);
     }
+    BossBtn->GetNode()->SetActive(CfgMgr::Settings<Config::clan>()->open_boss_battle() == 1);
 }
 
 void GuildChatMgr::OnEnable() {
@@ -50,6 +52,7 @@ void GuildChatMgr::OnEnable() {
     GuildName->SetLiteral(GameData::MyPlayerInfo->clanName);
     const int remaining = GameData::GetAskForRemaining();
     SetCardBtnEnable(remaining < 1);
+    CheckBossBtn();
     StopTask(RemainingTask);
     if (remaining >= 1) {
         StartRemaining();
@@ -63,6 +66,10 @@ void GuildChatMgr::OnEnable() {
     if (!HasInit) {
         Start(IInitList());
     }
+}
+
+void GuildChatMgr::OnFrame() {
+    CheckBossBtn();
 }
 
 void GuildChatMgr::OnDestroy() {
@@ -167,6 +174,40 @@ Task<> GuildChatMgr::IRemaining() {
         co_await NextFrame();
     }
     SetCardBtnEnable(true);
+}
+
+void GuildChatMgr::CheckBossBtn() {
+    if (!BossBtn->GetNode()->Active()) {
+        return;
+    }
+    const MyPlayer& player = *GameData::MyPlayerInfo;
+    const DateTime now = DateTime::Now();
+    const bool isActive = player.clanActiveTime <= now;
+    BossBtn->SetInteractable(isActive);
+    const Ref<Image> picture = BossBtn->GetNode()->Find("Image")->Get<Image>();
+    picture->SetAlpha(isActive ? 1.0f : 0.5f);
+    const DateTime until = isActive ? player.clanBossRemainingTime : player.clanActiveTime;
+    const bool isCounting = until > now;
+    BossRemainingTime->GetNode()->SetActive(isCounting);
+    if (isCounting) {
+        BossRemainingTime->SetText(GameData::GetRemainingTime(GameData::GetNowTimeSpanSec(until)));
+    }
+}
+
+void GuildChatMgr::ToBossBattle() {
+    Audio::Play(SoundMgr::ButtonOn);
+    Start(IToBossBattle());
+}
+
+Task<> GuildChatMgr::IToBossBattle() {
+    Msg::GetClanBossInfoA answer;
+    {
+        const LoadingGuard loading;
+        answer = co_await MainClient::Ins->GetClanBossInfo();
+    }
+    if (answer.rlt() == Msg::GetClanBossInfoA::Success) {
+        MenuMgr::Ins->FromGuildToBossBattle(answer);
+    }
 }
 
 void GuildChatMgr::ReloadList3() {

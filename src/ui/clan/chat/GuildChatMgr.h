@@ -29,6 +29,7 @@ public:
     void ShowInfo();
     void ShowApplyJoinGuild();
     void AstFor();
+    void ToBossBattle();
 
     void CheckDots();
     void CheckBtn4Enable();
@@ -47,11 +48,14 @@ public:
 private:
     REFLECT(GuildChatMgr, Component,
             Fields(GuildIcon, GuildName, OnlineValue, Flag, Btns, ChatContentBg, OtherContentBg, TalkList, MessageInput,
-                   ListView, Board, RoomLines, CardBtn, CardBtnIcon, RemainingTime, CardBtnText),
-            Actions(BtnOnclick, SendMessageBtnOnclick, SendChatMessage, ShowInfo, ShowApplyJoinGuild, AstFor));
+                   ListView, Board, RoomLines, CardBtn, CardBtnIcon, RemainingTime, CardBtnText, BossBtn,
+                   BossRemainingTime),
+            Actions(BtnOnclick, SendMessageBtnOnclick, SendChatMessage, ShowInfo, ShowApplyJoinGuild, AstFor,
+                    ToBossBattle));
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     void ChangeSelectBtn(int index);
@@ -60,6 +64,9 @@ private:
     void OnMsgNotifyApplyJoinClan(const Msg::NotifyApplyJoinClan& application);
     void SetCardBtnEnable(bool enable);
     Task<> IRemaining();
+    /// The boss waits for a new member's first day, and then counts down to his leaving.
+    void CheckBossBtn();
+    Task<> IToBossBattle();
 
     Ref<Image> GuildIcon;
     Ref<Text> GuildName;
@@ -77,6 +84,8 @@ private:
     Ref<Image> CardBtnIcon;
     Ref<Text> RemainingTime;
     Ref<Node> CardBtnText;
+    Ref<Button> BossBtn;
+    Ref<Text> BossRemainingTime;
 
     int CurSelectIndex = ChatTab;
 };
