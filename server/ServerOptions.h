@@ -24,6 +24,10 @@ struct ServerOptions {
 
     bool Maintenance = false;
 
+    /// A folder of bundles, a subfolder each, that makes the asset pack while the data folder holds none of its own.
+    /// The program names the game's own; left empty, no pack is offered.
+    std::filesystem::path AssetBundles;
+
     /// How far the server's clock runs ahead of the machine's (server/world/WorldClock.h). It may be changed while
     /// the server runs: the days, weeks and seasons move with it.
     std::int64_t TimeOffsetSeconds = 0;
@@ -59,6 +63,9 @@ struct ServerOptions {
     std::optional<bool> Promotions;
     /// The same for the holiday sales, which run by the calendar.
     std::optional<bool> Holidays;
+    /// The same for the first-purchase bonus of the token packs, which a new account has on every pack: held back,
+    /// every pack counts as bought before.
+    std::optional<bool> TokenPackBonus;
 
     /// How many adverts may shorten each battle chest's unlocking, and the share of its whole time that each cuts.
     int ChestAdverts = 3;

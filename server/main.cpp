@@ -1,3 +1,4 @@
+#include "engine/core/files/Content.h"
 #include "server/DataFolder.h"
 #include "server/LocalServer.h"
 #include "server/world/Seeding.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
                                   .BattlePort = 26722,
                                   .VoicePort = 21262,
                                   .PayPort = 21264,
+                                  .AssetBundles = Content::Root() / "bundles",
                                   .Guides = {FirstBattleGuide, NamingGuide},
                                   .SeededPlayers = Server::Seeding::WorldPlayers};
     CLI::App app("Skarnell's update, main and battle servers, for one machine");

@@ -62,12 +62,41 @@ std::optional<std::string> PackShelf::DataPackAfter(std::string_view appVersion,
 }
 
 std::optional<std::string> PackShelf::AssetPackSince(std::string_view fetchedAt) const {
+    if (!Files::Exists(folder / AssetPackFile)) {
+        return BuiltInAssetPackSince(fetchedAt);
+    }
     // The dates have a fixed width, so they compare as texts. Within one second nobody can tell which came first.
     const auto madeAt = Files::Read(folder / AssetDateFile);
     if (madeAt && fetchedAt > *madeAt) {
         return std::nullopt;
     }
     return Files::Read(folder / AssetPackFile);
+}
+
+std::optional<std::string> PackShelf::BuiltInAssetPackSince(std::string_view fetchedAt) const {
+    if (bundles.empty() || !fs::is_directory(bundles)) {
+        return std::nullopt;
+    }
+    std::vector<Pack::File> packed;
+    auto newest = fs::file_time_type::min();
+    for (const auto& entry : fs::directory_iterator(bundles)) {
+        if (!entry.is_directory()) {
+            continue;
+        }
+        for (const auto& file : fs::recursive_directory_iterator(entry.path())) {
+            newest = std::max(newest, file.last_write_time());
+        }
+        packed.push_back({"bundles/" + entry.path().filename().string(), Pack::Build(FilesUnder(entry.path()))});
+    }
+    if (packed.empty()) {
+        return std::nullopt;
+    }
+    const auto madeAt = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(newest));
+    if (fetchedAt > Common::Time2String(DateTime::FromUnixSeconds(madeAt))) {
+        return std::nullopt;
+    }
+    std::ranges::sort(packed, {}, &Pack::File::Name);
+    return Pack::Build(packed);
 }
 
 int PackShelf::AddDataPack(const fs::path& source, const std::string& appVersion) const {

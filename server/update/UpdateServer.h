@@ -9,7 +9,8 @@ namespace Server {
 /// Answers the text commands that a client sends before it logs in.
 class UpdateServer : public Service {
 public:
-    explicit UpdateServer(const ServerOptions& options) : options(options), shelf(options.DataFolder) {}
+    explicit UpdateServer(const ServerOptions& options)
+        : options(options), shelf(options.DataFolder, options.AssetBundles) {}
 
     void OnBody(Link& link, std::string_view body) override;
 

@@ -3,6 +3,8 @@
 #include "engine/core/files/Files.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/draw/Sprite.h"
 
 REGISTER(Asset);
 
@@ -35,6 +37,13 @@ void Asset::SafeChangeHolidaySpr(const Ref<Image>& image, const std::string& nam
         image->SetSprite(sprite);
     } else if (needHide) {
         image->GetNode()->SetActive(false);
+    }
+}
+
+void Asset::ChangeHolidaySprAndSize(const Ref<Image>& image, const std::string& nameSpr) {
+    if (const Shared<Sprite> sprite = GetHolidaySprB(nameSpr)) {
+        image->SetSprite(sprite);
+        image->GetNode()->Get<Rect>()->SetSize(sprite->Size());
     }
 }
 

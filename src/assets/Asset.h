@@ -22,6 +22,8 @@ public:
 
     /// Without such a sprite the image keeps its own, or with `needHide` is hidden.
     void SafeChangeHolidaySpr(const Ref<Image>& image, const std::string& nameSpr, bool needHide);
+    /// The same, and the image takes the sprite's size; without such a sprite it keeps its own and its size.
+    void ChangeHolidaySprAndSize(const Ref<Image>& image, const std::string& nameSpr);
 
 private:
     REFLECT(Asset, Component, Actions(Load, Unload));

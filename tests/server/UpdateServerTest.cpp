@@ -59,6 +59,25 @@ TEST_F(UpdateServer, HandsOutSignedDataPacksInTurnAndAssetsOnce) {
     EXPECT_EQ(client.AskText("check_asset:Android:126:29990101000000").size(), 1u);
 }
 
+TEST_F(UpdateServer, OffersTheGamesOwnBundlesUntilItsDataFolderHoldsAnAssetPack) {
+    const std::string lantern = R"(<svg width="8" height="8"/>)";
+    Files::Write(folder / "bundles/holidayspr/lantern.svg", lantern);
+    Files::Write(folder / "bundles/notes.txt", "not a bundle");
+    const Server::PackShelf shelf(folder / "data", folder / "bundles");
+    const auto pack = shelf.AssetPackSince("2018");
+    ASSERT_TRUE(pack);
+    const auto bundles = Unpack(*pack);
+    EXPECT_EQ(bundles.size(), 1u);
+    EXPECT_EQ(Unpack(bundles.at("bundles/holidayspr")).at("lantern.svg"), lantern);
+    // A client that fetched the pack after its newest file was written is not sent it again.
+    EXPECT_FALSE(shelf.AssetPackSince("29990101000000"));
+    EXPECT_FALSE(Server::PackShelf(folder / "data").AssetPackSince("2018"));
+
+    Files::Write(folder / "own/bundles/parade", "own");
+    shelf.SetAssetPack(folder / "own");
+    EXPECT_EQ(Unpack(*shelf.AssetPackSince("2018")).at("bundles/parade"), "own");
+}
+
 TEST_F(UpdateServer, DropsALinkThatTalksNonsense) {
     for (const char* command : {"", "hello", "check_version:Android:120", "check_version:Android:120:x"}) {
         BareClient& client = Connect(Options().UpdatePort);

@@ -17,3 +17,12 @@ void EditRow(Tables& tables, int key, Edit edit) {
     }
     tables.Put(std::move(copy));
 }
+
+/// The same as a new version of the table, which a client downloads when it logs in.
+template <class Table, class Edit>
+void EditRowForClients(Tables& tables, int key, Edit edit) {
+    EditRow<Table>(tables, key, edit);
+    auto copy = std::make_unique<Table>(*tables.Get<Table>());
+    copy->set_version(copy->version() + 1);
+    tables.Put(std::move(copy));
+}

@@ -10,6 +10,7 @@
 #include "tests/ui/MenuPlayer.h"
 #include "ui/menu/ranks/RankRowUI.h"
 #include "ui/widgets/AmountSlider.h"
+#include "ui/widgets/BubbleToggle.h"
 #include "ui/widgets/CountUp.h"
 #include "ui/widgets/GreyButton.h"
 #include "ui/widgets/RankList.h"
@@ -154,14 +155,14 @@ TEST_F(SmallPieces, TheAmountStaysWholeAndWithinItsBounds) {
 TEST_F(SmallPieces, TheTipGrowsInAFifteenthAndShrinksInLessThanATenth) {
     const Ref<TipBubble> tip = stage.The<TipBubble>("Tip");
     tip->ShowAt(nullptr, "[[chest_promised]]");
-    stage.RunFor(TipBubble::InSeconds / 2);
+    stage.RunFor(BubbleToggle::InSeconds / 2);
     const float halfway = tip->GetNode()->LocalScale().x;
     EXPECT_GT(halfway, 0.2F);
     EXPECT_LT(halfway, 0.8F);
-    stage.RunFor(TipBubble::InSeconds);
+    stage.RunFor(BubbleToggle::InSeconds);
     EXPECT_FLOAT_EQ(tip->GetNode()->LocalScale().x, 1);
     tip->Hide();
-    stage.RunFor(TipBubble::OutSeconds + 0.05F);
+    stage.RunFor(BubbleToggle::OutSeconds + 0.05F);
     EXPECT_FLOAT_EQ(tip->GetNode()->LocalScale().x, 0);
 }
 

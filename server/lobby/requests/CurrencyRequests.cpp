@@ -36,10 +36,14 @@ void SendTokens(const Caller& caller, const Msg::GetCurTokenR&, Msg::GetCurToken
     answer.set_haschargetoken(TopUp(caller).charged());
 }
 
+bool HasFirstBonus(const Caller& caller, int pack) {
+    return caller.Game.Options.TokenPackBonus.value_or(true) && !Holds(caller.Me.token_packs_bought(), pack);
+}
+
 } // namespace
 
 void GrantTokenPack(const Caller& caller, const Config::token_shop::Record& pack) {
-    const bool isFirst = !Holds(caller.Me.token_packs_bought(), pack.id());
+    const bool isFirst = HasFirstBonus(caller, pack.id());
     Wallet(caller).Grant(Reward::Of(Currency::RmbToken, pack.num() + (isFirst ? pack.num() : pack.extra_num())));
     if (isFirst) {
         caller.Me.add_token_packs_bought(pack.id());
@@ -50,8 +54,10 @@ void GrantTokenPack(const Caller& caller, const Config::token_shop::Record& pack
 
 void SendBoughtTokenPacks(const Caller& caller, Msg::RefreshShopA& answer) {
     std::vector<std::string> bought;
-    for (const int pack : caller.Me.token_packs_bought()) {
-        bought.push_back(std::to_string(pack));
+    for (const auto& pack : caller.Game.Data.Get<Config::token_shop>()->records()) {
+        if (!HasFirstBonus(caller, pack.id())) {
+            bought.push_back(std::to_string(pack.id()));
+        }
     }
     answer.set_hasbuytoken(Join(bought, ","));
 }

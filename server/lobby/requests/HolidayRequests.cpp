@@ -75,6 +75,19 @@ bool IsHolidayLive(const Caller& caller, const Config::onsale::Record& sale) {
            level <= sale.player_max_lv() && !isBought;
 }
 
+bool IsHolidaySeason(const Caller& caller) {
+    if (!caller.Game.Options.Holidays.value_or(true)) {
+        return false;
+    }
+    const std::int64_t now = WorldClock::Now();
+    const auto sales = caller.Game.Data.Get<Config::onsale>();
+    return std::ranges::any_of(sales->records(), [&](const Config::onsale::Record& sale) {
+        const auto start = MomentOf(sale.start_time());
+        const auto end = MomentOf(sale.end_time());
+        return start && end && *start <= now && now < *end;
+    });
+}
+
 void SendHolidays(const Caller& caller, Msg::RefreshShopA& answer) {
     if (!caller.Game.Options.Holidays.value_or(true)) {
         return;

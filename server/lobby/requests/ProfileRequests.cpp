@@ -49,6 +49,7 @@ void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA&
     Msg::Player& player = *answer.mutable_player();
     player = caller.Player();
     player.set_guidemode(caller.Game.Options.GuideMode);
+    player.set_isholiday(IsHolidaySeason(caller));
     FillCountdowns(caller, player);
     FillSignIns(caller, player);
     FillAdverts(caller, player);

@@ -107,6 +107,8 @@ Msg::BuyIapPromotionA GrantIapPromotion(const Caller& caller, StoredPromotion& s
 
 /// The holiday sales that are on for the player, and what one gives when bought.
 bool IsHolidayLive(const Caller& caller, const Config::onsale::Record& sale);
+/// A holiday's dates hold, whoever may buy its sales: the game wears the holiday look.
+bool IsHolidaySeason(const Caller& caller);
 void SendHolidays(const Caller& caller, Msg::RefreshShopA& answer);
 template <class Answer>
 void GrantHoliday(const Caller& caller, const Config::onsale::Record& sale, Answer& answer);

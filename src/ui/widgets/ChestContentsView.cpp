@@ -37,9 +37,14 @@ void ChestContentsView::Show(int chestId, int arenaLevel) {
     if (PromisedTitle) {
         PromisedTitle->SetActive(anyPromised);
     }
-    for (size_t cell = 0; cell < Rates.size() && cell + 1 < contents.Tiers.size(); ++cell) {
+    ShowRates(contents, Rates);
+}
+
+void ChestContentsView::ShowRates(const ChestContents& contents, const std::vector<Ref<Node>>& rows) {
+    const bool known = contents.ChestId != 0;
+    for (size_t cell = 0; cell < rows.size() && cell + 1 < contents.Tiers.size(); ++cell) {
         const ChestContents::Tier& tier = contents.Tiers.at(cell + 1);
-        Rates.at(cell)->SetActive(known && (cell == 0 || tier.CanDrop));
-        Rates.at(cell)->Find<Text>("Rate")->SetText(tier.DropRate);
+        rows.at(cell)->SetActive(known && (cell == 0 || tier.CanDrop));
+        rows.at(cell)->Find<Text>("Rate")->SetText(tier.DropRate);
     }
 }

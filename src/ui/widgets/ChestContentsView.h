@@ -7,6 +7,7 @@
 
 class Image;
 class Text;
+struct ChestContents;
 
 /// What a chest holds at the player's arena, for the chest previews of the battle chests, the shop, the pass and the
 /// tasks: its picture with the glow of its quality, the number of cards, the gold, the parts it promises of each rarity
@@ -23,9 +24,13 @@ public:
     /// The glow of a chest of that quality.
     static Color GlowOf(int quality);
 
+    /// The drop rates of rare, epic and legendary parts in rows of one's own, each with a child text "Rate", as a
+    /// dialog that keeps them in a bubble has them. The rare row always shows, the others where they can drop.
+    static void ShowRates(const ChestContents& contents, const std::vector<Ref<Node>>& rows);
+
 private:
-    REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised, Rates),
-            Optional(PromisedTitle));
+    REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised),
+            Optional(PromisedTitle, Rates));
 
     Ref<Image> Chest;
     Ref<Image> Glow;
@@ -35,6 +40,6 @@ private:
     std::vector<Ref<Node>> Promised;
     /// Shown above them while any is.
     Ref<Node> PromisedTitle;
-    /// The same for the drop rates, each with a child text "Rate".
+    /// The same for the drop rates, unless the dialog keeps them elsewhere.
     std::vector<Ref<Node>> Rates;
 };

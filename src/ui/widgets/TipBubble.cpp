@@ -1,9 +1,9 @@
 #include "ui/widgets/TipBubble.h"
 
-#include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/widgets/BubbleToggle.h"
 
 REGISTER(TipBubble);
 
@@ -23,7 +23,7 @@ void TipBubble::ShowAt(const Ref<Node>& anchor, std::string_view key, std::vecto
     shown = true;
     scaling.Stop();
     GetNode()->SetLocalScale(0);
-    scaling = Start(IScale(1, InSeconds));
+    scaling = Start(BubbleToggle::IScale(GetNode(), 1, BubbleToggle::InSeconds));
 }
 
 void TipBubble::Hide() {
@@ -32,15 +32,5 @@ void TipBubble::Hide() {
     }
     shown = false;
     scaling.Stop();
-    scaling = Start(IScale(0, OutSeconds));
-}
-
-Task<> TipBubble::IScale(float to, float seconds) {
-    const float from = GetNode()->LocalScale().x;
-    for (float passed = 0; passed < seconds;) {
-        passed += Time::UnscaledDelta();
-        GetNode()->SetLocalScale(Lerp(from, to, Clamp01(passed / seconds)));
-        co_await NextFrame();
-    }
-    GetNode()->SetLocalScale(to);
+    scaling = Start(BubbleToggle::IScale(GetNode(), 0, BubbleToggle::OutSeconds));
 }

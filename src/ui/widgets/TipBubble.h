@@ -13,9 +13,6 @@ class LanguageLabel;
 ///     <Bubble name="Tip"><TipBubble/></Bubble>  ...  Tip->ShowAt(RateIcon->GetNode(), "[[drop_rate_tips]]", {"12%"});
 class TipBubble : public Component {
 public:
-    static constexpr float InSeconds = 0.15F;
-    static constexpr float OutSeconds = 0.08F;
-
     /// Stands over the middle of `anchor`'s top edge; a null anchor leaves it where it is.
     void ShowAt(const Ref<Node>& anchor, std::string_view key, std::vector<std::string> params = {});
     void Hide();
@@ -25,8 +22,6 @@ public:
 
 private:
     REFLECT(TipBubble, Component, Fields(Words));
-
-    Task<> IScale(float to, float seconds);
 
     Ref<LanguageLabel> Words;
     TaskHandle scaling;

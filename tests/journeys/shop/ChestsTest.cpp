@@ -9,6 +9,7 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/BubbleToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,36 @@ CHILD_ROLE(FindsTheChestStillUnlocking) {
     const int left = GameData::GetNowTimeSpanSec(chest->OpenTime);
     EXPECT_GT(left, Hour - 60);
     EXPECT_LE(left, Hour);
+}
+
+TEST(Chests, TheInfoIconPopsTheChestsDropRatesInAndOut) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { PutChest(account, 1, HourChest); });
+    rig.Tap("Box1");
+    rig.WaitFor("OpenBoxPanel/RateInfo");
+    const Ref<Node> bubble = rig.FindAll("OpenBoxPanel/HelpBubble").at(0);
+    EXPECT_EQ(bubble->LocalScale().x, 0);
+    EXPECT_FALSE(rig.IsShown("OpenBoxPanel/Contents/Rate"));
+
+    rig.Tap("OpenBoxPanel/RateInfo");
+    rig.RunFor(BubbleToggle::InSeconds + 0.05F);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 1);
+    const auto chest = Tables::BuiltIn().At<Config::chest>(HourChest);
+    // A quality that cannot drop in these waters has no row.
+    const auto rows = rig.FindAll("OpenBoxPanel/HelpBubble/Rate");
+    const auto drops = [](const std::string& rate) { return rate != "N" ? 1U : 0U; };
+    ASSERT_EQ(rows.size(), 1 + drops(chest->epic_pices_dr(0)) + drops(chest->legend_pices_dr(0)));
+    EXPECT_EQ(rows.front()->Get<Text>()->PlainText(), chest->rare_pices_dr(0));
+    rig.Shoot("shop/chest_drop_rates");
+
+    rig.Tap("OpenBoxPanel/RateInfo");
+    rig.RunFor(BubbleToggle::OutSeconds + 0.05F);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    rig.Tap("OpenBoxPanel/RateInfo");
+    rig.RunFor(BubbleToggle::InSeconds / 2);
+    rig.Tap(bubble);
+    rig.RunFor(BubbleToggle::OutSeconds + 0.05F);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
 }
 
 TEST(Chests, AnUnlockingChestSurvivesARestartOfGameAndServer) {
@@ -226,7 +257,10 @@ TEST(Chests, TheExtraChestIsOfferedInTheMenuAndOpenedForTheGemsOfItsWholeTime) {
     rig.WaitFor("ExtraBoxPanel/Btn2");
     EXPECT_EQ(rig.TextOf("ExtraBoxPanel/NeedDiamond"), "6");
     rig.RunFor(0.6f);
+    rig.Tap("ExtraBoxPanel/RateInfo");
+    rig.RunFor(BubbleToggle::InSeconds + 0.05F);
     rig.Shoot("shop/extra_chest");
+    rig.Tap("ExtraBoxPanel/RateInfo");
     rig.PressBack();
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.IsShown("ExtraBoxPanel"));

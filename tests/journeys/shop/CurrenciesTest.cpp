@@ -85,7 +85,7 @@ CHILD_ROLE(BuysTheSamePackAgainAfterARestart) {
 } // namespace
 
 TEST(Currencies, ATokenPacksBonusPaysOnceTokensBuyDiamondsAndGoldAndARestartKeepsItAll) {
-    GameRig rig;
+    GameRig rig({}, {.TokenPackBonus = true});
     ShopJourney::EnterMenu(rig, [](Server::Account& account) {
         account.mutable_player()->set_rmbtoken(0);
         account.mutable_player()->set_gem(100);

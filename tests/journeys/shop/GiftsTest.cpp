@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/BubbleToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,14 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
 
     rig.Tap("GiftsPanel/Gift2");
     EXPECT_FALSE(rig.IsShown("GiftBoxPanel/AdIcon"));
+    const Ref<Node> tip = rig.FindAll("GiftBoxPanel/Tips").at(0);
+    rig.Tap("GiftBoxPanel/TipsBtn");
+    rig.RunFor(BubbleToggle::InSeconds + 0.05F);
+    EXPECT_FLOAT_EQ(tip->LocalScale().x, 1);
+    rig.Shoot("shop/gift_box_tips");
+    rig.Tap(tip);
+    rig.RunFor(BubbleToggle::OutSeconds + 0.05F);
+    EXPECT_FLOAT_EQ(tip->LocalScale().x, 0);
     rig.Tap("GiftBoxPanel/Btn");
     rig.RunUntil([&] { return !rig.IsShown("GiftBoxPanel"); });
 

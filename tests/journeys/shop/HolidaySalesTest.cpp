@@ -1,8 +1,11 @@
-#include "config/CfgMgr.h"
+#include "assets/Asset.h"
 #include "data/GameData.h"
+#include "engine/core/files/Content.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "rules/Chests.h"
+#include "engine/ui/draw/Sprite.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
@@ -10,6 +13,7 @@
 #include "ui/economy/holiday/HolidayPromotionItemUI2T1.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/BubbleToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,7 @@ namespace {
 
 constexpr int FormattedSale = 1;
 constexpr int PlainSale = 2;
+constexpr int ChestForGems = 3; ///< A row of the sales' stock.
 constexpr int Day = 24 * 3600;
 
 std::string LocalTime(std::int64_t fromNow) {
@@ -47,11 +52,18 @@ void ShowSale(GameRig& rig, const std::string& offer) {
 } // namespace
 
 TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopHasNone) {
-    GameRig rig({}, {.Holidays = true});
+    GameRig rig({}, {.AssetBundles = Content::Root() / "bundles", .Holidays = true});
     HoldHolidays(rig);
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(500); });
+    EXPECT_TRUE(GameData::MyPlayerInfo->isHoliday);
     rig.WaitFor("HolidayPromotionDialog/Close");
     rig.RunFor(0.5f);
+    // Dressed from the holiday bundle of the asset pack, the sale's background takes its picture's size.
+    const Ref<Image> background = rig.FindAll("HolidayPromotionDialog/ContentBg").at(0)->Get<Image>();
+    const Shared<Sprite> picture = Asset::Ins->GetHolidaySprB("holiday_bg");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(background->GetSprite(), picture);
+    EXPECT_EQ(background->GetNode()->Get<Rect>()->Size(), picture->Size());
     rig.Shoot("payments/holiday_dialog");
     rig.Tap("HolidayPromotionDialog/Close");
     rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); });
@@ -86,23 +98,36 @@ TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopH
     EXPECT_EQ(rig.StoredAccount().holidays_bought_size(), 2);
 }
 
+TEST(HolidaySales, ASalesChestIsPreviewedWithATipThatPopsInAndOut) {
+    GameRig rig({}, {.Holidays = true});
+    HoldHolidays(rig);
+    // The plain sale sells the holiday chest for gems.
+    EditRowForClients<Config::onsale>(rig.TheServer().ServedTables(), PlainSale,
+                                      [](auto& row) { row.set_onsale_shop_id(ChestForGems); });
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    ShowSale(rig, "HolidayPromotionItem");
+    rig.Tap("ShopPanel/HolidayPromotionItem/Preview");
+    rig.WaitFor("HolidayPromotionBoxPanel/TipsBtn");
+    const Ref<Node> tip = rig.FindAll("HolidayPromotionBoxPanel/Tips").at(0);
+    rig.Tap("HolidayPromotionBoxPanel/TipsBtn");
+    rig.RunFor(BubbleToggle::InSeconds / 2);
+    EXPECT_GT(tip->LocalScale().x, 0.2F);
+    EXPECT_LT(tip->LocalScale().x, 0.8F);
+    rig.RunFor(BubbleToggle::InSeconds);
+    EXPECT_FLOAT_EQ(tip->LocalScale().x, 1);
+    rig.Shoot("payments/holiday_chest_preview");
+
+    rig.Tap(tip);
+    rig.RunFor(BubbleToggle::OutSeconds + 0.05F);
+    EXPECT_FLOAT_EQ(tip->LocalScale().x, 0);
+    rig.Tap("HolidayPromotionBoxPanel/Close");
+    rig.RunUntil([] { return !HolidayPromotionBoxDialog::Ins; });
+}
+
 TEST(HolidaySales, APromisedCountShowsItsFractionOnlyWhenItHasOne) {
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(1), "1");
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(0.5f), "0.5");
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(2.25f), "2.25");
-}
-
-// No plain sale of today's tables holds a chest; the preview opens as such a sale's button opens it.
-TEST(HolidaySales, APlainSalesChestPreviewShowsWhatItHolds) {
-    GameRig rig;
-    ShopJourney::EnterMenu(rig);
-    constexpr int SaleChest = 21;
-    MenuMgr::Ins->ShowDialog("HolidayPromotionBoxPanel")->Get<HolidayPromotionBoxDialog>()->Init(SaleChest);
-    rig.WaitFor("HolidayPromotionBoxPanel");
-    rig.RunFor(0.6f);
-    rig.Shoot("payments/holiday_chest_preview");
-    EXPECT_TRUE(rig.ShowsText(std::to_string(
-        Rules::AtArena(CfgMgr::GetRecordById<Config::chest>(SaleChest)->pices_count(), GameData::MyArenaLv()))));
-    rig.PressBack();
-    rig.RunUntil([&] { return !rig.IsShown("HolidayPromotionBoxPanel"); });
 }

@@ -14,15 +14,10 @@
 
 namespace {
 
-/// Opens the shop and steps its carousel to the offer of that template.
-void ShowOffer(GameRig& rig, const std::string& offer) {
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ShopPanel/Next");
-    for (int step = 0; step < 8 && !rig.IsShown("ShopPanel/" + offer); ++step) {
-        rig.Tap("ShopPanel/Next");
-        rig.RunFor(0.4f);
-    }
-    rig.WaitFor("ShopPanel/" + offer + "/Btn");
+/// The pop-ups after the login always offer a sale, whatever the draw.
+void AlwaysOfferASale(GameRig& rig) {
+    EditRowForClients<Config::popup_window>(rig.TheServer().ServedTables(), 1,
+                                            [](auto& odds) { odds.set_login_rate(1); });
 }
 
 std::string Toasted() {
@@ -47,7 +42,7 @@ TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
     GameRig rig({}, {.Promotions = true});
     ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
-    ShowOffer(rig, "PromotionIap");
+    ShopJourney::ShowOffer(rig, "PromotionIap");
     rig.RunFor(0.5f);
     rig.Shoot("payments/chest_offer");
     const int index = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>()->PromotionIndex();
@@ -90,7 +85,7 @@ TEST(PaidOffers, TheBeginnersOfferPaysItsPartsAndGoldAndSlidesAway) {
     GameRig rig({}, {.Promotions = true});
     ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
-    ShowOffer(rig, "PromotionNewParts");
+    ShopJourney::ShowOffer(rig, "PromotionNewParts");
     rig.RunFor(0.5f);
     rig.Shoot("payments/beginners_offer");
     const int shown = PromotionPanelUI::Ins->GetVisibleItemNum();
@@ -119,7 +114,7 @@ TEST(PaidOffers, AnOfferThatEndsWhileItIsPaidForIsNotTakenAndLeavesAfterTheAnswe
     GameRig rig({}, {.Promotions = true});
     ShopJourney::AlwaysPromote(rig);
     ShopJourney::EnterMenu(rig);
-    ShowOffer(rig, "PromotionIap");
+    ShopJourney::ShowOffer(rig, "PromotionIap");
     const auto item = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>();
     const int index = item->PromotionIndex();
     const std::int64_t gems = rig.StoredAccount().player().gem();
@@ -139,16 +134,19 @@ TEST(PaidOffers, AnOfferThatEndsWhileItIsPaidForIsNotTakenAndLeavesAfterTheAnswe
     EXPECT_FALSE(rig.StoredAccount().pay_orders(0).paid());
 }
 
-TEST(PaidOffers, ATokenPacksPopupShowsItsFirstPurchaseBonusAndLeadsToTheShopsTokens) {
-    GameRig rig;
-    ShopJourney::EnterMenu(rig);
-    // As the pop-ups after the login open it for a pack that was never bought.
-    const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionDialog");
-    dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::TokenPack, GameData::HasDoubleToken.front());
+TEST(PaidOffers, TheLoginsPopUpsOfferATokenPacksBonusWhoseButtonLeadsToTheShopsTokens) {
+    GameRig rig({}, {.TokenPackBonus = true});
+    AlwaysOfferASale(rig);
+    rig.EnterMenu();
+    EXPECT_FLOAT_EQ(CfgMgr::Settings<Config::popup_window>()->login_rate(), 1);
     rig.WaitFor("PromotionDialog/PromotionDiamond/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("payments/token_pack_popup");
+    EXPECT_TRUE(MenuMgr::Ins->IsChainAt(TPopWindowsType::PromotionDialog));
+
     rig.Tap("PromotionDialog/PromotionDiamond/Btn");
     rig.WaitFor("ShopPanel/TokenItem");
     rig.RunUntil([] { return !PromotionDialogMgr::Ins; });
+    // The shop stands over the main panel, and the pop-ups wait until it is back.
+    EXPECT_TRUE(MenuMgr::Ins->IsChainAt(TPopWindowsType::PromotionDialog));
 }

@@ -1,6 +1,10 @@
+#include "assets/Asset.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
+#include "engine/core/files/Content.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
@@ -193,6 +197,42 @@ TEST(Promotions, TheMainPanelsPromotionButtonShowsOneOfferAlone) {
               1u);
     rig.Tap("PromotionDialog/Close");
     rig.RunUntil([&] { return !rig.IsShown("PromotionDialog"); });
+}
+
+TEST(Promotions, InAHolidaySeasonThePopupAndTheCarouselWearTheHolidayPictures) {
+    GameRig rig({}, {.AssetBundles = Content::Root() / "bundles", .Promotions = true, .Holidays = true});
+    ShopJourney::AlwaysPromote(rig);
+    // A holiday runs, though he has bought all its sales.
+    EditRow<Config::onsale>(rig.TheServer().ServedTables(), 1, [](auto& sale) {
+        sale.set_start_time("2000-01-01 00:00:00");
+        sale.set_end_time("2999-01-01 00:00:00");
+    });
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        account.mutable_player()->set_gold(5000);
+        for (const int sale : {1, 2, 3, 4, 5, 6}) {
+            account.add_holidays_bought(sale);
+        }
+    });
+    ASSERT_TRUE(GameData::MyPlayerInfo->isHoliday);
+    rig.Await(MainClient::Ins->RefreshShop());
+    MainSceneMgr::Ins->RefreshPromotion();
+    rig.Tap("PromotionBtn");
+    rig.WaitFor("PromotionDialog/Close");
+    rig.RunFor(0.5f);
+    const Shared<Sprite> picture = Asset::Ins->GetHolidaySprB("holiday_promotion_bg");
+    ASSERT_TRUE(picture);
+    const Ref<Node> contents = rig.FindAll("PromotionDialog/ContentBg").at(0);
+    EXPECT_EQ(contents->Get<Image>()->GetSprite(), picture);
+    EXPECT_EQ(contents->Get<Rect>()->Size(), picture->Size());
+    rig.Shoot("shop/promotion_dialog_holiday");
+    rig.Tap("PromotionDialog/Close");
+    rig.RunUntil([&] { return !rig.IsShown("PromotionDialog"); });
+
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.FindAll("ShopPanel/Bg").at(0)->Get<Image>()->GetSprite(), picture);
+    rig.Shoot("shop/promotions_holiday");
 }
 
 // As the chest offer for money opens it, at the waters of its offer, and as the monthly card's screen does.

@@ -1,4 +1,5 @@
 #include "tests/journeys/shop/ShopJourney.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,32 @@ TEST_P(ShopShapes, TheShopWithItsPromotionsFits) {
     EXPECT_TRUE(rig.CanReach("ShopPanel/Next"));
     EXPECT_TRUE(rig.CanReach("ShopPanel/Previous"));
     rig.Shoot(fmt::format("shop/shop_promotions_{}", GetParam().Name));
+}
+
+/// The screens of a payment, whole and clear at every shape: the chest offer for money, the stand-in's page and the
+/// token packs.
+TEST_P(ShopShapes, ThePaymentScreensFit) {
+    GameRig rig({.Size = GetParam().Size}, {.Promotions = true});
+    ShopJourney::AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    ShopJourney::ShowOffer(rig, "PromotionIap");
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(rig.CanReach("ShopPanel/PromotionIap/Btn"));
+    rig.Shoot(fmt::format("payments/chest_offer_{}", GetParam().Name));
+
+    rig.Tap("ShopPanel/PromotionIap/Btn");
+    rig.WaitFor("SystemPanel/Cancel");
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(rig.CanReach("SystemPanel/Confirm"));
+    rig.Shoot(fmt::format("payments/pay_page_{}", GetParam().Name));
+    rig.Tap("SystemPanel/Cancel");
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+
+    rig.Tap("TokenTab");
+    // The toast of the cancel has gone.
+    rig.RunFor(3);
+    EXPECT_TRUE(rig.CanReach(rig.FindAll("ShopPanel/TokenItem").front()->Find("Btn")));
+    rig.Shoot(fmt::format("payments/token_packs_{}", GetParam().Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ShopShapes,

@@ -12,11 +12,12 @@ void EnterMenu(GameRig& rig, const GameRig::AccountChange& change) {
 }
 
 void LeavePopUps(GameRig& rig) {
-    // The promotion and the top-up that the pop-ups may offer are put aside.
+    // The promotion, top-up or holiday sale that the pop-ups may offer is put aside.
     constexpr int MostFrames = 500;
     const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
     for (int frame = 0; frame < MostFrames && !isOver(); ++frame) {
-        for (const char* close : {"PromotionDialog/Close", "TopUpDialog/Close", "SubscribeDialog/Close"}) {
+        for (const char* close :
+             {"PromotionDialog/Close", "TopUpDialog/Close", "SubscribeDialog/Close", "HolidayPromotionDialog/Close"}) {
             if (rig.CanReach(close)) {
                 rig.Tap(close);
             }
@@ -41,6 +42,16 @@ void OpenPromotions(GameRig& rig, const GameRig::AccountChange& change) {
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
     rig.RunFor(0.5f);
+}
+
+void ShowOffer(GameRig& rig, const std::string& offer) {
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    for (int step = 0; step < 8 && !rig.IsShown("ShopPanel/" + offer); ++step) {
+        rig.Tap("ShopPanel/Next");
+        rig.RunFor(0.4f);
+    }
+    rig.WaitFor("ShopPanel/" + offer + "/Btn");
 }
 
 void WatchAdvert(GameRig& rig) {

@@ -17,6 +17,9 @@ void AlwaysPromote(GameRig& rig);
 /// On a day of promotions, stands in the shop with the promotions' carousel in view.
 void OpenPromotions(GameRig& rig, const GameRig::AccountChange& change = {});
 
+/// Opens the shop and steps its carousel to the offer of that template.
+void ShowOffer(GameRig& rig, const std::string& offer);
+
 /// Watches the stand-in's advert to its reward.
 void WatchAdvert(GameRig& rig);
 

@@ -32,6 +32,7 @@ Task<> IFlag(Task<> task, bool* hasEnded) {
 GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOptions) : Rig(settings) {
     serverOptions.Promotions = serverOptions.Promotions.value_or(false);
     serverOptions.Holidays = serverOptions.Holidays.value_or(false);
+    serverOptions.TokenPackBonus = serverOptions.TokenPackBonus.value_or(false);
     if (!ChildRole::IsPlaying()) {
         server.emplace(std::move(serverOptions));
     }

@@ -4,7 +4,6 @@
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/maths/Math.h"
-#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
@@ -20,8 +19,6 @@ constexpr int CaptainsChest = 2;
 constexpr float CellSpacing = 160;
 constexpr float CardFramePadding = 71;
 constexpr float GoldFramePadding = 82;
-constexpr float TipsIn = 0.15F;
-constexpr float TipsOut = 0.08F;
 
 /// The table writes "N" for a quality that this arena does not drop.
 constexpr std::string_view NoDrop = "N";
@@ -39,7 +36,7 @@ void ShowRate(Text& rate, const std::string& value) {
 } // namespace
 
 void ChestPreviewDialog::OnDestroy() {
-    if (MenuMgr::Ins && MenuMgr::Ins->PCam) {
+    if (UsesChestCamera && MenuMgr::Ins && MenuMgr::Ins->PCam) {
         MenuMgr::Ins->PCam->GetNode()->SetActive(false);
     }
 }
@@ -49,7 +46,7 @@ void ChestPreviewDialog::ShowContents(int chestId) {
 }
 
 void ChestPreviewDialog::ShowContents(int chestId, int arenaLevel) {
-    if (MenuMgr::Ins && MenuMgr::Ins->PCam) {
+    if (UsesChestCamera && MenuMgr::Ins && MenuMgr::Ins->PCam) {
         MenuMgr::Ins->PCam->GetNode()->SetActive(true);
     }
     const auto chest = CfgMgr::GetRecordById<Config::chest>(chestId);
@@ -108,19 +105,5 @@ void ChestPreviewDialog::ShowGuaranteed(const std::array<int, 3>& least) {
 }
 
 void ChestPreviewDialog::ShowTips(bool show) {
-    IsShow = show;
-    Audio::Play(show ? SoundMgr::ButtonOn : SoundMgr::ButtonOff);
-    C.Stop();
-    C = Start(IScaleTips(show ? 1.0F : 0.0F, show ? TipsIn : TipsOut));
-}
-
-Task<> ChestPreviewDialog::IScaleTips(float target, float duration) {
-    const float start = Tips->LocalScale().x;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        Tips->SetLocalScale(Lerp(start, target, std::min(elapsed / duration, 1.0F)));
-    }
-    C = nullptr;
+    TipsToggle.Show(*this, Tips, show);
 }

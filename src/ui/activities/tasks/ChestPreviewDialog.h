@@ -2,6 +2,7 @@
 
 #include "engine/core/Shared.h"
 #include "ui/common/BaseDialog.h"
+#include "ui/widgets/BubbleToggle.h"
 
 class Image;
 class Sprite;
@@ -24,6 +25,8 @@ protected:
 
     Ref<Image> Light;
     Ref<Image> BoxIcon;
+    /// A preview over a dialog that needs no chest camera leaves the camera as it is.
+    bool UsesChestCamera = true;
 
 private:
     REFLECT(ChestPreviewDialog, BaseDialog,
@@ -33,7 +36,6 @@ private:
             Actions(ShowTips, Close));
 
     void ShowGuaranteed(const std::array<int, 3>& least);
-    Task<> IScaleTips(float target, float duration);
 
     // Without guaranteed pieces.
     Ref<Text> CardNum;
@@ -64,6 +66,5 @@ private:
     Ref<Text> CardDropRate3;
 
     Ref<Node> Tips;
-    bool IsShow = false;
-    TaskHandle C;
+    BubbleToggle TipsToggle;
 };

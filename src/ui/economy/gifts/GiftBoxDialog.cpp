@@ -41,6 +41,10 @@ void GiftBoxDialog::Init(int index, bool canReceive) {
     AdIcon->SetActive(canReceive && GameConfig::IsSupportAd);
 }
 
+void GiftBoxDialog::ShowTips(bool show) {
+    TipsToggle.Show(*this, Tips, show);
+}
+
 void GiftBoxDialog::BtnOnclick() {
     if (!CanReceive) {
         Close();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Shared.h"
 #include "ui/common/BaseDialog.h"
+#include "ui/widgets/BubbleToggle.h"
 
 #include <vector>
 
@@ -18,10 +19,12 @@ public:
 
     void Init(int index, bool canReceive);
     void BtnOnclick();
+    /// Pops in or out the bubble that tells how the gift's parts and gold grow.
+    void ShowTips(bool show);
 
 private:
-    REFLECT(GiftBoxDialog, BaseDialog, Fields(BoxIcon, Sprs, BoxName, Contents, BtnText, BtnText2, AdIcon),
-            Actions(BtnOnclick));
+    REFLECT(GiftBoxDialog, BaseDialog, Fields(BoxIcon, Sprs, BoxName, Contents, BtnText, BtnText2, AdIcon, Tips),
+            Actions(BtnOnclick, ShowTips));
 
     void OnCreate() override;
     Task<> IOpen();
@@ -33,5 +36,7 @@ private:
     Ref<Node> BtnText;
     Ref<Node> BtnText2;
     Ref<Node> AdIcon;
+    Ref<Node> Tips;
+    BubbleToggle TipsToggle;
     bool CanReceive = false;
 };

@@ -44,7 +44,7 @@ void HolidayPromotionDialogMgr::Init(int id) {
     title->SetColor(ColorOf(sale->font_color()));
     title->OutlineColor = ColorOf(sale->strokes_color());
     if (Asset::Ins) {
-        Asset::Ins->SafeChangeHolidaySpr(ContentBg, sale->image_bg_name(), false);
+        Asset::Ins->ChangeHolidaySprAndSize(ContentBg, sale->image_bg_name());
         Asset::Ins->SafeChangeHolidaySpr(BgBig, sale->image_dialog_bg_name(), false);
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/economy/promotions/Promotion4NewPlayer.h"
+#include "ui/economy/promotions/HolidayDress.h"
 
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
@@ -46,6 +47,7 @@ void Promotion4NewPlayer::Init(int promotionIndex) {
     ShipName->UpdateValue(ship->name());
     ShipName->GetText()->SetColor(GameConfig::ShipNameColors.at(quality - 1));
     GoldNum->SetText(std::to_string(offer->gold_num()));
+    HolidayDress::Undress(GetNode(), {"Bg2"});
     ProductId = ProductOfPromotion(offer->id());
     Start(IShowIapPrice(Cost, ProductId, {this, &Promotion4NewPlayer::EnableBtn}));
 }

@@ -1,4 +1,5 @@
 #include "ui/economy/promotions/PromotionChestUI.h"
+#include "ui/economy/promotions/HolidayDress.h"
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -57,6 +58,7 @@ void PromotionChestUI::Init(int promotionIndex) {
     const int look = LookAt(*chest, arena);
     Icon->SetSprite(Sprite::Get(fmt::format("chests/chest{}", std::clamp(look, 1, 4))));
     Light->SetColor(ChestLight::ForChest(chest->type(), look));
+    HolidayDress::Undress(GetNode(), {"Bg2"});
     IsForGold = sale->cost_type() == ForGold;
     Price = sale->cost();
     Cost->SetText(std::to_string(Price));

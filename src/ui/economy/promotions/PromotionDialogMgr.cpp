@@ -3,14 +3,19 @@
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Scenes.h"
+#include "ui/economy/promotions/HolidayDress.h"
 #include "ui/economy/promotions/OfferTemplates.h"
 #include "ui/economy/promotions/PromotionDiamondUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(PromotionDialogMgr);
 
 void PromotionDialogMgr::OnCreate() {
     Ins = this;
+    HolidayDress::Put(ContentBg, "holiday_promotion_bg");
+    HolidayDress::Put(GetNode()->Find("Bg"), "holiday_promotion_dialog_bg");
 }
 
 void PromotionDialogMgr::Init(int type, int index) {
@@ -30,9 +35,16 @@ void PromotionDialogMgr::Init(int type, int index) {
 }
 
 void PromotionDialogMgr::OnDestroy() {
-    if (NeedCheck && MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
+    if (!NeedCheck || Scenes::IsLeaving()) {
+        return;
+    }
+    if (MainSceneMgr::Ins && MainSceneMgr::Ins->GetNode()->ActiveInScene()) {
         MainSceneMgr::Ins->CheckCanLvUp();
         MainSceneMgr::Ins->CheckGuide2();
         MainSceneMgr::Ins->RefreshPromotion();
+    }
+    // Left for the shop, the pop-ups wait at this step until the main panel is back.
+    if (MenuMgr::Ins && MenuMgr::Ins->IsChainAt(TPopWindowsType::PromotionDialog)) {
+        MenuMgr::Ins->AdvanceChain();
     }
 }

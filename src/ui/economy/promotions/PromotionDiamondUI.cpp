@@ -1,5 +1,7 @@
 #include "ui/economy/promotions/PromotionDiamondUI.h"
 
+#include "ui/economy/promotions/HolidayDress.h"
+
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "engine/audio/Audio.h"
@@ -26,6 +28,7 @@ void PromotionDiamondUI::Init(int id) {
     ExtraNum->SetText(std::to_string(Rd->num()));
     ExtraLabel->UpdateValue("[[first_give]]");
     CostValue->SetText(Rd->price_rmb());
+    HolidayDress::Undress(GetNode(), {"Bg2"});
 }
 
 void PromotionDiamondUI::GotoShop() {

@@ -1,5 +1,7 @@
 #include "ui/economy/promotions/PromotionIapUI.h"
 
+#include "ui/economy/promotions/HolidayDress.h"
+
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameConfig.h"
@@ -80,6 +82,7 @@ void PromotionIapUI::Init(int promotionIndex) {
     DiamondIcon->SetSprite(DiamondSprs.at(PileOf(offer->diamond_num(), gemSteps, std::ssize(DiamondSprs))));
     DiamondNum->SetText(std::to_string(offer->diamond_num()));
 
+    HolidayDress::Undress(GetNode(), {"Item1", "Item2", "Item3"});
     ProductId = ProductOfPromotion(offer->id());
     Start(IShowIapPrice(Cost, ProductId, {this, &PromotionIapUI::EnableBtn}));
 }

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/scene/Register.h"
+#include "ui/economy/promotions/HolidayDress.h"
 #include "ui/economy/promotions/OfferTemplates.h"
 
 REGISTER(PromotionPanelUI);
@@ -21,6 +22,7 @@ bool PromotionPanelUI::HasLivePromotion() {
 
 void PromotionPanelUI::OnCreate() {
     Ins = this;
+    HolidayDress::Put(Bg, "holiday_promotion_bg");
     Init();
 }
 

@@ -208,6 +208,7 @@ private:
     void CheckShowBpActive();
     void CheckShowPromotionDialog();
     void ShowWeightedPromotion();
+    void ShowPromotionPopUp(int kind, int index);
     void CheckShowInviteTeamBattle();
     void CheckShowTraining();
     bool StartGuide(int type);

@@ -308,18 +308,32 @@ void MainSceneMgr::ShowWeightedPromotion() {
     const auto weight = [](bool isOffered, int fromScore, int rate) {
         return isOffered && GameData::MyPlayerInfo->bestScore >= fromScore ? static_cast<float>(rate) : 0.0f;
     };
+    const float tokenPack = weight(GameConfig::ShowDiamond && !GameData::HasDoubleToken.empty(),
+                                   rates->double_gem_score(), rates->double_gem_rate());
     const float card = weight(GameConfig::ShowSubscribe && GameData::SubscribeEndTime <= DateTime::Now(),
                               rates->monthly_card_score(), rates->monthly_card_rate());
     const float sale = weight(!PormotionTmpList.empty(), rates->onsal_score(), rates->onsal_rate());
-    const float total = card + sale;
+    const float total = tokenPack + card + sale;
     if (total <= 0) {
         Advance();
         return;
     }
-    if (RollPercent() * total / 100 < card) {
+    const float roll = RollPercent() * total / 100;
+    if (roll < card) {
         PopUp("SubscribeDialog");
-    } else if (const Ref<Node> dialog = PopUp("PromotionDialog")) {
-        dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::ShopPromotion, PormotionTmpList.front()->index());
+    } else if (roll < card + tokenPack) {
+        ShowPromotionPopUp(PromotionDialogMgr::TokenPack, Random::Pick(GameData::HasDoubleToken));
+    } else {
+        ShowPromotionPopUp(PromotionDialogMgr::ShopPromotion, Random::Pick(PormotionTmpList)->index());
+    }
+}
+
+// The popup moves the pop-ups on as it closes, unless it leads to the shop.
+void MainSceneMgr::ShowPromotionPopUp(int kind, int index) {
+    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionDialog")) {
+        dialog->Get<PromotionDialogMgr>()->Init(kind, index);
+    } else {
+        Advance();
     }
 }
 
