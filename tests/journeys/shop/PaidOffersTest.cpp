@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "platform/local/PayDeskLink.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"

@@ -10,6 +10,7 @@
 #include "net/MainClient.h"
 #include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
