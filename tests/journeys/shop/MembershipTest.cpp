@@ -139,6 +139,9 @@ TEST(MonthlyCard, PaidOnThePageItsChestOpensItsFirstDayIsClaimedAndEachNewDayPay
 }
 
 TEST(MonthlyCard, TheShopSellsItOnlyWhereTheBuildOffersItAndItsItemOpensThePayment) {
+    // As the build sets them, whatever a journey before this one in the same program chose.
+    GameConfig::ShowVip = false;
+    GameConfig::ShowSubscribe = false;
     GameRig rig;
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
