@@ -52,6 +52,14 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     rig.PressBack();
     rig.RunUntil([] { return !Scenes::Find("BpBoxPanel"); });
 
+    // Without the pass VIP, its offer stands below the ladder, and opens the pass VIP's dialog.
+    rig.Tap("MainAdDialog/BpBg");
+    rig.WaitFor("BattlePassVipPanel");
+    rig.RunFor(0.5F);
+    rig.Shoot("activities/advert_ladder_vip_offer");
+    rig.PressBack();
+    rig.RunUntil([] { return !Scenes::Find("BattlePassVipPanel"); });
+
     rig.MoveDate(DayLength);
     rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs; }, 5);
     EXPECT_FALSE(rig.IsShown("Rung1/CompletedIcon"));

@@ -41,6 +41,13 @@ TEST(BattlePass, ABattleRaisesTheScoreAndTheLevelsAreClaimedAndBought) {
 
     OpenPass(rig);
     rig.Shoot("activities/battle_pass");
+    rig.Tap("BattlePassPanel/HelpBtn");
+    rig.WaitFor("RulesPanel");
+    rig.RunFor(0.5F);
+    EXPECT_TRUE(rig.ShowsText(LanguagesTool::ConvertKey("bp_rules")));
+    rig.Shoot("activities/battle_pass_rules");
+    rig.PressBack();
+    rig.RunUntil([] { return !Scenes::Find("RulesPanel"); });
     // The first level's paid reward is the VIP itself, which says what it gives.
     rig.Tap(rig.FindAll("Levels/Pos2").at(0));
     rig.WaitFor("BpVipDesDialog");

@@ -12,6 +12,7 @@
 #include "ui/common/art/CrewCardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/rules/RulesMgr.h"
 
 REGISTER(BattlePassSceneMgr);
 
@@ -163,6 +164,13 @@ void BattlePassSceneMgr::BackMain() {
         CrewCardResourceMgr::Ins->ClearAll();
     }
     MenuMgr::Ins->ChangeToMain(false);
+}
+
+void BattlePassSceneMgr::ShowRules() {
+    Audio::Play(SoundMgr::ButtonOff);
+    const Ref<RulesMgr> rules = MenuMgr::Ins->ShowDialog("RulesPanel")->Get<RulesMgr>();
+    rules->Init("[[bp_rules]]");
+    rules->SetAlign(Spot{{0, 0.5F}});
 }
 
 void BattlePassSceneMgr::GetVipBtnOnclick() {

@@ -34,6 +34,8 @@ public:
     void ToCurIndex();
     void BackMain();
     void GetVipBtnOnclick();
+    /// The help button: the pass's rules.
+    void ShowRules();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -46,9 +48,9 @@ public:
 
 private:
     REFLECT(BattlePassSceneMgr, Component,
-            Fields(Season, Title, ProgressText, Progress, Score, ScoreIcon, CompletedPanel, VipIcon, GetVipPanel,
-                   RemainingText, RemainingLabel, ListView),
-            Actions(BackMain, GetVipBtnOnclick));
+            Fields(Season, Title, HelpBtn, ProgressText, Progress, Score, ScoreIcon, CompletedPanel, VipIcon,
+                   GetVipPanel, RemainingText, RemainingLabel, ListView),
+            Actions(BackMain, GetVipBtnOnclick, ShowRules));
 
     void InitList();
     void SetProgress();
@@ -57,6 +59,7 @@ private:
 
     Ref<LanguageLabel> Season;
     Ref<LanguageLabel> Title;
+    Ref<Node> HelpBtn;
     Ref<Text> ProgressText;
     Ref<Image> Progress;
     Ref<Text> Score;

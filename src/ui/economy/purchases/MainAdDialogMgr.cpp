@@ -142,6 +142,11 @@ Task<> MainAdDialogMgr::IGetAdGemB() {
     adverts.LoadAd(channel.appid(), channel.adposid());
 }
 
+void MainAdDialogMgr::ShowVipDialog() {
+    Audio::Play(SoundMgr::ButtonOn);
+    MenuMgr::Ins->ShowDialog("BattlePassVipPanel");
+}
+
 void MainAdDialogMgr::ShowBox() {
     Audio::Play(SoundMgr::ButtonOn);
     if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BpBoxPanel")) {

@@ -20,6 +20,8 @@ public:
     void CheckVip();
     void Receive();
     void ShowBox();
+    /// The pass VIP's offer, which takes the adverts away.
+    void ShowVipDialog();
     void Close() { CloseAnim(SoundMgr::ButtonOff); }
 
     void AdLoadResult(bool success);
@@ -32,7 +34,7 @@ public:
 private:
     REFLECT(MainAdDialogMgr, BaseDialog,
             Fields(BoxIcon, BoxSprs, Items, GemItem, CrewTokenItem, GoldItem, RemainingText, Des, BpBg),
-            Actions(Receive, ShowBox, Close));
+            Actions(Receive, ShowBox, ShowVipDialog, Close));
 
     int Watched() const;
     int ChestId() const;
