@@ -69,8 +69,6 @@ void ChildProcess::Spawn(const std::string& argument) {
 
 void ChildProcess::RunFrame() {
     if (!HasEnded()) {
-        // The child's frame sees what this frame sent, however busy the machine is.
-        rig.Settle();
         link->Send(ProcessLink::Kind::Go, std::to_string(Clock::UnixMilliseconds()));
         ServeUntilItWaits();
     }

@@ -53,10 +53,6 @@ void Rig::Step(int frames) {
         }
         Settle();
         engine->RunFrame(frameLength);
-        if (parentsDate) {
-            // What this frame sent reaches the server before the parent's next frame, however busy the machine is.
-            Settle();
-        }
         AfterFrame.Raise();
     }
 }

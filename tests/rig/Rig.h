@@ -105,8 +105,6 @@ public:
 
     /// Calls each of them once.
     bool IsBusy();
-    /// Calls them until none is busy.
-    void Settle();
 
     Signal<> AfterFrame;
 
@@ -116,6 +114,7 @@ protected:
 
 private:
     std::vector<Ref<Node>> NodesOf(const Target& target) const;
+    void Settle();
     void Deliver(InputEvent event);
 
     float frameLength;
