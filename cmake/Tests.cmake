@@ -40,8 +40,14 @@ function(add_test_folder folder)
     add_dependencies(threaded_tests test_${name})
     set(label threaded)
   endif()
+  # The bot battles play whole matches in one process each; starved of a core, they run out of time.
+  set(processors 1)
+  if(name STREQUAL "journeys_bots")
+    set(processors 3)
+  endif()
   gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600 LABELS ${label})
+                       NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                       PROPERTIES TIMEOUT 600 LABELS ${label} PROCESSORS ${processors})
 endfunction()
 
 folders_in(test_folders tests)
