@@ -8,7 +8,6 @@
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
-#include "server/world/WorldClock.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
 #include "ui/activities/matches/ActiveMatchItemUI.h"
@@ -34,22 +33,11 @@ void FoundAndWait(GameRig& rig) {
     rig.RunFor(1);
 }
 
-/// Moves both clocks into the next clan-battle window, a minute after it opens.
-void MoveIntoClanBattle(GameRig& rig) {
-    rig.TheServer().Pump();
-    const Server::ClanBattles::Period next = Server::ClanBattles::NextOfType(Server::ClanBattles::Open);
-    const std::int64_t wait = next.Begin - Server::WorldClock::Now() + 60;
-    if (wait > 0) {
-        rig.MoveDate(wait);
-    }
-    rig.RunFor(1);
-}
-
 /// A founder, a day later, in a clan-battle window, on his clan's battle rooms.
 void StandInTheRooms(GameRig& rig) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
     FoundAndWait(rig);
-    MoveIntoClanBattle(rig);
+    ClanJourney::MoveIntoClanBattle(rig);
     ClanJourney::OpenClanScene(rig);
     rig.Tap("RoomsTabBtn");
     rig.RunFor(1);
@@ -276,7 +264,7 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     rig.RunFor(1);
     rig.MoveDate(ADayAndAMinute);
     rig.RunFor(1);
-    MoveIntoClanBattle(rig);
+    ClanJourney::MoveIntoClanBattle(rig);
     ClanJourney::OpenClanScene(rig);
     rig.Tap("RoomsTabBtn");
     rig.RunFor(1);

@@ -2,8 +2,10 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "server/lobby/ClanBattles.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
+#include "server/world/WorldClock.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -70,6 +72,16 @@ Server::Clan ClanJourney::OwnClan(GameRig& rig) {
 void ClanJourney::EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change) {
     auto& records = rig.TheServer().Records();
     records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
+}
+
+void ClanJourney::MoveIntoClanBattle(GameRig& rig) {
+    rig.TheServer().Pump();
+    const Server::ClanBattles::Period next = Server::ClanBattles::NextOfType(Server::ClanBattles::Open);
+    const std::int64_t wait = next.Begin - Server::WorldClock::Now() + 60;
+    if (wait > 0) {
+        rig.MoveDate(wait);
+    }
+    rig.RunFor(1);
 }
 
 void ClanJourney::MoveToTheBoss(GameRig& rig) {

@@ -29,6 +29,9 @@ void JoinAsNewcomer(GameRig& rig, const std::string& player, const std::string& 
 Server::Clan OwnClan(GameRig& rig);
 void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change);
 
+/// Moves both clocks into the next clan-battle window, a minute after it opens.
+void MoveIntoClanBattle(GameRig& rig);
+
 /// Moves both clocks on by whole hours until the boss has stood for an hour and stays five more.
 void MoveToTheBoss(GameRig& rig);
 
