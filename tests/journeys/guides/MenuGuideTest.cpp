@@ -584,6 +584,12 @@ TEST(MenuGuides, TheTrainingGuideHandsOverToTheFirstTrainingBattle) {
     rig.RunUntil([&] { return rig.HasDone(TrainingGuide); }, 20);
     rig.RunUntil([] { return Contains(Scenes::Current(), "battle"); }, 60);
     EXPECT_TRUE(GameData::IsTraning);
+
+    // He plays the training battle through, back to the menu; the guide is not offered again.
+    rig.RunFor(2);
+    rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());
+    rig.TapThroughResults();
+    rig.RestartWithoutGuides();
 }
 
 } // namespace

@@ -36,6 +36,15 @@ void RunInRealTimeUntil(GameRig& rig, const std::function<bool()>& isDone) {
         Patience);
 }
 
+/// A room has one place for a host.
+bool HasAHost(Server::Room& room) {
+    const bool isFree = room.ReserveForHost() != nullptr;
+    if (isFree) {
+        room.ReleaseHost();
+    }
+    return !isFree;
+}
+
 } // namespace
 
 CHILD_ROLE(Host) {
@@ -79,19 +88,22 @@ TEST(Host, TakesTheBotsOverAndQuitsWithItsLink) {
 TEST(Host, QuitsWhenItsBattleEndsBeforeItIsLetIn) {
     GameRig rig;
     rig.EnterBattle(1);
-    const auto host = rig.StartClient(HostThatIsRefused, AddressOf(rig));
-    Server::Room& room = *rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id);
-    rig.RunUntil([&] {
-        // A room has one place for a host, and this one has taken it.
-        const bool isFree = room.ReserveForHost() != nullptr;
-        if (isFree) {
-            room.ReleaseHost();
+    const std::int64_t player = GameData::MyPlayerInfo->id;
+    bool isAbandoned = false;
+    // The battle ends in the very work of the server that offers the host its place, so the host's answer, which may
+    // come within the same frame of the rig, always finds the battle over.
+    rig.AfterServerWork([&] {
+        Server::Room* room = rig.TheServer().Battles().RoomOf(player);
+        if (room != nullptr && HasAHost(*room)) {
+            room->Abandon();
+            isAbandoned = true;
         }
-        return !isFree;
     });
-    room.Abandon();
+    const auto host = rig.StartClient(HostThatIsRefused, AddressOf(rig));
+    rig.RunUntil([&] { return isAbandoned; });
     // The host is another program, which a loaded machine may keep waiting for a while.
     host->Finish(5);
+    rig.AfterServerWork({});
 }
 
 TEST(Host, TheRealProgramHoldsABattleAndExitsWhenItsLinkCloses) {

@@ -86,6 +86,8 @@ public:
     void RefuseNext(Msg::MsgType request) { TheServer().Lobby().RefuseNext(request); }
     /// A stalled server keeps its links, and answers nothing.
     void StallServer(bool isStalled = true) { OwnServer().IsStalled = isStalled; }
+    /// Each time the server has worked, before any client hears of it; an empty action ends this.
+    void AfterServerWork(std::function<void()> action) { OwnServer().AfterPump = std::move(action); }
 
     // Other processes
 

@@ -78,6 +78,9 @@ ServerView ServerRig::Pump() {
         options.UpdatePort, options.MainPort, options.BattlePort, options.VoicePort, options.PayPort, IsStalled, {}};
     if (server && !IsStalled) {
         server->Pump();
+        if (AfterPump) {
+            AfterPump();
+        }
         view.Links = server->Links().Traffic();
     }
     return view;

@@ -4,6 +4,8 @@
 #include "tests/rig/server/PortLease.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <functional>
+
 /// What a client has to know of the server, in a form that can be sent to a child process.
 struct ServerView {
     static ServerView Read(const std::string& text);
@@ -39,6 +41,9 @@ public:
 
     /// It keeps its links open, but does nothing.
     bool IsStalled = false;
+    /// Runs each time the server has worked, before any client can answer what it sent: a test that must act between
+    /// two messages of a client does it here, whatever the clients' frames.
+    std::function<void()> AfterPump;
 
 private:
     TemporaryFolder folder;
