@@ -2,6 +2,7 @@
 #include "net/MainClient.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -11,17 +12,12 @@ namespace {
 
 using namespace ActivityRig;
 
-struct Shape {
-    const char* Name;
-    Vec2 Size;
-};
-
-class ActivityShapes : public testing::TestWithParam<Shape> {};
+class ActivityShapes : public testing::TestWithParam<ScreenShape> {};
 
 } // namespace
 
 TEST_P(ActivityShapes, TheBusiestScreensFitAndKeepTheirButtonsInReach) {
-    const Shape shape = GetParam();
+    const ScreenShape shape = GetParam();
     GameRig rig({.Size = shape.Size});
     rig.EnterMenu([](Server::Account& account) { account.mutable_sign_in()->set_new_sign_days(0); });
     LeavePopUps(rig);
@@ -42,5 +38,5 @@ TEST_P(ActivityShapes, TheBusiestScreensFitAndKeepTheirButtonsInReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ActivityShapes,
-                         testing::Values(Shape{"4_3", {1024, 768}}, Shape{"21_9", {1680, 720}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::TwentyOneByNine),
+                         ScreenShapes::NameOf);

@@ -5,6 +5,7 @@
 #include "platform/local/PayDeskLink.h"
 #include "server/world/WorldClock.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/economy/exclusive/ExclusivePackDialog.h"
@@ -185,12 +186,7 @@ TEST(ExclusivePacks, TheOtherFamilysPacksHoldGemsAndTheOffersEndWaitsForAPayment
     EXPECT_EQ(rig.StoredAccount().player().gem(), bought.player().gem());
 }
 
-struct Shape {
-    const char* Name;
-    glm::ivec2 Size;
-};
-
-class ExclusivePacksShape : public testing::TestWithParam<Shape> {};
+class ExclusivePacksShape : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(ExclusivePacksShape, TheBusierDialogFitsTheScreen) {
     GameRig rig({.Size = GetParam().Size});
@@ -203,4 +199,5 @@ TEST_P(ExclusivePacksShape, TheBusierDialogFitsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExclusivePacksShape,
-                         testing::Values(Shape{"4x3", {1024, 768}}, Shape{"21x9", {1680, 720}}));
+                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::TwentyOneByNine),
+                         ScreenShapes::NameOf);

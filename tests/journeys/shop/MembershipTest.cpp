@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -256,12 +257,7 @@ TEST(Subscription, TheShopsLastPanelSellsItAndThenManagesIt) {
 
 namespace {
 
-struct Shape {
-    const char* Name;
-    glm::ivec2 Size;
-};
-
-class MembershipShapes : public testing::TestWithParam<Shape> {};
+class MembershipShapes : public testing::TestWithParam<ScreenShape> {};
 
 /// The card's dialog, its shop item and the subscription's dialog, whole and clear at the narrow and wide shapes.
 TEST_P(MembershipShapes, TheCardAndTheSubscriptionFit) {
@@ -293,7 +289,7 @@ TEST_P(MembershipShapes, TheCardAndTheSubscriptionFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, MembershipShapes,
-                         testing::Values(Shape{"4x3", {1024, 768}}, Shape{"21x9", {1680, 720}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::TwentyOneByNine),
+                         ScreenShapes::NameOf);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/rig/game/ScreenShapes.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -6,12 +7,7 @@
 
 namespace {
 
-struct Shape {
-    const char* Name;
-    glm::ivec2 Size;
-};
-
-class ShopShapes : public testing::TestWithParam<Shape> {};
+class ShopShapes : public testing::TestWithParam<ScreenShape> {};
 
 /// The busiest screens of the shop and the chests, whole and clear at every shape of screen.
 TEST_P(ShopShapes, TheShopAndTheChestDialogFit) {
@@ -79,8 +75,8 @@ TEST_P(ShopShapes, ThePaymentScreensFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ShopShapes,
-                         testing::Values(Shape{"4x3", {1024, 768}}, Shape{"16x9", {1280, 720}},
-                                         Shape{"21x9", {1680, 720}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::SixteenByNine,
+                                         ScreenShapes::TwentyOneByNine),
+                         ScreenShapes::NameOf);
 
 } // namespace
