@@ -57,7 +57,7 @@ void WithGuild(auto& entryPoint, const GameGuild& guild, const auto&... more) {
 template <class Result>
 Result OnlyOnIos() {
     NerioUtil::Log("Error : This interface is only use in iOS!");
-    throw std::logic_error("this operation of the platform SDK is not implemented on Android");
+    throw std::logic_error("this operation of the platform SDK exists only on iOS");
 }
 
 /// The part of the start-up that is the same on every platform.

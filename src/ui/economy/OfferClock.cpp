@@ -8,3 +8,7 @@ void ShowOfferTimeLeft(Text& text, std::optional<DateTime> end) {
         text.SetText(GameData::GetRemainingTime(GameData::GetNowTimeSpanSec(*end)));
     }
 }
+
+bool HasOfferEnded(std::optional<DateTime> end, bool isPurchaseWaiting) {
+    return end && *end <= DateTime::Now() && !isPurchaseWaiting;
+}

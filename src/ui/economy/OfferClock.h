@@ -17,3 +17,7 @@ std::optional<DateTime> OfferEnd(const Ends& ends, const Key& key) {
 
 /// Writes the time left until `end` on `text`; leaves it as it was while there is no end.
 void ShowOfferTimeLeft(Text& text, std::optional<DateTime> end);
+
+/// Whether an offer has ended: its end has passed, and no purchase of it waits. An offer does not end while its own
+/// purchase waits, but after the answer.
+bool HasOfferEnded(std::optional<DateTime> end, bool isPurchaseWaiting);

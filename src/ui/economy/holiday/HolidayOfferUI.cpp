@@ -72,13 +72,8 @@ bool HolidayOfferUI::IsPaying() const {
 }
 
 void HolidayOfferUI::OnFrame() {
-    const auto end = EndTime();
-    if (!end) {
-        return;
-    }
     ShowTimeLeft();
-    // A sale does not end while its own purchase waits; it ends after the answer.
-    if (*end > DateTime::Now() || isBuying || IsPaying()) {
+    if (!HasOfferEnded(EndTime(), isBuying || IsPaying())) {
         return;
     }
     GameData::HolidayPromotionList.erase(PromotionId);

@@ -50,12 +50,8 @@ void PromotionOfferUI::ShowTimeLeft() {
 }
 
 void PromotionOfferUI::OnFrame() {
-    const auto end = EndTime();
-    if (!end) {
-        return;
-    }
     ShowTimeLeft();
-    if (*end > DateTime::Now() || isBuying || IsPaying()) {
+    if (!HasOfferEnded(EndTime(), isBuying || IsPaying())) {
         return;
     }
     GameData::ShopPromotionList.erase(index);
