@@ -160,6 +160,15 @@ int CountBattleForPass(const Tables& tables, Account& account, bool won) {
     return score;
 }
 
+bool IsPassVipOnSale(const Tables& tables, Account& account, int iapRow) {
+    // The larger pass can still be bought over the plain one, and neither over the larger.
+    const int held = Pass(tables, account).vip_state();
+    if (iapRow == LargerVipRow) {
+        return held < LargerVip;
+    }
+    return iapRow == VipRow && held == 0;
+}
+
 Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow) {
     PassProgress& pass = Pass(tables, account);
     if (iapRow == LargerVipRow) {

@@ -84,7 +84,7 @@ bool DescribeOrder(const Caller& caller, const Config::iaps_shop::Record& produc
         return IsMembershipOnSale(caller, product);
     }
     if (product.iap_type() == PassVipKind) {
-        return true;
+        return IsPassVipOnSale(caller.Game.Data, caller.Me, product.id());
     }
     if (IsExclusivePack(product)) {
         return IsExclusivePackOnSale(caller, product);
@@ -157,7 +157,7 @@ std::map<std::string, std::string> ParametersOf(std::string_view text) {
 }
 
 /// The goods of a paid order, granted, and their delivery packed, which is empty for tokens that the client reads
-/// itself; none if its offer has ended.
+/// itself; none if its offer has ended or he owns what it sells.
 std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) {
     if (order.token_pack() != 0) {
         const auto pack = caller.Game.Data.Find<Config::token_shop>(order.token_pack());
@@ -172,6 +172,10 @@ std::optional<std::string> Deliver(const Caller& caller, const PayOrder& order) 
         return DeliverMembership(caller, *product);
     }
     if (product && product->iap_type() == PassVipKind) {
+        // An order opened beside another of the pass, and paid after it, finds the pass owned.
+        if (!IsPassVipOnSale(caller.Game.Data, caller.Me, product->id())) {
+            return std::nullopt;
+        }
         return PackDelivery(GrantPassVip(caller.Game.Data, caller.Me, product->id()));
     }
     if (product && IsExclusivePack(*product)) {

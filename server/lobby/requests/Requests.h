@@ -115,7 +115,7 @@ void GrantHoliday(const Caller& caller, const Config::onsale::Record& sale, Answ
 
 /// Settles the order that a paid page names ("player=...&order=..."), once: the goods go into the account, and the
 /// delivery to the player's main link, or after his next login if he has none. False if the order is unknown, paid, or
-/// its offer has ended.
+/// what it sells is no longer for sale to him: its offer has ended, or he owns it already.
 bool SettleOrder(World& world, Link& link, std::string_view pageParameters);
 /// The season's top-up, which a new season begins again.
 TopUpProgress& TopUp(const Caller& caller);
@@ -155,7 +155,9 @@ void FillAnniversary(const Caller& caller, Msg::GetActiveInfoA& answer);
 void CountBattleForAnniversary(const Tables& tables, Account& account);
 /// Adds a battle's score to the season's pass, and gives it.
 int CountBattleForPass(const Tables& tables, Account& account, bool won);
-/// What a purchase of row 87 (the pass VIP) or 88 (the VIP and the next levels' score) of `iaps_shop` delivers.
+/// Whether row 87 (the pass VIP) or 88 (the VIP and the next levels' score) of `iaps_shop` is on sale to the player
+/// this season, and what a purchase of it delivers.
+bool IsPassVipOnSale(const Tables& tables, Account& account, int iapRow);
 Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow);
 /// The monthly card and the subscription: whether a product is one of them, whether it is on sale to the player, and
 /// what a paid order of it delivers (none if it is not on sale any more).
