@@ -14,30 +14,6 @@ protected:
         AddClan(2, "#DAN", {{dan.Id, Msg::Leader}});
     }
 
-    void AddClan(std::int64_t number, const std::string& tag,
-                 const std::vector<std::pair<Server::PlayerId, Msg::ClanJob>>& members) {
-        Server::Clan clan;
-        clan.set_tag(tag);
-        clan.set_name(tag.substr(1));
-        clan.set_lv(1);
-        clan.set_fund(5000);
-        for (const auto& [player, job] : members) {
-            Server::ClanMember& member = *clan.add_members();
-            member.set_player(player);
-            member.set_job(job);
-        }
-        server->Records().Clans.Add(number, clan);
-    }
-
-    /// Moves the clock to a minute into the next clan-battle window.
-    void IntoTheWindow() {
-        server->Pump();
-        const auto next = Server::ClanBattles::NextOfType(Server::ClanBattles::Open);
-        const std::int64_t now = Server::WorldClock::Now();
-        Options().TimeOffsetSeconds += std::max<std::int64_t>(0, next.Begin - now) + 60;
-        RunFor(0.1);
-    }
-
     std::int64_t Open(const Sailor& host) {
         const auto created = host.Main->Ask(Make<Msg::CreateClanMatchRoomR>("type: 1"));
         EXPECT_TRUE(created.issucessful());
@@ -68,7 +44,7 @@ std::vector<std::string> RoomLines(BareClient& client) {
 
 TEST_F(ClanBattle, RoomsOpenOnlyInAWindowForTheClanAndAreToldInItsChat) {
     EXPECT_FALSE(ann.Main->Ask(Make<Msg::CreateClanMatchRoomR>("type: 1")).issucessful());
-    IntoTheWindow();
+    IntoClanBattleWindow();
     const std::int64_t room = Open(ann);
     EXPECT_EQ(bob.Main->Await<Msg::ClanMatchRoom>().roomid(), room);
     EXPECT_EQ(RoomLines(*bob.Main), std::vector{fmt::format("{},2,{}", room, ann.Record().name())});
@@ -90,7 +66,7 @@ TEST_F(ClanBattle, RoomsOpenOnlyInAWindowForTheClanAndAreToldInItsChat) {
 }
 
 TEST_F(ClanBattle, AGuestChangesShipOnceAndTheHostStartsWithTwo) {
-    IntoTheWindow();
+    IntoClanBattleWindow();
     const std::int64_t room = Open(ann);
     const auto start = [&] { return ann.Main->Ask(Make<Msg::StartClanMatchR>("roomId: {}", room)).rlt(); };
     EXPECT_EQ(start(), Msg::StartClanMatchA::Err_InActive);
@@ -124,7 +100,7 @@ TEST_F(ClanBattle, AFullRoomRefusesAndTheHostsLeavingClosesIt) {
             clan.add_members()->set_player(sailor.Id);
         }
     });
-    IntoTheWindow();
+    IntoClanBattleWindow();
     const std::int64_t room = Open(crew.at(0));
     for (int i = 1; i < 4; ++i) {
         EXPECT_EQ(Join(crew.at(i), room), Msg::JoinClanMatchRoomA::Success);
@@ -144,7 +120,7 @@ TEST_F(ClanBattle, AFullRoomRefusesAndTheHostsLeavingClosesIt) {
 TEST_F(ClanBattle, RoomsMatchedTogetherAreEachSettledAndScoredInTheEveningsClanMatch) {
     const Sailor eve = LogIn("eve");
     server->Records().Clans.Edit(2, [&](Server::Clan& clan) { clan.add_members()->set_player(eve.Id); });
-    IntoTheWindow();
+    IntoClanBattleWindow();
     const std::int64_t ours = Open(ann);
     const std::int64_t theirs = Open(dan);
     ASSERT_EQ(Join(bob, ours), Msg::JoinClanMatchRoomA::Success);

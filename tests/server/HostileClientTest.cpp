@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+#include "server/records/FriendRecords.h"
+#include "server/records/RecordKeys.h"
 #include "tests/server/ServerTest.h"
 
 namespace {
@@ -77,6 +79,118 @@ TEST_F(HostileClient, CannotUpsetABattleOfAnyMode) {
         }
         EXPECT_NE(sailor.Main->Await<Msg::GameOver>().winteam(), 0);
     }
+}
+
+/// Texts that would break a line or a record where other players see it, or turn round what follows them.
+const std::vector<std::string> UnshowableTexts = {
+    "line\nbreak", "carriage\rreturn", "tab\tstop", std::string("nul\0byte", 8),
+    "bell\a",      "\x1b[31mred",      "del\x7f",   "\u202Eexe.txt",
+    "\u202Bembed", "\u2067isolate",
+};
+
+template <class Request>
+Request Saying(const std::string& text, std::int64_t to) {
+    Request request;
+    request.set_msg(text);
+    if constexpr (requires { request.set_targetid(to); }) {
+        request.set_targetid(to);
+    } else if constexpr (requires { request.set_roomid(to); }) {
+        request.set_roomid(to);
+    }
+    return request;
+}
+
+TEST_F(HostileClient, CannotShowOthersALineThatBreaksOrTurnsRound) {
+    const Sailor ann = LogIn("ann");
+    const Sailor bob = LogIn("bob");
+    const Sailor cid = LogIn("cid");
+    Server::WorldRecords& records = server->Records();
+    Server::FriendRecords::Befriend(records, ann.Id, bob.Id);
+    AddClan(1, "#ANN", {{ann.Id, Msg::Leader}, {bob.Id, Msg::Member}});
+    IntoClanBattleWindow();
+    const std::int64_t clanRoom = ann.Main->Ask(Make<Msg::CreateClanMatchRoomR>("type: 1")).roomid();
+    ASSERT_EQ(bob.Main->Ask(Make<Msg::JoinClanMatchRoomR>("roomId: {}", clanRoom)).rlt(),
+              Msg::JoinClanMatchRoomA::Success);
+    const std::int64_t teamRoom = cid.Main->Ask<Msg::CreateTeamBattleRoomR>().roomid();
+    const auto linesOf = [&](std::int64_t key) {
+        const Server::Conversation* chat = records.Chats.Find(key);
+        return chat != nullptr ? chat->lines_size() : 0;
+    };
+
+    struct Channel {
+        std::string Name;
+        std::function<void(const std::string&)> Say;
+        std::function<int()> Kept;
+        std::function<std::size_t()> Heard;
+    };
+    const Channel channels[] = {
+        {"world", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::WorldChatTalkR>(text, 0)); },
+         [&] { return linesOf(Server::RecordKeys::WorldChat); },
+         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }},
+        {"world reply",
+         [&](const std::string& text) {
+             auto request = Saying<Msg::WorldChatTalkR>("ahoy", 0);
+             request.set_replyname(text);
+             ann.Main->Ask(request);
+         },
+         [&] { return linesOf(Server::RecordKeys::WorldChat); },
+         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }},
+        {"friend", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::FriendChatTalkR>(text, bob.Id)); },
+         [&] { return linesOf(Server::RecordKeys::PairOf(ann.Id, bob.Id)); },
+         [&] { return bob.Main->Take<Msg::FriendChat>().size(); }},
+        {"clan", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::ClanTalkR>(text, 0)); },
+         [&] { return records.Clans.Find(1)->chats_size(); }, [&] { return bob.Main->Take<Msg::ClanChat>().size(); }},
+        {"clan room", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::ClanBattleChatTalkR>(text, clanRoom)); },
+         [&] { return static_cast<int>(records.Rooms.Find(clanRoom)->Chat.size()); },
+         [&] { return bob.Main->Take<Msg::ClanBattleChat>().size(); }},
+        {"team room", [&](const std::string& text) { cid.Main->Ask(Saying<Msg::TeamBattleChatTalkR>(text, teamRoom)); },
+         [&] { return static_cast<int>(records.Rooms.Find(teamRoom)->Chat.size()); },
+         [&] { return cid.Main->Take<Msg::TeamBattleChat>().size(); }},
+    };
+    const int worldChatPause = Data().Settings<Config::game_config>()->world_chat_cd() + 1;
+    for (const Channel& channel : channels) {
+        bob.Main->Take<Msg::ClanChat>();
+        const int kept = channel.Kept();
+        for (const std::string& text : UnshowableTexts) {
+            channel.Say(text);
+            EXPECT_EQ(channel.Kept(), kept) << channel.Name << ": " << text;
+            EXPECT_EQ(channel.Heard(), 0u) << channel.Name << ": " << text;
+        }
+        channel.Say("ahoy");
+        EXPECT_EQ(channel.Kept(), kept + 1) << channel.Name;
+        EXPECT_EQ(channel.Heard(), 1u) << channel.Name;
+        RunFor(worldChatPause);
+    }
+}
+
+TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakOrATurn) {
+    const Sailor ann = LogIn("ann");
+    const Sailor cid = LogIn("cid");
+    AddClan(1, "#ANN", {{ann.Id, Msg::Leader}});
+    const std::string region = cid.Record().region();
+    for (const std::string& text : UnshowableTexts) {
+        Msg::RenameR rename;
+        rename.set_name(text);
+        rename.set_region(region);
+        EXPECT_EQ(cid.Main->Ask(rename).rlt(), Msg::RenameA::Err_Illegal) << text;
+
+        auto founding = Make<Msg::CreateClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
+        founding.set_name(text);
+        EXPECT_EQ(cid.Main->Ask(founding).rlt(), Msg::CreateClanA::Err_Sensitive) << text;
+        founding.set_name("Pequod");
+        founding.set_description(text);
+        EXPECT_EQ(cid.Main->Ask(founding).rlt(), Msg::CreateClanA::Err_Des_Sensitive) << text;
+
+        auto edit = Make<Msg::EditClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
+        edit.set_description(text);
+        EXPECT_EQ(ann.Main->Ask(edit).rlt(), Msg::EditClanA::Err_Des_Sensitive) << text;
+        Msg::RenameGuildR renameClan;
+        renameClan.set_tag("#ANN");
+        renameClan.set_name(text);
+        EXPECT_EQ(ann.Main->Ask(renameClan).rlt(), Msg::RenameGuildA::Err_Sensitive) << text;
+    }
+    EXPECT_EQ(server->Records().Clans.Find(1)->name(), "ANN");
+    EXPECT_TRUE(cid.Record().clantag().empty());
 }
 
 } // namespace

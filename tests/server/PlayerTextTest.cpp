@@ -6,23 +6,45 @@ namespace {
 
 using Server::PlayerText::Carrier;
 
-TEST(PlayerText, StoresTextAsWrittenUpToItsLengthAndRefusesWhatBreaksARecord) {
+TEST(PlayerText, StoresWhatOthersCanBeShownAsWrittenAndRefusesWhatBreaksALineOrTurnsItRound) {
     struct Case {
-        const char* Text;
+        std::string Text;
         std::size_t Longest;
         Carrier Where;
         bool Storable;
     };
     const Case cases[] = {
-        {"Ahab", 4, Carrier::CommaRecord, true},          {"Ahab", 3, Carrier::CommaRecord, false},
-        {"船长船长", 4, Carrier::CommaRecord, true},      {"<size=999>{0}%s../x", 30, Carrier::CommaRecord, true},
-        {"a,b", 10, Carrier::CommaRecord, false},         {"a,b", 10, Carrier::Plain, true},
-        {"line\nbreak", 20, Carrier::CommaRecord, false}, {"tab\there", 20, Carrier::Plain, true},
-        {"\xff\xfe", 10, Carrier::Plain, false},          {"", 10, Carrier::CommaRecord, true},
+        {"Ahab", 4, Carrier::CommaRecord, true},
+        {"Ahab", 3, Carrier::CommaRecord, false},
+        {"船长船长", 4, Carrier::CommaRecord, true},
+        {"<size=999>{0}%s../x", 30, Carrier::CommaRecord, true},
+        {"مرحبا Ahab", 20, Carrier::Plain, true},
+        {"", 10, Carrier::CommaRecord, true},
+        {"a,b", 10, Carrier::CommaRecord, false},
+        {"a,b", 10, Carrier::Plain, true},
+        {"\xff\xfe", 10, Carrier::Plain, false},
+        {"line\nbreak", 20, Carrier::Plain, false},
+        {"carriage\rreturn", 20, Carrier::Plain, false},
+        {"tab\there", 20, Carrier::Plain, false},
+        {std::string("nul\0byte", 8), 20, Carrier::Plain, false},
+        {"bell\a", 20, Carrier::Plain, false},
+        {"\x1b[2Jescape", 20, Carrier::Plain, false},
+        {"delete\x7f", 20, Carrier::Plain, false},
+        {"\u202Egnp.exe", 20, Carrier::Plain, false},
+        {"\u202Aembedded", 20, Carrier::Plain, false},
+        {"\u2066isolated\u2069", 20, Carrier::CommaRecord, false},
+        {"\u2069", 20, Carrier::Plain, false},
+        {"\u202F\u2065\u206A", 20, Carrier::Plain, true},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(Server::PlayerText::IsStorable(each.Text, each.Longest, each.Where), each.Storable) << each.Text;
     }
+}
+
+TEST(PlayerText, AReportedLineIsOnlyBoundByItsLength) {
+    EXPECT_TRUE(Server::PlayerText::IsWithin("line\nbreak", 10));
+    EXPECT_FALSE(Server::PlayerText::IsWithin("line\nbreak", 9));
+    EXPECT_FALSE(Server::PlayerText::IsWithin("\xc3", 9));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "tests/server/ServerTest.h"
 
 #include "engine/core/time/Clock.h"
+#include "server/lobby/ClanBattles.h"
 #include "server/world/Seeding.h"
+#include "server/world/WorldClock.h"
 
 ServerTest::ServerTest() {
     constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;
@@ -93,4 +95,27 @@ void ServerTest::Equip(const Sailor& sailor, int ship, CaptainSkill captain) {
         account.mutable_player()->set_nowship(ship);
         account.mutable_player()->set_nowcaptain(static_cast<int>(captain));
     });
+}
+
+void ServerTest::AddClan(std::int64_t number, const std::string& tag,
+                         const std::vector<std::pair<Server::PlayerId, Msg::ClanJob>>& members) {
+    Server::Clan clan;
+    clan.set_tag(tag);
+    clan.set_name(tag.substr(1));
+    clan.set_lv(1);
+    clan.set_fund(5000);
+    for (const auto& [player, job] : members) {
+        Server::ClanMember& member = *clan.add_members();
+        member.set_player(player);
+        member.set_job(job);
+    }
+    server->Records().Clans.Add(number, clan);
+}
+
+void ServerTest::IntoClanBattleWindow() {
+    server->Pump();
+    const auto next = Server::ClanBattles::NextOfType(Server::ClanBattles::Open);
+    const std::int64_t now = Server::WorldClock::Now();
+    Options().TimeOffsetSeconds += std::max<std::int64_t>(0, next.Begin - now) + 60;
+    RunFor(0.1);
 }

@@ -54,6 +54,12 @@ protected:
     /// Gives a player another ship and captain.
     void Equip(const Sailor& sailor, int ship, CaptainSkill captain);
 
+    /// A clan whose members joined long ago, named after its tag.
+    void AddClan(std::int64_t number, const std::string& tag,
+                 const std::vector<std::pair<Server::PlayerId, Msg::ClanJob>>& members);
+    /// Moves the clock to a minute into the next clan-battle window.
+    void IntoClanBattleWindow();
+
     const Tables& Data() { return server->ServedTables(); }
     Server::ServerOptions& Options() { return server->Options(); }
 

@@ -37,7 +37,8 @@ void WorldTalk(const Caller& caller, const Msg::WorldChatTalkR& request, Msg::Wo
     const std::string words = std::string(Trim(request.msg()));
     const int coolDown = caller.Game.Data.Settings<Config::game_config>()->world_chat_cd();
     const bool cooling = caller.Me.world_talk_at() != 0 && WorldClock::Now() - caller.Me.world_talk_at() < coolDown;
-    const bool storable = PlayerText::IsStorable(words, LongestLine, PlayerText::Carrier::Plain) &&
+    // The words as sent: a line break at their end is refused, not trimmed away.
+    const bool storable = PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain) &&
                           PlayerText::IsStorable(request.replyname(), LongestLine, PlayerText::Carrier::Plain);
     if (words.empty() || cooling || !storable) {
         return;
@@ -55,7 +56,7 @@ void WorldTalk(const Caller& caller, const Msg::WorldChatTalkR& request, Msg::Wo
 
 void ReportLine(const Caller& caller, const Msg::WorldChatReportR& request, Msg::WorldChatReportA&) {
     if (caller.Game.Players.Find(request.playerid()) == nullptr ||
-        !PlayerText::IsStorable(request.chatcontent(), LongestReport, PlayerText::Carrier::Plain)) {
+        !PlayerText::IsWithin(request.chatcontent(), LongestReport)) {
         return;
     }
     ChatReport& report = *caller.Me.add_reports_made();

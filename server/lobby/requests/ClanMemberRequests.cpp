@@ -3,6 +3,7 @@
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
+#include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
 #include "server/world/WorldClock.h"
 
@@ -31,8 +32,8 @@ void SendChat(const Caller& caller, const Msg::ClanChatRecordsR&, Msg::ClanChatR
 
 void Talk(const Caller& caller, const Msg::ClanTalkR& request, Msg::ClanTalkA&) {
     const std::int64_t number = ClanNumberOf(caller);
-    const bool storable = CharacterCount(request.msg()) <= MaxTalk && !Trim(request.msg()).empty() &&
-                          std::ranges::none_of(request.msg(), [](unsigned char byte) { return std::iscntrl(byte); });
+    const bool storable =
+        !Trim(request.msg()).empty() && PlayerText::IsStorable(request.msg(), MaxTalk, PlayerText::Carrier::Plain);
     if (number != 0 && storable) {
         Tell(caller.Game, number, Msg::CCT_Talk, caller.Player().id(),
              fmt::format("{},{}", HeadOf(caller.Game, caller.Player().id()), request.msg()));

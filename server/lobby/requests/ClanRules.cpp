@@ -3,11 +3,11 @@
 #include "server/lobby/requests/Requests.h"
 
 #include "engine/core/strings/Strings.h"
-#include "rules/ChatRecord.h"
 #include "server/lobby/Schedule.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerRows.h"
+#include "server/world/PlayerText.h"
 #include "server/world/Presence.h"
 #include "server/world/Pushes.h"
 #include "server/world/WorldClock.h"
@@ -111,12 +111,11 @@ std::string_view CountryOf(std::string_view region) {
 }
 
 bool IsStorableName(std::string_view text) {
-    return !Trim(text).empty() && CharacterCount(text) <= MaxClanName && ChatRecord::IsFieldSafe(text);
+    return !Trim(text).empty() && PlayerText::IsStorable(text, MaxClanName, PlayerText::Carrier::CommaRecord);
 }
 
 bool IsStorableDescription(std::string_view text) {
-    const auto isBarred = [](unsigned char byte) { return std::iscntrl(byte) != 0; };
-    return CharacterCount(text) <= MaxDescription && std::ranges::none_of(text, isBarred);
+    return PlayerText::IsStorable(text, MaxDescription, PlayerText::Carrier::Plain);
 }
 
 bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon) {
