@@ -9,6 +9,7 @@ void RadarImage::Paint(Painter& painter, const Bounds& bounds) {
     if (!GetSprite() || Corners < 3) {
         return;
     }
+    painter.Use(GetMaterial(), {GetColor(), Grey, Glow});
     const Atlas::Cell& cell = GetSprite()->CellAt(Vec2(painter.Detail()));
     const Vec2 uv = cell.Uv.Center();
     const Vec2 centre = bounds.Center();

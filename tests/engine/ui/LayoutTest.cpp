@@ -78,3 +78,14 @@ TEST(Drawing, ClipsFillsAndFades) {
     EXPECT_EQ(faded.r, faded.g);
     EXPECT_NEAR(faded.r, 0.13, 0.04);
 }
+
+TEST(Drawing, AChartIsPaintedInItsOwnColourOverThePictureBeforeIt) {
+    Stage stage(R"(<Box sprite="kit/white" color="black"/>
+        <Image sprite="kit/circle" color="#0000FF" size="400"/>
+        <RadarImage sprite="kit/white" color="#FF0000" size="380" corners="5" distances="1, 0.5, 1, 1, 1"/>)");
+    const Bitmap picture = stage.Shoot("engine/chart");
+    const Color middle = picture.At(960, 540);
+    EXPECT_EQ(middle.r, 1);
+    EXPECT_EQ(middle.b, 0);
+    EXPECT_EQ(picture.At(960, 540 - 180).r, 1) << "the first corner, at the full radius, is at the top";
+}
