@@ -1,4 +1,5 @@
 #include "config/CfgMgr.h"
+#include "engine/ui/RadarImage.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
 #include "server/world/WorldClock.h"
@@ -37,6 +38,26 @@ TEST(Ships, TheListShowsEveryShipInArenaOrderWithItsBadge) {
     rig.Photograph("list");
 }
 
+TEST(Ships, TheChartBesideTheAttributesDrawsTheShipsFiveStrengths) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/CompareBtn");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("ShipsDetailPanel/AttrsPanel"));
+    const auto chart = rig.WaitFor("ShipsDetailPanel/CompareImage")->Get<RadarImage>();
+    ASSERT_EQ(chart->Distances.size(), 5U);
+    for (const float corner : chart->Distances) {
+        EXPECT_GT(corner, 0.1f);
+        EXPECT_LE(corner, 1.0f);
+    }
+    rig.Photograph("compare");
+    rig.Tap("ShipsDetailPanel/CompareBtn");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/AttrsPanel"));
+}
+
 TEST(Ships, ABuildModulesAndAGradeUpRaiseTheShipAndCostTheirGold) {
     FleetRig rig;
     rig.StandInMenu();
@@ -73,7 +94,7 @@ TEST(Ships, ABuildModulesAndAGradeUpRaiseTheShipAndCostTheirGold) {
     rig.WaitFor("ShipLvUpPanel");
     EXPECT_EQ(rig.StoredShip(FleetRig::GradeUpReady).grade(), 3);
     EXPECT_FALSE(rig.StoredShip(FleetRig::GradeUpReady).armoractive());
-    rig.RunFor(0.8f);
+    rig.RunFor(1.3f); // after the last count and its pulse, before the fade
     rig.Shoot("fleet/grade_up_dialog");
     rig.RunUntil([] { return !ShipsDetailSceneMgr::Ins->IsAnimation; });
     EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));

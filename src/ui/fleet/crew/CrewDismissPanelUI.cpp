@@ -10,6 +10,7 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "ui/fleet/TokenGainMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChoiceTabs.h"
 #include "ui/widgets/CountUp.h"
 
 #include <algorithm>
@@ -58,13 +59,13 @@ void CrewDismissPanelUI::OnEnable() {
 
 void CrewDismissPanelUI::Choose(const std::vector<Ref<Button>>& buttons, int from, int to, const Color* unselected) {
     if (from != to && from >= 0 && from < std::ssize(buttons)) {
-        buttons[from]->SetInteractable(true);
+        ChoiceTabs::SetChosen(buttons[from], false);
         if (unselected) {
             buttons[from]->GetNode()->Find<Text>("Text")->SetColor(*unselected);
         }
     }
     if (to >= 0 && to < std::ssize(buttons)) {
-        buttons[to]->SetInteractable(false);
+        ChoiceTabs::SetChosen(buttons[to], true);
         if (unselected) {
             buttons[to]->GetNode()->Find<Text>("Text")->SetColor(Color::White);
         }

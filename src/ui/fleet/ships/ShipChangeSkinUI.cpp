@@ -8,6 +8,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/ships/ShipSkinItemUI.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
+#include "ui/widgets/ChoiceTabs.h"
 
 REGISTER(ShipChangeSkinUI);
 
@@ -56,9 +57,7 @@ void ShipChangeSkinUI::Refresh(int type) {
     Items.push_back(plain->Get<ShipSkinItemUI>());
     Items.back()->Init(nullptr, this);
     Light->SetActive(true);
-    for (int index = 0; index < std::ssize(Btns); ++index) {
-        Btns[index]->SetInteractable(index + 1 != type);
-    }
+    ChoiceTabs::Choose(Btns, type - 1);
     if (GetNode()->ActiveInScene()) {
         selecting.Stop();
         selecting = Start(IToSelect());
