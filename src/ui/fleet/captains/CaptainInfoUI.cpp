@@ -115,16 +115,22 @@ void CaptainInfoUI::StopVideo(bool withAction) {
     IsPlaying = false;
     const Ref<Node> surface = MediaIamge->GetNode();
     Tween::KillOf(surface);
+    Tween::KillOf(CaptainIcon->GetNode());
     if (withAction) {
         Tween::Scale(surface, 0, VideoScaleSeconds).OnComplete(this, [this] { OpenClip(); });
+        Tween::Scale(CaptainIcon->GetNode(), 1, VideoScaleSeconds);
     } else {
         surface->SetLocalScale(Vec3(0));
+        CaptainIcon->GetNode()->SetLocalScale(Vec3(1));
         OpenClip();
     }
 }
 
+// The clip is wider than the portrait's frame: the portrait gives way to it rather than stand out above and below.
 void CaptainInfoUI::ShowVideo() {
     IsPlaying = true;
+    Tween::KillOf(CaptainIcon->GetNode());
+    Tween::Scale(CaptainIcon->GetNode(), 0, VideoScaleSeconds);
     Tween::Scale(MediaIamge->GetNode(), 1, VideoScaleSeconds).OnComplete(this, [this] { MediaIamge->Play(); });
 }
 
