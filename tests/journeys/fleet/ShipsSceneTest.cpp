@@ -141,7 +141,7 @@ TEST(ShipsScene, BuildsUpgradesAModuleAndRaisesAShip) {
     rig.Tap("StateAdvancedPanel/Btn");
     rig.WaitFor("ShipLvUpPanel");
     EXPECT_FALSE(rig.StoredShip(AllModules).armoractive());
-    rig.RunFor(0.8f);
+    rig.RunFor(1.3f); // after the last count and its pulse, before the fade
     rig.Shoot("fleet/ships_scene_level_up");
     rig.RunFor(2);
     EXPECT_FALSE(rig.IsShown("ShipLvUpPanel"));
