@@ -115,14 +115,20 @@ Task<> PaidAction::IRun(Request request) {
         const LoadingGuard loading;
         outcome = co_await request.Send();
     }
-    // The answer carries the true balances whatever its result.
-    RefreshTopBar();
     if (!outcome.Success) {
+        // The answer carries the true balances whatever its result.
+        RefreshTopBar();
         if (request.ShowsRefusal) {
             ShowRefusal(outcome, request.Refusals);
         }
         request.OnRefusal(outcome);
         co_return;
     }
+    // The success step writes the bar its own way, as a count-up from the old numbers or held back for later; the
+    // rest is refreshed after it.
+    const MenuMgr::BarWrites before = MenuMgr::Ins ? MenuMgr::Ins->Writes() : MenuMgr::BarWrites{};
     request.OnSuccess();
+    if (MenuMgr::Ins && GameData::MyPlayerInfo) {
+        MenuMgr::Ins->RefreshUnwritten(before);
+    }
 }

@@ -13,7 +13,8 @@ class PromptDialogMgr;
 
 /// Runs a screen's paid requests, one at a time. It checks the price against the balance and on a shortfall offers
 /// the shop (or opens it, or only says so); holds the loading overlay while the request is out; shows a refusal as
-/// its prompt, or as its enumeration name when it has none; refreshes the top bar; then runs the success step.
+/// its prompt, or as its enumeration name when it has none, and refreshes the top bar; or runs the success step, which
+/// writes or counts up the currencies that it changed, and then refreshes the others.
 /// A press while one runs does nothing. Put one `<PaidAction/>` on the screen's root and bind it, or have the
 /// screen's component require it. A request that costs nothing uses it for the guard, the overlay and the refusal.
 ///

@@ -109,8 +109,10 @@ TEST(Currencies, ATokenPacksBonusPaysOnceTokensBuyDiamondsAndGoldAndARestartKeep
     rig.RunFor(0.5f);
     rig.Shoot("payments/diamonds");
     rig.Tap(Offer(rig, "DiamondItem", 0)->Find("Btn"));
-    rig.RunUntil([] { return !Loading(); });
-    rig.RunFor(1.5f);
+    const ShopJourney::Flight gemFlight =
+        ShopJourney::WatchFlight(rig, "FlyingGem", MenuMgr::Ins->GemText, 100 + diamonds.gem());
+    ShopJourney::ExpectFlight(gemFlight, 100, 100 + diamonds.gem());
+    EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(tokens - diamonds.token()));
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), tokens - diamonds.token());
     EXPECT_EQ(rig.StoredAccount().player().gem(), 100 + diamonds.gem());
 
@@ -121,11 +123,12 @@ TEST(Currencies, ATokenPacksBonusPaysOnceTokensBuyDiamondsAndGoldAndARestartKeep
     rig.RunFor(0.5f);
     rig.Shoot("payments/gold");
     rig.Tap(Offer(rig, "GoldItem", 0)->Find("Btn"));
-    rig.RunUntil([] { return !Loading(); });
-    rig.RunFor(1.5f);
+    const ShopJourney::Flight goldFlight =
+        ShopJourney::WatchFlight(rig, "FlyingGold", MenuMgr::Ins->GoldText, goldBefore + gold.gold());
+    ShopJourney::ExpectFlight(goldFlight, goldBefore, goldBefore + gold.gold());
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(gems - gold.gem()));
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems - gold.gem());
     EXPECT_EQ(rig.StoredAccount().player().gold(), goldBefore + gold.gold());
-    rig.RunUntil([&] { return MenuMgr::Ins->GoldText->PlainText() == std::to_string(goldBefore + gold.gold()); });
 
     // Another pack, cancelled on its page, changes nothing.
     const Server::Account beforeCancel = rig.StoredAccount();

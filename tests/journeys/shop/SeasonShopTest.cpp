@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int GemItem = 1;
 constexpr int GoldItem = 2;
 constexpr int ChestItem = 4;
 
@@ -25,22 +26,41 @@ void OpenSeasonShop(GameRig& rig) {
     rig.RunFor(0.5f);
 }
 
+/// As a player opens it: the menu, the rankings, the season's tab.
+void OpenSeasonShopByTaps(GameRig& rig) {
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->RankItem);
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Tap("SeasonShop");
+    rig.WaitFor("SeasonShopDialog/SeasonShopItem");
+    rig.RunFor(0.5f);
+}
+
 TEST(SeasonShop, SellsGoldAndAChestForSeasonTokensAsOftenAsTheSeasonAllows) {
     GameRig rig;
-    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(300); });
-    OpenSeasonShop(rig);
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(400); });
+    OpenSeasonShopByTaps(rig);
     rig.Shoot("shop/season_shop");
     const auto items = rig.FindAll("SeasonShopDialog/SeasonShopItem");
     ASSERT_GE(items.size(), 4u);
 
     const std::int64_t gold = rig.StoredAccount().player().gold();
     rig.Tap(items.at(GoldItem - 1)->Find("Btn"));
-    rig.RunUntil([&] { return rig.StoredAccount().player().seasontoken() == 220; });
-    rig.RunFor(2);
+    const ShopJourney::Flight flight = ShopJourney::WatchFlight(rig, "FlyingGold", MenuMgr::Ins->GoldText, gold + 1000);
+    ShopJourney::ExpectFlight(flight, gold, gold + 1000);
+    EXPECT_EQ(rig.StoredAccount().player().seasontoken(), 320);
     EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 1000);
     EXPECT_EQ(GameData::MyPlayerInfo->gold, gold + 1000);
-    EXPECT_EQ(rig.TextOf("SeasonShopDialog/TokenValue"), "220");
+    EXPECT_EQ(rig.TextOf("SeasonShopDialog/TokenValue"), "320");
     EXPECT_EQ(GameData::SeasonShopState.at(GoldItem - 1), 4);
+
+    const std::int64_t gems = rig.StoredAccount().player().gem();
+    rig.Tap(items.at(GemItem - 1)->Find("Btn"));
+    const ShopJourney::Flight gemFlight = ShopJourney::WatchFlight(rig, "FlyingGem", MenuMgr::Ins->GemText, gems + 50);
+    ShopJourney::ExpectFlight(gemFlight, gems, gems + 50);
+    EXPECT_EQ(rig.StoredAccount().player().seasontoken(), 220);
 
     rig.Tap(rig.ScrollTo(items.at(ChestItem - 1)->Find("Btn")));
     rig.TapThroughReveal();
@@ -53,14 +73,7 @@ TEST(SeasonShop, SellsGoldAndAChestForSeasonTokensAsOftenAsTheSeasonAllows) {
 TEST(SeasonShop, AChestsPictureShowsWhatItMayHold) {
     GameRig rig;
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(300); });
-    rig.Tap("MenuBtn");
-    rig.RunFor(0.5f);
-    rig.Tap(MenuMgr::Ins->LMM->RankItem);
-    rig.Tap("SeasonTab");
-    rig.RunFor(1);
-    rig.Tap("SeasonShop");
-    rig.WaitFor("SeasonShopDialog/SeasonShopItem");
-    rig.RunFor(0.5f);
+    OpenSeasonShopByTaps(rig);
     const Ref<RewardView> chest =
         rig.FindAll("SeasonShopDialog/SeasonShopItem").at(ChestItem - 1)->GetBelow<RewardView>();
     rig.Tap(rig.ScrollTo(Ref<Node>(chest->GetNode())));

@@ -1,8 +1,12 @@
 #include "tests/journeys/shop/ShopJourney.h"
 
+#include "engine/core/strings/Parse.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
 
 namespace ShopJourney {
 
@@ -60,6 +64,40 @@ void WatchAdvert(GameRig& rig) {
     rig.WaitFor("SystemPanel/Confirm");
     rig.RunFor(AdvertSeconds);
     rig.Tap("SystemPanel/Confirm");
+}
+
+Flight WatchFlight(GameRig& rig, const std::string& icon, const Ref<Text>& label, int64_t landed) {
+    constexpr int MostFrames = 600;
+    Flight flight;
+    for (int frame = 0; frame < MostFrames; ++frame) {
+        const int64_t shown = Parse<int64_t>(label->PlainText());
+        if (flight.Numbers.empty() || flight.Numbers.back() != shown) {
+            flight.Numbers.push_back(shown);
+        }
+        const int icons = static_cast<int>(rig.FindAll(icon).size());
+        if (icons > flight.MostIcons) {
+            flight.MostIcons = icons;
+            flight.ShownWhenIconsFlew = shown;
+        }
+        if (shown == landed && flight.MostIcons > 0 && icons == 0) {
+            break;
+        }
+        rig.Step();
+    }
+    return flight;
+}
+
+void ExpectFlight(const Flight& flight, int64_t from, int64_t to) {
+    ASSERT_FALSE(flight.Numbers.empty());
+    EXPECT_EQ(flight.Numbers.front(), from) << "the bar waits for the icons";
+    EXPECT_EQ(flight.Numbers.back(), to);
+    EXPECT_EQ(flight.ShownWhenIconsFlew, from);
+    // As many icons as the gain has tens, up to three, and its units.
+    const int64_t gain = to - from;
+    const int tens = std::min(static_cast<int>(std::to_string(gain).size()) - 1, 3);
+    EXPECT_EQ(flight.MostIcons, tens * 10 + gain % 10);
+    EXPECT_GT(flight.Numbers.size(), 2u) << "the bar counts up through the numbers between";
+    EXPECT_TRUE(std::ranges::is_sorted(flight.Numbers));
 }
 
 } // namespace ShopJourney

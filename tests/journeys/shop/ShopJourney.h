@@ -2,6 +2,12 @@
 
 #include "tests/rig/game/GameRig.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Text;
+
 /// What the journeys of the chests and the shop do again and again.
 namespace ShopJourney {
 
@@ -22,5 +28,19 @@ void ShowOffer(GameRig& rig, const std::string& offer);
 
 /// Watches the stand-in's advert to its reward.
 void WatchAdvert(GameRig& rig);
+
+/// What the top bar showed while a purchase's currency flew to it.
+struct Flight {
+    int MostIcons = 0;            ///< the most icons in the air at once
+    std::vector<int64_t> Numbers; ///< each number that the bar's label showed, in order, without repeats
+    int64_t ShownWhenIconsFlew = -1;
+};
+
+/// Runs frames from a tap on a purchase until the icons of that template ("FlyingGold") have landed and the label
+/// reads `landed`.
+Flight WatchFlight(GameRig& rig, const std::string& icon, const Ref<Text>& label, int64_t landed);
+
+/// The icons flew while the bar still showed `from`, then the bar counted up through the numbers between to `to`.
+void ExpectFlight(const Flight& flight, int64_t from, int64_t to);
 
 } // namespace ShopJourney

@@ -7,6 +7,7 @@
 #include "ui/menu/root/OpenScreens.h"
 #include "ui/menu/root/TPopWindowsType.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -196,6 +197,17 @@ public:
     void SetScore(int score, bool isChange);
     void SetToken(int64_t token, bool isChange);
 
+    /// How often each currency of the bar has been written or set counting, to tell what a step wrote.
+    struct BarWrites {
+        int Gold = 0;
+        int Gems = 0;
+        int Tokens = 0;
+    };
+    BarWrites Writes() const { return writes; }
+    /// Writes the player's balances into the bar, with their sounds, except those written since `before` and those
+    /// that are counting up.
+    void RefreshUnwritten(const BarWrites& before);
+
     bool IsVip() const { return mIsVip; }
     void SetIsVip(bool value);
     void RefereshName();
@@ -221,6 +233,9 @@ public:
     void AnimationGetDiamond(const Ref<Node>& fromT, int gemNum, bool toC);
     void AnimationGetGold(const Ref<Node>& fromT, bool toC);
     void AnimationGetToken(const Ref<Node>& fromT, bool toC);
+
+    /// Whether a counted change runs on the number of that `CurrencyKind`.
+    bool IsCounting(CurrencyKind kind) const { return countsOf.at(kind) > 0; }
 
     /// Only the icons, of a `CurrencyKind`.
     void AnimationAdd(const Ref<Node>& fromT, int num, int type);
@@ -405,7 +420,7 @@ private:
     void JumpToShop(int tab);
 
     void CountUp(const Ref<Node>& from, CurrencyKind kind, int64_t target, bool toC);
-    void EndCount();
+    void EndCount(CurrencyKind kind);
     void FlyIcons(const Ref<Node>& from, int num, int type, bool toC);
     void FlyItem(const Ref<Node>& item, int type, float delayTime, bool toC);
 
@@ -448,7 +463,9 @@ private:
     TaskHandle CaptainTipsC;
 
     int checkIndex = 0;
-    int AnimationNum = 0; ///< Counts that are running in the bar.
+    int AnimationNum = 0;                      ///< Counts that are running in the bar.
+    std::array<int, TokenKind + 1> countsOf{}; ///< Of them, those of each `CurrencyKind`.
+    BarWrites writes;
     bool mIsVip = false;
     bool revealing = false;
 };

@@ -69,10 +69,12 @@ void MenuMgr::FillCurrencies() {
 }
 
 void MenuMgr::SetGem(int gem, bool isChange) {
+    ++writes.Gems;
     ShowAmount(*GemText, gem, isChange, SoundMgr::DiamondChange);
 }
 
 void MenuMgr::SetGold(int64_t gold, bool isChange) {
+    ++writes.Gold;
     ShowAmount(*GoldText, gold, isChange, SoundMgr::GoldChange);
 }
 
@@ -81,7 +83,21 @@ void MenuMgr::SetScore(int score, bool isChange) {
 }
 
 void MenuMgr::SetToken(int64_t token, bool isChange) {
+    ++writes.Tokens;
     ShowAmount(*TokenText, token, isChange, SoundMgr::DiamondChange);
+}
+
+void MenuMgr::RefreshUnwritten(const BarWrites& before) {
+    const MyPlayer& player = *GameData::MyPlayerInfo;
+    if (writes.Gems == before.Gems && !IsCounting(GemKind)) {
+        SetGem(player.gem, true);
+    }
+    if (writes.Gold == before.Gold && !IsCounting(GoldKind)) {
+        SetGold(player.gold, true);
+    }
+    if (writes.Tokens == before.Tokens && !IsCounting(TokenKind)) {
+        SetToken(player.rmbToken, true);
+    }
 }
 
 void MenuMgr::SetIsVip(bool value) {

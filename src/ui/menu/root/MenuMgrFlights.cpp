@@ -70,7 +70,7 @@ Vec3 HomeOfItem(int type) {
 }
 
 template <class T>
-const T& OfKind(int type, const T& gold, const T& gem, const T& token) {
+T& OfKind(int type, T& gold, T& gem, T& token) {
     if (type == MenuMgr::GoldKind) {
         return gold;
     }
@@ -124,6 +124,8 @@ void MenuMgr::CountUp(const Ref<Node>& from, CurrencyKind kind, int64_t target, 
 
     CanTouch = false;
     ++AnimationNum;
+    ++countsOf.at(kind);
+    ++OfKind(kind, writes.Gold, writes.Gems, writes.Tokens);
     const auto show = [label, start, gain](float share) {
         label->SetText(std::to_string(start + std::llround(static_cast<double>(gain) * share)));
     };
@@ -132,10 +134,11 @@ void MenuMgr::CountUp(const Ref<Node>& from, CurrencyKind kind, int64_t target, 
         .Wait(Beats(ScatterBeats + HoverBeats + HomeBeats))
         .Then(Tween::Number(this, 0, 1, Beats(steps * CountStepBeats), show))
         .Wait(Beats(CountTailBeats))
-        .OnKill(this, &MenuMgr::EndCount);
+        .OnKill(this, [this, kind] { EndCount(kind); });
 }
 
-void MenuMgr::EndCount() {
+void MenuMgr::EndCount(CurrencyKind kind) {
+    --countsOf.at(kind);
     if (--AnimationNum > 0 || Scenes::IsLeaving()) {
         return;
     }
