@@ -248,6 +248,54 @@ TEST_F(Promotions, APartsPromotionSellsEachModuleOnceForGemsAndIsFollowedWhenAll
               Msg::BuyPromotionA::Err_HasBuy);
 }
 
+const Msg::ShopPromotion& OfferOfKind(const Msg::RefreshShopA& shop, Msg::PromotionType kind) {
+    const auto found = std::ranges::find(shop.promotion(), kind, &Msg::ShopPromotion::promotiontype);
+    if (found == shop.promotion().end()) {
+        throw std::out_of_range("No such offer in the shop");
+    }
+    return *found;
+}
+
+TEST_F(Promotions, AnOfferRunsItsOwnTimeUnderItsIndexAcrossDaysAndARestartAndIsPaidOnTheNextDay) {
+    using Server::Schedule::Day;
+    Sailor sailor = LogIn("ann");
+    const auto first = sailor.Main->Ask<Msg::RefreshShopR>();
+    const Msg::ShopPromotion chestOffer = OfferOfKind(first, Msg::PT_Iap);
+    const Msg::ShopPromotion starter = OfferOfKind(first, Msg::PT_NewIapParts);
+    const Msg::ShopPromotion dayLong = OfferOfKind(first, Msg::PT_Chest);
+    EXPECT_EQ(chestOffer.refreshseconds(), 2 * Day);
+    EXPECT_EQ(starter.refreshseconds(), 7 * Day);
+    const std::string product = Data().At<Config::iaps_shop>(chestOffer.param())->product_id();
+    const auto order =
+        sailor.Main->Ask(Make<Msg::BuyGoods4MorvaneR>("productId: '{}' num: '1' openId: 'ann'", product));
+    ASSERT_EQ(order.rlt(), Msg::BuyGoods4MorvaneA::Success);
+
+    const auto sameOffer = [](const Msg::RefreshShopA& shop, const Msg::ShopPromotion& offer, int secondsGone) {
+        const Msg::ShopPromotion& now = OfferOfKind(shop, offer.promotiontype());
+        EXPECT_EQ(now.index(), offer.index());
+        EXPECT_EQ(now.refreshseconds(), offer.refreshseconds() - secondsGone);
+    };
+    Clock::Advance(first.nextrefreshseconds() + 1);
+    const int gone = first.nextrefreshseconds() + 1;
+    const auto tomorrow = sailor.Main->Ask<Msg::RefreshShopR>();
+    sameOffer(tomorrow, chestOffer, gone);
+    sameOffer(tomorrow, starter, gone);
+    sameOffer(tomorrow, dayLong, gone);
+
+    Restart();
+    sailor = LogIn("ann");
+    sameOffer(sailor.Main->Ask<Msg::RefreshShopR>(), chestOffer, gone);
+    const std::string page = fmt::format("settle:player={}&order={}", sailor.Id, order.token());
+    EXPECT_EQ(Connect(Options().PayPort).AskText(page), "1");
+
+    // One that has run out or been bought is offered anew on a later day, under a new index.
+    Clock::Advance(2 * Day);
+    const auto later = sailor.Main->Ask<Msg::RefreshShopR>();
+    sameOffer(later, starter, gone + 2 * Day);
+    EXPECT_NE(OfferOfKind(later, Msg::PT_Chest).index(), dayLong.index());
+    EXPECT_NE(OfferOfKind(later, Msg::PT_Iap).index(), chestOffer.index());
+}
+
 TEST_F(Promotions, ACaptainsPiecesSellForTokensOnce) {
     const Sailor sailor = LogIn("ann");
     server->Players().Edit(sailor.Id, [](Server::Account& account) {

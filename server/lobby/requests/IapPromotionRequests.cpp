@@ -71,9 +71,12 @@ void StockIapPromotions(const Caller& caller, ShopDay& day) {
     const Tables& tables = caller.Game.Data;
     const int arena = ArenaOf(caller);
     for (const auto* offer : OffersOfKind(tables, ChestOfferKind)) {
-        if (offer->arena() == arena) {
+        if (offer->arena() == arena && !HasLiveOffer(day, Msg::PT_Iap)) {
             Offer(day, Msg::PT_Iap, offer->id(), OnSale, offer->duration());
         }
+    }
+    if (HasLiveOffer(day, Msg::PT_NewIapParts)) {
+        return;
     }
     for (const auto* offer : OffersOfKind(tables, StarterOfferKind)) {
         if (!Holds(caller.Me.offers_bought(), offer->id()) && tables.Find<Config::ships>(offer->ship_id())) {

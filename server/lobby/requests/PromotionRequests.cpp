@@ -94,6 +94,13 @@ bool IsLive(const StoredPromotion& stored) {
     return isOpen && stored.ends_at() > WorldClock::Now();
 }
 
+bool HasLiveOffer(const ShopDay& day, Msg::PromotionType type, int chest) {
+    return std::ranges::any_of(day.promotions(), [&](const StoredPromotion& stored) {
+        const Msg::ShopPromotion& offer = stored.offer();
+        return offer.promotiontype() == type && (type != Msg::PT_Chest || offer.param() == chest) && IsLive(stored);
+    });
+}
+
 Msg::ShopPromotion ToSend(const StoredPromotion& stored) {
     Msg::ShopPromotion offer = stored.offer();
     offer.set_refreshseconds(WorldClock::SecondsUntil(stored.ends_at()));
@@ -280,14 +287,20 @@ void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day
     if (random.Range(0, Percent) >= WeekdayRate(*rates)) {
         return;
     }
+    // An offer still on sale from an earlier day runs on, and keeps its place.
     for (const auto& row : caller.Game.Data.Get<Config::chest_promotion>()->records()) {
-        if (caller.Game.Data.Find<Config::chest>(row.chest_id())) {
+        if (caller.Game.Data.Find<Config::chest>(row.chest_id()) && !HasLiveOffer(day, Msg::PT_Chest, row.chest_id())) {
             OfferChest(day, row);
         }
     }
-    OfferParts(caller, random, day);
-    OfferForTokens(caller, random, day, Msg::PT_IapParts);
-    OfferForTokens(caller, random, day, Msg::PT_IapCaptain);
+    if (!HasLiveOffer(day, Msg::PT_Parts)) {
+        OfferParts(caller, random, day);
+    }
+    for (const Msg::PromotionType type : {Msg::PT_IapParts, Msg::PT_IapCaptain}) {
+        if (!HasLiveOffer(day, type)) {
+            OfferForTokens(caller, random, day, type);
+        }
+    }
     StockIapPromotions(caller, day);
 }
 

@@ -92,12 +92,15 @@ void AddClosedFeatures(Router& router);
 
 void SendSeaMonsters(World& world);
 
-/// The day's promotions, drawn when the shop's day turns, and those still on sale for the shop's answer.
+/// The day's promotions, drawn when the shop's day turns beside those still on sale from earlier days, and those
+/// still on sale for the shop's answer.
 void StockPromotions(const Caller& caller, RandomGenerator& random, ShopDay& day);
 void SendPromotions(const ShopDay& day, Msg::RefreshShopA& answer);
 void Offer(ShopDay& day, Msg::PromotionType type, int param, std::string_view state, int duration);
 /// Still on sale: not bought, or for parts some module not yet bought.
 bool IsLive(const StoredPromotion& stored);
+/// Whether the day holds an offer of that kind that is still on sale; chest offers are told apart by their chest.
+bool HasLiveOffer(const ShopDay& day, Msg::PromotionType type, int chest = 0);
 Msg::ShopPromotion ToSend(const StoredPromotion& stored);
 
 /// The promotions that are sold for money: the chest of the player's arena, and a beginner's ship once.

@@ -110,16 +110,29 @@ RandomGenerator StockRandom(const Caller& caller, std::int64_t day) {
                            static_cast<std::uint64_t>(day));
 }
 
-/// A new day brings new stock and a new round of gift chests.
+/// The promotions of earlier days that are still on sale. Each runs for its own duration from when it first showed.
+google::protobuf::RepeatedPtrField<StoredPromotion> RunningPromotions(const ShopDay& day) {
+    google::protobuf::RepeatedPtrField<StoredPromotion> running;
+    for (const StoredPromotion& stored : day.promotions()) {
+        if (IsLive(stored)) {
+            *running.Add() = stored;
+        }
+    }
+    return running;
+}
+
+/// A new day brings new stock and a new round of gift chests; the promotions on sale run on under their indexes.
 ShopDay& Today(const Caller& caller) {
     ShopDay& day = *caller.Me.mutable_shop();
     if (day.day() == CurrentPeriod(Day) && day.chests_size() > 0) {
         return day;
     }
     const std::int64_t lastId = day.last_offer_id();
+    google::protobuf::RepeatedPtrField<StoredPromotion> running = RunningPromotions(day);
     day.Clear();
     day.set_day(CurrentPeriod(Day));
     day.set_last_offer_id(lastId);
+    day.mutable_promotions()->Swap(&running);
     for (const auto& row : caller.Game.Data.Get<Config::chest_shop>()->records()) {
         if (caller.Game.Data.Find<Config::chest>(row.id())) {
             Msg::ShopChest& chest = *day.add_chests();

@@ -1,7 +1,9 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/os/Device.h"
 #include "engine/ui/Text.h"
 #include "platform/local/PayDeskLink.h"
+#include "server/world/WorldClock.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
@@ -37,7 +39,60 @@ bool Loading() {
     return MenuMgr::Ins->Loading->IsShown();
 }
 
+/// The real-money chest offer as the shop's carousel shows it.
+struct ShownOffer {
+    int Index = 0;
+    std::string TimeLeft;
+};
+
+ShownOffer OpenChestOffer(GameRig& rig) {
+    ShopJourney::ShowOffer(rig, "PromotionIap");
+    rig.RunFor(0.5f);
+    const auto item = rig.FindAll("ShopPanel/PromotionIap").front()->Get<PromotionIapUI>();
+    return {item->PromotionIndex(), rig.TextOf("ShopPanel/PromotionIap/TimeLeft")};
+}
+
+/// The argument is the offer's index, a line break, and the game's data folder.
+CHILD_ROLE(FindsTheChestOfferCountingOn) {
+    const size_t lineBreak = argument.find('\n');
+    GameRig rig({.DataFolder = argument.substr(lineBreak + 1)});
+    rig.LogIn();
+    ShopJourney::LeavePopUps(rig);
+    const ShownOffer offer = OpenChestOffer(rig);
+    rig.Shoot("payments/chest_offer_after_restart");
+    EXPECT_EQ(offer.Index, std::stoi(argument.substr(0, lineBreak)));
+    EXPECT_TRUE(offer.TimeLeft.starts_with("23:")) << offer.TimeLeft;
+}
+
 } // namespace
+
+TEST(PaidOffers, ATwoDayChestOfferKeepsItsIndexAndCountsOnOverTheNextDayAndARestartOfGameAndServer) {
+    constexpr int Day = 24 * 3600;
+    GameRig rig({}, {.Promotions = true});
+    ShopJourney::AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    const ShownOffer first = OpenChestOffer(rig);
+    EXPECT_TRUE(first.TimeLeft.starts_with("1天 23:")) << first.TimeLeft;
+    rig.PressBack();
+    rig.RunUntil([&] { return !rig.IsShown("ShopPanel"); });
+
+    rig.MoveDate(Day);
+    const ShownOffer nextDay = OpenChestOffer(rig);
+    rig.Shoot("payments/chest_offer_next_day");
+    EXPECT_EQ(nextDay.Index, first.Index);
+    EXPECT_TRUE(nextDay.TimeLeft.starts_with("23:")) << nextDay.TimeLeft;
+
+    // The day's sign-in and the night's idle rewards would greet him after the restart.
+    rig.EditAccount([](Server::Account& account) {
+        GameRig::SignInToday(account);
+        account.set_idle_since(Server::WorldClock::Now());
+    });
+    rig.KillServer();
+    rig.StartServer();
+    rig.Quit();
+    rig.StartClient(FindsTheChestOfferCountingOn, fmt::format("{}\n{}", first.Index, Device::DataFolder().string()))
+        ->Finish();
+}
 
 TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
     GameRig rig({}, {.Promotions = true});
