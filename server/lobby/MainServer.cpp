@@ -79,6 +79,7 @@ void MainServer::Tick() {
     SendSeaMonsters(world);
     DeliverEarnedMail(world);
     FreeLostSeats(world);
+    EndClanRooms(world);
     Seeding::Tick(world);
     Rankings::RecordWeekTurn(world);
     Presence::Refresh(world);

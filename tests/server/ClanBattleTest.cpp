@@ -65,6 +65,41 @@ TEST_F(ClanBattle, RoomsOpenOnlyInAWindowForTheClanAndAreToldInItsChat) {
     EXPECT_EQ(Join(cid, room), Msg::JoinClanMatchRoomA::Err_Other);
 }
 
+TEST_F(ClanBattle, ARoomThatEndsByItselfIsToldToItsClanAsItsHostsLeaving) {
+    const int life = Data().Settings<Config::clan>()->battle_room_dur();
+    IntoClanBattleWindow();
+    const std::int64_t eveningEnd = Server::ClanBattles::Running()->End;
+    struct Case {
+        const char* Ends;
+        std::int64_t OpensBeforeTheEvening; ///< seconds before the evening ends
+        std::int64_t LivesFor;
+    };
+    const Case cases[] = {
+        {"after its time", 3 * life, life},
+        {"with the evening", life / 2, life / 2},
+    };
+    for (const Case& each : cases) {
+        Options().TimeOffsetSeconds += eveningEnd - each.OpensBeforeTheEvening - Server::WorldClock::Now();
+        RunFor(0.1);
+        const std::int64_t room = Open(ann);
+        ASSERT_EQ(Join(bob, room), Msg::JoinClanMatchRoomA::Success) << each.Ends;
+        RunFor(each.LivesFor - 1);
+        cid.Main->Take<Msg::ClanMatchRoomPlayerOut>();
+        cid.Main->Take<Msg::ClanChat>();
+        EXPECT_EQ(cid.Main->Ask<Msg::SearchClanMatchRoomR>().rooms_size(), 1) << each.Ends;
+
+        RunFor(1.1);
+        const auto departures = cid.Main->Take<Msg::ClanMatchRoomPlayerOut>();
+        ASSERT_EQ(departures.size(), 1u) << each.Ends;
+        EXPECT_EQ(departures.front().roomid(), room);
+        EXPECT_EQ(departures.front().playerid(), ann.Id);
+        EXPECT_EQ(RoomLines(*cid.Main), std::vector{std::to_string(room)}) << each.Ends;
+        EXPECT_EQ(server->Records().Rooms.Find(room), nullptr);
+        EXPECT_TRUE(cid.Main->Ask<Msg::SearchClanMatchRoomR>().rooms().empty());
+        ann.Main->Take<Msg::ClanMatchRoomPlayerOut>();
+    }
+}
+
 TEST_F(ClanBattle, AGuestChangesShipOnceAndTheHostStartsWithTwo) {
     IntoClanBattleWindow();
     const std::int64_t room = Open(ann);

@@ -91,17 +91,19 @@ void TellRoomGone(World& world, const TeamRoom& room) {
     ClanRules::Tell(world, room.Clan, Msg::CCT_BattleResult, room.Host, std::to_string(room.Id));
 }
 
-/// Closes the rooms whose life is over; their players' clients close them by themselves.
-void CloseExpired(World& world) {
-    std::vector<std::int64_t> expired;
-    for (const TeamRoom& room : world.Records.Rooms.All()) {
-        if (room.Clan != 0 && room.Battle == 0 && room.EndsAt <= WorldClock::Now()) {
-            expired.push_back(room.Id);
-        }
-    }
-    for (const std::int64_t id : expired) {
-        world.Records.Rooms.Close(id);
-    }
+Msg::ClanMatchRoomPlayerOut DepartureOf(const TeamRoom& room, PlayerId player) {
+    Msg::ClanMatchRoomPlayerOut left;
+    left.set_roomid(room.Id);
+    left.set_playerid(player);
+    return left;
+}
+
+/// Closes the room, and tells its clan as of its host's leaving, which drops it from every list and mark.
+void Dissolve(World& world, const TeamRoom& room) {
+    const TeamRoom closed = room;
+    TellClan(world, closed, DepartureOf(closed, closed.Host));
+    world.Records.Rooms.Close(closed.Id);
+    TellRoomGone(world, closed);
 }
 
 void Create(const Caller& caller, const Msg::CreateClanMatchRoomR& request, Msg::CreateClanMatchRoomA& answer) {
@@ -112,7 +114,6 @@ void Create(const Caller& caller, const Msg::CreateClanMatchRoomR& request, Msg:
     if (!period || !knownType || !MayTakePart(caller)) {
         return;
     }
-    CloseExpired(world);
     LeaveClanRoom(world, me);
     TeamRoom& room = world.Records.Rooms.Open(me, ClanRecords::NumberOfPlayer(world.Records, me));
     room.Type = request.type();
@@ -125,7 +126,6 @@ void Create(const Caller& caller, const Msg::CreateClanMatchRoomR& request, Msg:
 
 void Search(const Caller& caller, const Msg::SearchClanMatchRoomR&, Msg::SearchClanMatchRoomA& answer) {
     World& world = caller.Game;
-    CloseExpired(world);
     const std::int64_t clan = ClanRecords::NumberOfPlayer(world.Records, caller.Player().id());
     for (const TeamRoom& room : world.Records.Rooms.All()) {
         if (clan != 0 && room.Clan == clan && IsLive(room)) {
@@ -282,16 +282,21 @@ void LeaveClanRoom(World& world, PlayerId player) {
     if (room == nullptr || room->Clan == 0 || room->Battle != 0) {
         return;
     }
-    Msg::ClanMatchRoomPlayerOut left;
-    left.set_roomid(room->Id);
-    left.set_playerid(player);
-    TellClan(world, *room, left);
     if (room->Host == player) {
-        const TeamRoom closed = *room;
-        world.Records.Rooms.Close(room->Id);
-        TellRoomGone(world, closed);
-    } else {
-        world.Records.Rooms.Leave(player);
+        Dissolve(world, *room);
+        return;
+    }
+    TellClan(world, *room, DepartureOf(*room, player));
+    world.Records.Rooms.Leave(player);
+}
+
+void EndClanRooms(World& world) {
+    std::vector<TeamRoom> ended;
+    std::ranges::copy_if(world.Records.Rooms.All(), std::back_inserter(ended), [](const TeamRoom& room) {
+        return room.Clan != 0 && room.Battle == 0 && room.EndsAt <= WorldClock::Now();
+    });
+    for (const TeamRoom& room : ended) {
+        Dissolve(world, room);
     }
 }
 

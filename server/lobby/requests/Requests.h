@@ -76,12 +76,15 @@ void FreeLostSeats(World& world);
 Msg::Player4ClanMatch RoomSeatOf(const World& world, PlayerId id);
 /// Takes the player out of his clan's battle room, telling the clan; a host's leaving closes it.
 void LeaveClanRoom(World& world, PlayerId player);
+/// Closes the clan rooms whose time is up (the end of the evening or `battle_room_dur`), each as its host's leaving.
+void EndClanRooms(World& world);
 /// Writes the result of a clan room's battle into its clan's chat, and pays its players.
 void SettleClanRoom(World& world, const BattlePlan& plan, const Msg::GameOver& result);
 /// Tells the others in the caller's team room of his new ship or captain.
 void TellRoomOfChange(const Caller& caller);
 
-/// What a player may call himself, or a crew form: no blank at either end, nor a comma or control character.
+/// What a player may call himself, or a crew form: no blank at either end, nor a comma, a control character or a turn
+/// of direction.
 bool IsLegalName(const std::string& name);
 
 /// The clan fields of the player's record that turn with the day, as they stand now.

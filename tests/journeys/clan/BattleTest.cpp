@@ -43,16 +43,6 @@ void StandInTheRooms(GameRig& rig) {
     rig.RunFor(1);
 }
 
-/// Opens a room from the rooms' tab, with the ship that the battle preparation offers.
-void OpenRoom(GameRig& rig) {
-    rig.Tap("CreateRoomBtn");
-    rig.WaitFor("BattleReadyPanel/FightBtn");
-    rig.RunFor(1);
-    rig.Tap("BattleReadyPanel/FightBtn");
-    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
-    rig.RunFor(1);
-}
-
 } // namespace
 
 TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
@@ -148,7 +138,7 @@ TEST(ClanRooms, ALoneCreatorSeesHisRoomTalksInItAndIsToldThatTwoAreNeeded) {
     GameRig rig;
     StandInTheRooms(rig);
     rig.Shoot("clan/rooms_empty");
-    OpenRoom(rig);
+    ClanJourney::OpenRoom(rig);
     rig.TypeInto("RoomInput", "<size=999>#{0}, [[quite]]");
     rig.Tap("RoomSend");
     rig.RunFor(1);
@@ -268,7 +258,7 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     ClanJourney::OpenClanScene(rig);
     rig.Tap("RoomsTabBtn");
     rig.RunFor(1);
-    OpenRoom(rig);
+    ClanJourney::OpenRoom(rig);
     const auto seated = [](int players, int lastState) {
         return [=] {
             const auto room = GameData::ClanMatchRooms.ValueOr(GameData::ClanMatchRoomId);
@@ -343,7 +333,7 @@ namespace {
 void ShootBattleScreens(glm::ivec2 size, const std::string& shape) {
     GameRig rig({.Size = size});
     StandInTheRooms(rig);
-    OpenRoom(rig);
+    ClanJourney::OpenRoom(rig);
     rig.TypeInto("RoomInput", "Two hours of battle: who sails with me?");
     rig.Tap("RoomSend");
     rig.RunFor(1);

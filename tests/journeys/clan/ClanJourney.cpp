@@ -74,6 +74,15 @@ void ClanJourney::EditOwnClan(GameRig& rig, const std::function<void(Server::Cla
     records.Clans.Edit(Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag), change);
 }
 
+void ClanJourney::OpenRoom(GameRig& rig) {
+    rig.Tap("CreateRoomBtn");
+    rig.WaitFor("BattleReadyPanel/FightBtn");
+    rig.RunFor(1);
+    rig.Tap("BattleReadyPanel/FightBtn");
+    rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);
+    rig.RunFor(1);
+}
+
 void ClanJourney::MoveIntoClanBattle(GameRig& rig) {
     rig.TheServer().Pump();
     const Server::ClanBattles::Period next = Server::ClanBattles::NextOfType(Server::ClanBattles::Open);

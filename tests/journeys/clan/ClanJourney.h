@@ -29,6 +29,9 @@ void JoinAsNewcomer(GameRig& rig, const std::string& player, const std::string& 
 Server::Clan OwnClan(GameRig& rig);
 void EditOwnClan(GameRig& rig, const std::function<void(Server::Clan&)>& change);
 
+/// Opens a room from the rooms' tab, with the ship that the battle preparation offers.
+void OpenRoom(GameRig& rig);
+
 /// Moves both clocks into the next clan-battle window, a minute after it opens.
 void MoveIntoClanBattle(GameRig& rig);
 
