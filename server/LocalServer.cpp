@@ -18,12 +18,13 @@ LocalServer::LocalServer(ServerOptions settings)
       records(database),
       updates(options),
       battles(options, tables, lobby),
-      lobby(options, tables, random, accounts, records, battles),
+      lobby(options, tables, random, database, accounts, records, battles),
       payments(lobby.Game()) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
     {
-        const Database::Batch batch(database);
+        Database::Batch batch(database);
         Seeding::Plant(lobby.Game(), options.SeededPlayers);
+        batch.Commit();
     }
     options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
     options.MainPort = network.Listen(options.Address, options.MainPort, lobby);

@@ -38,6 +38,8 @@ public:
     BattleServer& Battles() { return battles; }
     MainServer& Lobby() { return lobby; }
     Network& Links() { return network; }
+    /// Where the accounts and records are stored.
+    Database& Store() { return database; }
 
 private:
     ServerOptions options;

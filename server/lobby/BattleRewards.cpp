@@ -8,6 +8,7 @@
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Pushes.h"
 #include "server/world/Rankings.h"
 
 namespace Server {
@@ -173,9 +174,7 @@ void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& res
                 EventMatches::CountBattle(world, plan, result, record);
             }
         }
-        if (const Session* session = world.SessionOf(id)) {
-            session->Client.Send(own.mgo());
-        }
+        Pushes::ToPlayer(world, id, own.mgo());
     }
 }
 

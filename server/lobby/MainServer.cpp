@@ -8,9 +8,9 @@
 
 namespace Server {
 
-MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Accounts& accounts,
-                       WorldRecords& records, BattleServer& battles)
-    : matchmaker(world), world{options, tables, random, accounts, battles, matchmaker, records, {}, {}} {
+MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Database& store,
+                       Accounts& accounts, WorldRecords& records, BattleServer& battles)
+    : matchmaker(world), world{options, tables, random, store, accounts, battles, matchmaker, records, {}, {}} {
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
@@ -75,13 +75,14 @@ void MainServer::OnClosed(Link& link) {
 }
 
 void MainServer::Tick() {
-    matchmaker.Tick();
+    // Each step stores all that it changes, or nothing.
+    InOneBatch(world.Store, [&] { matchmaker.Tick(); });
     SendSeaMonsters(world);
-    DeliverEarnedMail(world);
+    InOneBatch(world.Store, [&] { DeliverEarnedMail(world); });
     FreeLostSeats(world);
-    EndClanRooms(world);
-    Seeding::Tick(world);
-    Rankings::RecordWeekTurn(world);
+    InOneBatch(world.Store, [&] { EndClanRooms(world); });
+    InOneBatch(world.Store, [&] { Seeding::Tick(world); });
+    InOneBatch(world.Store, [&] { Rankings::RecordWeekTurn(world); });
     Presence::Refresh(world);
 }
 
@@ -97,8 +98,11 @@ int MainServer::PickUpGems(PlayerId player, int gems) {
 }
 
 void MainServer::OnBattleOver(const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players) {
-    SettleBattle(world, plan, result, players);
-    SettleClanRoom(world, plan, result);
+    // Every player of the battle, and the clans of its rooms, are paid together, or none of them.
+    InOneBatch(world.Store, [&] {
+        SettleBattle(world, plan, result, players);
+        SettleClanRoom(world, plan, result);
+    });
 }
 
 } // namespace Server

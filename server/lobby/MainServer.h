@@ -10,8 +10,8 @@ namespace Server {
 /// The server behind the main link: logins, the players' records, matching, and what a battle earns.
 class MainServer : public Service, public BattleHost {
 public:
-    MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Accounts& accounts,
-               WorldRecords& records, BattleServer& battles);
+    MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Database& store,
+               Accounts& accounts, WorldRecords& records, BattleServer& battles);
 
     void OnBody(Link& link, std::string_view body) override;
     void OnClosed(Link& link) override;

@@ -30,7 +30,10 @@ void Router::Dispatch(World& world, Session& session, std::string_view body) {
         if (refusedNext.erase(type) > 0) {
             throw BadInput("refused once, as asked");
         }
+        // All that the request changes is stored together before its answer leaves, or, if it throws, nothing.
+        Database::Batch batch(world.Store);
         Handle(world, session, route, *message, answer.get());
+        batch.Commit();
     } catch (const std::runtime_error& fault) {
         const bool malformed = dynamic_cast<const BadInput*>(&fault) || dynamic_cast<const FormatError*>(&fault);
         if (!malformed || !answer) {

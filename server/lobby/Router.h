@@ -15,8 +15,9 @@ namespace Server {
 ///     void LookAtSkin(const Caller& caller, const Msg::LookShipSkin& notice);
 ///
 /// A request that cannot be parsed, that needs a login before one, or whose handler throws BadInput, is answered with
-/// a refusal and the player's true balances, and the link stays. So a handler checks what it is sent before it changes
-/// anything: what it did to `Me` is dropped when it throws, but what it stored in `Records` stays.
+/// a refusal and the player's true balances, and the link stays. Each request is one batch of the store: what its
+/// handler did to `Me`, to other accounts and to `Records` is stored together before the answer leaves, and dropped
+/// together when it throws. A handler that fails otherwise, as a store that cannot write does, closes the link.
 class Router {
 public:
     using Message = google::protobuf::Message;

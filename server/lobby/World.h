@@ -37,6 +37,9 @@ struct World {
     const Tables& Data;
     /// The lobby's. A battle or a chapter run draws from its own generator (`BattleServer::NewSeed`).
     RandomGenerator& Random;
+    /// Where the accounts and the records are stored. Each request, and each settlement, is one of its batches: all
+    /// that it changes is stored together, or nothing of it.
+    Database& Store;
     Accounts& Players;
     BattleServer& Battles;
     Matchmaker& Matching;
@@ -54,7 +57,8 @@ struct Visitor {
 
 /// The player who sent a request: the one logged in on its link, whatever ids its fields hold. A handler acts for him
 /// alone; another player named in a field is only looked up, and changed only as the rules let the caller change him
-/// (`Players.Edit`, `Records`). What a handler does to `Me` is committed before its answer leaves.
+/// (`Players.Edit`, `Records`). All that a handler changes, in `Me` and elsewhere, is committed together before its
+/// answer leaves.
 struct Caller {
     Msg::Player& Player() const { return *Me.mutable_player(); }
 

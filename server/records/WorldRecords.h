@@ -9,8 +9,8 @@ namespace Server {
 using PlayerId = std::int64_t;
 
 /// The records that players share, beside the accounts and in the same database (server/store/account.proto has
-/// their fields). Each shelf changes a record only through Add, Edit and Remove, which commit before they return; a
-/// request handler changes them in its body, so they are stored before its answer leaves, as `caller.Me` is. All
+/// their fields). Each shelf changes a record only through Add, Edit and Remove; a request handler changes them in its
+/// body, and they are stored with `caller.Me`, in the request's one transaction, before its answer leaves. All
 /// survive a restart but the rooms.
 ///
 ///     caller.Game.Records.Clans.Edit(number, [&](Clan& clan) { clan.set_description(request.description()); });

@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -68,6 +69,9 @@ std::map<std::int64_t, std::string> Database::ReadRows(std::string_view table) c
 }
 
 void Database::WriteRow(std::string_view table, std::int64_t id, std::string_view record) {
+    if (beforeWrite) {
+        beforeWrite(table);
+    }
     const Statement write =
         Prepare(connection.get(), fmt::format("INSERT OR REPLACE INTO {} (id, record) VALUES (?, ?)", Checked(table)));
     sqlite3_bind_int64(write.get(), 1, id);
@@ -76,6 +80,9 @@ void Database::WriteRow(std::string_view table, std::int64_t id, std::string_vie
 }
 
 void Database::DeleteRow(std::string_view table, std::int64_t id) {
+    if (beforeWrite) {
+        beforeWrite(table);
+    }
     const Statement remove = Prepare(connection.get(), fmt::format("DELETE FROM {} WHERE id = ?", Checked(table)));
     sqlite3_bind_int64(remove.get(), 1, id);
     Expect(sqlite3_step(remove.get()), SQLITE_DONE, connection.get());
@@ -85,16 +92,68 @@ void Database::Execute(const std::string& sql) {
     Expect(sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK, connection.get());
 }
 
-Database::Batch::Batch(Database& database) : database(database), faults(std::uncaught_exceptions()) {
-    database.Execute("BEGIN");
+void Database::OnUndo(std::function<void()> restore) {
+    if (openBatches > 0) {
+        undos.push_back(std::move(restore));
+    }
+}
+
+void Database::AfterCommit(std::function<void()> action) {
+    if (openBatches > 0) {
+        afterCommit.push_back(std::move(action));
+    } else {
+        action();
+    }
+}
+
+void Database::Undo(size_t firstUndo, size_t firstAction) {
+    while (undos.size() > firstUndo) {
+        const std::function<void()> restore = std::move(undos.back());
+        undos.pop_back();
+        restore();
+    }
+    afterCommit.resize(std::min(afterCommit.size(), firstAction));
+}
+
+void Database::RunAfterCommit() {
+    const std::vector<std::function<void()>> actions = std::exchange(afterCommit, {});
+    for (const auto& action : actions) {
+        Contain(nullptr, "a step after a commit", action);
+    }
+}
+
+// Savepoints rather than BEGIN, so that a batch may open inside another.
+Database::Batch::Batch(Database& database)
+    : database(database), firstUndo(database.undos.size()), firstAction(database.afterCommit.size()) {
+    database.Execute("SAVEPOINT batch");
+    ++database.openBatches;
+}
+
+void Database::Batch::Commit() {
+    if (committed) {
+        return;
+    }
+    database.Execute("RELEASE batch");
+    committed = true;
+    --database.openBatches;
+    if (database.openBatches == 0) {
+        database.undos.clear();
+        database.RunAfterCommit();
+    }
 }
 
 Database::Batch::~Batch() {
+    if (committed) {
+        return;
+    }
+    --database.openBatches;
     try {
-        database.Execute(std::uncaught_exceptions() > faults ? "ROLLBACK" : "COMMIT");
+        database.Execute("ROLLBACK TO batch");
+        database.Execute("RELEASE batch");
     } catch (const std::runtime_error& fault) {
         Log::Error("{}", fault.what());
     }
+    database.Undo(firstUndo, firstAction);
 }
 
 } // namespace Server

@@ -7,13 +7,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace Server {
 
 /// The records of one kind, in memory and in their table of the database, each under a number. The only ways to
-/// change one are Add, Edit and Remove, which commit before they return, so no change can be left unstored and a
-/// handler's answer, sent after it, never promises what a restart would lose.
+/// change one are Add, Edit and Remove, which commit before they return, or with the open batch
+/// (`Database::Batch`), so no change can be left unstored and a handler's answer, sent after it, never promises what a
+/// restart would lose. When a batch is undone, the records in memory are put back with the rows.
 ///
 ///     records.Edit(id, [&](Clan& clan) { clan.set_description(text); });
 template <class Record>
@@ -41,7 +43,8 @@ public:
     /// Stores it under that number, in place of any record there.
     const Record& Add(std::int64_t id, Record record) {
         database.WriteRow(table, id, record.SerializeAsString());
-        return records[id] = std::move(record);
+        Replace(id, std::move(record));
+        return records.at(id);
     }
 
     /// Runs `change` on a copy and commits it; a record that is not there starts empty. If either throws, the record
@@ -53,18 +56,43 @@ public:
         const std::string bytes = changed.SerializeAsString();
         if (found == records.end() || bytes != found->second.SerializeAsString()) {
             database.WriteRow(table, id, bytes);
-            records[id] = std::move(changed);
+            Replace(id, std::move(changed));
         }
     }
 
     void Remove(std::int64_t id) {
         if (records.contains(id)) {
             database.DeleteRow(table, id);
-            records.erase(id);
+            Replace(id, std::nullopt);
         }
     }
 
 private:
+    /// Puts `next` in place of the record, or removes it, and keeps the one before in case the open batch is undone,
+    /// so that the records in memory stay as the rows on disk.
+    void Replace(std::int64_t id, std::optional<Record> next) {
+        std::optional<Record> before = Swap(id, std::move(next));
+        database.OnUndo([this, id, before = std::move(before)]() mutable { Swap(id, std::move(before)); });
+    }
+
+    /// In place, so that what Find returned stays valid for a record that stays.
+    std::optional<Record> Swap(std::int64_t id, std::optional<Record> next) {
+        const auto found = records.find(id);
+        if (found == records.end()) {
+            if (next) {
+                records.emplace(id, std::move(*next));
+            }
+            return std::nullopt;
+        }
+        std::optional<Record> before = std::move(found->second);
+        if (next) {
+            found->second = std::move(*next);
+        } else {
+            records.erase(found);
+        }
+        return before;
+    }
+
     Database& database;
     std::string table;
     std::map<std::int64_t, Record> records;

@@ -7,12 +7,17 @@ std::string BodyOf(const google::protobuf::Message& message) {
     return Common::PackMsg(message, MsgTypes::CodeOf(message));
 }
 
+/// Once the change that it tells of is stored: a request or settlement that fails tells nobody.
+void Send(World& world, Link& link, std::string body) {
+    world.Store.AfterCommit([&link, body = std::move(body)] { link.SendBody(body); });
+}
+
 } // namespace
 
 bool ToPlayer(World& world, PlayerId player, const google::protobuf::Message& message) {
     Session* session = player != 0 ? world.SessionOf(player) : nullptr;
     if (session != nullptr) {
-        session->Client.SendBody(BodyOf(message));
+        Send(world, session->Client, BodyOf(message));
     }
     return session != nullptr;
 }
@@ -21,7 +26,7 @@ void ToPlayers(World& world, std::span<const PlayerId> players, const google::pr
     const std::string body = BodyOf(message);
     for (const PlayerId player : players) {
         if (Session* session = player != 0 ? world.SessionOf(player) : nullptr) {
-            session->Client.SendBody(body);
+            Send(world, session->Client, body);
         }
     }
 }
@@ -40,7 +45,7 @@ void ToEveryone(World& world, const google::protobuf::Message& message) {
     const std::string body = BodyOf(message);
     for (const Session& session : world.Sessions) {
         if (session.Player != 0) {
-            session.Client.SendBody(body);
+            Send(world, session.Client, body);
         }
     }
 }

@@ -246,8 +246,9 @@ void DeliverWaiting(World& world, Session& session) {
             }
         }
     });
+    // Once the order is stored as delivered, so that a failed request neither sends it nor loses it.
     for (const std::string& delivery : deliveries) {
-        session.Client.SendBody(delivery);
+        world.Store.AfterCommit([&link = session.Client, delivery] { link.SendBody(delivery); });
     }
 }
 
