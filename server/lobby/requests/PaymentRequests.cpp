@@ -136,7 +136,9 @@ void OrderGoods(const Caller& caller, const Msg::BuyGoods4MorvaneR& request, Msg
     order.set_token(FreshToken());
     order.set_ordered_at(WorldClock::Now());
     answer.set_token(order.token());
-    answer.set_urlparams(fmt::format("player={}&order={}", caller.Player().id(), order.token()));
+    // The page names what it sells; only the player and the order come back to the desk.
+    answer.set_urlparams(fmt::format("player={}&order={}&product={}", caller.Player().id(), order.token(),
+                                     pack != nullptr ? pack->product_id() : product->product_id()));
     *caller.Me.add_pay_orders() = std::move(order);
     answer.set_rlt(Msg::BuyGoods4MorvaneA::Success);
 }

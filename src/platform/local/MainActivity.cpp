@@ -3,6 +3,7 @@
 #include "data/LanguagesTool.h"
 #include "engine/core/tasks/TaskGroup.h"
 #include "platform/local/PayDeskLink.h"
+#include "platform/local/PayPageGoods.h"
 #include "platform/local/SystemPanel.h"
 
 namespace {
@@ -92,12 +93,11 @@ std::string MainActivity::InitTollan(const PaymentSetup& setup) {
 }
 
 std::string MainActivity::buyGoods(const std::string& urlParams, const std::string& count) {
-    return AskToPay({.UrlParams = urlParams}, LanguagesTool::ConvertKey("local_pay_goods", {count}));
+    return AskToPay({.UrlParams = urlParams}, PayPageGoods::OfOrder(urlParams, count));
 }
 
 std::string MainActivity::buyGame(const std::string& tokenCount, bool, const std::string& urlParams) {
-    return AskToPay({.UrlParams = urlParams, .TokenCount = tokenCount},
-                    LanguagesTool::ConvertKey("local_pay_tokens", {tokenCount}));
+    return AskToPay({.UrlParams = urlParams, .TokenCount = tokenCount}, PayPageGoods::OfTokens(tokenCount));
 }
 
 std::string MainActivity::buySubscription(const std::string& urlParams) {

@@ -3,12 +3,14 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "server/battle/Room.h"
 #include "server/lobby/Schedule.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/economy/pass/BattlePassRewardItemUI.h"
@@ -30,7 +32,32 @@ void OpenPass(GameRig& rig) {
     rig.RunFor(1);
 }
 
+float ScreenHeightOf(GameRig& rig, const std::string& name) {
+    return rig.FindAll(name).at(0)->Get<Rect>()->ScreenCenter().y;
+}
+
+class PassShapes : public testing::TestWithParam<ScreenShape> {};
+
 } // namespace
+
+TEST_P(PassShapes, EachLevelsRewardsStandBesideTheirRowsLabelAndItsButtonIsInReach) {
+    const ScreenShape shape = GetParam();
+    GameRig rig({.Size = shape.Size});
+    rig.EnterMenu();
+    AwaitQuiet(rig);
+    OpenPass(rig);
+    rig.Shoot(std::string("activities/battle_pass_") + shape.Name);
+    constexpr float Pixels = 2;
+    EXPECT_NEAR(ScreenHeightOf(rig, "Levels/Pos1"), ScreenHeightOf(rig, "BattlePassPanel/FreeLabel"), Pixels);
+    EXPECT_NEAR(ScreenHeightOf(rig, "Levels/Pos2"), ScreenHeightOf(rig, "BattlePassPanel/VipLabel"), Pixels);
+    EXPECT_TRUE(rig.CanReach(rig.FindAll("Levels/LevelBtn").at(0)));
+    EXPECT_TRUE(rig.CanReach("BattlePassPanel/GetVipBtn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PassShapes,
+                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::SixteenByNine,
+                                         ScreenShapes::TwentyOneByNine),
+                         ScreenShapes::NameOf);
 
 TEST(BattlePass, ABattleRaisesTheScoreAndTheLevelsAreClaimedAndBought) {
     GameRig rig;

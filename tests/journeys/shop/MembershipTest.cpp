@@ -66,7 +66,9 @@ CHILD_ROLE(TheCardsNextDay) {
     rig.RunFor(1);
     EXPECT_TRUE(rig.IsShown("VipDialog/ReceiveBtn"));
     ClaimTheDay(rig);
-    rig.Shoot("payments/monthly_card_claimed");
+    // The claim closes the card's dialog, and the day's sign-in follows in the pop-ups' chain.
+    rig.RunFor(1);
+    rig.Shoot("payments/monthly_card_claimed_sign_in_follows");
     // The pop-ups after it are put aside.
     constexpr int MostPopUps = 20;
     for (int step = 0; step < MostPopUps && !MenuMgr::Ins->IsChainOver(); ++step) {
