@@ -236,6 +236,36 @@ TEST(Ships, ASkinIsExchangedAnotherBoughtAndBothAreWorn) {
     EXPECT_EQ(GameData::AllShips.at(FleetRig::Modules)->Skins, (std::array{4, 0, 0, 75}));
 }
 
+TEST(Ships, ASkinThatTheServerHoldsOwnedAlreadyIsOfferedForUseWithoutARefusal) {
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        account.mutable_player()->set_rmbtoken(200);
+    });
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/SkinsTab");
+    rig.RunFor(0.5f);
+    rig.Tap("ShipsDetailPanel/SkinType4");
+    rig.Tap(rig.ScrollTo("ShipsDetailPanel/Skin75"));
+    // Bought by an earlier tap whose answer never arrived.
+    rig.TheServer().Players().Edit(GameData::MyPlayerInfo->id, [](Server::Account& account) {
+        auto* skin = Server::FindById(*account.mutable_skins(), 75);
+        if (skin == nullptr) {
+            skin = account.add_skins();
+            skin->set_cfgid(75);
+        }
+        skin->set_own(true);
+    });
+    rig.Tap("ShipsDetailPanel/SkinBuyBtn");
+    rig.WaitFor("PromptDialog");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("ShipsDetailPanel/SkinBuyBtn"));
+    EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/SkinMainBtn"));
+    EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), 200) << "nothing was paid twice";
+}
+
 class ShipsAtAspect : public testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {

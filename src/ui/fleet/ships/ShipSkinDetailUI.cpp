@@ -18,6 +18,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/sea/Menu1Mgr.h"
 #include "ui/widgets/PaidAction.h"
 
 REGISTER(ShipSkinDetailUI);
@@ -117,8 +118,16 @@ Task<> ShipSkinDetailUI::IEquip() {
     }
     UsingBg->SetActive(true);
     MainBtn->GetNode()->SetActive(false);
+    std::vector<Ref<ShipSkin>> models;
     if (MenuMgr::Ins && MenuMgr::Ins->Ship) {
-        if (const auto skin = MenuMgr::Ins->Ship->GetBelow<ShipSkin>(); skin && skin->ShipCfgId == ShipId) {
+        models.push_back(MenuMgr::Ins->Ship->GetBelow<ShipSkin>());
+    }
+    if (Menu1Mgr::Ins) {
+        models.push_back(Menu1Mgr::Ins->SS1);
+        models.push_back(Menu1Mgr::Ins->SS2);
+    }
+    for (const Ref<ShipSkin>& skin : models) {
+        if (skin && skin->ShipCfgId == ShipId) {
             skin->ResetToMain();
         }
     }
@@ -142,12 +151,24 @@ void ShipSkinDetailUI::ConfirmBuy() {
     Audio::Play("ButtonOn");
     Paid->Run({.Cost = {Currency::RmbToken, Rd->price()},
                .Send = [this] { return IBuy(); },
-               .OnSuccess = {this, &ShipSkinDetailUI::OnObtained}});
+               .OnSuccess = {this, &ShipSkinDetailUI::OnObtained},
+               .OnRefusal = {this, &ShipSkinDetailUI::OnBuyRefused},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> ShipSkinDetailUI::IBuy() {
-    const auto result = co_await MainClient::Ins->BuyShipSkin(Rd->id());
+    auto result = co_await MainClient::Ins->BuyShipSkin(Rd->id());
+    // A skin that is owned already was bought by an earlier tap whose answer the player did not see.
+    if (result == Msg::BuyShipSkinA::Err_HasOwn) {
+        result = Msg::BuyShipSkinA::Success;
+    }
     co_return PaidOutcome::Of(result, Msg::BuyShipSkinA::Success);
+}
+
+void ShipSkinDetailUI::OnBuyRefused(const PaidOutcome& outcome) {
+    if (outcome.Code == Msg::BuyShipSkinA::Err_TokenNotEnough) {
+        MenuMgr::Ins->ShowTips("[[token_not_enough]]");
+    }
 }
 
 void ShipSkinDetailUI::Exchange() {

@@ -32,6 +32,7 @@ private:
             Actions(BtnCallback, Buy, Exchange));
 
     Task<> IEquip();
+    void OnBuyRefused(const PaidOutcome& outcome);
     Task<PaidOutcome> IBuy();
     Task<PaidOutcome> IExchange();
     void OnObtained();
