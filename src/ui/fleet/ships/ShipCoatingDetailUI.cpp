@@ -76,7 +76,8 @@ void ShipCoatingDetailUI::Buy() {
     const auto coating = CfgMgr::GetRecordById<Config::coating>(CoatingId);
     Paid->Run({.Cost = {Currency::Gems, coating->price()},
                .Send = [this] { return IUse(); },
-               .OnSuccess = {this, &ShipCoatingDetailUI::OnUsed}});
+               .OnSuccess = {this, &ShipCoatingDetailUI::OnUsed},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> ShipCoatingDetailUI::IUse() {
