@@ -153,11 +153,13 @@ void CaptainsSceneMgr::ToLvUp() {
     if (captain.Owned) {
         Paid->Run({.Cost = {Currency::Gold, Rules::CaptainLevelPrice(tables, captain.CfgId, captain.Lv)},
                    .Send = [this] { return IUpgrade(); },
-                   .OnSuccess = {this, &CaptainsSceneMgr::OnUpgraded}});
+                   .OnSuccess = {this, &CaptainsSceneMgr::OnUpgraded},
+                   .ShowsRefusal = false});
     } else {
         Paid->Run({.Cost = {Currency::Gold, Rules::HirePrice(tables, captain.CfgId, captain.Lv)},
                    .Send = [this] { return IHire(); },
-                   .OnSuccess = {this, &CaptainsSceneMgr::OnHired}});
+                   .OnSuccess = {this, &CaptainsSceneMgr::OnHired},
+                   .ShowsRefusal = false});
     }
 }
 

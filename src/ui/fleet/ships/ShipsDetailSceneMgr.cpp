@@ -267,7 +267,10 @@ void ShipsDetailSceneMgr::Pay(int gold, std::function<Task<PaidOutcome>()> send,
         return;
     }
     Audio::Play("ButtonOn");
-    Paid->Run({.Cost = {Currency::Gold, gold}, .Send = std::move(send), .OnSuccess = std::move(onSuccess)});
+    Paid->Run({.Cost = {Currency::Gold, gold},
+               .Send = std::move(send),
+               .OnSuccess = std::move(onSuccess),
+               .ShowsRefusal = false});
 }
 
 void ShipsDetailSceneMgr::Build() {
