@@ -1,6 +1,7 @@
 #include "engine/core/files/Content.h"
 #include "server/DataFolder.h"
 #include "server/LocalServer.h"
+#include "server/NewPlayerGuides.h"
 #include "server/world/Seeding.h"
 
 #include <CLI/CLI.hpp>
@@ -10,11 +11,6 @@
 
 namespace {
 
-constexpr int FirstBattleGuide = 1;
-constexpr int NamingGuide = 2;
-/// The menu's guides, in the order in which a new player meets them: the fight, the chests, the ships, the captains,
-/// the training, the adventure, the clan, the crew and the trainings of the ship classes.
-constexpr std::array MenuGuides{15, 7, 14, 16, 4, 3, 5, 6, 9, 11, 8, 10, 12, 13, 17};
 constexpr const char* ConfigFileName = "skarnell-server.ini";
 /// The longest that the battles' clocks wait for traffic.
 constexpr double PumpSeconds = 0.02;
@@ -82,7 +78,7 @@ int main(int argc, char** argv) {
                                   .VoicePort = 21262,
                                   .PayPort = 21264,
                                   .AssetBundles = Content::Root() / "bundles",
-                                  .Guides = {FirstBattleGuide, NamingGuide},
+                                  .Guides = {Server::FirstBattleGuide, Server::NamingGuide},
                                   .SeededPlayers = Server::Seeding::WorldPlayers};
     CLI::App app("Skarnell's update, main and battle servers, for one machine");
     AddOptions(app, options);
@@ -90,7 +86,7 @@ int main(int argc, char** argv) {
                    "A file of these options, one `name = value` a line, read if it is there");
     bool printKey = false;
     app.add_flag("--print-script-key", printKey, "Print the public key of this server's scripts, and end");
-    options.Guides.insert(options.Guides.end(), MenuGuides.begin(), MenuGuides.end());
+    options.Guides.insert(options.Guides.end(), Server::MenuGuides.begin(), Server::MenuGuides.end());
     CLI11_PARSE(app, argc, argv);
     try {
         if (printKey) {

@@ -38,6 +38,23 @@ TEST_F(Crew, AFreeRecruitIsDueOnceAPeriodAndItsTimerRestartsFull) {
     EXPECT_EQ(OwnedCards(), 2);
 }
 
+// The guide places a blue card and a green one, whichever single recruits the player makes on its way.
+TEST_F(Crew, DuringTheCrewGuideEverySingleRecruitFreeOrPaidBringsTheColourThatTheGuidePlaces) {
+    constexpr int CrewGuide = 10;
+    const auto config = Data().Settings<Config::sailor_config>();
+    Options().Guides = {CrewGuide};
+    const std::pair<int, int> colourOfKind[] = {{6, 2}, {5, 3}, {1, 2}, {3, 3}};
+    for (int day = 0; day < 8; ++day) {
+        for (const auto [kind, colour] : colourOfKind) {
+            const auto answer = Recruit(kind);
+            ASSERT_EQ(answer.rlt(), Msg::RecruitCrewA::Success) << "kind " << kind;
+            ASSERT_EQ(answer.crews_size(), 1);
+            EXPECT_EQ(Data().At<Config::sailor>(answer.crews(0).id())->color(), colour) << "kind " << kind;
+        }
+        Options().TimeOffsetSeconds += std::max(config->gold_once_freetime(), config->gem_once_freetime());
+    }
+}
+
 TEST_F(Crew, PaidRecruitsCostTheirPriceAndFiveGiveFiveCards) {
     const auto config = Data().Settings<Config::sailor_config>();
     server->Players().Edit(sailor.Id, [&](Server::Account& account) {

@@ -78,13 +78,22 @@ bool IsDue(std::int64_t moment) {
     return moment <= WorldClock::Now();
 }
 
-/// The cards of the recruit, by its own draw or, during the crew guide, the guide's.
+bool IsSingle(int kind) {
+    return kind == GoldOnce || kind == GemOnce || kind == GoldFree || kind == GemFree;
+}
+
+bool IsForGold(int kind) {
+    return kind == GoldOnce || kind == GoldFive || kind == GoldFree;
+}
+
+/// The cards of the recruit, by its own draw or, during the crew guide, the guide's: its single recruits, free or
+/// not, bring the colours that its form steps place next, the gold one a green card and the gem one a blue.
 std::vector<int> DrawCards(const Caller& caller, int kind, const Recruit& recruit) {
     const Tables& tables = caller.Game.Data;
     RandomGenerator& random = caller.Game.Random;
     std::vector<int> cards;
-    if (CrewGuideRuns(caller) && (kind == GoldOnce || kind == GemOnce)) {
-        const int colour = kind == GoldOnce ? 2 : 3;
+    if (CrewGuideRuns(caller) && IsSingle(kind)) {
+        const int colour = IsForGold(kind) ? 2 : 3;
         cards.push_back(DrawCard(tables, random, random.Range(1, HighestGuideCardLevel + 1), colour));
         return cards;
     }
@@ -120,7 +129,7 @@ Msg::RecruitCrewA::Rlt TryRecruit(const Caller& caller, int kind, Msg::RecruitCr
             return recruit.Price.Currency == Currency::Gold ? A::Err_NotEnoughGold : A::Err_NotEnoughGem;
         }
     }
-    const bool withGold = kind == GoldOnce || kind == GoldFive || kind == GoldFree;
+    const bool withGold = IsForGold(kind);
     Msg::Player& player = caller.Player();
     for (const int card : DrawCards(caller, kind, recruit)) {
         if (card == 0) {

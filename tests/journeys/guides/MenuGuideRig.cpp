@@ -15,6 +15,8 @@ namespace {
 
 /// The hole and the speech take this long to settle.
 constexpr float SettleSeconds = 1.2f;
+/// Longer than any step takes to move on once the player has done what it asks.
+constexpr float GuideStepSeconds = 20;
 
 Server::ServerOptions GuidedServer(std::vector<int> guides, const GameRig::AccountChange& prepare) {
     return {.Guides = std::move(guides), .PrepareAccount = prepare};
@@ -119,6 +121,30 @@ void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {
     EXPECT_EQ(Guide4MainMgr::Ins->Target(), target);
     EXPECT_TRUE(MenuGuide::IsAt(step));
     TapTarget();
+}
+
+void MenuGuideRig::FollowOneStep() {
+    const int step = MenuGuide::CurrentStep();
+    const auto hasMoved = [step] {
+        return !Guide4MainMgr::Ins || MenuGuide::CurrentStep() != step || Scenes::Current() != "menu1";
+    };
+    if (IsShown("Guide4Main/TextBg")) {
+        TapOnText();
+    } else if (Guide4MainMgr::Ins->Target()) {
+        RunFor(SettleSeconds);
+        TapTarget();
+    }
+    if (!TryUntil(hasMoved, GuideStepSeconds)) {
+        Shoot("guides/guide_stuck");
+        throw std::runtime_error(fmt::format("the guide stays at {}{}", step,
+                                             MenuMgr::Ins->Loading->IsShown() ? " under the loading overlay" : ""));
+    }
+}
+
+void MenuGuideRig::FollowGuideToItsEnd() {
+    while (Guide4MainMgr::Ins && Scenes::Current() == "menu1") {
+        FollowOneStep();
+    }
 }
 
 void MenuGuideRig::WaitForGuideEnd() {

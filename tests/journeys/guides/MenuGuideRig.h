@@ -27,6 +27,11 @@ public:
     /// Has the server refuse what the target asks for once: the guide stays on its step and target, the prompt that
     /// the refusal may bring is closed by a tap, and a second tap on the target asks again.
     void TapTargetRefusedOnce(Msg::MsgType request);
+    /// Does what the guide asks at its step, as a player who reads it: taps its text away, or taps what it points at,
+    /// and runs until it has moved on. Fails where it does not.
+    void FollowOneStep();
+    /// Follows the guide until its overlay has gone or it has led out of the menu.
+    void FollowGuideToItsEnd();
     /// Runs until the overlay has gone.
     void WaitForGuideEnd();
     bool HasDone(int guide);

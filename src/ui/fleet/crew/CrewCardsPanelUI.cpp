@@ -98,14 +98,25 @@ Task<> CrewCardsPanelUI::IStart() {
         co_return;
     }
     co_await Until([] { return FleetGuide::IsAt(FleetGuide::TouchManageCrewBtn); });
-    const auto placed = std::ranges::count_if(FormCrewIds, [](int id) { return id != 0; });
-    if (placed == 0) {
-        FleetGuide::NextStep(Cards.at(20)->GetNode(), 1);
-    } else if (placed == 1) {
-        FleetGuide::NextStep(Cards.at(10)->GetNode(), 3);
+    // The guide places a blue card, then a green one, and passes over a colour that the form holds already or that
+    // the player has no card of: whatever he owns, it reaches its end.
+    if (const Ref<Node> blue = GuideSlotFor(BlueCrew)) {
+        FleetGuide::NextStep(blue, 1);
+    } else if (const Ref<Node> green = GuideSlotFor(GreenCrew)) {
+        FleetGuide::NextStep(green, 3);
     } else {
         FleetGuide::NextStep(nullptr, 5);
     }
+}
+
+Ref<Node> CrewCardsPanelUI::GuideSlotFor(int colour) const {
+    const auto holds = std::ranges::any_of(FormCrewIds, [colour](int id) { return id != 0 && ColourOf(id) == colour; });
+    const auto hasLeft = std::ranges::any_of(GameData::CrewList, [this, colour](const auto& entry) {
+        const auto& [id, crew] = entry;
+        return ColourOf(id) == colour && crew->ownnum() > std::ranges::count(FormCrewIds, id);
+    });
+    const int slot = ChekNext(colour, false);
+    return !holds && hasLeft && slot >= 0 ? Cards.at(slot)->GetNode() : nullptr;
 }
 
 int CrewCardsPanelUI::GetNextOpenLvType() const {
@@ -265,7 +276,11 @@ Task<> CrewCardsPanelUI::IChangeForm(int crewFormIndex, int crewIndex, int oldCr
         } else if (oldCrewId == 0 && newCrewId > 0) {
             EquipCrewE(newCrewId);
             if (FleetGuide::IsAt(FleetGuide::ChooseBlueCrew)) {
-                FleetGuide::NextStep(Cards.at(10)->GetNode(), 1);
+                if (const Ref<Node> green = GuideSlotFor(GreenCrew)) {
+                    FleetGuide::NextStep(green, 1);
+                } else {
+                    FleetGuide::NextStep(nullptr, 3);
+                }
             } else if (FleetGuide::IsAt(FleetGuide::ChooseGreenCrew)) {
                 FleetGuide::NextStep(nullptr, 1);
             }

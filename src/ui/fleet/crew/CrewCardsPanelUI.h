@@ -24,6 +24,10 @@ class CrewCardsPanelUI : public Component, public CrewFormHost {
 public:
     static inline Ref<CrewCardsPanelUI> Ins;
 
+    /// The colours of the cards that the crew guide places, which are also their slots' groups.
+    static constexpr int GreenCrew = 2;
+    static constexpr int BlueCrew = 3;
+
     void SelectCard(const Ref<CrewCardBtnUI>& card, bool withSound);
     void FormBtnOnclick(int index) override;
     int CurFormIndex() const override { return curFormIndex; }
@@ -78,6 +82,9 @@ private:
     void SetSlot(int slot, int id);
     int LevelTotal() const;
     void StartChange(int crewIndex, int oldCrewId, int newCrewId);
+    /// Where the crew guide places a card of that colour: the colour's first open empty slot, while the form holds no
+    /// card of it and the player has one left to place; else none.
+    Ref<Node> GuideSlotFor(int colour) const;
 
     Ref<Node> SelectedIcon;
     Ref<LanguageLabel> FormName;

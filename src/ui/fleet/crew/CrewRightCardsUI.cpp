@@ -60,12 +60,15 @@ Task<> CrewRightCardsUI::IPointAtFirstRow() {
     const LoadingGuard loading;
     co_await NextFrame();
     // The rows take their places once the panel that has just come up is laid out.
+    // An empty list has no row to wait for; the guide never sends the player to one, and must not hang on it.
     co_await Until([this] {
         const Ref<Node> first = ListView->CellAt(0);
-        return first && ListView->Get<Rect>()->LocalBounds().Contains(
-                            first->Get<Rect>()->BoundsIn(*ListView->Get<Rect>()).Center());
+        return Crews.empty() || (first && ListView->Get<Rect>()->LocalBounds().Contains(
+                                              first->Get<Rect>()->BoundsIn(*ListView->Get<Rect>()).Center()));
     });
-    FleetGuide::NextStep(ListView->CellAt(0), 1);
+    if (!Crews.empty()) {
+        FleetGuide::NextStep(ListView->CellAt(0), 1);
+    }
 }
 
 void CrewRightCardsUI::ChooseItem(int crewId) {

@@ -116,6 +116,8 @@ public:
     void ForceCheckGuide14();
     Ref<Guide4MainMgr> GetGuidMgr();
     Task<> ICompleteGuide(int index);
+    /// A screen covers the menu's controls, or is on its way to: a guide would point at what the player cannot reach.
+    bool IsMenuCovered() const;
     void BattleTexAction(const Ref<Node>& text);
     void BattleTipsAction(const Ref<Node>& tips);
 
@@ -173,6 +175,7 @@ private:
     void StartDueRefreshes();
     void ShowCountdowns();
     Task<> IRefreshShop();
+    Task<> ICheckGuideWhenUncovered();
     Task<> IRefreshTask();
     Task<> IRefreshWeekRank();
     Task<> IGetFriendRankList();
@@ -257,6 +260,8 @@ private:
     std::vector<Shared<Msg::ShopPromotion>> PormotionTmpList;
     size_t CurPromotionIndex = 0;
     TaskHandle RefreshPromotionC;
+    /// Looks for a guide again once a screen that was on its way over the menu has come or has failed to.
+    TaskHandle GuideWaitC;
 
     TimedRefresh RefreshShopC;
     TimedRefresh RefreshTaskC;

@@ -7,6 +7,7 @@
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/Control.h"
 #include "net/MainClient.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/guide/menu/Guide4MainMgr.h"
 #include "ui/menu/main_panel/ChestSlotUI.h"
@@ -83,6 +84,13 @@ void MainSceneMgr::CheckGuide() {
         NeedCheckGuide14) {
         return;
     }
+    // A panel that covers the menu brings it back on closing, which looks again; one still on its way may not come.
+    if (IsMenuCovered()) {
+        if (!GuideWaitC) {
+            GuideWaitC = Start(ICheckGuideWhenUncovered());
+        }
+        return;
+    }
     for (const int type : std::vector<int>(GameData::GuidSteps)) {
         if (StartGuide(type)) {
             return;
@@ -91,6 +99,17 @@ void MainSceneMgr::CheckGuide() {
     if (!MenuMgr::Ins->IsChainOver()) {
         MenuMgr::Ins->AdvanceChain();
     }
+}
+
+bool MainSceneMgr::IsMenuCovered() const {
+    const MenuMgr& menu = *MenuMgr::Ins;
+    return !menu.MainPanel->ActiveInScene() || menu.Loading->IsShown();
+}
+
+Task<> MainSceneMgr::ICheckGuideWhenUncovered() {
+    co_await Until([this] { return !IsMenuCovered(); });
+    GuideWaitC = {};
+    CheckGuide();
 }
 
 bool MainSceneMgr::StartGuide(int type) {
