@@ -11,7 +11,7 @@
 #include "server/battle/BattleServer.h"
 #include "server/battle/Room.h"
 #include "tests/journeys/preparation/PreparationRig.h"
-#include "tests/ui/OnScreen.h"
+#include "tests/rig/OnScreen.h"
 #include "ui/battle/BattleUI.h"
 
 #include <gtest/gtest.h>
