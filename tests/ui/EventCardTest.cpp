@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 #include "data/records/ActiveMatchKind.h"
 #include "tests/journeys/preparation/PreparationRig.h"
-#include "tests/ui/OnScreen.h"
+#include "tests/rig/OnScreen.h"
 
 #include <gtest/gtest.h>
 

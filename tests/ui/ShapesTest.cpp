@@ -11,21 +11,13 @@
 #include "server/battle/BattleServer.h"
 #include "server/battle/Room.h"
 #include "tests/journeys/preparation/PreparationRig.h"
-#include "tests/ui/OnScreen.h"
+#include "tests/rig/OnScreen.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/battle/BattleUI.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Shape {
-    glm::ivec2 Size;
-    const char* Name;
-};
-
-constexpr Shape Narrow{{1024, 768}, "4x3"};
-constexpr Shape Usual{{1280, 720}, "16x9"};
-constexpr Shape Wide{{1680, 720}, "21x9"};
 
 /// Everything that draws below the node; a box that only arranges its children draws nothing.
 Bounds DrawnOnScreen(const Ref<Node>& node) {
@@ -67,7 +59,7 @@ std::string Describe(const Bounds& bounds) {
 
 struct ModeOnShape {
     int Mode;
-    Shape Window;
+    ScreenShape Window;
 };
 
 class ModeDisplay : public testing::TestWithParam<ModeOnShape> {};
@@ -93,8 +85,8 @@ std::vector<ModeOnShape> EveryModeOnTheOddShapes() {
     std::vector<ModeOnShape> cases;
     for (const int mode : {ModeNumber::Stronghold, ModeNumber::Escort, ModeNumber::DeathMatch, ModeNumber::Star,
                            ModeNumber::KillRace, ModeNumber::FreeForAll}) {
-        cases.push_back({mode, Narrow});
-        cases.push_back({mode, Wide});
+        cases.push_back({mode, ScreenShapes::FourByThree});
+        cases.push_back({mode, ScreenShapes::TwentyOneByNine});
     }
     return cases;
 }
@@ -103,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, ModeDisplay, testing::ValuesIn(EveryModeOnTh
     return fmt::format("Mode{}On{}", info.param.Mode, info.param.Window.Name);
 });
 
-class PlatformPanels : public testing::TestWithParam<Shape> {
+class PlatformPanels : public testing::TestWithParam<ScreenShape> {
 protected:
     /// The frontmost panel lies on the screen, and each of its buttons can be pressed.
     void Look(const std::string& name) {
@@ -154,10 +146,9 @@ TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
     rig.Tap("SystemPanel/Confirm");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, PlatformPanels, testing::Values(Narrow, Usual, Wide),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(EveryShape, PlatformPanels, ScreenShapes::Every, ScreenShapes::NameOf);
 
-class ModeChoice : public testing::TestWithParam<Shape> {};
+class ModeChoice : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(ModeChoice, ShowsEveryCardWholeAndClearOfTheCloseButton) {
     PreparationRig rig({.Size = GetParam().Size});
@@ -166,7 +157,7 @@ TEST_P(ModeChoice, ShowsEveryCardWholeAndClearOfTheCloseButton) {
     rig.RunFor(0.9F);
 
     const Bounds close = OnScreen(rig.FindAll("ChooseBattleMode/Close").front());
-    EXPECT_TRUE(Holds(TheScreen(), close));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ChooseBattleMode/Close"));
     for (const char* card : {"Btn1", "Btn2", "Btn3", "Btn4", "Training"}) {
         const Bounds drawn = OnScreen(rig.FindAll(fmt::format("ChooseBattleMode/{}", card)).front());
         EXPECT_TRUE(Holds(TheScreen(), drawn)) << card;
@@ -175,16 +166,15 @@ TEST_P(ModeChoice, ShowsEveryCardWholeAndClearOfTheCloseButton) {
     rig.Shoot(fmt::format("shapes/mode_choice_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, ModeChoice, testing::Values(Narrow, Usual, Wide),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(EveryShape, ModeChoice, ScreenShapes::Every, ScreenShapes::NameOf);
 
-class GameOverSteps : public testing::TestWithParam<Shape> {
+class GameOverSteps : public testing::TestWithParam<ScreenShape> {
 protected:
     /// Every shown button of the step lies on the screen, and the step leaves its picture.
     void Look(const std::string& step) {
         for (const char* button : {"Foot/Ok", "ProsecutionBtn", "AdBtn", "GameOverStep3/Ok"}) {
             for (const Ref<Node>& shown : rig.FindAll(button)) {
-                EXPECT_TRUE(Holds(TheScreen(), OnScreen(shown))) << step << ": " << button;
+                EXPECT_TRUE(ScreenShapes::InTheWindow(shown)) << step;
             }
         }
         rig.Shoot(fmt::format("shapes/{}_{}", step, GetParam().Name));
@@ -214,7 +204,6 @@ TEST_P(GameOverSteps, FitTheWindowFromTheScoreboardToTheRewards) {
     Look("rewards");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, GameOverSteps, testing::Values(Narrow, Wide),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(EveryShape, GameOverSteps, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "server/world/WorldClock.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/activities/matches/ActiveMatchDetailMgr.h"
 #include "ui/activities/matches/ActiveMatchItemUI.h"
 #include "ui/activities/matches/ActiveMatchRankMgr.h"
@@ -201,34 +202,37 @@ TEST(EventMatch, APlayerFightsRanksAndClaimsOnce) {
 
 namespace {
 
-/// Opens the detail of the one-ship match and its ranking, and photographs both.
-void PhotographDetailAndRanking(GameRig& rig, const std::string& shape) {
+class EventMatchShapes : public testing::TestWithParam<ScreenShape> {};
+
+/// The list, the detail of the one-ship match and its ranking, whole and within reach.
+TEST_P(EventMatchShapes, TheDetailAndRankingFit) {
+    const std::string shape = GetParam().Name;
+    GameRig rig({.Size = GetParam().Size}, {.SeededPlayers = Server::Seeding::WorldPlayers});
     MoveIntoOneShipStage(rig);
     rig.EnterMenu();
     LeavePopUps(rig);
     OpenList(rig);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ActiveMatchListPanel/Matches"));
+    EXPECT_TRUE(rig.CanReach(CardOf(OneShipMatchId())));
     rig.Shoot("events/list_" + shape);
     rig.Tap(CardOf(OneShipMatchId()));
     rig.WaitFor("ActiveMatchDetailPanel");
     rig.RunFor(0.5F);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ActiveMatchDetailPanel/Panel"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ActiveMatchDetailPanel/Brackets"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ActiveMatchDetailPanel/RankBtn", "ActiveMatchDetailPanel/Fight"}));
     rig.Shoot("events/detail_" + shape);
     rig.Tap("ActiveMatchDetailPanel/RankBtn");
     rig.WaitFor("ActiveMatchRankPanel");
     rig.RunFor(0.5F);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ActiveMatchRankPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ActiveMatchRankPanel/Close", "ActiveMatchRankPanel/SelfButton"}));
     rig.Shoot("events/ranking_" + shape);
 }
 
+INSTANTIATE_TEST_SUITE_P(Screens, EventMatchShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
+
 } // namespace
-
-TEST(EventMatch, TheDetailAndRankingFitFourByThree) {
-    GameRig rig({.Size = {1024, 768}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
-    PhotographDetailAndRanking(rig, "4x3");
-}
-
-TEST(EventMatch, TheDetailAndRankingFitTwentyOneByNine) {
-    GameRig rig({.Size = {1680, 720}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
-    PhotographDetailAndRanking(rig, "21x9");
-}
 
 TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
     GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});

@@ -37,6 +37,4 @@ TEST_P(ActivityShapes, TheBusiestScreensFitAndKeepTheirButtonsInReach) {
     EXPECT_TRUE(rig.CanReach("SignBtn"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ActivityShapes,
-                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::TwentyOneByNine),
-                         ScreenShapes::NameOf);
+INSTANTIATE_TEST_SUITE_P(Screens, ActivityShapes, ScreenShapes::Odd, ScreenShapes::NameOf);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "tests/journeys/adventure/SameRecordAfterARestart.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
 #include "ui/activities/adventure/AdventureUIMgr.h"
 #include "ui/activities/adventure/IslandBaseMgr.h"
@@ -117,7 +118,7 @@ TEST(Adventure, AnIslandsLastChestUnlocksTheNextIslandOnceItsCardsAreSeen) {
 }
 
 TEST(Adventure, PastTheLastIslandEverythingIsDoneAndNothingClaimable) {
-    GameRig rig({.Size = {1440, 1080}});
+    GameRig rig({.Size = ScreenShapes::FourByThree.Size});
     const int rows = static_cast<int>(CfgMgr::GetTable<Config::adventure>()->records_size());
     rig.EnterMenu(AtQuest(rows, 1));
     AdventureUIMgr& panel = OpenAdventure(rig);
@@ -127,11 +128,18 @@ TEST(Adventure, PastTheLastIslandEverythingIsDoneAndNothingClaimable) {
     rig.Shoot("adventure/all_done_4x3");
 }
 
-TEST(Adventure, TheQuestPanelFitsBesideTheMapAtTwentyOneByNine) {
-    GameRig rig({.Size = {2520, 1080}});
+class AdventureShapes : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(AdventureShapes, TheQuestPanelFitsBesideTheMap) {
+    GameRig rig({.Size = GetParam().Size});
     rig.EnterMenu(AtQuest(3, 0));
     OpenAdventure(rig);
-    rig.Shoot("adventure/quest_21x9");
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "QuestPanel"));
+    EXPECT_TRUE(ScreenShapes::InReach(
+        rig, {"AdventurePanel/Close", "QuestPanel/Previous", "QuestPanel/Next", "QuestPanel/Receive"}));
+    rig.Shoot(fmt::format("adventure/quest_{}", GetParam().Name));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, AdventureShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 } // namespace

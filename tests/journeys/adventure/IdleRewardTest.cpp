@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "tests/journeys/adventure/SameRecordAfterARestart.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
 #include "ui/activities/idle/OnHookRewardSceneMgr.h"
 #include "ui/common/LoadingUI.h"
@@ -98,10 +99,16 @@ Msg::GetOnHookRewardsA ElevenRewards() {
     return answer;
 }
 
-void PhotographTheGrid(glm::ivec2 size, const std::string& shape) {
-    GameRig rig({.Size = size});
+class IdleRewardShapes : public testing::TestWithParam<ScreenShape> {};
+
+/// The dialog after a long absence, and again with eleven rewards in its grid, whole and within reach.
+TEST_P(IdleRewardShapes, ElevenRewardsFillTheGrid) {
+    const std::string shape = GetParam().Name;
+    GameRig rig({.Size = GetParam().Size});
     rig.EnterMenu(AwayFor(10 * Hour));
     WaitForDialog(rig);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "OnHookRewardPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"OnHookRewardPanel/Go", "OnHookRewardPanel/Collect"}));
     rig.Shoot("idle/four_hours_" + shape);
     MenuMgr::Ins->ClearDialog();
     rig.RunFor(1);
@@ -109,16 +116,13 @@ void PhotographTheGrid(glm::ivec2 size, const std::string& shape) {
     dialog->Get<OnHookRewardSceneMgr>()->Init(ElevenRewards());
     rig.RunFor(1);
     EXPECT_EQ(dialog->FindDeep("ManyGrid")->ChildCount(), 11);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "OnHookRewardPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "OnHookRewardPanel/ManyGrid"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"OnHookRewardPanel/Go", "OnHookRewardPanel/Collect"}));
     rig.Shoot("idle/grid_" + shape);
 }
 
-TEST(IdleReward, ElevenRewardsFillTheGridAtFourByThree) {
-    PhotographTheGrid({1440, 1080}, "4x3");
-}
-
-TEST(IdleReward, ElevenRewardsFillTheGridAtTwentyOneByNine) {
-    PhotographTheGrid({2520, 1080}, "21x9");
-}
+INSTANTIATE_TEST_SUITE_P(Screens, IdleRewardShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 TEST(IdleReward, FiveMinutesOnTheTipCollectsWithoutADialog) {
     GameRig rig;

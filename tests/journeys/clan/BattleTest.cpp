@@ -10,6 +10,7 @@
 #include "server/records/ClanRecords.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/activities/matches/ActiveMatchItemUI.h"
 #include "ui/activities/matches/ActiveMatchRankMgr.h"
 #include "ui/clan/boss/BossBattleSceneMgr.h"
@@ -329,33 +330,36 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
 
 namespace {
 
-/// A creator's room with its talk, and then the boss's page, at that size.
-void ShootBattleScreens(glm::ivec2 size, const std::string& shape) {
-    GameRig rig({.Size = size});
+class ClanRoomShapes : public testing::TestWithParam<ScreenShape> {};
+
+/// A creator's room with its talk, the clan's talk, and then the boss's page, whole and within reach.
+TEST_P(ClanRoomShapes, TheRoomAndTheBossFit) {
+    const std::string shape = GetParam().Name;
+    GameRig rig({.Size = GetParam().Size});
     StandInTheRooms(rig);
     ClanJourney::OpenRoom(rig);
     rig.TypeInto("RoomInput", "Two hours of battle: who sails with me?");
     rig.Tap("RoomSend");
     rig.RunFor(1);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "RoomsPanel/RoomLines"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"CreateRoomBtn", "CurRoom/LeaveRoom", "RoomInput", "RoomSend"}));
     rig.Shoot("clan/room_" + shape);
     rig.Tap("CurRoom/LeaveRoom");
     rig.RunUntil([] { return GameData::ClanMatchRoomId == 0; }, 5);
     rig.Tap("ChatTabBtn");
     rig.WaitFor("ChatPanel/BossBtn");
     rig.RunFor(1);
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ChatPanel/AskForPartsBtn", "ChatPanel/BossBtn", "ChatPanel/ClanInfoBtn",
+                                            "TalkTabBtn", "RequestTabBtn", "RoomTabBtn", "MessageInput", "SendBtn"}));
     rig.Shoot("clan/chat_" + shape);
     rig.Tap("ChatPanel/BossBtn");
     rig.WaitFor("BossBattlePanel");
     rig.RunFor(1);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "BossBattlePanel/Panel"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"BossBack", "BossRules", "MoreRank", "BossChallenge"}));
     rig.Shoot("clan/boss_" + shape);
 }
 
+INSTANTIATE_TEST_SUITE_P(Screens, ClanRoomShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
+
 } // namespace
-
-TEST(ClanRooms, TheRoomAndTheBossFitANarrowScreen) {
-    ShootBattleScreens({1024, 768}, "4x3");
-}
-
-TEST(ClanRooms, TheRoomAndTheBossFitAWideScreen) {
-    ShootBattleScreens({2520, 1080}, "21x9");
-}

@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -49,25 +50,27 @@ TEST(Founding, APlayerFoundsAClanAndTheTabsChange) {
 
 namespace {
 
-void ShootOwnClan(glm::ivec2 size, const std::string& name) {
-    GameRig rig({.Size = size});
+class FoundingShapes : public testing::TestWithParam<ScreenShape> {};
+
+/// The founder's own clan and its card, whole and within reach.
+TEST_P(FoundingShapes, TheOwnClanFits) {
+    const std::string shape = GetParam().Name;
+    GameRig rig({.Size = GetParam().Size});
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
     ClanJourney::Found(rig, "Pequod", 1);
     rig.Tap("MembersTabBtn");
     rig.RunFor(1);
-    rig.Shoot("clan/own_" + name);
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ChatTabBtn", "MembersTabBtn", "RoomsTabBtn", "MembersCard", "InviteBtn",
+                                            "SignBtn", "LvUpBtn", "GiftBtn", "ShopBtn"}));
+    rig.Shoot("clan/own_" + shape);
     rig.Tap("MembersCard");
     rig.WaitFor("GuildInfoPanel");
     rig.RunFor(1);
-    rig.Shoot("clan/info_" + name);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "GuildInfoPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"GuildInfoPanel/Close", "GuildInfoPanel/EditBtn"}));
+    rig.Shoot("clan/info_" + shape);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FoundingShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 } // namespace
-
-TEST(Founding, TheOwnClanFitsANarrowScreen) {
-    ShootOwnClan({1024, 768}, "4x3");
-}
-
-TEST(Founding, TheOwnClanFitsAWideScreen) {
-    ShootOwnClan({2520, 1080}, "21x9");
-}

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "server/world/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/chat/ChatMgr.h"
 
@@ -63,38 +64,43 @@ TEST(Invitations, ARefusedInvitationLeavesTheListAndTheEmptyNoteShows) {
 
 namespace {
 
-/// A member of a seeded clan, by its invitation: its requests on the clan scene, and the dialog that asks for parts.
-void ShootRequests(glm::ivec2 size, const std::string& name) {
-    GameRig rig({.Size = size}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+class InvitationShapes : public testing::TestWithParam<ScreenShape> {};
+
+/// A member of a seeded clan, by its invitation: the chat, its requests on the clan scene, and the dialog that asks
+/// for parts, whole and within reach.
+TEST_P(InvitationShapes, TheClansRequestsFit) {
+    const std::string shape = GetParam().Name;
+    GameRig rig({.Size = GetParam().Size}, {.SeededPlayers = Server::Seeding::WorldPlayers});
     rig.EnterMenu();
     rig.RunUntil([] { return !GameData::InviteList.empty(); }, 30);
     MenuMgr::Ins->ShowChat();
     rig.WaitFor("ChatDialog");
     rig.Tap("ClanTab");
     rig.RunFor(1);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ChatDialog/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"InvitedRow/JoinInviteBtn", "InvitedRow/RefuseInviteBtn"}));
     rig.Tap("InvitedRow/JoinInviteBtn");
     rig.RunUntil([] { return HasOwnLine(Msg::CCT_Join); }, 10);
     rig.RunFor(1);
-    rig.Shoot("clan/chat_clan_lines_" + name);
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ChatDialog/Close", "WorldTab", "ClanTab", "RequestsTab", "RoomsTab",
+                                            "ChatSetting", "ClanInput", "ClanSend"}));
+    rig.Shoot("clan/chat_clan_lines_" + shape);
     rig.Tap("ChatDialog/Close");
     rig.RunFor(1);
     ClanJourney::OpenClanScene(rig);
     rig.Tap("ChatTabBtn");
     rig.Tap("RequestTabBtn");
     rig.RunFor(1);
-    rig.Shoot("clan/requests_" + name);
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ChatTabBtn", "MembersTabBtn", "RoomsTabBtn", "AskForPartsBtn"}));
+    rig.Shoot("clan/requests_" + shape);
     rig.Tap("AskForPartsBtn");
     rig.WaitFor("RequestDonationsPanel");
     rig.RunFor(1);
-    rig.Shoot("clan/request_donations_" + name);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "RequestDonationsPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"RequestDonationsPanel/Close"}));
+    rig.Shoot("clan/request_donations_" + shape);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, InvitationShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 } // namespace
-
-TEST(Invitations, TheClansRequestsFitANarrowScreen) {
-    ShootRequests({1024, 768}, "4x3");
-}
-
-TEST(Invitations, TheClansRequestsFitAWideScreen) {
-    ShootRequests({2520, 1080}, "21x9");
-}

@@ -4,6 +4,7 @@
 #include "rules/ShipGrowth.h"
 #include "server/store/Accounts.h"
 #include "tests/journeys/fleet/FleetRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/shipyard/ShipInfoUI.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
@@ -164,20 +165,20 @@ TEST(ShipsScene, HoldingAModuleNamesItInTheTip) {
     EXPECT_FLOAT_EQ(tips->LocalScale().x, 0);
 }
 
-class ShipsSceneAtAspect : public testing::TestWithParam<glm::ivec2> {};
+class ShipsSceneAtAspect : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(ShipsSceneAtAspect, TheModulesFitTheScreen) {
-    FleetRig rig({.Size = GetParam()});
+    FleetRig rig({.Size = GetParam().Size});
     rig.StandInMenu(LowLevels);
     OpenScene(rig);
     Choose(rig, ModulesDue);
-    EXPECT_TRUE(rig.CanReach("Attr3/Btn"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "StateUpgradePanel"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"Attr1", "Attr2", "Attr3", "Attr3/Btn"}));
     EXPECT_TRUE(rig.CanReach("Attr4/DisabledBtn") || rig.IsShown("Attr4/DisabledBtn"));
-    rig.Shoot(fmt::format("fleet/ships_scene_{}x{}", GetParam().x, GetParam().y));
+    rig.Shoot(fmt::format("fleet/ships_scene_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsSceneAtAspect,
-                         testing::Values(glm::ivec2(1024, 768), glm::ivec2(1680, 720)));
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsSceneAtAspect, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 /// Stands in for the menu's guide overlay: notes where each hook points it and moves its step on.
 struct GuideOverlay {

@@ -4,6 +4,7 @@
 #include "rules/ShipGrowth.h"
 #include "server/world/WorldClock.h"
 #include "tests/journeys/fleet/FleetRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
@@ -266,26 +267,32 @@ TEST(Ships, ASkinThatTheServerHoldsOwnedAlreadyIsOfferedForUseWithoutARefusal) {
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), 200) << "nothing was paid twice";
 }
 
-class ShipsAtAspect : public testing::TestWithParam<glm::ivec2> {};
+class ShipsAtAspect : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
-    FleetRig rig({.Size = GetParam()});
+    FleetRig rig({.Size = GetParam().Size});
     rig.StandInMenu();
     rig.OpenShips();
     rig.OpenShip(FleetRig::Modules);
-    EXPECT_TRUE(rig.CanReach("ShipsDetailPanel/Upgrade3"));
-    EXPECT_TRUE(rig.CanReach("ShipsDetailPanel/Package3"));
-    rig.Photograph(fmt::format("details_{}x{}", GetParam().x, GetParam().y));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ShipsDetailPanel/AttrPage"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ShipsDetailPanel/AttrsTab", "ShipsDetailPanel/SkinsTab",
+                                            "ShipsDetailPanel/CoatingsTab", "ShipsDetailPanel/Upgrade3",
+                                            "ShipsDetailPanel/Package3", "ShipsDetailPanel/CompareBtn",
+                                            "ShipsDetailPanel/PrevShip", "ShipsDetailPanel/NextShip", "Top/BackBtn"}));
+    rig.Photograph(fmt::format("details_{}", GetParam().Name));
     rig.Tap("Top/BackBtn");
     rig.Tap("Top/BackBtn");
     rig.Tap("MainPanel/CrewBtn");
     rig.WaitFor("CrewPanel/Card1_1");
     rig.RunFor(0.5f);
-    EXPECT_TRUE(rig.CanReach("CrewPanel/Card3_1"));
-    rig.Photograph(fmt::format("crew_{}x{}", GetParam().x, GetParam().y));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "CrewPanel/CardsBg"));
+    EXPECT_TRUE(
+        ScreenShapes::InReach(rig, {"CrewPanel/Forms", "CrewPanel/Dismiss", "CrewPanel/Recruit", "CrewPanel/Card1_1",
+                                    "CrewPanel/Card3_1", "CrewPanel/FormBtn", "CrewPanel/RenameBtn"}));
+    rig.Photograph(fmt::format("crew_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsAtAspect, testing::Values(glm::ivec2(1024, 768), glm::ivec2(1680, 720)));
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsAtAspect, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 TEST(Ships, TheBackKeyDuringTheGradeUpDialogLeavesNoOverlay) {
     FleetRig rig;

@@ -7,6 +7,7 @@
 #include "server/battle/Room.h"
 #include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
@@ -211,9 +212,21 @@ void AtTheCrewLevel(Server::Account& account) {
     account.mutable_player()->set_fighttimes(3);
 }
 
+/// The guide's words and what it points at lie whole in the window.
+void ExpectTheGuideToFit(MenuGuideRig& rig) {
+    const int step = MenuGuide::CurrentStep();
+    if (rig.IsShown("Guide4Main/TextBg")) {
+        EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "Guide4Main/TextBg")) << "at step " << step;
+    }
+    if (const Ref<Node> target = Guide4MainMgr::Ins->Target()) {
+        EXPECT_TRUE(ScreenShapes::InTheWindow(target)) << "at step " << step;
+    }
+}
+
 /// Runs on to the next step, and taps what it points at.
 void TapOnAt(MenuGuideRig& rig, int step) {
     rig.WaitForStep(step);
+    ExpectTheGuideToFit(rig);
     rig.TapTarget();
 }
 
@@ -225,6 +238,7 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     TapOnAt(rig, TouchCrewBtn);
     TapOnAt(rig, TouchGetCrewBtn);
     rig.WaitForStep(TouchGetCrewGoldBtn);
+    ExpectTheGuideToFit(rig);
     rig.Shoot("guides/crew_recruit" + size);
     rig.TapTargetRefusedOnce(Msg::TheRecruitCrewR);
     TapOnAt(rig, GetCrewGoldReturn);
@@ -235,9 +249,11 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     rig.TapOnText();
     TapOnAt(rig, TouchManageCrewBtn);
     rig.WaitForStep(ChooseBlueCrewPos);
+    ExpectTheGuideToFit(rig);
     rig.Shoot("guides/crew_place" + size);
     rig.TapTarget();
     rig.WaitForStep(ChooseBlueCrew);
+    ExpectTheGuideToFit(rig);
     rig.Shoot("guides/crew_choose" + size);
     rig.TapTarget();
     TapOnAt(rig, ChooseGreenCrewPos);
@@ -254,15 +270,14 @@ TEST(MenuGuides, TheCrewGuideRecruitsTwiceAndFillsTheFormByTaps) {
     rig.RestartWithoutGuides();
 }
 
-TEST(MenuGuides, TheCrewGuideFitsANarrowScreen) {
-    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel, {.Size = {1024, 768}});
-    PlayTheCrewGuide(rig, "_4x3");
+class CrewGuideShapes : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(CrewGuideShapes, TheCrewGuideFits) {
+    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel, {.Size = GetParam().Size});
+    PlayTheCrewGuide(rig, fmt::format("_{}", GetParam().Name));
 }
 
-TEST(MenuGuides, TheCrewGuideFitsAWideScreen) {
-    MenuGuideRig rig({CrewGuide}, AtTheCrewLevel, {.Size = {1680, 720}});
-    PlayTheCrewGuide(rig, "_21x9");
-}
+INSTANTIATE_TEST_SUITE_P(Screens, CrewGuideShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/battle/chat/QuickChat.h"
 #include "ui/battle/hud/BattleRangeBtn.h"
 #include "ui/battle/ships/HPSlider.h"
@@ -190,11 +191,10 @@ TEST(Display, TheViewersCopiesActOnNothing) {
     EXPECT_EQ(rig.WaitFor("MyHP/Front")->Get<Image>()->Fill(), 1);
 }
 
-/// The screen's width at a height of 720.
-class DisplayShape : public testing::TestWithParam<int> {};
+class DisplayShape : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(DisplayShape, EveryControlIsInReachInTheThickOfAFight) {
-    HudRig rig({.Size = {GetParam(), 720}});
+    HudRig rig({.Size = GetParam().Size});
     rig.Fight(8, CaptainSkill::Mines, ModeNumber::Star);
     rig.Place(rig.Friend(), -22, 90, 20);
     rig.Place(rig.Enemy(1), 20, 210, 250);
@@ -216,16 +216,14 @@ TEST_P(DisplayShape, EveryControlIsInReachInTheThickOfAFight) {
     rig.RunFor(0.2f);
     PVPMgrStar::Current()->playerStars[rig.Enemy().Id()] = 4;
     rig.Step();
-    rig.Shoot(fmt::format("hud/fight_{}", GetParam()));
+    rig.Shoot(fmt::format("hud/fight_{}", GetParam().Name));
 
     EXPECT_EQ(rig.Enemy().GetNode()->FindDeep("StarCounter")->Find<Text>("Text")->GetText(), "4");
     EXPECT_TRUE(rig.IsShown("Item2") && rig.IsShown("ShipSkill/TipsBg"));
-    for (const char* control : {"helm/helm", "anchor", "cannon", "torpedo", "speedUp", "skill", "SettingBtn",
-                                "SoundBtn", "Wifi", "Items/Item4"}) {
-        EXPECT_TRUE(rig.CanReach(control)) << control;
-    }
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"helm/helm", "anchor", "cannon", "torpedo", "speedUp", "skill",
+                                            "SettingBtn", "SoundBtn", "Wifi", "Items/Item4"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FromTabletToWide, DisplayShape, testing::Values(960, 1280, 1680));
+INSTANTIATE_TEST_SUITE_P(FromTabletToWide, DisplayShape, ScreenShapes::Every, ScreenShapes::NameOf);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/BaseDialog.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
@@ -265,11 +266,10 @@ TEST(MainPanel, TheMarksAskForPiecesAndTheGuidesAlsoForGold) {
     }
 }
 
-class MainPanelShapes : public testing::TestWithParam<std::pair<int, int>> {};
+class MainPanelShapes : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(MainPanelShapes, EveryEntryIsWithinReach) {
-    const auto [width, height] = GetParam();
-    GameRig rig({.Size = {width, height}});
+    GameRig rig({.Size = GetParam().Size});
     rig.EnterMenu();
     WaitForPopUpsToEnd(rig);
     PutChest({.Idx = 1, .Quality = 1});
@@ -284,15 +284,12 @@ TEST_P(MainPanelShapes, EveryEntryIsWithinReach) {
     GameData::AndroidSpState.fill(true);
     Presence::MainScene.Reopen.Raise();
     rig.RunFor(2);
-    for (const char* entry :
-         {"FightBtn", "DockBtn", "TavernBtn", "CrewBtn", "GuildBtn", "BattlePassBtn", "QuestBtn", "NoticeBtn",
-          "LeagueBtn", "AdventureBtn", "AdGem", "AndroidSp", "BossBtn", "PromotionBtn", "Box1", "Box4"}) {
-        EXPECT_TRUE(rig.CanReach(entry)) << entry;
-    }
-    rig.Shoot(fmt::format("menu/main_{}x{}", width, height));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"FightBtn", "DockBtn", "TavernBtn", "CrewBtn", "GuildBtn", "BattlePassBtn",
+                                            "QuestBtn", "NoticeBtn", "LeagueBtn", "AdventureBtn", "AdGem", "AndroidSp",
+                                            "BossBtn", "PromotionBtn", "Box1", "Box4"}));
+    rig.Shoot(fmt::format("menu/main_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MainPanelShapes,
-                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1680, 720)));
+INSTANTIATE_TEST_SUITE_P(Screens, MainPanelShapes, ScreenShapes::Every, ScreenShapes::NameOf);
 
 } // namespace

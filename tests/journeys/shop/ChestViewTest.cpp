@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/economy/chests/CardMgr.h"
 #include "ui/economy/chests/OpenBoxSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -16,16 +17,15 @@ namespace {
 constexpr int RoyalChest = 6;
 constexpr int CaptainsChest = 7;
 
-struct Shape {
-    const char* Name;
-    glm::ivec2 Size;
+struct ChestOnShape {
+    ScreenShape Shape;
     int ChestId;
 };
 
-class ChestView : public testing::TestWithParam<Shape> {
+class ChestView : public testing::TestWithParam<ChestOnShape> {
 protected:
     std::string Shot(std::string_view moment) const {
-        return fmt::format("chests/view_{}_{}", moment, GetParam().Name);
+        return fmt::format("chests/view_{}_{}", moment, GetParam().Shape.Name);
     }
 };
 
@@ -64,7 +64,7 @@ bool IsShowingTheView() {
 /// A won chest, unlocked and opened from its slot: its cards come out one a tap, then stand together, and a last tap
 /// gives the menu back with the balances grown by exactly the cards.
 TEST_P(ChestView, AWonChestOpensCardByCardThenAllTogether) {
-    GameRig rig({.Size = GetParam().Size});
+    GameRig rig({.Size = GetParam().Shape.Size});
     const int chestId = GetParam().ChestId;
     const int unlockSeconds = Tables::BuiltIn().At<Config::chest>(chestId)->open_duration();
     ShopJourney::EnterMenu(rig, [&](Server::Account& account) {
@@ -135,9 +135,9 @@ TEST_P(ChestView, AWonChestOpensCardByCardThenAllTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ChestView,
-                         testing::Values(Shape{"16x9", {1280, 720}, RoyalChest},
-                                         Shape{"4x3", {1024, 768}, CaptainsChest},
-                                         Shape{"21x9", {1680, 720}, RoyalChest}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testing::Values(ChestOnShape{ScreenShapes::SixteenByNine, RoyalChest},
+                                         ChestOnShape{ScreenShapes::FourByThree, CaptainsChest},
+                                         ChestOnShape{ScreenShapes::TwentyOneByNine, RoyalChest}),
+                         [](const auto& info) { return std::string(info.param.Shape.Name); });
 
 } // namespace

@@ -194,10 +194,10 @@ TEST_P(ExclusivePacksShape, TheBusierDialogFitsTheScreen) {
     MenuMgr::Ins->ShowIosSp();
     rig.WaitFor("IosSpDialog/Pack2/Btn");
     rig.RunFor(0.5f);
-    EXPECT_TRUE(rig.CanReach("IosSpDialog/Close"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "IosSpDialog/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(
+        rig, {"IosSpDialog/Close", "IosSpDialog/Pack0/Btn", "IosSpDialog/Pack1/Btn", "IosSpDialog/Pack2/Btn"}));
     rig.Shoot(fmt::format("payments/exclusive_packs_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ExclusivePacksShape,
-                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::TwentyOneByNine),
-                         ScreenShapes::NameOf);
+INSTANTIATE_TEST_SUITE_P(Screens, ExclusivePacksShape, ScreenShapes::Every, ScreenShapes::NameOf);

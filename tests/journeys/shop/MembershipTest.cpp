@@ -270,8 +270,8 @@ TEST_P(MembershipShapes, TheCardAndTheSubscriptionFit) {
     rig.Tap("VipBtn");
     rig.WaitFor("VipDialog/Btn");
     rig.RunFor(1);
-    EXPECT_TRUE(rig.CanReach("VipDialog/Btn"));
-    EXPECT_TRUE(rig.CanReach("VipDialog/CloseBtn"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "VipDialog/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"VipDialog/Btn", "VipDialog/CloseBtn"}));
     rig.Shoot(fmt::format("payments/monthly_card_{}", GetParam().Name));
     rig.Tap("VipDialog/CloseBtn");
     rig.RunUntil([] { return !Scenes::Find("VipDialog"); });
@@ -279,8 +279,9 @@ TEST_P(MembershipShapes, TheCardAndTheSubscriptionFit) {
     MenuMgr::Ins->ShowSubscribeDialog();
     rig.WaitFor("SubscribeDialog/Buy");
     rig.RunFor(1);
-    EXPECT_TRUE(rig.CanReach("SubscribeDialog/Terms"));
-    EXPECT_TRUE(rig.CanReach("SubscribeDialog/Close"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "SubscribeDialog/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(
+        rig, {"SubscribeDialog/Buy", "SubscribeDialog/Terms", "SubscribeDialog/Privacy", "SubscribeDialog/Close"}));
     rig.Shoot(fmt::format("payments/subscription_{}", GetParam().Name));
     rig.Tap("SubscribeDialog/Close");
     rig.RunUntil([] { return !Scenes::Find("SubscribeDialog"); });
@@ -290,8 +291,6 @@ TEST_P(MembershipShapes, TheCardAndTheSubscriptionFit) {
     rig.Shoot(fmt::format("payments/monthly_card_item_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowAndWide, MembershipShapes,
-                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::TwentyOneByNine),
-                         ScreenShapes::NameOf);
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, MembershipShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
 
 } // namespace

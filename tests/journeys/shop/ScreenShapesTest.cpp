@@ -22,8 +22,8 @@ TEST_P(ShopShapes, TheShopAndTheChestDialogFit) {
     rig.Tap("Box1");
     rig.WaitFor("OpenBoxPanel/Btn1");
     rig.RunFor(0.6f);
-    EXPECT_TRUE(rig.CanReach("OpenBoxPanel/Btn1"));
-    EXPECT_TRUE(rig.CanReach("OpenBoxPanel/Close"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "OpenBoxPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"OpenBoxPanel/Btn1", "OpenBoxPanel/Close"}));
     rig.Shoot(fmt::format("shop/chest_dialog_{}", GetParam().Name));
     rig.Tap("OpenBoxPanel/Close");
     rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
@@ -74,9 +74,6 @@ TEST_P(ShopShapes, ThePaymentScreensFit) {
     rig.Shoot(fmt::format("payments/token_packs_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, ShopShapes,
-                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::SixteenByNine,
-                                         ScreenShapes::TwentyOneByNine),
-                         ScreenShapes::NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryShape, ShopShapes, ScreenShapes::Every, ScreenShapes::NameOf);
 
 } // namespace

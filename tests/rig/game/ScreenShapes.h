@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/rig/Rig.h"
+
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
@@ -11,15 +13,31 @@ struct ScreenShape {
     glm::ivec2 Size;
 };
 
+/// For the failures of a parameterised test.
+inline void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.Name;
+}
+
 namespace ScreenShapes {
 
 inline const ScreenShape FourByThree{"4x3", {1024, 768}};
 inline const ScreenShape SixteenByNine{"16x9", {1280, 720}};
 inline const ScreenShape TwentyOneByNine{"21x9", {1680, 720}};
 
+/// For INSTANTIATE_TEST_SUITE_P: every shape, or the two that the rig's usual window is not.
+inline const auto Every = testing::Values(FourByThree, SixteenByNine, TwentyOneByNine);
+inline const auto Odd = testing::Values(FourByThree, TwentyOneByNine);
+
 /// Names each instance of a test after its shape.
 inline std::string NameOf(const testing::TestParamInfo<ScreenShape>& info) {
     return info.param.Name;
 }
+
+/// Whether every shown node of that path, a dialog's frame or a panel, lies whole inside the window.
+testing::AssertionResult InTheWindow(const Rig& rig, std::string_view path);
+testing::AssertionResult InTheWindow(const Ref<Node>& node);
+
+/// Whether each of these can be pressed, and lies whole inside the window.
+testing::AssertionResult InReach(const Rig& rig, std::initializer_list<std::string_view> paths);
 
 } // namespace ScreenShapes

@@ -1,0 +1,57 @@
+#include "tests/rig/game/ScreenShapes.h"
+
+#include "engine/os/Window.h"
+#include "tests/rig/OnScreen.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+std::string Describe(const Bounds& bounds) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
+}
+
+/// Half a pixel either way is rounding.
+bool IsInTheWindow(const Bounds& drawn) {
+    const Bounds window = Bounds{Vec2(0), Vec2(Window::Size())}.Outset({Vec2(0.5F), Vec2(0.5F)});
+    return window.Contains(drawn.Min) && window.Contains(drawn.Max);
+}
+
+} // namespace
+
+testing::AssertionResult ScreenShapes::InTheWindow(const Rig& rig, std::string_view path) {
+    const std::vector<Ref<Node>> shown = rig.FindAll(path);
+    if (shown.empty()) {
+        return testing::AssertionFailure() << path << " is not shown";
+    }
+    for (const Ref<Node>& node : shown) {
+        if (testing::AssertionResult inside = InTheWindow(node); !inside) {
+            return inside;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ScreenShapes::InTheWindow(const Ref<Node>& node) {
+    const Bounds drawn = OnScreen(node);
+    if (!IsInTheWindow(drawn)) {
+        return testing::AssertionFailure() << node->Path() << " lies at " << Describe(drawn) << ", beyond the window";
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ScreenShapes::InReach(const Rig& rig, std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        const std::vector<Ref<Node>> shown = rig.FindAll(path);
+        const auto isWhole = [&](const Ref<Node>& node) { return rig.CanReach(node) && IsInTheWindow(OnScreen(node)); };
+        if (shown.empty()) {
+            return testing::AssertionFailure() << path << " is not shown";
+        }
+        if (std::ranges::none_of(shown, isWhole)) {
+            const Bounds drawn = OnScreen(shown.front());
+            return testing::AssertionFailure()
+                   << "a tap does not reach the whole of " << path << ", at " << Describe(drawn);
+        }
+    }
+    return testing::AssertionSuccess();
+}
