@@ -1,5 +1,6 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "platform/local/MainActivity.h"
 #include "platform/local/PayDeskLink.h"
@@ -195,6 +196,7 @@ TEST_P(ExclusivePacksShape, TheBusierDialogFitsTheScreen) {
     rig.WaitFor("IosSpDialog/Pack2/Btn");
     rig.RunFor(0.5f);
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "IosSpDialog/Bg"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "IosSpDialog/Title"));
     EXPECT_TRUE(ScreenShapes::InReach(
         rig, {"IosSpDialog/Close", "IosSpDialog/Pack0/Btn", "IosSpDialog/Pack1/Btn", "IosSpDialog/Pack2/Btn"}));
     rig.Shoot(fmt::format("payments/exclusive_packs_{}", GetParam().Name));
