@@ -32,6 +32,19 @@ Shared<Sprite> ChestIcon(const Reward& reward) {
     return Sprite::Find(fmt::format("chests/chest{}", std::clamp(quality, 0, QualityCount)));
 }
 
+/// A chest of the tables is named by its look, or as a captains' chest.
+std::string ChestNameKey(const Reward& reward) {
+    constexpr int CaptainsChest = 2;
+    const auto chest = reward.Id != 0 ? CfgMgr::All().Find<Config::chest>(reward.Id) : nullptr;
+    if (!chest || chest->quality().empty()) {
+        return "[[reward_chest]]";
+    }
+    if (chest->type() == CaptainsChest) {
+        return "[[reward_captain_chest]]";
+    }
+    return fmt::format("[[reward_chest_look{}]]", std::clamp(chest->quality(0), 1, QualityCount));
+}
+
 /// The crew member's portrait, where the crew cards are at hand; else the crew's sign.
 Shared<Sprite> CrewPortrait(int sailorId) {
     const auto sailor = CfgMgr::All().Find<Config::sailor>(sailorId);
@@ -104,7 +117,7 @@ std::string RewardLook::NameKey(const Reward& reward) {
     case RewardKind::Crew:
         return "[[reward_crew]]";
     case RewardKind::Chest:
-        return "[[reward_chest]]";
+        return ChestNameKey(reward);
     case RewardKind::AvatarBorder:
         return "[[reward_avatar_border]]";
     case RewardKind::PassVip:

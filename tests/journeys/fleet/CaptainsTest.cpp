@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "data/records/MyCaptain.h"
 #include "engine/runtime/VideoPlayer.h"
+#include "engine/ui/controls/Toggle.h"
 #include "rules/CaptainGrowth.h"
 #include "tests/journeys/fleet/FleetRig.h"
 #include "ui/fleet/captains/CaptainInfoUI.h"
@@ -89,5 +90,6 @@ TEST(Captains, ShortGoldOffersTheShop) {
     rig.RunFor(1);
     EXPECT_TRUE(rig.CanReach(rig.FindAll("ShopPanel/GoldItem").front()->Find("Btn")));
     EXPECT_FALSE(rig.IsShown("PromptDialog"));
+    EXPECT_TRUE(rig.FindAll("ShopPanel/GoldTab").at(0)->Get<Toggle>()->IsOn()) << "the tab of the section in view";
     rig.Shoot("shop/gold_short_to_shop");
 }

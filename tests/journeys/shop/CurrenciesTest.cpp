@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -93,6 +94,7 @@ TEST(Currencies, ATokenPacksBonusPaysOnceTokensBuyDiamondsAndGoldAndARestartKeep
         account.mutable_top_up()->set_charged(0);
     });
     OpenTokens(rig);
+    EXPECT_TRUE(rig.FindAll("ShopPanel/TokenTab").at(0)->Get<Toggle>()->IsOn());
     rig.Shoot("payments/token_packs");
     EXPECT_EQ(BadgeOf(rig, PackPlace), "[[first_give]]");
 
@@ -121,6 +123,7 @@ TEST(Currencies, ATokenPacksBonusPaysOnceTokensBuyDiamondsAndGoldAndARestartKeep
     const std::int64_t goldBefore = rig.StoredAccount().player().gold();
     rig.Tap("GoldTab");
     rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.FindAll("ShopPanel/GoldTab").at(0)->Get<Toggle>()->IsOn());
     rig.Shoot("payments/gold");
     rig.Tap(Offer(rig, "GoldItem", 0)->Find("Btn"));
     const ShopJourney::Flight goldFlight =

@@ -225,6 +225,7 @@ TEST(Promotions, InAHolidaySeasonThePopupAndTheCarouselWearTheHolidayPictures) {
     const Ref<Node> contents = rig.FindAll("PromotionDialog/ContentBg").at(0);
     EXPECT_EQ(contents->Get<Image>()->GetSprite(), picture);
     EXPECT_EQ(contents->Get<Rect>()->Size(), picture->Size());
+    ShopJourney::ExpectInside(contents, *contents->Get<Rect>());
     rig.Shoot("shop/promotion_dialog_holiday");
     rig.Tap("PromotionDialog/Close");
     rig.RunUntil([&] { return !rig.IsShown("PromotionDialog"); });

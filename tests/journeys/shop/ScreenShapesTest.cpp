@@ -1,6 +1,9 @@
 #include "tests/rig/game/ScreenShapes.h"
+#include "engine/ui/Rect.h"
+#include "net/MainClient.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,22 @@ TEST_P(ShopShapes, TheShopWithItsPromotionsFits) {
     EXPECT_TRUE(rig.CanReach("ShopPanel/Next"));
     EXPECT_TRUE(rig.CanReach("ShopPanel/Previous"));
     rig.Shoot(fmt::format("shop/shop_promotions_{}", GetParam().Name));
+}
+
+/// The main panel's promotion, alone in its dialog, inside its frame.
+TEST_P(ShopShapes, ThePromotionPopupHoldsItsOffer) {
+    GameRig rig({.Size = GetParam().Size}, {.Promotions = true});
+    ShopJourney::AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    rig.Await(MainClient::Ins->RefreshShop());
+    MainSceneMgr::Ins->RefreshPromotion();
+    rig.Tap("PromotionBtn");
+    rig.WaitFor("PromotionDialog/Close");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.CanReach("PromotionDialog/Close"));
+    const Ref<Node> frame = rig.FindAll("PromotionDialog/ContentBg").at(0);
+    ShopJourney::ExpectInside(frame, *frame->Get<Rect>());
+    rig.Shoot(fmt::format("shop/promotion_dialog_{}", GetParam().Name));
 }
 
 /// The screens of a payment, whole and clear at every shape: the chest offer for money, the stand-in's page and the

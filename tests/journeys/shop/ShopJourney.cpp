@@ -1,6 +1,7 @@
 #include "tests/journeys/shop/ShopJourney.h"
 
 #include "engine/core/strings/Parse.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
@@ -85,6 +86,23 @@ Flight WatchFlight(GameRig& rig, const std::string& icon, const Ref<Text>& label
         rig.Step();
     }
     return flight;
+}
+
+void ExpectInside(const Ref<Node>& node, const Rect& frame) {
+    constexpr float Slack = 1;
+    for (const Ref<Node>& child : node->Children()) {
+        if (!GameRig::IsShown(child)) {
+            continue;
+        }
+        if (const Ref<Rect> rect = child->Get<Rect>()) {
+            const Bounds inFrame = rect->BoundsIn(frame);
+            const Bounds whole = frame.LocalBounds();
+            EXPECT_TRUE(inFrame.Min.x >= whole.Min.x - Slack && inFrame.Max.x <= whole.Max.x + Slack &&
+                        inFrame.Min.y >= whole.Min.y - Slack && inFrame.Max.y <= whole.Max.y + Slack)
+                << child->Name() << " reaches outside " << frame.GetNode()->Name();
+        }
+        ExpectInside(child, frame);
+    }
 }
 
 void ExpectFlight(const Flight& flight, int64_t from, int64_t to) {

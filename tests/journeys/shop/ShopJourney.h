@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class Rect;
 class Text;
 
 /// What the journeys of the chests and the shop do again and again.
@@ -28,6 +29,9 @@ void ShowOffer(GameRig& rig, const std::string& offer);
 
 /// Watches the stand-in's advert to its reward.
 void WatchAdvert(GameRig& rig);
+
+/// Names each shown piece below the node that reaches outside the frame.
+void ExpectInside(const Ref<Node>& node, const Rect& frame);
 
 /// What the top bar showed while a purchase's currency flew to it.
 struct Flight {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/layout/Arranger.h"
 #include "ui/economy/promotions/HolidayDress.h"
 #include "ui/economy/promotions/OfferTemplates.h"
 #include "ui/economy/promotions/PromotionDiamondUI.h"
@@ -28,9 +29,22 @@ void PromotionDialogMgr::Init(int type, int index) {
         offer = OfferTemplates{PromotionChest, PromotionParts, PromotionCaptain, PromotionIap, PromotionNewParts}.Make(
             *promotion, ContentBg);
     }
-    if (!offer) {
+    if (offer) {
+        FitInside(offer);
+    } else {
         Log::Warning("The promotion popup has nothing to show for {} of kind {}", index, type);
         CloseAnim("");
+    }
+}
+
+// The shop's carousel keeps room beside an offer for its arrows, which this dialog does not have.
+void PromotionDialogMgr::FitInside(const Ref<Node>& offer) {
+    constexpr float Margin = 40;
+    if (const Ref<Arranger> row = offer->Get<Arranger>()) {
+        Edges padding = row->Padding();
+        padding.Low.x = Margin;
+        padding.High.x = Margin;
+        row->SetPadding(padding);
     }
 }
 

@@ -21,6 +21,7 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void FitInside(const Ref<Node>& offer);
 
     Ref<Node> ContentBg;
     Ref<Node> PromotionChest;

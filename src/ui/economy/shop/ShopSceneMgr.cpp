@@ -107,6 +107,37 @@ void ShopSceneMgr::OnEnable() {
     GameData::OpenBoxType = GameData::TOpenBoxType_Menu;
 }
 
+// The lit tab follows the panel in view, however it came there.
+void ShopSceneMgr::OnFrame() {
+    if (Items.empty()) {
+        return;
+    }
+    Panel lit = ShownPanel();
+    // The last panels may never reach the top: at the end of the scroll, the one asked for is lit.
+    const bool atEnd = Scroll->Offset().y >= Scroll->Range().y - 1;
+    if (atEnd && chosen > lit && Find(chosen)) {
+        lit = chosen;
+    }
+    const int tab = std::max(lit - 1, 0);
+    if (Tabs->Selected() != tab) {
+        Tabs->Show(tab);
+    }
+}
+
+ShopSceneMgr::Panel ShopSceneMgr::ShownPanel() const {
+    constexpr float Reach = PanelGap;
+    float top = 0;
+    Panel shown = Items.front().Kind;
+    for (const Listed& item : Items) {
+        if (top > Scroll->Offset().y + Reach) {
+            break;
+        }
+        shown = item.Kind;
+        top += item.Root->Get<Rect>()->Size().y + PanelGap;
+    }
+    return shown;
+}
+
 void ShopSceneMgr::SetIndex(int index) {
     Ins = this;
     InitList(index);
@@ -149,6 +180,7 @@ void ShopSceneMgr::ChangeToIndex(int index) {
 }
 
 void ShopSceneMgr::ScrollToPanel(int index, bool withAnimation) {
+    chosen = static_cast<Panel>(index);
     // An absent panel stands for the next one that is listed, and the first one for the top.
     float offset = 0;
     for (const Listed& item : Items) {

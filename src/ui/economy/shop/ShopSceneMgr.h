@@ -48,8 +48,11 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnFrame() override;
     void OnDestroy() override;
     Task<> IInitList(int index);
+    /// The panel at the top of the scroll.
+    Panel ShownPanel() const;
     Task<> IRemainig();
     Ref<Node> Find(Panel kind) const;
 
@@ -69,4 +72,5 @@ private:
     TaskHandle RmainingC;
     Ref<Node> OtherLayer;
     bool OtherLayerVisible = false;
+    Panel chosen = Promotion; ///< The panel last scrolled to.
 };
