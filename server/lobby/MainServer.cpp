@@ -98,9 +98,11 @@ int MainServer::PickUpGems(PlayerId player, int gems) {
 }
 
 void MainServer::OnBattleOver(const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players) {
+    Msg::GameOver shown = result;
+    ShowClanRoomGems(world, plan, shown);
     // Every player of the battle, and the clans of its rooms, are paid together, or none of them.
     InOneBatch(world.Store, [&] {
-        SettleBattle(world, plan, result, players);
+        SettleBattle(world, plan, shown, players);
         SettleClanRoom(world, plan, result);
     });
 }

@@ -179,6 +179,15 @@ TEST_F(ClanBattle, RoomsMatchedTogetherAreEachSettledAndScoredInTheEveningsClanM
     battle.Finish(annsTeam);
     RunFor(0.1);
 
+    // Each player's result shows the gems that his room's battle paid him.
+    const auto settings = Data().Settings<Config::clan>();
+    for (const auto& [sailor, won] : {std::pair{&ann, true}, std::pair{&dan, dansResult == "1"}}) {
+        const auto over = sailor->Main->Await<Msg::GameOver>();
+        const auto own = std::ranges::find(over.records(), sailor->Id, &Msg::BattleRecord::playerid);
+        ASSERT_NE(own, over.records().end());
+        EXPECT_EQ(own->clanbattlerewardgem(), won ? settings->clan_battle_win_gem() : settings->clan_battle_lose_gem());
+    }
+
     // Both rooms are gone, and each clan is told of its own result.
     EXPECT_EQ(server->Records().Rooms.Find(ours), nullptr);
     EXPECT_EQ(server->Records().Rooms.Find(theirs), nullptr);

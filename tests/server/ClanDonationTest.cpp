@@ -85,7 +85,11 @@ TEST_F(ClanDonations, AGiftMovesAPieceFromGiverToAskerAndCountsForTheGiverAlone)
     EXPECT_EQ(given.donatecd(), Server::ClanDonations::GiveCooldown);
     EXPECT_EQ(CannonParts(giver.Id), 2);
     EXPECT_EQ(CannonParts(asker.Id), 1);
-    EXPECT_FALSE(asker.Main->Take<Msg::Notice>().empty());
+    const auto notices = asker.Main->Take<Msg::Notice>();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices.front().msgtype(), Msg::NT_BeDonated);
+    EXPECT_EQ(notices.front().msg(),
+              fmt::format("{},{},{}", ship, static_cast<int>(Msg::MT_Cannon), giver.Record().name()));
 
     // Each member reads his own gifts in the last field.
     EXPECT_EQ(Split(RequestLine(giver).msg(), ',').at(5), "1");

@@ -154,6 +154,7 @@ TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {
 
     const auto& clans = server->Records().Clans.All();
     ASSERT_EQ(clans.size(), 8U);
+    const Sailor viewer = LogIn("viewer");
     std::set<int> conditions, levels, jobs, lines;
     int accepting = 0;
     for (const auto& [number, clan] : clans) {
@@ -163,6 +164,12 @@ TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {
         for (const ClanMember& member : clan.members()) {
             jobs.insert(member.job());
             EXPECT_EQ(server->Players().Find(member.player())->player().clantag(), clan.tag());
+            // His profile, as other players open it, names his clan and his job in it.
+            const auto profile = viewer.Main->Ask(Make<Msg::GetPlayerPublishR>("playerId: {}", member.player()));
+            EXPECT_EQ(profile.player().clantag(), clan.tag());
+            EXPECT_EQ(profile.player().clanname(), clan.name());
+            EXPECT_EQ(profile.player().clanjob(), member.job());
+            EXPECT_EQ(profile.player().clanlv(), clan.lv());
         }
         for (const ChatLine& line : clan.chats()) {
             lines.insert(line.kind());

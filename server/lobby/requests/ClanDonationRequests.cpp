@@ -182,7 +182,8 @@ Msg::DonateA::Rlt TryGive(const Caller& caller, const Msg::DonateR& request) {
         }
     });
     RetellRequest(world, number, given);
-    Notify(world, asker, Msg::NT_BeDonated, fmt::format("{},{}", given.ship(), static_cast<int>(given.module())));
+    Notify(world, asker, Msg::NT_BeDonated,
+           fmt::format("{},{},{}", given.ship(), static_cast<int>(given.module()), caller.Player().name()));
 
     const int tokens = Rules::Donations::RewardOf(rules, quality);
     wallet.Grant(Reward::Of(Currency::ClanToken, tokens));

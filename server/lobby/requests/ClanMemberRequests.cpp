@@ -190,7 +190,7 @@ bool IsInvited(const Clan& clan, PlayerId player) {
     return std::ranges::any_of(clan.invitations(), [&](const auto& entry) { return entry.player() == player; });
 }
 
-/// Whom the caller may invite: players in no clan, friends first, then those with most trophies.
+/// Whom the caller may invite: players in no clan to whom clans are open, friends first, then those with most trophies.
 void SendCandidates(const Caller& caller, const Msg::ClanInviteListR&, Msg::ClanInviteListA& answer) {
     const Clan* clan = caller.Game.Records.Clans.Find(ClanNumberOf(caller));
     if (clan == nullptr) {
@@ -200,7 +200,8 @@ void SendCandidates(const Caller& caller, const Msg::ClanInviteListR&, Msg::Clan
     const auto isFriend = [&](PlayerId id) { return friends != nullptr && Holds(friends->friends(), id); };
     std::vector<std::pair<std::tuple<bool, int, PlayerId>, PlayerId>> candidates;
     for (const auto& [id, account] : caller.Game.Players.All()) {
-        if (id != caller.Player().id() && account.player().clantag().empty() && !IsInvited(*clan, id)) {
+        if (id != caller.Player().id() && account.player().clantag().empty() && !IsInvited(*clan, id) &&
+            HasClansOpen(caller.Game.Data, account.player())) {
             candidates.push_back({{!isFriend(id), -account.player().score(), id}, id});
         }
     }
@@ -242,6 +243,9 @@ Msg::ClanInviteA::Rlt TryInvite(const Caller& caller, const Msg::ClanInviteR& re
     if (!invited->player().clantag().empty()) {
         return Msg::ClanInviteA::Err_InOther;
     }
+    if (!HasClansOpen(caller.Game.Data, invited->player())) {
+        return Msg::ClanInviteA::Err_Limited;
+    }
     caller.Game.Records.Clans.Edit(number, [&](Clan& edited) {
         if (!IsInvited(edited, request.playerid())) {
             ClanInvitation& invitation = *edited.add_invitations();
@@ -259,6 +263,10 @@ void Invite(const Caller& caller, const Msg::ClanInviteR& request, Msg::ClanInvi
 }
 
 void SendInvitations(const Caller& caller, const Msg::InvitedListR&, Msg::InvitedListA& answer) {
+    // An invitation waits, unseen, until clans open to him.
+    if (!HasClansOpen(caller.Game.Data, caller.Player())) {
+        return;
+    }
     for (const auto& [number, clan] : caller.Game.Records.Clans.All()) {
         if (IsInvited(clan, caller.Player().id())) {
             *answer.add_inviteinfos() = InvitationOf(clan);
@@ -281,6 +289,9 @@ Msg::DealClanInviteA::Rlt TryAnswerInvitation(const Caller& caller, const Msg::D
     }
     if (!caller.Player().clantag().empty()) {
         return Msg::DealClanInviteA::Err_InOtherClan;
+    }
+    if (!HasClansOpen(caller.Game.Data, caller.Player())) {
+        return Msg::DealClanInviteA::Other;
     }
     if (IsFull(caller.Game.Data, *clan)) {
         return Msg::DealClanInviteA::Err_MaxMember;

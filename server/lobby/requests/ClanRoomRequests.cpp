@@ -256,12 +256,28 @@ void SendWindow(const Caller&, const Msg::GetBattleActiveInfoR&, Msg::GetBattleA
 }
 
 /// Pays the room's players, scores them in the clan match of the room's window, and tells the clan how it went.
+bool HasWon(const TeamRoom& room, const BattlePlan& plan, const Msg::GameOver& result) {
+    const auto host = std::ranges::find(plan.Roster, room.Host, &Msg::PVPPlayer::id);
+    return host != plan.Roster.end() && host->teamid() == result.winteam();
+}
+
+int GemsOf(const World& world, const TeamRoom& room, const BattlePlan& plan, const Msg::GameOver& result) {
+    const auto settings = world.Data.Settings<Config::clan>();
+    return HasWon(room, plan, result) ? settings->clan_battle_win_gem() : settings->clan_battle_lose_gem();
+}
+
+/// The clan rooms that fought in that battle: two clans' rooms may have been matched into one.
+std::vector<TeamRoom> RoomsOfBattle(const World& world, const BattlePlan& plan) {
+    std::vector<TeamRoom> fought;
+    std::ranges::copy_if(world.Records.Rooms.All(), std::back_inserter(fought),
+                         [&](const TeamRoom& room) { return room.Clan != 0 && room.Battle == plan.RoomId; });
+    return fought;
+}
+
 void SettleOneClanRoom(World& world, const TeamRoom& room, const BattlePlan& plan, const Msg::GameOver& result) {
     world.Records.Rooms.Close(room.Id);
-    const auto host = std::ranges::find(plan.Roster, room.Host, &Msg::PVPPlayer::id);
-    const bool won = host != plan.Roster.end() && host->teamid() == result.winteam();
-    const auto settings = world.Data.Settings<Config::clan>();
-    const int gems = won ? settings->clan_battle_win_gem() : settings->clan_battle_lose_gem();
+    const bool won = HasWon(room, plan, result);
+    const int gems = GemsOf(world, room, plan, result);
     for (const TeamRoom::Seat& seat : room.Seats) {
         world.Players.Edit(seat.Player,
                            [&](Account& account) { account.mutable_player()->set_gem(account.player().gem() + gems); });
@@ -300,12 +316,19 @@ void EndClanRooms(World& world) {
     }
 }
 
+void ShowClanRoomGems(const World& world, const BattlePlan& plan, Msg::GameOver& result) {
+    for (const TeamRoom& room : RoomsOfBattle(world, plan)) {
+        const int gems = GemsOf(world, room, plan, result);
+        for (Msg::BattleRecord& record : *result.mutable_records()) {
+            if (room.Holds(record.playerid())) {
+                record.set_clanbattlerewardgem(gems);
+            }
+        }
+    }
+}
+
 void SettleClanRoom(World& world, const BattlePlan& plan, const Msg::GameOver& result) {
-    // Two clans' rooms may have been matched into one battle: each is settled.
-    std::vector<TeamRoom> fought;
-    std::ranges::copy_if(world.Records.Rooms.All(), std::back_inserter(fought),
-                         [&](const TeamRoom& room) { return room.Clan != 0 && room.Battle == plan.RoomId; });
-    for (const TeamRoom& room : fought) {
+    for (const TeamRoom& room : RoomsOfBattle(world, plan)) {
         SettleOneClanRoom(world, room, plan, result);
     }
 }

@@ -131,6 +131,10 @@ bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptC
     });
 }
 
+bool HasClansOpen(const Tables& tables, const Msg::Player& player) {
+    return player.lv() >= tables.Settings<Config::unlock_sys>()->guild();
+}
+
 void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(Msg::Player&)>& change) {
     if (player == caller.Player().id()) {
         change(caller.Player());

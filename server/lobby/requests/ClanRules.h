@@ -27,13 +27,17 @@ int RequiredScore(const Tables& tables, const Clan& clan);
 
 /// The part of a region after its last "::", which is a country.
 std::string_view CountryOf(std::string_view region);
-/// A clan's name fit to be stored and to stand in a comma record: not blank, and no comma or control character.
+/// A clan's name fit to be stored and to stand in a comma record: not blank, and no comma, control character or turn
+/// of direction.
 bool IsStorableName(std::string_view text);
-/// A description, which may be empty and hold commas, but no control character.
+/// A description, which may be empty and hold commas, but no control character or turn of direction.
 bool IsStorableDescription(std::string_view text);
 /// Whether the settings of a create or an edit are among those the dialog offers.
 bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon);
 bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan = 0);
+
+/// Whether the player has reached the level at which clans open to him: below it he is neither invited nor joins.
+bool HasClansOpen(const Tables& tables, const Msg::Player& player);
 
 /// Changes any player's account: the caller's own directly, another's through `Players.Edit`.
 void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(Msg::Player&)>& change);

@@ -4,6 +4,7 @@
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/records/ClanRecords.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
@@ -63,6 +64,19 @@ void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA&
     answer.set_guidesteps(Join(pending, ","));
 }
 
+/// His clan, as the clan's own record has it.
+void ShowClanOf(const World& world, PlayerId player, Msg::PlayerPublish& profile) {
+    const Clan* clan = ClanRecords::OfPlayer(world.Records, player);
+    if (clan == nullptr) {
+        return;
+    }
+    profile.set_clantag(clan->tag());
+    profile.set_clanname(clan->name());
+    profile.set_clanjob(ClanRecords::JobOf(*clan, player));
+    profile.set_clanicon(clan->icon());
+    profile.set_clanlv(clan->lv());
+}
+
 void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& request, Msg::GetPlayerPublishA& answer) {
     const Account* account = caller.Game.Players.Find(request.playerid());
     if (account == nullptr) {
@@ -93,6 +107,7 @@ void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& reque
     if (const auto* captain = FindById(account->captains(), player.nowcaptain())) {
         profile.set_captainlv(captain->lv());
     }
+    ShowClanOf(caller.Game, player.id(), profile);
 }
 
 bool IsTaken(const Caller& caller, const std::string& name) {

@@ -78,6 +78,8 @@ Msg::Player4ClanMatch RoomSeatOf(const World& world, PlayerId id);
 void LeaveClanRoom(World& world, PlayerId player);
 /// Closes the clan rooms whose time is up (the end of the evening or `battle_room_dur`), each as its host's leaving.
 void EndClanRooms(World& world);
+/// Writes into the records of a clan room's players the gems that the room's battle pays them.
+void ShowClanRoomGems(const World& world, const BattlePlan& plan, Msg::GameOver& result);
 /// Writes the result of a clan room's battle into its clan's chat, and pays its players.
 void SettleClanRoom(World& world, const BattlePlan& plan, const Msg::GameOver& result);
 /// Tells the others in the caller's team room of his new ship or captain.

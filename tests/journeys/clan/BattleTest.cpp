@@ -280,8 +280,18 @@ TEST(ClanRooms, AMemberJoinsFromTheChatChangesShipAndBothSailOneBattle) {
     const auto own = std::ranges::find(battle.Plan().Roster, me, &Msg::PVPPlayer::id);
     battle.Finish(own->teamid());
     rig.RunUntil([] { return HasRoomLine("1"); }, 30);
-    EXPECT_EQ(rig.StoredAccount().player().gem(), 500 - CfgMgr::Settings<Config::clan>()->create_price() +
-                                                      CfgMgr::Settings<Config::clan>()->clan_battle_win_gem());
+    const int wonGems = CfgMgr::Settings<Config::clan>()->clan_battle_win_gem();
+    EXPECT_EQ(rig.StoredAccount().player().gem(), 500 - CfgMgr::Settings<Config::clan>()->create_price() + wonGems);
+    // The rewards step shows what the room's battle paid.
+    for (int second = 0; second < 60 && !rig.IsShown("GameOverStep3/Currency"); ++second) {
+        if (rig.IsShown("Foot/Ok")) {
+            rig.Tap("Foot/Ok");
+        }
+        rig.RunFor(1);
+    }
+    rig.RunFor(2);
+    EXPECT_EQ(rig.TextOf("GameOverStep3/Currency/ClanBattleGemText"), "+" + std::to_string(wonGems));
+    rig.Shoot("clan/room_rewards");
     SailHome(rig);
     ClanJourney::OpenClanScene(rig);
     rig.Tap("RoomTabBtn");

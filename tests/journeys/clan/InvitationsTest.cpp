@@ -1,3 +1,4 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "server/world/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
@@ -15,13 +16,26 @@ bool HasOwnLine(Msg::ClanChatType kind) {
     });
 }
 
-} // namespace
-
-TEST(Invitations, ANewPlayerJoinsByAnInvitationInTheChatDialogAndReadsTheClansLines) {
-    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+/// A new player, to whom the seeded clan's invitation shows only once he has reached the level at which clans open.
+void LogInAndGrowToTheClansLevel(GameRig& rig) {
     rig.LogIn("Flask");
     rig.WaitForScene("menu1");
-    rig.RunUntil([] { return !GameData::InviteList.empty(); }, 30);
+    rig.RunFor(3);
+    EXPECT_TRUE(GameData::InviteList.empty());
+    rig.EditAccount([](Server::Account& account) {
+        account.mutable_player()->set_lv(CfgMgr::Settings<Config::unlock_sys>()->guild());
+    });
+    // The menu fetches its invitations again on its way back from a cut link.
+    rig.CutMainLink();
+    rig.RunUntil([] { return !GameData::InviteList.empty(); }, 60);
+    rig.RunFor(1);
+}
+
+} // namespace
+
+TEST(Invitations, APlayerWhoReachesTheClansLevelJoinsByAnInvitationInTheChatDialogAndReadsTheClansLines) {
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    LogInAndGrowToTheClansLevel(rig);
     MenuMgr::Ins->ShowChat();
     rig.WaitFor("ChatDialog");
     rig.Tap("ClanTab");
@@ -48,9 +62,7 @@ TEST(Invitations, ANewPlayerJoinsByAnInvitationInTheChatDialogAndReadsTheClansLi
 
 TEST(Invitations, ARefusedInvitationLeavesTheListAndTheEmptyNoteShows) {
     GameRig rig({.Size = {1024, 768}}, {.SeededPlayers = Server::Seeding::WorldPlayers});
-    rig.LogIn("Flask");
-    rig.WaitForScene("menu1");
-    rig.RunUntil([] { return !GameData::InviteList.empty(); }, 30);
+    LogInAndGrowToTheClansLevel(rig);
     MenuMgr::Ins->ShowChat();
     rig.WaitFor("ChatDialog");
     rig.Tap("ClanTab");

@@ -3,13 +3,18 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "server/records/ClanRecords.h"
+#include "server/world/Seeding.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/menu/profile/GuildFlagMgr.h"
 #include "ui/menu/profile/ModifyInfoMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/ranks/RankRowUI.h"
+#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/rules/BossBattleRulesMgr.h"
+#include "ui/widgets/PlayerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +136,36 @@ TEST(Profile, ARankingRowOpensItAndTheFlagPickerHandsBackACountry) {
     rig.Tap("CountryView/Item2");
     EXPECT_EQ(chosen, "BR");
 }
+
+class SeededProfile : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(SeededProfile, AClanMemberTappedInTheRankingsShowsHisClan) {
+    const ScreenShape shape = GetParam();
+    GameRig rig({.Size = shape.Size}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.EnterMenu();
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->RankItem);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    const auto& records = rig.TheServer().Records();
+    const auto rows = rig.WaitFor("RankPanel/WeeklyPanel")->GetAllBelow<PlayerRow>();
+    const auto member = std::ranges::find_if(
+        rows, [&](const Ref<PlayerRow>& row) { return Server::ClanRecords::OfPlayer(records, row->PlayerId()); });
+    ASSERT_NE(member, rows.end());
+    const Server::Clan& clan = *Server::ClanRecords::OfPlayer(records, (*member)->PlayerId());
+    rig.Tap(rig.ScrollTo(*member));
+    rig.WaitFor("PlayerInfoPanel");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("PlayerInfoPanel/GuildName"), clan.name());
+    EXPECT_FALSE(rig.IsShown("PlayerInfoPanel/NoOwnGuildText"));
+    rig.Shoot(std::string("profile/seeded_member_") + shape.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeededProfile,
+                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::SixteenByNine,
+                                         ScreenShapes::TwentyOneByNine),
+                         ScreenShapes::NameOf);
 
 TEST(Rules, TheBossRewardsComeInBracketsOfRanks) {
     GameRig rig;

@@ -156,6 +156,9 @@ void GuildChatAskForItemUI::CheckDonateTime() {
     if (SelfProgressText) {
         SelfProgressText->GetNode()->SetActive(!resting);
     }
+    if (SelfProgressRow) {
+        SelfProgressRow->SetActive(!resting);
+    }
     StopTask(RemainingTask);
     if (resting && GetNode()->ActiveInScene()) {
         Start(IRemaining(), RemainingTask);

@@ -52,7 +52,7 @@ private:
     REFLECT(GuildChatAskForItemUI, Component,
             Fields(ShipName, PiceName, Icon, IconBg, ProgressBar, ProgressText, AttrSprs, RamSpr, AttrBgSprs,
                    Name1Colors, Name2OutlineColors, NormalSpr, DisableSpr),
-            Optional(Name, SelfProgressText, Btn, RemainingTime), Actions(Donate));
+            Optional(Name, SelfProgressText, SelfProgressRow, Btn, RemainingTime), Actions(Donate));
 
     void SetBtnEnable(bool enable);
     void ShowProgress(int given, int wanted);
@@ -69,6 +69,8 @@ private:
     Ref<Image> ProgressBar;
     Ref<Text> ProgressText;
     Ref<Text> SelfProgressText;
+    /// The own pieces with their caption, which the countdown takes the place of while the player rests.
+    Ref<Node> SelfProgressRow;
     Ref<Button> Btn;
     Ref<Text> RemainingTime;
     std::vector<Shared<Sprite>> AttrSprs;

@@ -90,7 +90,7 @@ private:
     Ref<Text> ClanBattleGemText;
     Ref<Image> CurrencyIcon;
     Ref<LanguageLabel> TipsText2;
-    Shared<Sprite> ClanTokenSpr;
+    Shared<Sprite> ClanTokenSpr; ///< the picture of the gems that a clan battle pays
 
     Ref<Node> DiamonItem;
     Ref<Text> AddDiamondNum;

@@ -63,13 +63,13 @@ void GameOverPanel1::FillPoints(const Msg::BattleRecord& record) {
 }
 
 void GameOverPanel1::FillCurrency(const Msg::BattleRecord& record) {
-    const int tokens = record.clanbattlerewardgem();
-    RewardGold = tokens > 0 ? 0 : record.rewardgold();
-    Items.at(CurrencyItem)->SetActive(tokens > 0 || RewardGold > 0);
-    ClanBattleGemText->SetText(Results::Gain(tokens > 0 ? tokens : RewardGold));
-    if (tokens > 0) {
+    const int clanGems = record.clanbattlerewardgem();
+    RewardGold = clanGems > 0 ? 0 : record.rewardgold();
+    Items.at(CurrencyItem)->SetActive(clanGems > 0 || RewardGold > 0);
+    ClanBattleGemText->SetText(Results::Gain(clanGems > 0 ? clanGems : RewardGold));
+    if (clanGems > 0) {
         CurrencyIcon->SetSprite(ClanTokenSpr);
-        TipsText2->UpdateValue("[[result_clan_tokens]]");
+        TipsText2->UpdateValue("[[currency_gems]]");
     }
 
     HasExtraReward = record.hasextrareward() && record.rewardgold() > 0;

@@ -1,0 +1,63 @@
+#include "server/records/ClanRecords.h"
+#include "server/records/FriendRecords.h"
+#include "server/world/WorldClock.h"
+#include "tests/server/ServerTest.h"
+
+namespace {
+
+/// Ann leads a clan that invites; Bob, her friend, has just started, below the level at which clans open to him.
+class ClanInvitations : public ServerTest {
+protected:
+    ClanInvitations() {
+        AddClan(1, "#ANN", {{ann.Id, Msg::Leader}});
+        Server::FriendRecords::Befriend(server->Records(), ann.Id, bob.Id);
+    }
+
+    bool IsCandidate(const Sailor& sailor) {
+        const auto listed = ann.Main->Ask<Msg::ClanInviteListR>().applyplayers();
+        return std::ranges::any_of(listed, [&](const Msg::Player4Clan& row) { return row.id() == sailor.Id; });
+    }
+
+    void SetLevel(const Sailor& sailor, int level) {
+        server->Players().Edit(sailor.Id, [&](Server::Account& account) { account.mutable_player()->set_lv(level); });
+    }
+
+    Sailor ann = LogIn("ann");
+    Sailor bob = LogIn("bob");
+};
+
+TEST_F(ClanInvitations, APlayerBelowTheClansLevelIsNeitherOfferedNorInvitedNorJoins) {
+    const int opensAt = Data().Settings<Config::unlock_sys>()->guild();
+    SetLevel(bob, opensAt - 1);
+    EXPECT_FALSE(IsCandidate(bob));
+    EXPECT_EQ(ann.Main->Ask(Make<Msg::ClanInviteR>("playerID: {}", bob.Id)).rlt(), Msg::ClanInviteA::Err_Limited);
+    EXPECT_TRUE(bob.Main->Take<Msg::InviteInfo>().empty());
+
+    // An invitation that waits for him stays unseen, and cannot be taken, until he reaches the level.
+    server->Records().Clans.Edit(1, [&](Server::Clan& clan) {
+        Server::ClanInvitation& invitation = *clan.add_invitations();
+        invitation.set_player(bob.Id);
+        invitation.set_at(Server::WorldClock::Now());
+        invitation.set_by(ann.Id);
+    });
+    EXPECT_TRUE(bob.Main->Ask<Msg::InvitedListR>().inviteinfos().empty());
+    const auto accept = Make<Msg::DealClanInviteR>(R"(clanTag: "#ANN" accept: true)");
+    EXPECT_EQ(bob.Main->Ask(accept).rlt(), Msg::DealClanInviteA::Other);
+    EXPECT_EQ(Server::ClanRecords::NumberOfPlayer(server->Records(), bob.Id), 0);
+
+    SetLevel(bob, opensAt);
+    const auto invitations = bob.Main->Ask<Msg::InvitedListR>().inviteinfos();
+    EXPECT_TRUE(
+        std::ranges::any_of(invitations, [](const auto& invitation) { return invitation.clantag() == "#ANN"; }));
+    EXPECT_EQ(bob.Main->Ask(accept).rlt(), Msg::DealClanInviteA::AcceptSuccess);
+    EXPECT_EQ(Server::ClanRecords::NumberOfPlayer(server->Records(), bob.Id), 1);
+
+    const Sailor cid = LogIn("cid");
+    Server::FriendRecords::Befriend(server->Records(), ann.Id, cid.Id);
+    SetLevel(cid, opensAt);
+    EXPECT_TRUE(IsCandidate(cid));
+    EXPECT_EQ(ann.Main->Ask(Make<Msg::ClanInviteR>("playerID: {}", cid.Id)).rlt(), Msg::ClanInviteA::Success);
+    EXPECT_EQ(cid.Main->Await<Msg::InviteInfo>().clantag(), "#ANN");
+}
+
+} // namespace
