@@ -44,7 +44,7 @@ Ref<Node> ShowCaptain(const Ref<Node>& icon, int captainId, const std::vector<Sh
         SetSprite(icon->Find("SkillBg"), ShipResources::GetCaptainSkillBgSprByQ(captain->quality()));
     }
     SetSprite(icon->Find("Image"), ShipResources::GetCaptainCardSprById(captainId));
-    SetSprite(icon->Find("SkillIcon"), ShipResources::GetCaptainSkillSprById(captainId));
+    SetSprite(icon->Find("SkillBg/SkillIcon"), ShipResources::GetCaptainSkillSprById(captainId));
     return icon;
 }
 
