@@ -4,6 +4,7 @@
 #include "config/CfgMgr.h"
 #include "data/ServerValues.h"
 #include "engine/ui/Image.h"
+#include "ui/activities/signin/NewSignCrewCardUI.h"
 #include "ui/activities/signin/NewSignShipSkinUI.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 
@@ -65,9 +66,13 @@ Ref<Node> ShowModulePart(const Ref<Node>& icon, int shipId, int module) {
 }
 
 Ref<Node> ShowCrew(const Ref<Node>& icon, int sailorId) {
+    if (const Ref<NewSignCrewCardUI> tap = icon->Get<NewSignCrewCardUI>()) {
+        tap->Init(sailorId);
+    }
     const auto sailor = CfgMgr::GetRecordById<Config::sailor>(sailorId);
     if (sailor && CrewCardResourceMgr::Ins) {
-        SetSprite(icon->Find("Pos"), CrewCardResourceMgr::Ins->GetSpr(sailor->icon_name()));
+        CrewCardResourceMgr::Ins->InitCard(icon->Find("Pos"), sailor->icon_name(), sailor->level(), sailor->color(),
+                                           true);
     }
     return icon;
 }
