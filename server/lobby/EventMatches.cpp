@@ -257,7 +257,7 @@ Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id) {
     if (found != standings.end()) {
         return *found;
     }
-    return {id, 0, static_cast<int>(standings.size()) + 1};
+    return {id, 0, Unranked};
 }
 
 Standing OwnStanding(const World& world, const Competition& competition, PlayerId player) {
@@ -266,7 +266,7 @@ Standing OwnStanding(const World& world, const Competition& competition, PlayerI
     }
     const std::int64_t clan = ClanRecords::NumberOfPlayer(world.Records, player);
     if (clan == 0) {
-        return {0, 0, 0};
+        return {0, 0, Unranked};
     }
     return StandingOf(ClanStandings(world, competition), clan);
 }

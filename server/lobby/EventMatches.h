@@ -62,13 +62,16 @@ struct Standing {
     int Rank = 0; ///< from 1
 };
 
+/// The place of one without points, or a player without a clan in a ranking of clans.
+constexpr int Unranked = 0;
+
 /// A player's points in it, seeded or real.
 int PointsOf(const World& world, const Competition& competition, PlayerId player);
 
 /// Those with points, best first; the older account or clan wins a tie.
 std::vector<Standing> PlayerStandings(const World& world, const Competition& competition);
 std::vector<Standing> ClanStandings(const World& world, const Competition& competition);
-/// Where one stands in such a list: his place, or the place after the last for one who has no points.
+/// Where one stands in such a list: his place, or `Unranked` for one who has no points.
 Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id);
 
 /// The own standing in the competition: the player's, or his clan's in a clan competition.

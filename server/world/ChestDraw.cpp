@@ -102,8 +102,11 @@ void AddPieces(RandomGenerator& random, int type, const std::vector<Candidate>& 
 }
 
 void DrawOne(const Tables& tables, RandomGenerator& random, const Account& account, const Config::chest::Record& row,
-             int arena, std::vector<Reward>& drawn) {
-    const ChestContents contents = ChestContents::Of(tables, row.id(), arena);
+             int arena, std::int64_t parts, std::vector<Reward>& drawn) {
+    ChestContents contents = ChestContents::Of(tables, row.id(), arena);
+    if (parts > 0) {
+        contents.PartCount = static_cast<int>(parts);
+    }
     if (contents.Gold > 0) {
         drawn.push_back(Reward::Of(Currency::Gold, contents.Gold));
     }
@@ -124,7 +127,7 @@ std::vector<Reward> Draw(const Tables& tables, RandomGenerator& random, const Ac
     const Row<Config::chest> row = RowOf(tables, chest, arena);
     std::vector<Reward> contents;
     for (std::int64_t drawn = 0; row && drawn < chest.Count; ++drawn) {
-        DrawOne(tables, random, account, *row, arena, contents);
+        DrawOne(tables, random, account, *row, arena, chest.Parts, contents);
     }
     return contents;
 }

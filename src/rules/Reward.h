@@ -42,6 +42,8 @@ struct Reward {
     int Module = 0;
     /// The quality of a chest that has no row of its own.
     int Quality = 0;
+    /// The pieces that such a chest holds, where the row that gives it names them; 0 leaves them to the chest.
+    std::int64_t Parts = 0;
 
     bool IsNone() const { return Kind == RewardKind::None; }
     friend bool operator==(const Reward&, const Reward&) = default;

@@ -76,7 +76,8 @@ Reward ChestTable(int kind, int rewardId, std::int64_t num, bool skinTokens) {
     }
     // The chest model's kind and quality, as the chest-opening view loads them.
     const int quality = kind == 4 ? rewardId : std::max(1, rewardId - 1);
-    return {.Kind = RewardKind::Chest, .Count = 1, .Module = kind - 4, .Quality = quality};
+    // The row's amount is what its card shows: the pieces in the chest.
+    return {.Kind = RewardKind::Chest, .Count = 1, .Module = kind - 4, .Quality = quality, .Parts = num};
 }
 
 Reward DailySign(int itemType, std::int64_t num) {

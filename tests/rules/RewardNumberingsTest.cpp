@@ -72,14 +72,15 @@ TEST(RewardNumberings, QuestsPayInThePanelsOrderAndPiecesOfUntoldModules) {
 }
 
 TEST(RewardNumberings, ChestTables) {
-    const auto chest = [](int modelKind, int quality) {
-        return Reward{.Kind = RewardKind::Chest, .Count = 1, .Module = modelKind, .Quality = quality};
+    const auto chest = [](int modelKind, int quality, int parts = 1) {
+        return Reward{.Kind = RewardKind::Chest, .Count = 1, .Module = modelKind, .Quality = quality, .Parts = parts};
     };
     ExpectAll({
         {"gems", RewardNumberings::ChestTable(1, 0, 80, false), Money(Currency::Gems, 80)},
         {"gold", RewardNumberings::ChestTable(2, 0, 900, false), Money(Currency::Gold, 900)},
         {"crew tokens", RewardNumberings::ChestTable(3, 0, 12, false), Money(Currency::CrewToken, 12)},
         {"kind 4 keeps its quality", RewardNumberings::ChestTable(4, 1, 1, false), chest(0, 1)},
+        {"the amount is the chest's pieces", RewardNumberings::ChestTable(4, 1, 12, false), chest(0, 1, 12)},
         {"kind 5 lowers it", RewardNumberings::ChestTable(5, 3, 1, false), chest(1, 2)},
         {"but never below 1", RewardNumberings::ChestTable(6, 1, 1, false), chest(2, 1)},
         {"7 is skin tokens in the exchange", RewardNumberings::ChestTable(7, 0, 5, true),

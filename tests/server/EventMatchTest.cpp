@@ -124,7 +124,7 @@ TEST_F(EventMatchServer, SeededPlayersGainPointsStageByStageAndTheOwnEntryFollow
     }
     EXPECT_EQ(after.selfinfo().id(), ann.Id);
     EXPECT_EQ(after.selfinfo().weekscore(), 0);
-    EXPECT_EQ(after.selfinfo().rank(), after.players_size() + 1);
+    EXPECT_EQ(after.selfinfo().rank(), EventMatches::Unranked);
 }
 
 TEST_F(EventMatchServer, ASettledMatchPaysItsBracketAndTasksOnceWithinTwoDays) {

@@ -254,8 +254,18 @@ TEST_F(MainServer, PaysIdleTimeAndAnAnnouncedSeaMonsterOnce) {
     const Msg::Player before = sailor.Record();
     EXPECT_EQ(before.limithooktime(), 2 * 3600);
     const auto idle = sailor.Main->Ask<Msg::GetOnHookRewardsR>();
-    ASSERT_EQ(idle.rewards_size(), 3);
+    // The gold, then a find for each hour; finds of one kind come as one entry.
+    ASSERT_GE(idle.rewards_size(), 2);
+    ASSERT_LE(idle.rewards_size(), 3);
     EXPECT_GT(idle.rewards(0).num(), 0);
+    if (idle.rewards_size() == 3) {
+        const auto kindOf = [](Msg::SignItem find) {
+            find.set_num(0);
+            find.mutable_pices()->set_picecnt(0);
+            return find.SerializeAsString();
+        };
+        EXPECT_NE(kindOf(idle.rewards(1)), kindOf(idle.rewards(2)));
+    }
     EXPECT_EQ(sailor.Record().gold(), before.gold() + idle.rewards(0).num());
     EXPECT_EQ(sailor.Main->Ask<Msg::GetOnHookRewardsR>().rewards_size(), 0);
 

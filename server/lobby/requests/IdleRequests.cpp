@@ -78,6 +78,31 @@ int IdleGold(const Caller& caller, double hours) {
     return CeilToInt(gold);
 }
 
+bool IsSameFind(const Msg::SignItem& left, const Msg::SignItem& right) {
+    if (left.itemtype() != right.itemtype() || left.has_pices() != right.has_pices()) {
+        return false;
+    }
+    return !left.has_pices() || (left.pices().capcfgid() == right.pices().capcfgid() &&
+                                 left.pices().shipcfgid() == right.pices().shipcfgid() &&
+                                 left.pices().picetype() == right.pices().picetype());
+}
+
+/// Finds of one kind add up to one entry, so that the dialog shows each kind once.
+void AddFind(Msg::GetOnHookRewardsA& answer, const Msg::SignItem& find) {
+    for (Msg::SignItem& entry : *answer.mutable_rewards()) {
+        if (!IsSameFind(entry, find)) {
+            continue;
+        }
+        if (find.has_pices()) {
+            entry.mutable_pices()->set_picecnt(entry.pices().picecnt() + find.pices().picecnt());
+        } else {
+            entry.set_num(entry.num() + find.num());
+        }
+        return;
+    }
+    *answer.add_rewards() = find;
+}
+
 /// Gold by the hour, and a find for each whole hour, up to the last stage of the supply ship.
 void CollectIdleRewards(const Caller& caller, const Msg::GetOnHookRewardsR&, Msg::GetOnHookRewardsA& answer) {
     const auto settings = caller.Game.Data.Settings<Config::on_hook_config>();
@@ -92,7 +117,7 @@ void CollectIdleRewards(const Caller& caller, const Msg::GetOnHookRewardsR&, Msg
     *answer.add_rewards() =
         Amount(Msg::SignItem::Gold, ToInt(Rules::Subscription::Raised(IdleGold(caller, hours), goldBonus)));
     for (int hour = 1; hour <= hours; ++hour) {
-        *answer.add_rewards() = DrawFind(caller);
+        AddFind(answer, DrawFind(caller));
     }
     Wallet wallet(caller);
     for (const Msg::SignItem& reward : answer.rewards()) {

@@ -7,6 +7,12 @@ namespace {
 
 bool isSignedIn = false;
 
+/// A player's handle at the service, which it makes from the device: not the machine's own name, which is private.
+std::string HandleOfDevice() {
+    constexpr std::size_t Shown = 6;
+    return "Sailor-" + Device::UniqueId().substr(0, Shown);
+}
+
 } // namespace
 
 bool GameService::IsSignedIn() {
@@ -18,14 +24,14 @@ std::string GameService::PlayerId() {
 }
 
 std::string GameService::PlayerName() {
-    return isSignedIn ? Device::Name() : "";
+    return isSignedIn ? HandleOfDevice() : "";
 }
 
 void GameService::SignIn(Callback<bool> onAnswer) {
     const PanelRequest panel{.Title = "[[local_service_title]]",
                              .Icon = "icons/trophy",
                              .Text = "[[local_service_text]]",
-                             .Detail = Device::Name(),
+                             .Detail = HandleOfDevice(),
                              .Confirm = "[[local_service_confirm]]",
                              .Cancel = "[[local_cancel]]"};
     const auto onChoice = [onAnswer](const std::string& choice, const std::string&) {

@@ -1,7 +1,7 @@
 #include "data/GameData.h"
-#include "engine/core/files/Content.h"
 #include "engine/core/files/Files.h"
 #include "engine/os/Device.h"
+#include "engine/os/ImageFormats.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/activities/ActivityRig.h"
@@ -22,6 +22,22 @@ void PutNotice(const std::string& id, const std::string& record) {
     ASSERT_TRUE(Files::Write(Device::DataFolder() / Notices / (id + ".json"), record));
 }
 
+/// A publisher's banner is wide and short: sky, sea and the regatta's sails.
+constexpr std::string_view RegattaBanner = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1420" height="360">
+  <defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
+    <stop offset="0%" stop-color="#3E9BE0"/><stop offset="100%" stop-color="#CDEFFF"/></linearGradient></defs>
+  <rect width="1420" height="360" fill="url(#sky)"/>
+  <circle cx="1180" cy="90" r="56" fill="#FFE08A"/>
+  <path d="M0 250 Q355 226 710 250 T1420 250 V360 H0 Z" fill="#2EC4C6"/>
+  <path d="M0 284 Q355 262 710 284 T1420 284 V360 H0 Z" fill="#0B5C8A"/>
+  <g stroke="#4A3015" stroke-width="6" stroke-linejoin="round">
+    <path d="M300 250 L460 250 L440 276 L320 276 Z" fill="#7A4A26"/><path d="M380 250 V90" fill="none"/>
+    <path d="M384 96 L470 236 L384 236 Z" fill="#F2FBFF"/><path d="M376 110 L310 236 L376 236 Z" fill="#E5484D"/>
+    <path d="M700 262 L840 262 L822 286 L718 286 Z" fill="#7A4A26"/><path d="M770 262 V120" fill="none"/>
+    <path d="M774 126 L850 248 L774 248 Z" fill="#FFB627"/><path d="M766 140 L710 248 L766 248 Z" fill="#F2FBFF"/>
+  </g>
+</svg>)svg";
+
 void PutNotices() {
     PutNotice("storm", R"({"msg_scene": "2", "content_type": 0, "msg_title": "风暴预警", "start_time": "1700000000",
                            "msg_content": "今晚&lt;color=#FFB627&gt;十点&lt;color&gt;起海面有风暴。"})");
@@ -32,8 +48,7 @@ void PutNotices() {
                               "picArray": [{"picPath": "banner.png"}]})");
     PutNotice("regatta2", R"({"msg_scene": "2", "content_type": 1, "msg_custom": "{{夏日{n}帆船赛}}",
                               "start_time": "1700000300", "picArray": [{"picPath": "banner.png"}]})");
-    ASSERT_TRUE(Files::Write(Device::DataFolder() / Notices / "banner.png",
-                             Files::Read(Content::Root() / "sprites/CommonUI/ship_big1.png").value_or("")));
+    ASSERT_TRUE(Files::Write(Device::DataFolder() / Notices / "banner.png", EncodePng(RasterizeSvg(RegattaBanner))));
 }
 
 CHILD_ROLE(FindsTheAnnouncementsRead) {

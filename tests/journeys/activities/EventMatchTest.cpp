@@ -121,12 +121,13 @@ TEST(EventMatch, APlayerFightsRanksAndClaimsOnce) {
     EXPECT_TRUE(rig.WaitFor("ActiveMatchDetailPanel/Fight")->Get<Control>()->Interactable());
     rig.Shoot("events/detail");
 
-    // The seeded players have gained points in the stages so far; the own entry stands below them.
+    // The seeded players have gained points in the stages so far; the own entry, without points, has no place.
     rig.Tap("ActiveMatchDetailPanel/RankBtn");
     rig.WaitFor("ActiveMatchRankPanel");
     rig.RunFor(0.5F);
     ASSERT_FALSE(ActiveMatchRankMgr::Ins->Players.empty());
-    EXPECT_EQ(ActiveMatchRankMgr::Ins->SelfRank, static_cast<int>(ActiveMatchRankMgr::Ins->Players.size()) + 1);
+    EXPECT_EQ(ActiveMatchRankMgr::Ins->SelfRank, 0);
+    EXPECT_EQ(rig.TextOf("ActiveMatchRankPanel/SelfEntry/RankText"), "-");
     EXPECT_FALSE(rig.WaitFor("ActiveMatchRankPanel/SelfButton")->Get<Control>()->Interactable());
     rig.Shoot("events/ranking");
     rig.Tap("ActiveMatchRankPanel/PlayerList/PlayerRow");

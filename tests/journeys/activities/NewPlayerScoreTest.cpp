@@ -1,3 +1,4 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
@@ -39,4 +40,13 @@ TEST(NewPlayerScore, TiersAreClaimedInTurnOnceTheBestScoreReachesThem) {
     EXPECT_EQ(GameData::NewPlayerScoreReceiveIndex, 1);
     rig.RunFor(1);
     rig.Shoot("activities/new_player_score_claimed");
+
+    // A chest holds as many pieces as its card shows.
+    const auto chest = rig.Await(MainClient::Ins->ReceiveNewPlayerScoreReward(2));
+    ASSERT_EQ(chest.rlt(), Msg::ReceiveNewPlayerScoreRewardA::Success);
+    int pieces = 0;
+    for (const Msg::Pice& piece : chest.pices()) {
+        pieces += piece.picecnt();
+    }
+    EXPECT_EQ(pieces, CfgMgr::GetRecordById<Config::new_player_score>(2)->num());
 }

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int LastOfIsland1 = 8;
+/// The score of the ninth arena, which the last island asks for.
+constexpr int DragonArenaScore = 3600;
 
 GameRig::AccountChange AtQuest(int id, int progress) {
     return [=](Server::Account& account) {
@@ -117,10 +119,21 @@ TEST(Adventure, AnIslandsLastChestUnlocksTheNextIslandOnceItsCardsAreSeen) {
     EXPECT_FALSE(AdventureMapMgr::Ins);
 }
 
+/// A captain who has climbed far enough for the last island: its player level and the arena of its best score.
+GameRig::AccountChange AtLastQuest(int id) {
+    return [=](Server::Account& account) {
+        AtQuest(id, 1)(account);
+        const auto& lastIsland = CfgMgr::GetTable<Config::island>()->records();
+        account.mutable_player()->set_lv(lastIsland.rbegin()->unlock_player_lv());
+        account.mutable_player()->set_score(DragonArenaScore);
+        account.mutable_player()->set_bestscore(DragonArenaScore);
+    };
+}
+
 TEST(Adventure, PastTheLastIslandEverythingIsDoneAndNothingClaimable) {
     GameRig rig({.Size = ScreenShapes::FourByThree.Size});
     const int rows = static_cast<int>(CfgMgr::GetTable<Config::adventure>()->records_size());
-    rig.EnterMenu(AtQuest(rows, 1));
+    rig.EnterMenu(AtLastQuest(rows));
     AdventureUIMgr& panel = OpenAdventure(rig);
     EXPECT_EQ(AdventureMapMgr::Ins->CurSelectedId, 10);
     EXPECT_EQ(panel.SelectedIndex(), 7);

@@ -149,7 +149,9 @@ TEST(Feedback, OpensItsPageFromTheSettings) {
     rig.TypeInto("SystemPanel/Field", "The foremast creaks");
     rig.RunFor(0.5f);
     rig.Shoot("trouble/feedback");
-    const std::filesystem::path folder = rig.TextOf("SystemPanel/Detail");
+    // The page names no folder of the machine; the stand-in keeps what is sent beside its accounts.
+    EXPECT_FALSE(rig.IsShown("SystemPanel/Detail"));
+    const std::filesystem::path folder = Device::DataFolder() / "platform/feedback";
     rig.Tap("SystemPanel/Confirm");
     EXPECT_FALSE(rig.IsShown("SystemPanel"));
 

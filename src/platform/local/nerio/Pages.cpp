@@ -58,14 +58,13 @@ void ShowFeedback(const std::string& address) {
     const PanelRequest panel{.Title = "[[local_feedback_title]]",
                              .Icon = "icons/chat",
                              .Text = "[[local_feedback_text]]",
-                             .Detail = folder.string(),
                              .InputHint = "[[local_feedback_hint]]",
                              .InputLimit = FeedbackLimit,
                              .Confirm = "[[local_feedback_confirm]]",
                              .Cancel = "[[local_cancel]]"};
     ShowPage(panel, [=](const std::string& typed) {
         if (!Store::WriteJson(folder / (Store::FreshName() + ".json"), {{"address", address}, {"text", typed}})) {
-            ShowFailure("[[local_page_not_stored]]", folder.string());
+            ShowFailure("[[local_page_not_stored]]", "");
         }
     });
 }

@@ -214,6 +214,7 @@ void ActiveMgr::ChangeTag(int tag) {
     }
     for (int i = 0; i < std::ssize(Btns); ++i) {
         Btns[i]->SetInteractable(i != tag);
+        Btns[i]->GetNode()->Find("Lit")->SetActive(i == tag);
         if (const Ref<Text> label = Btns[i]->GetNode()->Find<Text>("Text")) {
             label->SetColor(i != tag ? UnSelectColor : Color::White);
         }

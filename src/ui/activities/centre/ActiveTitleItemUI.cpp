@@ -19,6 +19,7 @@ void ActiveTitleItemUI::Init(int idx) {
     Title->SetLiteral(centre->GetTitle(idx));
     const bool isSelected = idx == centre->CurIndex();
     Btn->SetInteractable(!isSelected);
+    GetNode()->Find("Lit")->SetActive(isSelected);
     Title->SetColor(isSelected ? Color::Black : UnSelectedColor);
     Dot->SetActive(centre->CheckHasNew(idx));
 }

@@ -16,6 +16,7 @@
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/OpenScreens.h"
 #include "ui/menu/rules/RulesMgr.h"
+#include "ui/widgets/RankList.h"
 
 #include <fmt/format.h>
 
@@ -98,7 +99,7 @@ void ActiveMatchDetailMgr::CheckBtn() {
 }
 
 void ActiveMatchDetailMgr::RefreshSelfRank() {
-    SelfRank->SetText(MatchLook::RankText(match->selfRank));
+    SelfRank->SetText(RankList::PlaceText(match->selfRank));
     SelfPoint->SetText(std::to_string(match->selfPoint));
     ListView->RefreshCells();
 }

@@ -9,6 +9,7 @@
 #include "ui/activities/matches/MatchLook.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/RankList.h"
 
 REGISTER(ActiveMatchItemUI);
 
@@ -20,7 +21,7 @@ void ActiveMatchItemUI::Init(int idx) {
     match = GameData::ActiveMatchList.at(idx);
     Name->Show(MatchLook::NameKey(match->type), MatchLook::NameParams(*match));
     GetNode()->GetBelow<ActiveMatchArt>()->Show(*match);
-    SelfRank->SetText(MatchLook::RankText(match->selfRank));
+    SelfRank->SetText(RankList::PlaceText(match->selfRank));
     SelfPoint->SetText(std::to_string(match->selfPoint));
     CheckOver();
     CheckRemaingTime();

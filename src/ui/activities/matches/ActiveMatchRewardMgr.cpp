@@ -13,6 +13,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/OpenScreens.h"
+#include "ui/widgets/RankList.h"
 
 #include <fmt/format.h>
 
@@ -69,7 +70,7 @@ void ActiveMatchRewardMgr::Init(int index, const Msg::ActiveMatchRewardInfoA& re
     match = GameData::ActiveMatchList.at(index);
     match->selfRank = rewardInfo.selfrank();
     Name->Show(MatchLook::NameKey(match->type), MatchLook::NameParams(*match));
-    SelfRank->SetText(MatchLook::RankText(rewardInfo.selfrank()));
+    SelfRank->SetText(RankList::PlaceText(rewardInfo.selfrank()));
     SelfPoint->SetText(std::to_string(match->selfPoint));
     const bool forClans = MatchLook::IsForClans(match->type);
     RateText->GetNode()->SetActive(forClans);

@@ -21,7 +21,6 @@ REGISTER(ActiveMatchArt);
 namespace MatchLook {
 namespace {
 
-constexpr int RanksShownInFull = 1000;
 /// Opens the progress of a task that is not yet done.
 constexpr std::string_view ProgressOpen = "<color=#2B9F00>";
 
@@ -106,10 +105,6 @@ std::vector<Config::active_match::Record> Brackets(int type) {
         }
     }
     return rows;
-}
-
-std::string RankText(int rank) {
-    return rank > RanksShownInFull ? fmt::format("{}+", RanksShownInFull) : std::to_string(rank);
 }
 
 void ShowState(LanguageLabel& label, const MyActiveMatchInfo& match, std::string_view settledKey, Color canReceiveColor,

@@ -36,9 +36,6 @@ bool HasRules(int type);
 /// The reward brackets of its kind, in table order.
 std::vector<Config::active_match::Record> Brackets(int type);
 
-/// "1000+" past a thousand.
-std::string RankText(int rank);
-
 /// The state's text and colour: the claim, the stage's time left in white, or the time until the next stage.
 void ShowState(LanguageLabel& label, const MyActiveMatchInfo& match, std::string_view settledKey, Color canReceiveColor,
                Color waitOpenColor);

@@ -215,6 +215,6 @@ Task<> DaySignPanel::IShowShipParts(Day day) {
     }
     co_await cards.LoadBoxObjs(0, ShipPartsChestQuality);
     co_await cards.LoadCardObjs();
-    GameData::OpenBoxType = GameData::TOpenBoxType_Sign;
+    // The chest view keeps the kind of opening it had: these parts come from no chest of the server's.
     MenuMgr::Ins->ShowOpenBoxPanel();
 }

@@ -4,6 +4,7 @@
 #include "config/CfgMgr.h"
 #include "data/ServerValues.h"
 #include "engine/ui/Image.h"
+#include "ui/activities/signin/NewSignCrewCardUI.h"
 #include "ui/activities/signin/NewSignShipSkinUI.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 
@@ -44,7 +45,7 @@ Ref<Node> ShowCaptain(const Ref<Node>& icon, int captainId, const std::vector<Sh
         SetSprite(icon->Find("SkillBg"), ShipResources::GetCaptainSkillBgSprByQ(captain->quality()));
     }
     SetSprite(icon->Find("Image"), ShipResources::GetCaptainCardSprById(captainId));
-    SetSprite(icon->Find("SkillIcon"), ShipResources::GetCaptainSkillSprById(captainId));
+    SetSprite(icon->Find("SkillBg/SkillIcon"), ShipResources::GetCaptainSkillSprById(captainId));
     return icon;
 }
 
@@ -65,9 +66,13 @@ Ref<Node> ShowModulePart(const Ref<Node>& icon, int shipId, int module) {
 }
 
 Ref<Node> ShowCrew(const Ref<Node>& icon, int sailorId) {
+    if (const Ref<NewSignCrewCardUI> tap = icon->Get<NewSignCrewCardUI>()) {
+        tap->Init(sailorId);
+    }
     const auto sailor = CfgMgr::GetRecordById<Config::sailor>(sailorId);
     if (sailor && CrewCardResourceMgr::Ins) {
-        SetSprite(icon->Find("Pos"), CrewCardResourceMgr::Ins->GetSpr(sailor->icon_name()));
+        CrewCardResourceMgr::Ins->InitCard(icon->Find("Pos"), sailor->icon_name(), sailor->level(), sailor->color(),
+                                           true);
     }
     return icon;
 }

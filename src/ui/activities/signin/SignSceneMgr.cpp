@@ -11,6 +11,7 @@
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
 #include "ui/activities/signin/SignRewardIcons.h"
 #include "ui/common/LoadingGuard.h"
@@ -164,7 +165,9 @@ void SignSceneMgr::ShowHoliday() {
     Asset::Ins->SafeChangeHolidaySpr(HolidayImage, "sign_top_icon", false);
     if (HolidayImage->GetSprite() == before) {
         HolidayImage->GetNode()->SetActive(false);
+        return;
     }
+    HolidayImage->GetRect()->SetSize(HolidayImage->GetSprite()->Size());
 }
 
 Task<> SignSceneMgr::IRemaining() {

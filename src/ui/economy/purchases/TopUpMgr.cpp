@@ -1,7 +1,6 @@
 #include "ui/economy/purchases/TopUpMgr.h"
 
 #include "assets/SoundMgr.h"
-#include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/ServerValues.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "ui/activities/ActivityPanelDialog.h"
+#include "ui/activities/signin/SignRewardIcons.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -74,10 +74,8 @@ void TopUpMgr::Init(bool isDialog) {
             item->SetLocalPosition(Vec3(0));
             item->Find<Text>("Text")->SetText("×" + std::to_string(tier.num()));
             if (tier.type_id() == Skin) {
-                if (const auto skin = CfgMgr::GetRecordById<Config::ship_skin>(tier.reward_id())) {
-                    NeedHideM = item->Find<Image>("Icon");
-                    NeedHideM->SetSprite(ShipResources::GetShipSkin(skin->icon()));
-                }
+                SignRewardIcons::ShowSkin(item, tier.reward_id());
+                NeedHideM = item->Find<Image>("Icon");
             }
         }
         bg->Find("TokenBg")->Find<Text>("Num")->SetText(std::to_string(tier.token()));
