@@ -2,6 +2,7 @@
 #include "data/records/MyActiveMatchInfo.h"
 #include "ui/activities/matches/ActiveMatchRewardMgr.h"
 #include "ui/activities/matches/MatchLook.h"
+#include "ui/widgets/RankList.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,10 @@ TEST(EventMatchTexts, TheOwnBracketReadsAsItsDetailRow) {
     }
 }
 
-TEST(EventMatchTexts, RanksPastAThousandAreCapped) {
-    EXPECT_EQ(MatchLook::RankText(1000), "1000");
-    EXPECT_EQ(MatchLook::RankText(1001), "1000+");
+TEST(EventMatchTexts, RanksPastAThousandAreCappedAndNoPlaceIsADash) {
+    EXPECT_EQ(RankList::PlaceText(1000), "1000");
+    EXPECT_EQ(RankList::PlaceText(1001), "1000+");
+    EXPECT_EQ(RankList::PlaceText(0), "-");
 }
 
 MyActiveMatchInfo Match(std::int64_t id, double settlesIn, double openFor, double opensIn) {
