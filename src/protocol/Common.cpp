@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cwctype>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -97,12 +98,23 @@ std::string Common::ID2String(int64_t id) {
 
 int64_t Common::getid() {
     static std::mutex mutex;
-    static int64_t last = 0;
+    static int64_t slotBase = 0;
+    static int64_t usedInSlot = 0;
     const std::lock_guard lock(mutex);
-    const int64_t slot = TimeSince2017(DateTime::Now()).TotalMilliseconds() / IdSlotMilliseconds;
-    // A slot that is used up borrows from the next one, so that no caller has to wait for the clock.
-    last = std::max(last + 1, slot * IdsPerSlot);
-    return last;
+    for (;;) {
+        const int64_t base = TimeSince2017(DateTime::Now()).TotalMilliseconds() / IdSlotMilliseconds * IdsPerSlot;
+        if (base != slotBase) {
+            slotBase = base;
+            usedInSlot = 0;
+            return base;
+        }
+        if (usedInSlot < IdsPerSlot - 1) {
+            ++usedInSlot;
+            return base + usedInSlot;
+        }
+        // The slot is used up: everyone waits for the next one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(IdSlotMilliseconds));
+    }
 }
 
 std::string Common::TitleStr(std::string_view text) {

@@ -44,7 +44,8 @@ public:
     /// An id in base 63, as players see it. A negative one is read as unsigned.
     static std::string ID2String(int64_t id);
 
-    /// An id that is greater than all given before in this process. Any thread may ask.
+    /// An id that is greater than all given before in this process while the clock goes forward: at most 10,000 in
+    /// each tenth of a second, after which a caller waits for the next. Any thread may ask.
     static int64_t getid();
     static int64_t UniqueLong() { return getid(); }
     static std::string UniqueString() { return ID2String(getid()); }

@@ -58,3 +58,16 @@ TEST(Common, WritesDatesIdsAndLabels) {
     EXPECT_EQ(Common::FirstUp("  hello  big WORLD "), "Hello big WORLD");
     EXPECT_EQ(Common::FirstUp("  "), "");
 }
+
+TEST(Common, GivesAtMostTenThousandIdsInATenthOfASecond) {
+    // A caller who finds the tenth used up waits for the next, rather than take ids ahead of the clock.
+    constexpr int64_t IdsPerTenth = 10'000;
+    int64_t last = 0;
+    for (int64_t call = 0; call <= 2 * IdsPerTenth; ++call) {
+        const int64_t id = Common::getid();
+        const int64_t tenthsNow = Common::TimeSince2017(DateTime::Now()).TotalMilliseconds() / 100;
+        ASSERT_GT(id, last);
+        ASSERT_LE(id / IdsPerTenth, tenthsNow);
+        last = id;
+    }
+}
