@@ -190,6 +190,18 @@ Vec2 SpotOf(const Bounds& box, Aim spot) {
     return middle;
 }
 
+/// The top of what the node shows, its own rectangle and its shown children's, in that space's units: a tag that
+/// stands above a control belongs to what a balloon above it must leave in view.
+float ShownTop(const Node& node, const Rect& space) {
+    float top = node.Get<Rect>()->BoundsIn(space).Max.y;
+    for (const Ref<Node>& child : node.Children()) {
+        if (child->ActiveInScene() && child->Get<Rect>()) {
+            top = std::max(top, ShownTop(*child, space));
+        }
+    }
+    return top;
+}
+
 void WriteIfChanged(Material& material, std::string_view name, float value) {
     if (std::abs(material.GetFloat(name) - value) > HoleTolerance) {
         material.SetFloat(name, value);
@@ -398,7 +410,8 @@ void Guide4MainMgr::PointAt(int bubble, int at) {
     if (balloon.Min.y < screen.Min.y || balloon.Max.y > screen.Max.y) {
         HideBubble();
         const bool isBelow = bubble == BubbleBelow;
-        ShowBubble(isBelow ? BubbleAbove : BubbleBelow, {point.x, isBelow ? box.Max.y : box.Min.y});
+        ShowBubble(isBelow ? BubbleAbove : BubbleBelow,
+                   {point.x, isBelow ? ShownTop(*target, *Get<Rect>()) : box.Min.y});
     }
 }
 
