@@ -211,7 +211,7 @@ Task<Msg::RenameGuildA::Rlt> MainClient::GuildRename(std::string name, std::stri
     Msg::RenameGuildR request;
     request.set_tag(tag);
     request.set_name(name);
-    const auto merge = [name](const Msg::RenameGuildA& answer) {
+    const auto merge = [name, tag](const Msg::RenameGuildA& answer) {
         if (answer.rlt() != Msg::RenameGuildA::Success) {
             return;
         }
@@ -219,6 +219,10 @@ Task<Msg::RenameGuildA::Rlt> MainClient::GuildRename(std::string name, std::stri
         Me().gem = answer.gem();
         if (GameData::MyClan) {
             GameData::MyClan->set_name(name);
+        }
+        // The clan page draws the clan from its last fetch, which would go on showing the old name.
+        if (GameData::TempClan && GameData::TempClan->tag() == tag) {
+            GameData::TempClan->set_name(name);
         }
     };
     const auto answer = co_await DoRequest(request, merge);

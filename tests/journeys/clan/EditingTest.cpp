@@ -46,6 +46,7 @@ TEST(Editing, TheLeaderEditsAndRenamesHisClanAndARestartKeepsIt) {
     rig.Tap("SaveBtn");
     rig.RunUntil([] { return !EditGuildInfoDialogMgr::Ins; }, 5);
     rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("MainPanel/NameText"), "Essex");
     rig.Shoot("clan/edited");
 
     const auto& records = rig.TheServer().Records();

@@ -7,6 +7,7 @@
 #include "server/records/FriendRecords.h"
 #include "tests/rig/ChildRole.h"
 #include "tests/rig/game/GameRig.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
 
@@ -74,6 +75,8 @@ TEST(TeamRoom, AFriendIsInvitedReadiesAndBothWaitForOneMatch) {
     rig.Tap("StartOrReady");
     EXPECT_EQ(rig.TheServer().Records().Rooms.RoomOf(other)->Seats.size(), 2U);
     rig.RunUntil([&] { return TeamBattleMgr::Ins->States[other]; }, 60);
+    // The toast of the start pressed too early goes before the picture.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("social/team_room_two");
     rig.Tap("StartOrReady");
     rig.WaitFor("WaitBeginBattle");
