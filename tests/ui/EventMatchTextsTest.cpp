@@ -22,6 +22,7 @@ TEST(EventMatchTexts, BracketRowsNameTheirPlacesAndMarkTheOwnRank) {
     for (int row = 0; row < std::ssize(brackets); ++row) {
         EXPECT_EQ(ActiveMatchRankRewardItemUI::PlacesOf(brackets, row), places[row]);
         EXPECT_EQ(ActiveMatchRankRewardItemUI::Holds(brackets, row, 7), row == 3) << row;
+        EXPECT_FALSE(ActiveMatchRankRewardItemUI::Holds(brackets, row, 0)) << "unranked, " << row;
     }
     EXPECT_EQ(ActiveMatchRankRewardItemUI::PlacesOf(Brackets({5, 20}), 0), "1~5");
 }
@@ -38,6 +39,7 @@ TEST(EventMatchTexts, TheOwnBracketReadsAsItsDetailRow) {
         {Brackets({1, 2, 3, 10, 50}), 7, "4~10"},
         {Brackets({1, 2, 3, 10, 50}), 80, "50"},
         {Brackets({5, 20}), 3, "1~5"},
+        {Brackets({1, 2, 3, 10, 50}), 0, "-"},
     };
     for (const Case& shown : cases) {
         EXPECT_EQ(ActiveMatchRewardMgr::OwnBracketOf(shown.Brackets, shown.Rank), shown.Shown) << shown.Rank;

@@ -29,6 +29,12 @@ public:
     void ShowFinalPrompt(const std::string& text, const Callback<>& onConfirmed) override;
     void ExplainPermission(const std::string& text, const Callback<>& onClosed) override;
 
+    // The broadcast panels (BattleUIReplaykit.cpp)
+
+    void ShowReplaykit();
+    /// Called by the broadcasting panel's stop button.
+    void HideReplaykit();
+
     // The mode's widgets (BattleUIModes.cpp)
 
     /// Clears the controls away, plays the mode's end animation if it has one, and opens the game-over steps.
@@ -96,8 +102,13 @@ private:
     /// Waits for the end of a boss battle, reports the damage dealt, and shows what that has earned.
     Task<> IGetBossRecord();
 
+    Ref<Node> ReplaykitPos() const;
+
     Ref<Node> BeHitUI;
     Ref<LanguageLabel> TrainingTips;
+    /// The broadcast offer, from "Scenes/ReplayKitPanel2", and the broadcasting panel, from "Scenes/ReplayKitPanel".
+    Ref<Node> ReplaykitUI1;
+    Ref<Node> ReplaykitUI2;
 
     Ref<ControlLayer> controls;
 };

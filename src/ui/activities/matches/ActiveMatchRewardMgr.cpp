@@ -38,7 +38,8 @@ std::string ActiveMatchRankRewardItemUI::PlacesOf(const std::vector<Config::acti
 bool ActiveMatchRankRewardItemUI::Holds(const std::vector<Config::active_match::Record>& brackets, int index,
                                         int rank) {
     const int last = brackets.at(index).rewards_ranking();
-    const bool afterPrevious = index == 0 || brackets.at(index - 1).rewards_ranking() < rank;
+    // One without a place stands in no bracket.
+    const bool afterPrevious = index == 0 ? rank >= 1 : brackets.at(index - 1).rewards_ranking() < rank;
     return afterPrevious && last >= rank;
 }
 
@@ -53,6 +54,9 @@ void ActiveMatchRankRewardItemUI::Init(int idx) {
 }
 
 std::string ActiveMatchRewardMgr::OwnBracketOf(const std::vector<Config::active_match::Record>& brackets, int rank) {
+    if (rank < 1) {
+        return RankList::PlaceText(rank);
+    }
     for (int index = 0; index < std::ssize(brackets); ++index) {
         if (brackets[index].rewards_ranking() >= rank) {
             return ActiveMatchRankRewardItemUI::PlacesOf(brackets, index);
