@@ -18,10 +18,14 @@ void RewardView::Show(const Reward& shown) {
     Frame->SetSprite(RewardLook::Frame(RewardLook::Quality(reward)));
     const std::string count = CountText(reward);
     Count->SetText(count);
-    Count->GetNode()->SetActive(!count.empty());
+    Count->GetNode()->SetActive(!count.empty() && (ShowsCountOfOne || reward.Count > 1));
     if (Name) {
         Name->UpdateValue(RewardLook::NameKey(reward));
     }
+}
+
+void RewardView::SetPicture(const Shared<Sprite>& picture) {
+    Icon->SetSprite(picture);
 }
 
 std::string RewardView::CountText(const Reward& reward) {
@@ -34,11 +38,11 @@ std::string RewardView::CountText(const Reward& reward) {
 }
 
 void RewardView::OnTap() {
-    Audio::Play(SoundMgr::ButtonOn);
     if (OnDetails) {
         OnDetails(reward);
         return;
     }
+    Audio::Play(SoundMgr::ButtonOn);
     const std::string name = RewardLook::NameKey(reward);
     if (MenuMgr::Ins && !name.empty()) {
         MenuMgr::Ins->ShowTips(name);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "rules/Reward.h"
 
 class Image;
 class LanguageLabel;
+class Sprite;
 class Text;
 
 /// One reward on screen: its icon in the frame of its quality, "×count" and, where the template has one, its name.
@@ -17,13 +19,18 @@ class RewardView : public Component {
 public:
     void Show(const Reward& reward);
     const Reward& Shown() const { return reward; }
+    /// Draws the reward in another picture, as a screen's own art may have it.
+    void SetPicture(const Shared<Sprite>& picture);
 
     void OnTap();
 
     /// "×12"; a count of 1 for a single thing shows nothing.
     static std::string CountText(const Reward& reward);
 
+    /// A screen's own answer to a tap, which plays its own sound, if any.
     Callback<const Reward&> OnDetails;
+    /// Off, no reward shows a count of 1.
+    bool ShowsCountOfOne = true;
 
 private:
     REFLECT(RewardView, Component, Fields(Icon, Frame, Count), Optional(Name), Actions(OnTap));

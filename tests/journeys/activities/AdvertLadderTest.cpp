@@ -63,4 +63,13 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     rig.MoveDate(DayLength);
     rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs; }, 5);
     EXPECT_FALSE(rig.IsShown("Rung1/CompletedIcon"));
+
+    // Bought from here, the VIP's offer leaves the ladder at once.
+    rig.Tap("MainAdDialog/BpBg");
+    rig.Tap(rig.WaitFor("BattlePassVipPanel/Buy1"));
+    rig.Tap("PromptDialog/Btn1");
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !Scenes::Find("BattlePassVipPanel"); });
+    EXPECT_EQ(rig.StoredAccount().pass().vip_state(), 1);
+    EXPECT_FALSE(rig.IsShown("MainAdDialog/BpBg"));
 }

@@ -20,6 +20,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/economy/pass/BpDesDialogMgr.h"
+#include "ui/fleet/crew/CrewCardDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/RewardView.h"
 
@@ -47,6 +48,13 @@ int Unlocked() {
     return GameData::BPInfo ? GameData::BPInfo->seasonunlockindex() : 0;
 }
 
+/// The pictures of a parts chest and a captains' chest, by the chest's quality at the player's arena.
+Shared<Sprite> ChestPicture(int kind, int chestId) {
+    const auto chest = CfgMgr::GetRecordById<Config::chest>(chestId);
+    const int quality = chest ? Entry(chest->quality(), GameData::MyArenaLv()) : 1;
+    return Sprite::Find(fmt::format("chests/{}{}", kind == ChestOfCaptains ? "captain" : "chest", quality));
+}
+
 Reward PassReward(int kind, int id, std::int64_t num, int module) {
     return RewardNumberings::Pass(kind, id, num, module);
 }
@@ -69,10 +77,29 @@ void BattlePassRewardItemUI::Init(int index) {
     Side1->Alpha = state < 1 ? 1.0F : DoneAlpha;
     const int background = state == 2 ? 3 : index == 0 ? 0 : BPR.IsBetter ? 1 : 2;
     Bg->SetSprite(BgSprs.at(background));
-    Pos1->Show(PassReward(BPR.Reward1Type, BPR.Reward1Id, BPR.Reward1Num, BPR.Reward1ModuleType));
-    Pos2->Show(PassReward(BPR.Reward2Type, BPR.Reward2Id, BPR.Reward2Num, BPR.Reward2ModuleType));
-    Pos1->OnDetails = {this, [this](const Reward& reward) { ShowDetails(reward, false); }};
-    Pos2->OnDetails = {this, [this](const Reward& reward) { ShowDetails(reward, true); }};
+    ShowReward(*Pos1, BPR.Reward1Type,
+               PassReward(BPR.Reward1Type, BPR.Reward1Id, BPR.Reward1Num, BPR.Reward1ModuleType));
+    ShowReward(*Pos2, BPR.Reward2Type,
+               PassReward(BPR.Reward2Type, BPR.Reward2Id, BPR.Reward2Num, BPR.Reward2ModuleType));
+    Pos1->OnDetails = {this, [this](const Reward&) { Btn1Onclick(); }};
+    Pos2->OnDetails = {this, [this](const Reward&) { Btn2Onclick(); }};
+}
+
+void BattlePassRewardItemUI::Btn1Onclick() {
+    ShowDetails(Pos1->Shown(), false);
+}
+
+void BattlePassRewardItemUI::Btn2Onclick() {
+    ShowDetails(Pos2->Shown(), true);
+}
+
+// A count shows only above 1, and a chest in the pass's pictures of its kind at the player's arena.
+void BattlePassRewardItemUI::ShowReward(RewardView& holder, int kind, const Reward& reward) {
+    holder.ShowsCountOfOne = false;
+    holder.Show(reward);
+    if (kind == ChestOfParts || kind == ChestOfCaptains) {
+        holder.SetPicture(ChestPicture(kind, reward.Id));
+    }
 }
 
 void BattlePassRewardItemUI::ShowDetails(const Reward& reward, bool isPaid) {
@@ -89,14 +116,21 @@ void BattlePassRewardItemUI::ShowDetails(const Reward& reward, bool isPaid) {
     } else if (reward.Kind == RewardKind::PassVip && isPaid) {
         kind = Kind::PassVip;
     }
-    // The reward has played its sound already.
+    const int chestKind = isPaid ? BPR.Reward2Type : BPR.Reward1Type;
+    const bool opensADialog = reward.Kind == RewardKind::Chest || reward.Kind == RewardKind::Crew || kind;
+    if (!opensADialog) {
+        return;
+    }
+    Audio::Play(SoundMgr::ButtonOn);
     if (reward.Kind == RewardKind::Chest) {
-        const auto chest = CfgMgr::GetRecordById<Config::chest>(reward.Id);
-        const int quality = chest ? Entry(chest->quality(), GameData::MyArenaLv()) : 1;
         if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BpBoxPanel")) {
-            dialog->Get<BpBoxDialogMgr>()->Init(reward.Id, Sprite::Find(fmt::format("chests/chest{}", quality)));
+            dialog->Get<BpBoxDialogMgr>()->Init(reward.Id, ChestPicture(chestKind, reward.Id));
         }
-    } else if (kind) {
+    } else if (reward.Kind == RewardKind::Crew) {
+        if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("CrewCardDialog")) {
+            dialog->Get<CrewCardDialogMgr>()->Init(reward.Id);
+        }
+    } else {
         if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog(BpDesDialogMgr::TemplateOf(*kind))) {
             dialog->Get<BpDesDialogMgr>()->Init(reward.Id);
         }
@@ -148,11 +182,12 @@ void BattlePassRewardItemUI::BtnOnclick() {
     Audio::Play(SoundMgr::ButtonOn);
     if (CurScore() < BPR.NeedScore) {
         if (VipState() == 0) {
-            MenuMgr::Ins->ShowPromptDialog("[[quick_get_condition]]", 2)
-                ->SetBtn1ClickedEvent({this, [] {
-                                           Audio::Play(SoundMgr::ButtonOn);
-                                           MenuMgr::Ins->ShowDialog("BattlePassVipPanel");
-                                       }});
+            const Ref<PromptDialogMgr> prompt = MenuMgr::Ins->ShowPromptDialog("[[quick_get_condition]]", 2);
+            prompt->SetBtn1Text("[[bp_get_vip]]");
+            prompt->SetBtn1ClickedEvent({this, [] {
+                                             Audio::Play(SoundMgr::ButtonOn);
+                                             BattlePassSceneMgr::ShowVipDialog();
+                                         }});
             return;
         }
         if (!MenuMgr::Ins->CheckTokenEnough(BPR.Cost)) {
@@ -166,7 +201,7 @@ void BattlePassRewardItemUI::BtnOnclick() {
     if (StateOf(Index) == 0) {
         Start(IReceive(false), "IReceive");
     } else if (VipState() < 1) {
-        MenuMgr::Ins->ShowDialog("BattlePassVipPanel");
+        BattlePassSceneMgr::ShowVipDialog();
     } else {
         Start(IReceive(true), "IReceive");
     }

@@ -20,6 +20,9 @@ public:
     void Init(int index);
     void CheckBtn();
     void BtnOnclick();
+    /// Taps on the free and on the paid reward: what the reward is, where a dialog says it.
+    void Btn1Onclick();
+    void Btn2Onclick();
 
     int Index = 0;
     BPRewardStruct BPR;
@@ -31,6 +34,7 @@ private:
             Actions(BtnOnclick));
 
     bool IsDone() const;
+    static void ShowReward(RewardView& holder, int kind, const Reward& reward);
     void ShowDetails(const Reward& reward, bool isPaid);
     Task<> IReceive(bool isVip);
     Task<> IQuickLvUp();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "platform/device/ShareMediator.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -19,6 +20,8 @@ REGISTER(BattlePassSceneMgr);
 namespace {
 
 constexpr int LargerVip = 2;
+constexpr float RightMargin = 40;
+constexpr float NotchedRightMargin = 120;
 
 int CurScore() {
     return GameData::BPInfo ? GameData::BPInfo->curscore() : 0;
@@ -75,6 +78,8 @@ void BattlePassSceneMgr::InitList() {
             level.Reward2ModuleType = row.module_type();
         }
     }
+    // The last level stays clear of a notch.
+    ListView->Padding.High.x = ShareMediator::IsNotchScreen() ? NotchedRightMargin : RightMargin;
     ListView->Show(static_cast<int>(Rewards.size()));
 }
 
@@ -163,6 +168,7 @@ void BattlePassSceneMgr::BackMain() {
     if (CrewCardResourceMgr::Ins) {
         CrewCardResourceMgr::Ins->ClearAll();
     }
+    MenuMgr::Ins->UnLoadRenderTexture();
     MenuMgr::Ins->ChangeToMain(false);
 }
 
@@ -175,5 +181,9 @@ void BattlePassSceneMgr::ShowRules() {
 
 void BattlePassSceneMgr::GetVipBtnOnclick() {
     Audio::Play(SoundMgr::ButtonOn);
+    ShowVipDialog();
+}
+
+void BattlePassSceneMgr::ShowVipDialog() {
     MenuMgr::Ins->ShowDialog("BattlePassVipPanel");
 }

@@ -34,6 +34,8 @@ public:
     void ToCurIndex();
     void BackMain();
     void GetVipBtnOnclick();
+    /// The pass VIP's offers, also from a level that needs the VIP.
+    static void ShowVipDialog();
     /// The help button: the pass's rules.
     void ShowRules();
 

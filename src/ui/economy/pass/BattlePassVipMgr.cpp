@@ -7,7 +7,9 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
+#include "ui/economy/chests/OpenBoxDialogMgr.h"
 #include "ui/economy/pass/BattlePassSceneMgr.h"
+#include "ui/economy/purchases/MainAdDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(BattlePassVipMgr);
@@ -86,6 +88,13 @@ void BattlePassVipMgr::BuyIapSucceess(Shared<Msg::ShopPromotion> /*promotion*/) 
     if (const Ref<BattlePassSceneMgr> panel = BattlePassSceneMgr::Ins) {
         panel->Init();
         panel->RefreshList();
+    }
+    // The chest dialog's line-up and the advert ladder both hang on the pass VIP.
+    if (const Ref<OpenBoxDialogMgr> chest = OpenBoxDialogMgr::Ins) {
+        chest->CheckLineUpState();
+    }
+    if (const Ref<MainAdDialogMgr> adverts = MainAdDialogMgr::Ins) {
+        adverts->CheckVip();
     }
     CloseAnim("");
 }

@@ -26,7 +26,7 @@ void BpBoxDialogMgr::Init(int boxId, const Shared<Sprite>& sprite) {
     ShowContents(boxId);
     const auto chest = CfgMgr::GetRecordById<Config::chest>(boxId);
     if (chest && chest->type() == CaptainsChest) {
-        Title->UpdateValue("[[bp_captain_chest]]");
+        Title->Show("[[captain_chest]]", {""});
     }
     if (sprite) {
         BoxIcon->SetSprite(sprite);

@@ -33,7 +33,10 @@ void SeasonShopItemUI::Init(int id) {
     ItemType = item.type();
     ItemBg->Show(RewardNumberings::SeasonShop(item.type(), item.num(), item.chestid()));
     if (IsChest()) {
-        ItemBg->OnDetails = {this, [this](const Reward&) { ShowBoxDialog(); }};
+        ItemBg->OnDetails = {this, [this](const Reward&) {
+                                 Audio::Play(SoundMgr::ButtonOn);
+                                 ShowBoxDialog();
+                             }};
     }
     Cost->SetText(std::to_string(item.token()));
     RemainingNum->SetText(std::to_string(Left()));
