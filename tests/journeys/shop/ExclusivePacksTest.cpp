@@ -1,5 +1,6 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "platform/local/MainActivity.h"
 #include "platform/local/PayDeskLink.h"
@@ -195,9 +196,17 @@ TEST_P(ExclusivePacksShape, TheBusierDialogFitsTheScreen) {
     rig.WaitFor("IosSpDialog/Pack2/Btn");
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.CanReach("IosSpDialog/Close"));
+    // Its title and its close button stand wholly inside the window.
+    const auto topOf = [&](const std::string& name) {
+        const Ref<Rect> rect = rig.FindAll(name).at(0)->Get<Rect>();
+        return rect->ToScreen(rect->LocalBounds().Max).y;
+    };
+    EXPECT_LE(topOf("IosSpDialog/Close"), static_cast<float>(GetParam().Size.y));
+    EXPECT_LE(topOf("IosSpDialog/Title"), static_cast<float>(GetParam().Size.y));
     rig.Shoot(fmt::format("payments/exclusive_packs_{}", GetParam().Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExclusivePacksShape,
-                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::TwentyOneByNine),
+                         testing::Values(ScreenShapes::FourByThree, ScreenShapes::SixteenByNine,
+                                         ScreenShapes::TwentyOneByNine),
                          ScreenShapes::NameOf);
