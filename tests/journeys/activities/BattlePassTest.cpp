@@ -52,6 +52,13 @@ TEST_P(PassShapes, EachLevelsRewardsStandBesideTheirRowsLabelAndItsButtonIsInRea
     EXPECT_NEAR(ScreenHeightOf(rig, "Levels/Pos2"), ScreenHeightOf(rig, "BattlePassPanel/VipLabel"), Pixels);
     EXPECT_TRUE(rig.CanReach(rig.FindAll("Levels/LevelBtn").at(0)));
     EXPECT_TRUE(rig.CanReach("BattlePassPanel/GetVipBtn"));
+
+    rig.Tap("BattlePassPanel/GetVipBtn");
+    rig.WaitFor("BattlePassVipPanel/Buy2");
+    rig.RunFor(0.5F);
+    rig.Shoot(std::string("activities/pass_vip_") + shape.Name);
+    EXPECT_TRUE(rig.CanReach("BattlePassVipPanel/Buy1"));
+    EXPECT_TRUE(rig.CanReach("BattlePassVipPanel/Buy2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, PassShapes,
