@@ -204,3 +204,17 @@ void Rewards::AddSignItem(const Msg::SignItem& item) {
         Grant(RewardNumberings::DailySign(item.itemtype(), item.num()));
     }
 }
+
+void Rewards::CountCrewForAdventure(int sailorLevel) {
+    // The quest of recruiting crew of a level names that level as its third parameter.
+    constexpr int CrewOfALevelQuest = 28;
+    constexpr int LevelParameter = 2;
+    if (!GameData::CurAdventure) {
+        return;
+    }
+    const auto quest = CfgMgr::GetRecordById<Config::adventure>(GameData::CurAdventure->id());
+    if (quest && quest->quest_type() == CrewOfALevelQuest && quest->param_size() > LevelParameter &&
+        quest->param(LevelParameter) == sailorLevel) {
+        GameData::CurAdventure->set_progress(GameData::CurAdventure->progress() + 1);
+    }
+}

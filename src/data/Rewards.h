@@ -34,6 +34,9 @@ public:
     /// brings what they hold.
     static void Grant(const Reward& reward);
 
+    /// A crew member of that level gained, as far as the current adventure quest counts it.
+    static void CountCrewForAdventure(int sailorLevel);
+
     static void AddMailReward(const Msg::MailReward& reward);
     static void AddSignItem(const Msg::SignItem& item);
 };

@@ -244,6 +244,11 @@ Task<> BattlePassRewardItemUI::IReceive(bool isVip) {
         MenuMgr::Ins->AnimationGetGold(holder, false);
     } else if (!reward.IsNone() && reward.Kind != RewardKind::PassVip) {
         Rewards::Grant(reward);
+        if (reward.Kind == RewardKind::Crew) {
+            if (const auto sailor = CfgMgr::GetRecordById<Config::sailor>(reward.Id)) {
+                Rewards::CountCrewForAdventure(sailor->level());
+            }
+        }
         MenuMgr::Ins->ShowTips("[[receive_success]]");
     }
     if (Index < std::ssize(GameData::BPItemStates)) {

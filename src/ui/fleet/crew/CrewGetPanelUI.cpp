@@ -2,6 +2,7 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/Rewards.h"
 #include "data/records/MyPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
@@ -27,7 +28,6 @@ enum Kind { GoldOnce = 1, GoldFive, GemOnce, GemFive, GemFree, GoldFree };
 
 constexpr int RecruitsPerRound = 5;
 constexpr int DailyTaskCrew = 8;
-constexpr int AdventureCrewQuest = 28;
 constexpr float FadeSeconds = 0.3f;
 constexpr float StartScale = 0.8f;
 
@@ -192,7 +192,7 @@ void CrewGetPanelUI::Reveal(const Msg::RecruitCrewA& answer) {
         card->Init(crew.id());
         CardPosItems.push_back(card);
         if (const auto row = CfgMgr::GetRecordById<Config::sailor>(crew.id())) {
-            CountAdventure(row->level());
+            Rewards::CountCrewForAdventure(row->level());
         }
     }
     GetPanelCG->Alpha = 0;
@@ -209,16 +209,6 @@ void CrewGetPanelUI::Reveal(const Msg::RecruitCrewA& answer) {
         FleetGuide::NextStep(GetPanel->Find("Button"), 1);
     }
     GameData::UpdateTaskProgress(DailyTaskCrew, answer.crews_size());
-}
-
-void CrewGetPanelUI::CountAdventure(int level) const {
-    if (!GameData::CurAdventure) {
-        return;
-    }
-    const auto quest = CfgMgr::GetRecordById<Config::adventure>(GameData::CurAdventure->id());
-    if (quest && quest->quest_type() == AdventureCrewQuest && quest->param_size() > 2 && quest->param(2) == level) {
-        GameData::CurAdventure->set_progress(GameData::CurAdventure->progress() + 1);
-    }
 }
 
 void CrewGetPanelUI::OkBtnOnclick() {

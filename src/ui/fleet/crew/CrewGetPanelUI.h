@@ -40,7 +40,6 @@ private:
     bool IsFree(int kind) const;
     Task<> IGetCrew(int type);
     void Reveal(const Msg::RecruitCrewA& answer);
-    void CountAdventure(int level) const;
     void ShowFree(bool gold, int seconds);
 
     Ref<Text> OneTimesGold;
