@@ -7,8 +7,10 @@
 #include "data/ServerValues.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
@@ -29,6 +31,11 @@ REGISTER(BattlePassRewardItemUI);
 namespace {
 
 constexpr float DoneAlpha = 0.5F;
+constexpr float LightReach = 140;
+constexpr float FirstLightDelay = 3.5F;
+constexpr float FirstLightSeconds = 1.5F;
+constexpr float SecondLightDelay = 3;
+constexpr float SecondLightSeconds = 2;
 constexpr int ChestOfParts = 4;
 constexpr int ChestOfCaptains = 5;
 
@@ -93,13 +100,37 @@ void BattlePassRewardItemUI::Btn2Onclick() {
     ShowDetails(Pos2->Shown(), true);
 }
 
-// A count shows only above 1, and a chest in the pass's pictures of its kind at the player's arena.
+// A count shows only above 1, a chest in the pass's pictures of its kind at the player's arena, and the VIP's badge
+// with its lights.
 void BattlePassRewardItemUI::ShowReward(RewardView& holder, int kind, const Reward& reward) {
     holder.ShowsCountOfOne = false;
     holder.Show(reward);
     if (kind == ChestOfParts || kind == ChestOfCaptains) {
         holder.SetPicture(ChestPicture(kind, reward.Id));
     }
+    const Ref<Node> shine = holder.GetNode()->Parent()->Find("Shine");
+    const bool isBadge = reward.Kind == RewardKind::PassVip;
+    shine->SetActive(isBadge);
+    if (isBadge) {
+        Shine(shine->Find("Light1"), shine->Find("Light2"));
+    } else {
+        Tween::KillOf(shine->Find("Light1"));
+        Tween::KillOf(shine->Find("Light2"));
+    }
+}
+
+// Every five seconds the second light crosses the badge, and the first a little after it and faster.
+void BattlePassRewardItemUI::Shine(const Ref<Node>& light1, const Ref<Node>& light2) {
+    const Vec3 start(-LightReach, LightReach, 0);
+    const Vec3 end(LightReach, -LightReach, 0);
+    for (const Ref<Node>& light : {light1, light2}) {
+        Tween::KillOf(light);
+        light->Get<Rect>()->SetLocalPosition(Vec2(start));
+    }
+    Tween::MoveLocal(light2, end, SecondLightSeconds).SetDelay(SecondLightDelay);
+    Tween::MoveLocal(light1, end, FirstLightSeconds).SetDelay(FirstLightDelay).OnComplete(this, [this, light1, light2] {
+        Shine(light1, light2);
+    });
 }
 
 void BattlePassRewardItemUI::ShowDetails(const Reward& reward, bool isPaid) {

@@ -34,7 +34,8 @@ private:
             Actions(BtnOnclick));
 
     bool IsDone() const;
-    static void ShowReward(RewardView& holder, int kind, const Reward& reward);
+    void ShowReward(RewardView& holder, int kind, const Reward& reward);
+    void Shine(const Ref<Node>& light1, const Ref<Node>& light2);
     void ShowDetails(const Reward& reward, bool isPaid);
     Task<> IReceive(bool isVip);
     Task<> IQuickLvUp();
