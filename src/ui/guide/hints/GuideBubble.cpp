@@ -10,6 +10,9 @@ namespace {
 
 /// From the control's middle to the bubble's tip, as a share of the control's size.
 constexpr float Reach = 1 / 2.5f;
+/// From the control's middle to where the hand taps, in units: up and to the right, so that the hand that hangs below
+/// its finger leaves the key under the control in view.
+constexpr Vec2 Tap{16, 24};
 
 } // namespace
 
@@ -26,5 +29,5 @@ void GuideBubble::OnAfterFrame() {
     Rect& self = *Get<Rect>();
     const Vec2 offset = control->Size() * Vec2(Side, 1) * Reach;
     self.SetLocalPosition(control->BoundsIn(*self.ParentRect()).Center() + offset);
-    Hand->SetLocalPosition(-offset);
+    Hand->SetLocalPosition(Tap - offset);
 }
