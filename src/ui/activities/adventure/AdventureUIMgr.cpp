@@ -15,6 +15,7 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "platform/device/ShareMediator.h"
+#include "rules/Chests.h"
 #include "rules/Quests.h"
 #include "rules/RewardNumberings.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
@@ -254,7 +255,9 @@ void AdventureUIMgr::InitReward() {
         const bool randomModule = reward.Kind == RewardKind::ShipModulePart && reward.Module == 0;
         Reward shown = reward;
         if (reward.Kind == RewardKind::Chest) {
-            shown.Count = 1;
+            // A chest is shown by the pieces that it holds at the player's arena.
+            const auto chest = CfgMgr::GetRecordById<Config::chest>(reward.Id);
+            shown.Count = chest ? Rules::AtArena(chest->pices_count(), GameData::MyArenaLv()) : 1;
         }
         item->GetBelow<RewardView>()->Show(
             randomModule ? Reward{.Kind = RewardKind::ShipParts, .Id = reward.Id, .Count = reward.Count} : shown);
