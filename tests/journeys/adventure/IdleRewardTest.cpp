@@ -134,6 +134,9 @@ TEST(IdleReward, FiveMinutesOnTheTipCollectsWithoutADialog) {
     const auto gold = rig.StoredAccount().player().gold();
     rig.Tap(MainSceneMgr::Ins->OnHookTips);
     rig.RunUntil([&] { return rig.StoredAccount().player().gold() > gold; }, 5);
+    // What was collected flies from the tip to its counters, which says where it came from.
+    rig.RunFor(0.3F);
+    rig.Shoot("idle/tip_collect");
     rig.RunFor(3);
     EXPECT_EQ(Scenes::FindAll<OnHookRewardSceneMgr>().size(), 0U);
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), MenuMgr::Ins->GoldText->GetText());
