@@ -25,7 +25,7 @@ void BossTorpedo::Init(const Ref<Node>& from, Vec3 towards, float angle, float s
 void BossTorpedo::Bomb() {
     const Vec3 position = GetNode()->Position();
     if (BattleFx::Show(HitFx, position)) {
-        BattleFx::Play(SoundMgr::Explosion, position);
+        Audio::Play(SoundMgr::Explosion, position);
     }
     BattleFx::Recycle(GetNode());
 }

@@ -135,6 +135,7 @@ Task<> ShipControl::IFireLocal() {
     int damage = 0;
 
     Salvo salvo = PlanSalvo(Guns.Locked(), *target->Get<ICenter>(), BattleInfo::Ins->MainFocusK);
+    salvo.IsSoundLifted = false;
     salvo.GoesOn = [&] { return target && BattleInfo::Ins->PveIndex == level; };
     salvo.BeforeVolley = [&] {
         const float distance = Distance(Position(), target->Position());

@@ -37,6 +37,14 @@ float Salvo::SpreadOver(Vec3 hullSize, float focus) {
     return Lerp(longest, narrowest / 2, focus);
 }
 
+void Salvo::PlayFireSound() const {
+    if (IsSoundLifted) {
+        BattleFx::Play(FireSound, Shooter->Position());
+    } else {
+        Audio::Play(FireSound, Shooter->Position());
+    }
+}
+
 Task<> Salvo::IRun() {
     std::ranges::sort(Guns, {}, [](const Ref<MainGun>& gun) { return Rightness(gun->GetNode()->Position()); });
     for (int volley = 0; volley < Volleys && GoesOn(); ++volley) {
@@ -49,7 +57,7 @@ Task<> Salvo::IRun() {
             Launch(*Guns[shell], offsets[shell]);
             Guns[shell]->Fire();
             if (BattleFx::IsInDetail(Shooter->Position(), BattleFx::ShotReach)) {
-                BattleFx::Play(FireSound, Shooter->Position());
+                PlayFireSound();
             }
             co_await Seconds(Pause);
         }

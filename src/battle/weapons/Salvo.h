@@ -20,6 +20,8 @@ struct Salvo {
     int Volleys = 0;
     float Spread = 0;
     std::string FireSound;
+    /// Networked salvos sound at the listener's height; the salvos of the chapters and the boss at the sea.
+    bool IsSoundLifted = true;
 
     /// Starts one shell, aimed that far from the target's center.
     std::function<void(const MainGun& gun, Vec3 offset)> Launch;
@@ -28,4 +30,7 @@ struct Salvo {
     std::function<bool()> GoesOn = [] { return true; };
     std::function<void()> BeforeVolley = [] {};
     std::function<void()> AfterVolley = [] {};
+
+private:
+    void PlayFireSound() const;
 };

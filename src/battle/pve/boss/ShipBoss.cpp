@@ -163,7 +163,8 @@ Task<> ShipBoss::IFire(float k) {
                 .Guns = guns.Locked(),
                 .Volleys = Rd->main_cannon_cnt(),
                 .Spread = Salvo::SpreadOver(TargetShip->Size, k),
-                .FireSound = SoundMgr::ShipFire(GunSoundSize)};
+                .FireSound = SoundMgr::ShipFire(GunSoundSize),
+                .IsSoundLifted = false};
     salvo.GoesOn = [this] { return TargetShip && !Die; };
     salvo.AfterVolley = [this] { LastAttack = Time::UnscaledNow(); };
     salvo.Launch = [this](const MainGun& gun, Vec3 offset) {
@@ -179,7 +180,7 @@ void ShipBoss::FireTorpedo(Vec3 towards) {
         return;
     }
     tubes.CurTorpedoCDs.at(tubes.LoadedBatch()) = Rd->sub_cd();
-    BattleFx::Play(SoundMgr::TorpedoFire, GetNode()->Position());
+    Audio::Play(SoundMgr::TorpedoFire, GetNode()->Position());
     for (const FanSlot& slot : TorpedoFan(static_cast<float>(Rd->sub_cnt()), Rd->sub_off_angle(), Rd->sub_off_pos())) {
         const Ref<Node> torpedo = BattleFx::Take(Rd->sub_batch() == 1 ? Torpedo1 : Torpedo2, true);
         torpedo->Get<BossTorpedo>()->Init(GetNode(), towards, slot.Angle, Rd->sub_speed(),
@@ -196,7 +197,7 @@ void ShipBoss::SetCurHP(int value) {
     if (share < CatchesFireBelow) {
         FireFx->SetActive(true);
         if (!BurnSound && GetNode()->ActiveInScene()) {
-            BurnSound = BattleFx::Play(SoundMgr::Burn, GetNode());
+            BurnSound = Audio::Play(SoundMgr::Burn, GetNode());
         }
     } else if (share > FireGoesOutAbove) {
         BurnSound.Stop();
