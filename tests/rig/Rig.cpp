@@ -46,6 +46,9 @@ Rig::~Rig() {
 
 void Rig::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        // What the last frame sent reaches its peers before the clock moves on, so that a server in this process
+        // hears it before its next tick however late the threads that carry it are.
+        Settle();
         const auto parentsDate = ChildRole::IsPlaying() ? std::optional(ChildRole::AwaitFrame()) : std::nullopt;
         Clock::Advance(frameLength);
         if (parentsDate) {

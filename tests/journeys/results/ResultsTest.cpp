@@ -16,6 +16,7 @@
 #include "platform/local/MainActivity.h"
 #include "platform/local/Permissions.h"
 #include "server/battle/Room.h"
+#include "tests/rig/game/BattleEnds.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/battle/results/BossBattleRecordMgr.h"
 #include "ui/battle/results/GameOverBMgr.h"
@@ -27,25 +28,6 @@ namespace {
 
 int OtherTeam() {
     return Battle::MyTeam() == 1 ? 2 : 1;
-}
-
-Server::Room& RoomOf(GameRig& rig) {
-    return *rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id);
-}
-
-/// Has the server end the battle, with the player well ahead of the rest of his team.
-void FinishBattle(GameRig& rig, int winningTeam) {
-    int rank = 0;
-    for (const Shared<PVPPlayer>& player : BattleInfo::Ins->Players) {
-        Msg::BattleRecord& record = RoomOf(rig).Field().Find(player->Id)->Record;
-        const bool isOwn = player->Id == Battle::MyId();
-        ++rank;
-        record.set_kills(isOwn ? 12 : rank % 5);
-        record.set_bekills(rank % 4);
-        record.set_dps(isOwn ? 115'999 : rank * 3'700);
-        record.set_bedamage(rank * 2'900);
-    }
-    RoomOf(rig).Finish(winningTeam);
 }
 
 /// A victory in which everybody of the roster has an empty record. The own one comes first.
@@ -98,7 +80,8 @@ TEST(Results, AVictoryLeadsThroughScoreboardPodiumAndRewardsToTheMenu) {
     rig.EnterBattle(ModeNumber::Stronghold);
     const MyPlayer before = *GameData::MyPlayerInfo;
     rig.RunFor(4);
-    FinishBattle(rig, Battle::MyTeam());
+    BattleEnds::FillTheBar(rig, Battle::MyTeam(), 37);
+    BattleEnds::Finish(rig, Battle::MyTeam());
 
     rig.WaitFor("Record");
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::Win));
@@ -115,6 +98,7 @@ TEST(Results, AVictoryLeadsThroughScoreboardPodiumAndRewardsToTheMenu) {
     EXPECT_FALSE(rig.IsShown("CupBanner"));
     EXPECT_EQ(rig.TextOf("CupPanelText"), "+35");
     EXPECT_EQ(rig.TextOf("Score1"), "100");
+    EXPECT_EQ(rig.TextOf("Score2"), "37");
     EXPECT_EQ(rig.FindAll("Record").size(), 10U);
     EXPECT_EQ(rig.FindAll("MvpImg").size(), 2U);
     EXPECT_EQ(rig.FindAll("MakeFriendBtn").size(), 9U);
@@ -171,7 +155,7 @@ TEST(Results, ADefeatBringsNoChestAndPlayersCanBeBefriendedAndReported) {
     GameRig rig({.Size = {1024, 768}});
     rig.EnterBattle(ModeNumber::KillRace);
     BattleInfo::Ins->Players.back()->Name = "<size=90>[[win]]";
-    FinishBattle(rig, OtherTeam());
+    BattleEnds::Finish(rig, OtherTeam());
     AwaitScoreboard(rig);
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::Lose));
     rig.RunFor(1);
@@ -242,7 +226,7 @@ TEST(Results, EveryOtherModeEndsInTheMenu) {
     for (const int mode : {ModeNumber::Flag, ModeNumber::Escort, ModeNumber::DeathMatch, ModeNumber::Star}) {
         SCOPED_TRACE(mode);
         rig.EnterBattle(mode);
-        FinishBattle(rig, Battle::MyTeam());
+        BattleEnds::Finish(rig, Battle::MyTeam());
         AwaitScoreboard(rig);
         EXPECT_EQ(rig.IsShown("Score1"), mode == ModeNumber::Star);
         GoOnToRewards(rig);
@@ -391,7 +375,7 @@ TEST(Results, AMissedResultIsShownOnceAtTheNextLogin) {
             chest.set_quality(3);
         }
     });
-    FinishBattle(rig, Battle::MyTeam());
+    BattleEnds::Finish(rig, Battle::MyTeam());
     rig.Restart(BackAfterTheEnd);
     rig.Restart(BackOnceMore);
 }

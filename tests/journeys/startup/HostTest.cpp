@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/files/Files.h"
-#include "engine/core/time/Time.h"
+#include "engine/core/time/Clock.h"
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "tests/rig/game/GameRig.h"
@@ -25,12 +25,16 @@ std::string AddressOf(GameRig& rig) {
     return fmt::format("127.0.0.1:{}\n", rig.TheServer().Options().BattlePort);
 }
 
-/// The real program keeps the wall clock's time, so the rig must not run ahead of it.
+/// The real program keeps the wall clock's time. The rig's clock keeps pace with it: it never runs ahead, and on a busy
+/// machine it falls behind only by what its own frames take, not by that and a frame's length more.
 void RunInRealTimeUntil(GameRig& rig, const std::function<bool()>& isDone) {
     constexpr float Patience = 60;
+    const auto wallClockAtStart = std::chrono::steady_clock::now();
+    const double rigClockAtStart = Clock::Monotonic();
     rig.RunUntil(
         [&] {
-            std::this_thread::sleep_for(std::chrono::duration<float>(Time::UnscaledDelta()));
+            const std::chrono::duration<double> rigTime(Clock::Monotonic() - rigClockAtStart);
+            std::this_thread::sleep_until(wallClockAtStart + rigTime);
             return isDone();
         },
         Patience);

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "server/battle/Room.h"
 #include "tests/journeys/trouble/Troubles.h"
+#include "tests/rig/game/BattleEnds.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gmock/gmock.h>
@@ -148,13 +149,17 @@ TEST(GameOverTrouble, AResultLostWithTheLinkIsAskedFor) {
     GameRig rig;
     rig.EnterBattle(1);
     rig.RunFor(4);
+    BattleEnds::FillTheBar(rig, Battle::MyTeam(), 37);
+    rig.Step();
     rig.StallServer();
-    rig.TheServer().Battles().RoomOf(Battle::MyId())->Finish(Battle::MyTeam());
+    BattleEnds::Finish(rig, Battle::MyTeam());
     rig.CutMainLink();
     rig.CutBattleLink();
     rig.StallServer(false);
     rig.WaitFor("Record", 40);
-    rig.RunFor(1.1f);
+    // After the scoreboard's fade and its trophy reveal.
+    rig.WaitFor("CupPanel", 10);
+    rig.RunFor(1);
     rig.Shoot("trouble/lost_result");
     const Balances rewarded = Balances::OnServer(rig);
     TapOnToTheMenu(rig);

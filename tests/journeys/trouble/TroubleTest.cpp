@@ -131,6 +131,9 @@ TEST_P(BattleTrouble, IsRiddenOutInTheBattle) {
         rig.TheServer().Battles().RoomOf(Battle::MyId())->Finish(Battle::MyTeam());
         rig.WaitFor("Record", 10);
         if (secondsIn > 1) {
+            // The scoreboard fades in over the sea, and then reveals the trophies.
+            rig.WaitFor("CupPanel", 10);
+            rig.RunFor(1);
             rig.Shoot(std::string("trouble/battle_") + NameOf({GetParam(), 0}));
         }
     }
