@@ -50,6 +50,8 @@ void GameRig::Launch(const std::string& account) {
     GameConfig::VoiceServerPort = view.VoicePort;
     GameConfig::PayDeskPort = view.PayPort;
     GameConfig::ScriptPublicKey = server ? server->ScriptKey() : ChildRole::Ask(KeyQuestion);
+    // A launch without an account is a new player's, also after a journey that launched with one.
+    GameConfig::StartAccount = account;
     Launch::Begin(
         {.UpdateServer = fmt::format("127.0.0.1:{}", view.UpdatePort), .MainPort = view.MainPort, .Account = account});
     isLaunched = true;

@@ -79,6 +79,9 @@ void LoginMgr::GotoFeedBack() {
 
 void LoginMgr::Err() {
     login.Stop();
+    // What the stopped checks showed is no longer true; a retry shows it again if it still is.
+    MaintainingText->SetActive(false);
+    UpgradePanel->SetActive(false);
     NetWorkTipsPanel->SetActive(true);
 }
 
@@ -114,6 +117,9 @@ Task<> LoginMgr::IELogin() {
     const auto verdict = co_await MainClient::Ins->VerConfig();
     sp = 0.8f;
     if (verdict != Msg::VerConfigA::Success) {
+        // Nothing follows, so the panel offers no way to decline an optional update declined before.
+        Btn1->SetLocalPosition(StoreButtonAlone);
+        Btn2->SetActive(false);
         UpgradePanel->SetActive(true);
         co_return;
     }
