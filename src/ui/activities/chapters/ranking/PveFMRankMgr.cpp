@@ -48,14 +48,15 @@ void PveFMRankMgr::SelfItemOnclick() {
     ListView->RefillCells(std::max(SelfRank, 1 + RowsAboveOwn) - 1 - RowsAboveOwn);
 }
 
+// The tapped ship lights up at once, while its ranking loads.
 void PveFMRankMgr::ChangeShip(int shipId) {
+    CurIndex = shipId - 1;
+    ListView3->RefreshCells();
     Start(IChangeShip(shipId));
 }
 
 Task<> PveFMRankMgr::IChangeShip(int shipId) {
     const LoadingGuard loading;
     const Msg::GetPveFMRankA ranking = co_await MainClient::Ins->GetPveFMRank(shipId);
-    CurIndex = shipId - 1;
-    ListView3->RefreshCells();
     ShowRanking(ranking);
 }

@@ -20,6 +20,7 @@ void PveRecoverMgr::Recover() {
 
 void PveRecoverMgr::GiveUp() {
     CloseAnim();
+    PVPMgrPve::Ins->NeedWait(false);
     PVPMgrPve::Ins->EndChooseBuff();
 }
 
