@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/LanguagesTool.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "server/lobby/Schedule.h"
@@ -112,6 +113,8 @@ TEST(SeasonShop, TheSeasonTurnsWhileHeSailsAndItsDialogTellsItOnce) {
     EXPECT_EQ(rig.TextOf("NewSeasonDialog/CurScore"), "1300");
     EXPECT_EQ(rig.StoredAccount().player().score(), 1300);
     EXPECT_EQ(MenuMgr::Ins->ScoreText->PlainText(), "1300");
+    EXPECT_EQ(rig.TextOf("LeagueName"), LanguagesTool::ConvertKey(fmt::format("league_lv{}", GameData::MyArenaLv())))
+        << "the plaque shows the league of the new score";
     EXPECT_EQ(GameData::MyPlayerInfo->seasonToken, rig.StoredAccount().player().seasontoken());
     rig.Tap("NewSeasonDialog/Close");
     rig.RunUntil([&] { return !rig.IsShown("NewSeasonDialog"); });

@@ -11,6 +11,7 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/notice/NotifyDialogMgr.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/LeftMenuMgr.h"
@@ -231,8 +232,11 @@ void MenuMgr::ShowAndroidSp() {
 
 void MenuMgr::ShowNewSeasonDialog() {
     if (GameData::SeasonChangeInfo) {
-        // The turn has already set the player's new trophies.
+        // The turn has already set the player's new trophies, and with them perhaps another league.
         SetScore(GameData::MyPlayerInfo->score, false);
+        if (MainSceneMgr::Ins) {
+            MainSceneMgr::Ins->ShowLeague();
+        }
     }
     AdvanceChainAfter(GameData::SeasonChangeInfo ? ShowDialog("NewSeasonDialog") : nullptr, TPopWindowsType::NewSeason);
 }
