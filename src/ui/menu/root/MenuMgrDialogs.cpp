@@ -89,7 +89,9 @@ void MenuMgr::LoadDialog(std::string_view name, LoadHandler onLoaded) {
 }
 
 Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btnNum) {
-    return PromptDialogMgr::Create(DialogPanel, content, btnNum);
+    const Ref<PromptDialogMgr> prompt = PromptDialogMgr::Create(DialogPanel, content, btnNum);
+    PlaceBelow(prompt->GetNode(), TopPanel->ActiveInScene());
+    return prompt;
 }
 
 void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {
