@@ -4,6 +4,7 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,25 @@ TEST_P(ShopShapes, TheChestPreviewAndWhatItMayDropFit) {
     const Ref<Rect> front = rig.FindAll("MayDropPanel/Bg").at(0)->Get<Rect>();
     EXPECT_LT(front->WorldCorners().at(1).y, back->WorldCorners().at(1).y) << "the title behind stays in view";
     rig.Shoot(fmt::format("shop/shop_may_drop_{}", GetParam().Name));
+}
+
+/// The season shop, opened from the rankings: each item's button in reach, the title clear of the top bar.
+TEST_P(ShopShapes, TheSeasonShopFits) {
+    GameRig rig({.Size = GetParam().Size});
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(300); });
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->RankItem);
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Tap("SeasonShop");
+    rig.WaitFor("SeasonShopDialog/SeasonShopItem");
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(rig.CanReach("SeasonShopDialog/Close"));
+    rig.Shoot(fmt::format("shop/season_shop_{}", GetParam().Name));
+    for (const Ref<Node>& item : rig.FindAll("SeasonShopDialog/SeasonShopItem")) {
+        EXPECT_TRUE(rig.CanReach(rig.ScrollTo(item->Find("Btn"))));
+    }
 }
 
 /// The screens of a payment, whole and clear at every shape: the chest offer for money, the stand-in's page and the
