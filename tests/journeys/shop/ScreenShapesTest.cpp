@@ -4,7 +4,6 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
-#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -99,14 +98,7 @@ TEST_P(ShopShapes, TheChestPreviewAndWhatItMayDropFit) {
 TEST_P(ShopShapes, TheSeasonShopFits) {
     GameRig rig({.Size = GetParam().Size});
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(300); });
-    rig.Tap("MenuBtn");
-    rig.RunFor(0.5f);
-    rig.Tap(MenuMgr::Ins->LMM->RankItem);
-    rig.Tap("SeasonTab");
-    rig.RunFor(1);
-    rig.Tap("SeasonShop");
-    rig.WaitFor("SeasonShopDialog/SeasonShopItem");
-    rig.RunFor(0.6f);
+    ShopJourney::OpenSeasonShop(rig);
     EXPECT_TRUE(rig.CanReach("SeasonShopDialog/Close"));
     rig.Shoot(fmt::format("shop/season_shop_{}", GetParam().Name));
     for (const Ref<Node>& item : rig.FindAll("SeasonShopDialog/SeasonShopItem")) {
