@@ -149,6 +149,8 @@ TEST(Chests, AWonChestUnlocksCountsDownAndOpensForFreeWhenItsTimeIsUp) {
     const Server::Account before = rig.StoredAccount();
     rig.Tap("OpenBoxPanel/Btn1");
     rig.WaitFor("ChestReveal");
+    // The chest has landed and thrown its first card out.
+    rig.RunFor(1.2f);
     rig.Shoot("shop/chest_reveal");
     const CardTotals cards = OpenCardByCard(rig);
     const Server::Account after = rig.StoredAccount();

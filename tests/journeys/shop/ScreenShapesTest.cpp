@@ -67,6 +67,45 @@ TEST_P(ShopShapes, ThePromotionPopupHoldsItsOffer) {
     rig.Shoot(fmt::format("shop/promotion_dialog_{}", GetParam().Name));
 }
 
+/// A shop chest's preview, and the list of what it may drop over it: every button in reach, each front dialog lower
+/// than the one behind it.
+TEST_P(ShopShapes, TheChestPreviewAndWhatItMayDropFit) {
+    GameRig rig({.Size = GetParam().Size});
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(1000); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    rig.Tap("ShopPanel/ChestsTab");
+    rig.RunFor(0.5f);
+    rig.Tap(rig.ScrollTo("ChestItem/Preview"));
+    rig.WaitFor("ShopBoxPanel/Btn");
+    rig.RunFor(0.6f);
+    for (const char* button : {"ShopBoxPanel/Btn", "ShopBoxPanel/MayDrop", "ShopBoxPanel/Close"}) {
+        EXPECT_TRUE(rig.CanReach(button)) << button;
+    }
+    rig.Shoot(fmt::format("shop/shop_chest_preview_{}", GetParam().Name));
+    rig.Tap("ShopBoxPanel/MayDrop");
+    rig.WaitFor("MayDropPanel/Close");
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(rig.CanReach("MayDropPanel/Close"));
+    const Ref<Rect> back = rig.FindAll("ShopBoxPanel/Bg").at(0)->Get<Rect>();
+    const Ref<Rect> front = rig.FindAll("MayDropPanel/Bg").at(0)->Get<Rect>();
+    EXPECT_LT(front->WorldCorners().at(1).y, back->WorldCorners().at(1).y) << "the title behind stays in view";
+    rig.Shoot(fmt::format("shop/shop_may_drop_{}", GetParam().Name));
+}
+
+/// The season shop, opened from the rankings: each item's button in reach, the title clear of the top bar.
+TEST_P(ShopShapes, TheSeasonShopFits) {
+    GameRig rig({.Size = GetParam().Size});
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(300); });
+    ShopJourney::OpenSeasonShop(rig);
+    EXPECT_TRUE(rig.CanReach("SeasonShopDialog/Close"));
+    rig.Shoot(fmt::format("shop/season_shop_{}", GetParam().Name));
+    for (const Ref<Node>& item : rig.FindAll("SeasonShopDialog/SeasonShopItem")) {
+        EXPECT_TRUE(rig.CanReach(rig.ScrollTo(item->Find("Btn"))));
+    }
+}
+
 /// The screens of a payment, whole and clear at every shape: the chest offer for money, the stand-in's page and the
 /// token packs.
 TEST_P(ShopShapes, ThePaymentScreensFit) {

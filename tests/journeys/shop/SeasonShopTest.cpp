@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/LanguagesTool.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "server/lobby/Schedule.h"
@@ -6,7 +7,6 @@
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
-#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/RewardView.h"
 
@@ -19,21 +19,9 @@ constexpr int GoldItem = 2;
 constexpr int ChestItem = 4;
 
 /// As the season ranking opens it, after its request has told the purchases left.
-void OpenSeasonShop(GameRig& rig) {
+void OpenSeasonShopAtOnce(GameRig& rig) {
     rig.Await(MainClient::Ins->TotalRankMembers(false));
     MenuMgr::Ins->ShowDialog("SeasonShopDialog");
-    rig.WaitFor("SeasonShopDialog/SeasonShopItem");
-    rig.RunFor(0.5f);
-}
-
-/// As a player opens it: the menu, the rankings, the season's tab.
-void OpenSeasonShopByTaps(GameRig& rig) {
-    rig.Tap("MenuBtn");
-    rig.RunFor(0.5f);
-    rig.Tap(MenuMgr::Ins->LMM->RankItem);
-    rig.Tap("SeasonTab");
-    rig.RunFor(1);
-    rig.Tap("SeasonShop");
     rig.WaitFor("SeasonShopDialog/SeasonShopItem");
     rig.RunFor(0.5f);
 }
@@ -41,7 +29,7 @@ void OpenSeasonShopByTaps(GameRig& rig) {
 TEST(SeasonShop, SellsGoldAndAChestForSeasonTokensAsOftenAsTheSeasonAllows) {
     GameRig rig;
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(400); });
-    OpenSeasonShopByTaps(rig);
+    ShopJourney::OpenSeasonShop(rig);
     rig.Shoot("shop/season_shop");
     const auto items = rig.FindAll("SeasonShopDialog/SeasonShopItem");
     ASSERT_GE(items.size(), 4u);
@@ -73,7 +61,7 @@ TEST(SeasonShop, SellsGoldAndAChestForSeasonTokensAsOftenAsTheSeasonAllows) {
 TEST(SeasonShop, AChestsPictureShowsWhatItMayHold) {
     GameRig rig;
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_seasontoken(300); });
-    OpenSeasonShopByTaps(rig);
+    ShopJourney::OpenSeasonShop(rig);
     const Ref<RewardView> chest =
         rig.FindAll("SeasonShopDialog/SeasonShopItem").at(ChestItem - 1)->GetBelow<RewardView>();
     rig.Tap(rig.ScrollTo(Ref<Node>(chest->GetNode())));
@@ -112,6 +100,8 @@ TEST(SeasonShop, TheSeasonTurnsWhileHeSailsAndItsDialogTellsItOnce) {
     EXPECT_EQ(rig.TextOf("NewSeasonDialog/CurScore"), "1300");
     EXPECT_EQ(rig.StoredAccount().player().score(), 1300);
     EXPECT_EQ(MenuMgr::Ins->ScoreText->PlainText(), "1300");
+    EXPECT_EQ(rig.TextOf("LeagueName"), LanguagesTool::ConvertKey(fmt::format("league_lv{}", GameData::MyArenaLv())))
+        << "the plaque shows the league of the new score";
     EXPECT_EQ(GameData::MyPlayerInfo->seasonToken, rig.StoredAccount().player().seasontoken());
     rig.Tap("NewSeasonDialog/Close");
     rig.RunUntil([&] { return !rig.IsShown("NewSeasonDialog"); });
@@ -124,7 +114,7 @@ TEST(SeasonShop, TheSeasonTurnsWhileHeSailsAndItsDialogTellsItOnce) {
 TEST(SeasonShop, WithTooFewTokensItSaysSoAndSendsNothing) {
     GameRig rig;
     ShopJourney::EnterMenu(rig);
-    OpenSeasonShop(rig);
+    OpenSeasonShopAtOnce(rig);
     rig.Tap(rig.FindAll("SeasonShopDialog/SeasonShopItem").front()->Find("Btn"));
     rig.RunFor(0.3f);
     ASSERT_TRUE(TextTipsMgr::Ins);

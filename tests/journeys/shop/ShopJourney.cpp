@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,17 @@ void ShowOffer(GameRig& rig, const std::string& offer) {
         rig.RunFor(0.4f);
     }
     rig.WaitFor("ShopPanel/" + offer + "/Btn");
+}
+
+void OpenSeasonShop(GameRig& rig) {
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->RankItem);
+    rig.Tap("SeasonTab");
+    rig.RunFor(1);
+    rig.Tap("SeasonShop");
+    rig.WaitFor("SeasonShopDialog/SeasonShopItem");
+    rig.RunFor(0.5f);
 }
 
 void WatchAdvert(GameRig& rig) {

@@ -27,6 +27,9 @@ void OpenPromotions(GameRig& rig, const GameRig::AccountChange& change = {});
 /// Opens the shop and steps its carousel to the offer of that template.
 void ShowOffer(GameRig& rig, const std::string& offer);
 
+/// Opens the season shop as a player does: the menu, the rankings, the season's tab.
+void OpenSeasonShop(GameRig& rig);
+
 /// Watches the stand-in's advert to its reward.
 void WatchAdvert(GameRig& rig);
 

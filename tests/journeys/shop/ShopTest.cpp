@@ -50,6 +50,20 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     rig.RunUntil([&] { return rig.StoredAccount().player().gold() == gold - price; });
     rig.RunUntil([&] { return GameData::ShopPiceList.front()->leftnum() == 0; });
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(gold - price));
+    // The tile shows that none is left, and the parts now held.
+    const Msg::ShopPice& offer = *GameData::ShopPiceList.front();
+    const Ref<Node> tile = rig.FindAll("PartsItem").front();
+    EXPECT_EQ(tile->FindDeep("Num")->Get<Text>()->PlainText(), "×0");
+    const auto held = std::ranges::find(rig.StoredAccount().ships(), offer.shipcfgid(), &Msg::Ship::cfgid);
+    ASSERT_NE(held, rig.StoredAccount().ships().end());
+    const int parts = offer.picetype() == Msg::MT_Armor     ? held->armorpices()
+                      : offer.picetype() == Msg::MT_Cannon  ? held->cannonpices()
+                      : offer.picetype() == Msg::MT_Torpedo ? held->torpedopices()
+                                                            : held->hornspices();
+    EXPECT_GT(parts, 0);
+    EXPECT_TRUE(tile->FindDeep("ProgressText")->Get<Text>()->PlainText().starts_with(std::to_string(parts)))
+        << tile->FindDeep("ProgressText")->Get<Text>()->PlainText();
+    rig.Shoot("shop/shop_parts_bought");
 }
 
 TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {

@@ -48,6 +48,7 @@ void PromotionBoxDialog::VipInit(const Shared<Sprite>& box, Color light, std::st
 
 void PromotionBoxDialog::ShowHeader(std::string_view name, std::vector<std::string> nameParams,
                                     const Shared<Sprite>& box, Color light) {
+    TitleRibbon->SetActive(!name.empty());
     BoxName->Show(name, std::move(nameParams));
     if (box) {
         BoxIcon->SetSprite(box);

@@ -26,10 +26,11 @@ public:
     void OnDestroy() override;
 
 private:
-    REFLECT(PromotionBoxDialog, ChestPreviewDialog, Fields(BoxName));
+    REFLECT(PromotionBoxDialog, ChestPreviewDialog, Fields(BoxName, TitleRibbon));
 
     void ShowHeader(std::string_view name, std::vector<std::string> nameParams, const Shared<Sprite>& box, Color light);
 
     Ref<LanguageLabel> BoxName;
+    Ref<Node> TitleRibbon; ///< Shown only with a name on it.
     bool IsVip = false;
 };

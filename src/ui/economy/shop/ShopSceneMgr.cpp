@@ -8,7 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiTween.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/ToggleGroup.h"
 #include "net/MainClient.h"
@@ -31,6 +33,7 @@ REGISTER(ShopSceneMgr);
 namespace {
 
 constexpr float ScrollSeconds = 0.3f;
+constexpr float FadeSeconds = 0.3f;
 /// As the template's column has it.
 constexpr float PanelGap = 48;
 /// A refresh whose answer still names a past time is asked again after this pause, not every frame.
@@ -167,6 +170,10 @@ Task<> ShopSceneMgr::IInitList(int index) {
     }
     co_await NextFrame();
     ScrollToPanel(index, false);
+    // The list fades in; the fade dies with the content.
+    const Ref<AlphaGroup> fade = Content->GetOrAdd<AlphaGroup>();
+    fade->Alpha = 0;
+    UiTween::Fade(fade, 1, FadeSeconds);
 }
 
 Ref<Node> ShopSceneMgr::Find(Panel kind) const {

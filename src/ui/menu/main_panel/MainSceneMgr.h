@@ -22,6 +22,9 @@ class UpgradeMarkUI;
 /// offers. It also leads the chain of pop-ups that greets the player.
 class MainSceneMgr : public Component {
 public:
+    /// The plaque of the player's league, as his trophies place him.
+    void ShowLeague();
+
     static inline Ref<MainSceneMgr> Ins;
 
     // Buttons (MainSceneMgrButtons.cpp)
@@ -170,7 +173,6 @@ private:
 
     void JoinPresence();
     void RefreshBadges();
-    void ShowLeague();
     void ResumePopUps();
     void StartDueRefreshes();
     void ShowCountdowns();

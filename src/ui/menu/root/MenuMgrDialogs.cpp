@@ -4,12 +4,14 @@
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Rect.h"
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/notice/NotifyDialogMgr.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/LeftMenuMgr.h"
@@ -23,11 +25,51 @@ std::string PathOf(std::string_view dialog) {
     return fmt::format("Scenes/{}", dialog);
 }
 
+/// Whether a shown dialog of the layer stands behind that one.
+bool HasDialogBehind(const Ref<Node>& dialog) {
+    const Ref<Node> layer = dialog->Parent();
+    for (int index = 0; index < layer->ChildCount(); ++index) {
+        const Ref<Node> other = layer->Child(index);
+        if (other == dialog) {
+            return false;
+        }
+        if (other->ActiveInScene() && !other->IsDoomed() && other->Find("Bg")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A dialog stands in the middle of the room below the top bar, and one opened over another lower still, so that the
+// title and the close button of the one behind stay in view above it; as far as the screen allows.
+void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
+    constexpr float HalfTopBar = 52;
+    constexpr float StackDrop = 104;
+    constexpr float Margin = 8;
+    const Ref<Node> bg = dialog->Find("Bg");
+    const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
+    const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
+    if (!frame || !layer) {
+        return;
+    }
+    const float drop = (isTopBarShown ? HalfTopBar : 0) + (HasDialogBehind(dialog) ? StackDrop : 0);
+    if (drop == 0) {
+        return;
+    }
+    frame->Settle();
+    const float room = (layer->Size().y - frame->Size().y) / 2 - Margin;
+    frame->SetAnchoredY(frame->AnchoredPosition().y - std::clamp(room, 0.0F, drop));
+}
+
 } // namespace
 
 Ref<Node> MenuMgr::ShowDialog(std::string_view name) {
     const std::string path = PathOf(name);
-    return Place(Resources::Load(path), path, DialogPanel);
+    const Ref<Node> dialog = Place(Resources::Load(path), path, DialogPanel);
+    if (dialog) {
+        PlaceBelow(dialog, TopPanel->ActiveInScene());
+    }
+    return dialog;
 }
 
 Task<> MenuMgr::IShowDialog(std::string name) {
@@ -35,6 +77,7 @@ Task<> MenuMgr::IShowDialog(std::string name) {
     const LoadingGuard loading;
     const std::string path = PathOf(name);
     if (const Ref<Node> dialog = Place(co_await Resources::LoadAsync(path), path, DialogPanel)) {
+        PlaceBelow(dialog, TopPanel->ActiveInScene());
         onLoaded(dialog);
         co_await NextFrame();
     }
@@ -46,7 +89,9 @@ void MenuMgr::LoadDialog(std::string_view name, LoadHandler onLoaded) {
 }
 
 Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btnNum) {
-    return PromptDialogMgr::Create(DialogPanel, content, btnNum);
+    const Ref<PromptDialogMgr> prompt = PromptDialogMgr::Create(DialogPanel, content, btnNum);
+    PlaceBelow(prompt->GetNode(), TopPanel->ActiveInScene());
+    return prompt;
 }
 
 void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {
@@ -189,8 +234,11 @@ void MenuMgr::ShowAndroidSp() {
 
 void MenuMgr::ShowNewSeasonDialog() {
     if (GameData::SeasonChangeInfo) {
-        // The turn has already set the player's new trophies.
+        // The turn has already set the player's new trophies, and with them perhaps another league.
         SetScore(GameData::MyPlayerInfo->score, false);
+        if (MainSceneMgr::Ins) {
+            MainSceneMgr::Ins->ShowLeague();
+        }
     }
     AdvanceChainAfter(GameData::SeasonChangeInfo ? ShowDialog("NewSeasonDialog") : nullptr, TPopWindowsType::NewSeason);
 }
