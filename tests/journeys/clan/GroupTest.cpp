@@ -33,4 +33,5 @@ TEST(ClanGroup, AMessengerLeaderStartsTheClansGroupAndUnbindsIt) {
     rig.Shoot("clan/group_unbound");
     EXPECT_EQ(clanOf()->morvane_group_type(), 0);
     EXPECT_TRUE(rig.CanReach("GroupBtn"));
+    EXPECT_FALSE(rig.IsShown("UnBindClubBtn"));
 }

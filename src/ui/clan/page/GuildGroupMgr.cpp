@@ -214,6 +214,8 @@ Task<> GuildGroupMgr::IToBingGroup(bool automatic) {
 Task<> GuildGroupMgr::IToUnBingGroup(bool automatic) {
     co_await MainClient::Ins->BindMorvaneGroup("");
     SetGroupType(0);
+    // With no group left, nothing is there to unbind.
+    UnBindClubBtn->SetActive(false);
     CheckYiriGuildState();
     if (!automatic) {
         MenuMgr::Ins->ShowTips("[[unbind_yiri_club_success]]");

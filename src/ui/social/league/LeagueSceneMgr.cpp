@@ -6,13 +6,16 @@
 #include "engine/core/files/Theme.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/league/LeagueChestClaim.h"
 
 REGISTER(LeagueSceneMgr);
 
 void LeagueSceneMgr::OnCreate() {
+    // The open tab does not react, and stays lit as every chosen tab does.
+    Btn1->SetGreyWhenDisabled(false);
+    Btn2->SetGreyWhenDisabled(false);
     Ins = this;
 }
 
@@ -22,6 +25,7 @@ void LeagueSceneMgr::OnDestroy() {
 
 void LeagueSceneMgr::OnEnable() {
     MenuMgr::Ins->SetBackCallBack({this, &LeagueSceneMgr::BackMain});
+    Btn1->SetIsOn(true);
     SetBtn1Select(true);
     InitState();
 }
@@ -54,6 +58,14 @@ void LeagueSceneMgr::SetBtn1Select(bool select) {
     Btn2->SetInteractable(select);
     Btn1->GetNode()->Find<Text>("Text")->SetColor(select ? Color::White : Theme::GetColor("muted"));
     Btn2->GetNode()->Find<Text>("Text")->SetColor(select ? Theme::GetColor("muted") : Color::White);
+}
+
+void LeagueSceneMgr::ChangeRank(int index) {
+    if (index == 0) {
+        ShowPersonalRank();
+    } else {
+        ShowGuildRank();
+    }
 }
 
 void LeagueSceneMgr::ShowPersonalRank() {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-class Button;
 class Text;
+class Toggle;
 
 /// The league: one of four panels by the player's league state, from the thresholds of the waters through the
 /// running week with its ranking and chest to the week that has ended.
@@ -21,6 +21,8 @@ public:
     void SetBtn1Select(bool select);
     void ShowPersonalRank();
     void ShowGuildRank();
+    /// The tabs: the player's group, then the clans'.
+    void ChangeRank(int index);
     void ShowPanel3();
     void ReceiveReward();
     void ShowRules();
@@ -28,7 +30,7 @@ public:
 
 private:
     REFLECT(LeagueSceneMgr, Component, Fields(Btn1, Btn2, State1Panel, State2Panel, State3Panel, State4Panel),
-            Actions(ShowPersonalRank, ShowGuildRank, ShowPanel3, ReceiveReward, ShowRules, BackMain));
+            Actions(ChangeRank, ShowPanel3, ReceiveReward, ShowRules, BackMain));
 
     void OnCreate() override;
     void OnEnable() override;
@@ -36,8 +38,8 @@ private:
     void ShowOnly(const Ref<Node>& panel) const;
     Task<> IOpenBox();
 
-    Ref<Button> Btn1;
-    Ref<Button> Btn2;
+    Ref<Toggle> Btn1;
+    Ref<Toggle> Btn2;
     Ref<Node> State1Panel;
     Ref<Node> State2Panel;
     Ref<Node> State3Panel;

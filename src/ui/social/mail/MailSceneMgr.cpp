@@ -68,6 +68,9 @@ bool AnyUnseen(const Box& box) {
 
 void MailSceneMgr::OnCreate() {
     Ins = this;
+    // The open tab does not react, and stays lit as every chosen tab does.
+    Btn1->SetGreyWhenDisabled(false);
+    Btn2->SetGreyWhenDisabled(false);
     MainClient::Ins->OnMail.Join(this, &MailSceneMgr::OnMsgMail);
     MainClient::Ins->OnFriendMail.Join(this, &MailSceneMgr::OnMsgFriendMail);
 }
