@@ -47,9 +47,11 @@ TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
     rig.TypeInto("RenameField", "Queequeg");
     rig.PressKey("Return");
     rig.Tap("EditCountry");
+    EXPECT_EQ(rig.TextOf("ModifyInfoPanel/Title"), "选择地区");
     rig.Tap("AreaView/Item1");
     rig.Shoot("profile/countries");
     rig.Tap("CountryView/Item1");
+    EXPECT_EQ(rig.TextOf("ModifyInfoPanel/Title"), "修改信息");
     rig.Shoot("profile/modify");
     rig.Tap("ModifyInfoPanel/Btn2");
     rig.RunUntil([] { return !ModifyInfoMgr::Ins; });

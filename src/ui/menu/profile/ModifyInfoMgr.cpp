@@ -117,9 +117,11 @@ void ModifyInfoMgr::ShowPending() {
     CheckBtnEnable();
 }
 
+// The picker page is titled by what it asks for; the main page keeps the dialog's own title.
 void ModifyInfoMgr::ShowPicker(bool show) {
     CountryPanel->GetNode()->SetActive(show);
     MainPanel->SetActive(!show);
+    GetNode()->FindDeep("Title")->Get<Text>()->SetWritten(show ? "[[country]]" : "[[modify_info_title]]");
 }
 
 void ModifyInfoMgr::ChangeCountryEnd(const std::string& region) {
