@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "server/battle/Room.h"
+#include "tests/journeys/menu/BarCounts.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/signin/NewSignMgr.h"
 #include "ui/activities/tasks/TaskBoxDialog.h"
@@ -63,6 +64,7 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
     EXPECT_FLOAT_EQ(panel.Items.at(0)->Find("Bg")->Get<AlphaGroup>()->Alpha, 0.5F);
     EXPECT_TRUE(panel.Items.at(0)->Find("CompletedIcon")->Active());
     EXPECT_FALSE(rig.WaitFor("NewSignDialog/SignBtn")->Get<Button>()->Interactable());
+    AwaitBarCounts(rig);
     rig.Shoot("activities/new_sign_claimed");
 
     // The skin of the seventh day says what it gives.

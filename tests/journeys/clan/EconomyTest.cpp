@@ -3,6 +3,7 @@
 #include "engine/ui/Rect.h"
 #include "server/records/ClanRecords.h"
 #include "tests/journeys/clan/ClanJourney.h"
+#include "tests/journeys/menu/BarCounts.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,7 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.Tap("PackListBtn");
     rig.WaitFor("ClanPackListPanel");
     rig.RunFor(0.5);
+    AwaitBarCounts(rig);
     rig.Shoot("clan/packs");
     const auto gift = CfgMgr::GetRecordById<Config::clan_gift>(1);
     const int gemsBefore = rig.StoredAccount().player().gem();

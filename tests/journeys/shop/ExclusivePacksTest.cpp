@@ -5,6 +5,7 @@
 #include "platform/local/MainActivity.h"
 #include "platform/local/PayDeskLink.h"
 #include "server/world/WorldClock.h"
+#include "tests/journeys/menu/BarCounts.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
@@ -118,6 +119,7 @@ TEST(ExclusivePacks, ABoughtPackSellsOutACancelledOneRunsOnAndOneCutOffArrivesOn
     rig.RunUntil([&] { return MenuMgr::Ins->GoldText->PlainText() == std::to_string(bought.player().gold()); });
     EXPECT_TRUE(GameData::MyPlayerInfo->region.starts_with("ios::"));
     EXPECT_EQ(bought.player().region(), GameData::MyPlayerInfo->region);
+    AwaitBarCounts(rig);
     rig.Shoot("payments/exclusive_pack_sold_out");
 
     rig.Tap("AndroidSpDialog/Pack1/Btn");

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
+#include "tests/journeys/menu/BarCounts.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
@@ -68,6 +69,7 @@ CHILD_ROLE(TheCardsNextDay) {
     ClaimTheDay(rig);
     // The claim closes the card's dialog, and the day's sign-in follows in the pop-ups' chain.
     rig.RunFor(1);
+    AwaitBarCounts(rig);
     rig.Shoot("payments/monthly_card_claimed_sign_in_follows");
     // The pop-ups after it are put aside.
     constexpr int MostPopUps = 20;

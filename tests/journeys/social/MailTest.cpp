@@ -3,6 +3,7 @@
 #include "server/LocalServer.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/MailRecords.h"
+#include "tests/journeys/menu/BarCounts.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/mail/MailSceneMgr.h"
@@ -57,9 +58,10 @@ TEST(Mail, TheWelcomeMailIsNewThenReadThenReceived) {
     rig.EnterMenu();
     const int gold = rig.StoredAccount().player().gold();
     const int gems = rig.StoredAccount().player().gem();
-    MenuMgr::Ins->ShowMail();
+    rig.Tap("MailBtn");
     rig.WaitFor("MailPanel/Mail1");
     EXPECT_TRUE(rig.WaitFor("Mail1/NewTag")->Active());
+    rig.RunFor(1);
     rig.Shoot("social/mail_new");
     rig.Tap("MailPanel/Mail1");
     rig.RunUntil([] { return GameData::Mails.at(1)->isRead; });
@@ -69,6 +71,7 @@ TEST(Mail, TheWelcomeMailIsNewThenReadThenReceived) {
     EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 200);
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 20);
     EXPECT_TRUE(rig.CanReach("DeleteBtn"));
+    AwaitBarCounts(rig);
     rig.Shoot("social/mail_received");
     rig.Tap("ReceiveAllBtn");
     rig.RunFor(1);
