@@ -126,12 +126,18 @@ TEST(Login, TheAgreementPagesAndTheTermsStoreTheirAcceptance) {
     EXPECT_TRUE(GameData::HasAgreeProtocol());
     EXPECT_FALSE(rig.IsShown("Protocol2"));
 
+    // The terms dialog is seen over the login scene; the acceptance is stored for a player, once he has logged in.
+    Resources::Load("Scenes/ProtocolDialog")->Instantiate(rig.WaitFor("Guest")->Root());
+    rig.RunFor(0.5f);
+    rig.Shoot("startup/terms");
+    rig.Tap("Continue");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("ProtocolDialog"));
     rig.Tap(rig.WaitFor("CheckBox"));
     rig.Tap("Guest");
     rig.WaitForScene("menu1");
     Resources::Load("Scenes/ProtocolDialog")->Instantiate(Node::Create()->Add<Canvas>()->GetNode());
     rig.RunFor(0.5f);
-    rig.Shoot("startup/terms");
     rig.Tap("Continue");
     EXPECT_EQ(GameData::LoadUserProtocolState(), 1);
 }
