@@ -7,6 +7,7 @@
 #include "server/world/Seeding.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/ScreenShapes.h"
+#include "ui/common/LoadingUI.h"
 #include "ui/menu/profile/GuildFlagMgr.h"
 #include "ui/menu/profile/ModifyInfoMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
@@ -62,6 +63,26 @@ TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
     EXPECT_EQ(rig.TextOf("PlayerInfoPanel/Name"), "Queequeg");
     EXPECT_EQ(MenuMgr::Ins->Name->PlainText(), "Queequeg");
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(left));
+}
+
+TEST(Profile, ARenameDuringAGuideClosesOnlyOnceTheGuideHasEnded) {
+    GameRig rig;
+    rig.EnterMenu();
+    MenuMgr::Ins->ShowRename();
+    rig.Tap("PlayerInfoPanel/EditNameBtn");
+    rig.Tap("ModifyInfoPanel/EditNameBtn");
+    rig.TypeInto("RenameField", "Flask");
+    rig.PressKey("Return");
+    GameData::IsGuide = true;
+    rig.Tap("ModifyInfoPanel/Btn1");
+    rig.RunUntil([] { return GameData::MyPlayerInfo->name == "Flask"; });
+    rig.RunFor(1);
+    EXPECT_TRUE(ModifyInfoMgr::Ins);
+    EXPECT_TRUE(MenuMgr::Ins->Loading->IsShown());
+
+    GameData::IsGuide = false;
+    rig.RunUntil([] { return !ModifyInfoMgr::Ins; }, 2);
+    EXPECT_FALSE(MenuMgr::Ins->Loading->IsShown());
 }
 
 TEST(Profile, TheClanButtonsFollowBothJobs) {

@@ -142,6 +142,11 @@ Task<> ModifyInfoMgr::IRename() {
     const Msg::RenameA::Rlt result = co_await MainClient::Ins->Rename(pendingName, Region);
     if (result == Msg::RenameA::Success) {
         OnRenamed();
+        // A guide that teaches renaming ends before the dialog closes, under the loading overlay.
+        while (GameData::IsGuide) {
+            co_await NextFrame();
+        }
+        CloseAnim("");
     } else if (Refusals.contains(result)) {
         const Ref<PromptDialogMgr> prompt = MenuMgr::Ins->ShowPromptDialog(Refusals.at(result), 1);
         if (result == Msg::RenameA::Err_Sensitive && MenuGuide::IsAt(MenuGuide::SaveName)) {
@@ -162,5 +167,4 @@ void ModifyInfoMgr::OnRenamed() {
     if (MenuGuide::IsAt(MenuGuide::SaveName)) {
         MenuGuide::NextStep(nullptr, 1);
     }
-    CloseAnim("");
 }
