@@ -101,7 +101,10 @@ private:
         player.set_gold(player.gold() + gold);
 
         account.set_last_battle_gold(gold);
-        account.set_advert_gold(won ? gold * (tables.Settings<Config::other>()->battle_ad_gold_rate() - 1) : 0);
+        // A clan room's rewards show its gems in the gold's place, so no advert offers more of a gold it does not show.
+        const bool showsGold = record.clanbattlerewardgem() <= 0;
+        const int advertGold = gold * (tables.Settings<Config::other>()->battle_ad_gold_rate() - 1);
+        account.set_advert_gold(won && showsGold ? advertGold : 0);
         record.set_hasextrareward(account.advert_gold() > 0);
 
         record.set_exp(RoundToInt(tables.At<Config::player_lv>(player.lv())->win_exp() * share));

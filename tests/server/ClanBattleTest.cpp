@@ -186,6 +186,7 @@ TEST_F(ClanBattle, RoomsMatchedTogetherAreEachSettledAndScoredInTheEveningsClanM
         const auto own = std::ranges::find(over.records(), sailor->Id, &Msg::BattleRecord::playerid);
         ASSERT_NE(own, over.records().end());
         EXPECT_EQ(own->clanbattlerewardgem(), won ? settings->clan_battle_win_gem() : settings->clan_battle_lose_gem());
+        EXPECT_FALSE(own->hasextrareward());
     }
 
     // Both rooms are gone, and each clan is told of its own result.
