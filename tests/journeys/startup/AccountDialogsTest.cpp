@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/TextInput.h"
+#include "platform/plugin/GooglePlugin.h"
 #include "tests/journeys/startup/MenuStage.h"
 #include "ui/activities/prompts/NoticeMgr.h"
 #include "ui/activities/prompts/YiriPromptMgr.h"
@@ -44,10 +45,14 @@ TEST(AccountDialogs, ANewPlayerNamesHimself) {
 TEST(AccountDialogs, OtherProgressIsOfferedOnceAndSwitchingStartsTheLoginOver) {
     GameRig rig;
     MenuStage menu(rig);
+    // Another account's progress is found only for a store account that has signed in.
+    GooglePlugin::Instance()->LoginIn();
+    rig.Tap("SystemPanel/Confirm");
     GameData::SetOtherAccout(true, "<size=90>Flint", 1000);
     menu.Open("Scenes/OtherAccountPanel");
     EXPECT_FALSE(GameData::IsOtherAccount);
     rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.ShowsText(fmt::format("你的 Google Play 账号 {} 已经", GooglePlugin::GetName())));
     EXPECT_TRUE(rig.ShowsText("<size=90>Flint（黄金海域）"));
     rig.Shoot("startup/other_account");
     rig.Tap("OtherAccountPanel/Switch");
