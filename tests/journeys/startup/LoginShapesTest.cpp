@@ -1,5 +1,7 @@
 #include "data/GameConfig.h"
+#include "data/GameData.h"
 #include "engine/scene/Scenes.h"
+#include "net/MainClient.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/ScreenShapes.h"
 
@@ -60,6 +62,27 @@ TEST_P(LoginShapes, TheMaintenanceNoticeAndTheNetworkPanelFit) {
     EXPECT_FALSE(rig.IsShown("MaintainingText"));
     rig.Shoot(ShotName("no_network"));
     GameConfig::UpdateServerHost = "127.0.0.1";
+}
+
+TEST_P(LoginShapes, TheLoadingAndTheWayBackFit) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu();
+    rig.TheServer().Options().Mode = 1;
+    rig.Await(MainClient::Ins->JoinMatch(1));
+    Scenes::Load("loading");
+    rig.RunFor(2.5f);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "Name"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "TipText"));
+    rig.Shoot(ShotName("loading"));
+
+    rig.WaitForScene("battle1_1");
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    rig.TheServer().Battles().RoomOf(me)->Excuse(me);
+    Scenes::Load("to_menu");
+    rig.RunFor(0.8f);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ShipDes"));
+    rig.Shoot(ShotName("to_menu"));
+    rig.WaitForScene("menu1");
 }
 
 INSTANTIATE_TEST_SUITE_P(OddShapes, LoginShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
