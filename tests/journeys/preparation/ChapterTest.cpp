@@ -96,8 +96,10 @@ TEST(Chapter, IsPlayedLeftContinuedAndRewarded) {
     EXPECT_EQ(BattleInfo::Ins->CurPveBuffList, buffs);
     EXPECT_EQ(BattleInfo::Ins->MyInfo->ShipCfgId, 2);
     rig.Tap("BuffBtn");
+    rig.Photograph("buff_list");
     rig.Tap("PauseBtn");
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(rig.IsShown("BuffPanel"));
     rig.Photograph("pause");
     rig.Tap("PvePauseDialog/Quit");
     EXPECT_EQ(rig.TextOf("PromptDialog/ContentText"), "进度和强化都会保留，下次可以继续。要返回港口吗？");

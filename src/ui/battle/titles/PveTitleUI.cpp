@@ -107,8 +107,10 @@ void PveTitleUI::HideBuffUI() {
     BuffPanel->SetActive(false);
 }
 
+// The pause dialog stands alone: an open list of buffs would stick out from under it.
 void PveTitleUI::Pause() {
     Audio::Play(SoundMgr::ButtonOn);
+    BuffPanel->SetActive(false);
     Resources::Load("Scenes/PvePauseDialog")->Instantiate(PVPMgrPve::Ins->UIPanel);
     Time::SetScale(0);
 }

@@ -147,9 +147,10 @@ void ARMediator::FollowSight() {
     }
     const Vec3 point = camera->GetNode()->Position() + forward * findingSquareDist;
     findingSquare->SetPosition(point);
-    const Vec3 level = glm::cross(glm::cross(point - camera->GetNode()->Position(), Axis::Up), Axis::Up);
-    if (glm::length(level) > 0) {
-        findingSquare->LookAt(point - level, Axis::Up);
+    // The double cross is the sight's level part reversed: the marker's face turns back to the camera.
+    const Vec3 towardCamera = glm::cross(glm::cross(point - camera->GetNode()->Position(), Axis::Up), Axis::Up);
+    if (glm::length(towardCamera) > 0) {
+        findingSquare->LookAt(point + towardCamera, Axis::Up);
     }
 }
 
