@@ -13,17 +13,6 @@ namespace {
 /// How far a player's ship level strays from what his score expects.
 constexpr int LevelSpread = 3;
 
-template <class Table>
-std::vector<int> UnlockedBy(const Tables& tables, int arena) {
-    std::vector<int> ids;
-    for (const auto& row : tables.Get<Table>()->records()) {
-        if (row.unlock_arena() <= arena) {
-            ids.push_back(row.id());
-        }
-    }
-    return ids;
-}
-
 /// The experience that a ship has on reaching that level, and part of the way to the next.
 int ExpOfLevel(const Tables& tables, RandomGenerator& random, int level) {
     const auto& levels = tables.Get<Config::ships_exp>()->records();
@@ -61,7 +50,7 @@ void Equip(const Tables& tables, RandomGenerator& random, Account& account) {
     const std::array levels = {band.ordinary_level(), band.rare_level(), band.epic_level(), band.legend_level()};
     const int expected = levels.at(Clamp(ship->quality(), 1, 4) - 1);
     const int shipLevel = Clamp(expected + random.Range(-LevelSpread, LevelSpread + 1), 1, Rules::LevelCount(tables));
-    const int captainLevel = Clamp(Entry(band.captains_level(), captain->quality()) + random.Range(-1, 1), 1,
+    const int captainLevel = Clamp(Entry(band.captains_level(), captain->quality()) + random.Range(-1, 2), 1,
                                    std::max(1, captain->cd_size() - 1));
     if (Msg::Ship* own = FindById(*account.mutable_ships(), ship->id())) {
         RaiseShip(tables, random, *own, shipLevel);
