@@ -23,17 +23,6 @@ const std::vector<std::string> BotNames = {
     "顺风耳", "大副",   "浪里白", "南十字", "火药桶", "寄居蟹", "远航者", "落日湾", "桅杆猫",   "深蓝",
 };
 
-template <class Table>
-std::vector<int> UnlockedBy(const Tables& tables, int arena) {
-    std::vector<int> ids;
-    for (const auto& row : tables.Get<Table>()->records()) {
-        if (row.unlock_arena() <= arena) {
-            ids.push_back(row.id());
-        }
-    }
-    return ids;
-}
-
 Msg::PVPPlayer BotFor(const Tables& tables, RandomGenerator& random, const Msg::PVPPlayer& rival) {
     const auto& band = RowForScore<Config::matching>(tables, rival.score());
     const int arena = Rules::ArenaOfScore(tables, rival.bestscore()) + ArenasAhead;

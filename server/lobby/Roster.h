@@ -20,6 +20,18 @@ Msg::PVPPlayer EntryOf(const Tables& tables, const Account& account, int shipId,
 std::vector<Msg::PVPPlayer> FillRoster(const Tables& tables, RandomGenerator& random, Mode mode,
                                        std::vector<Msg::PVPPlayer> players);
 
+/// The ids of the ships or captains that the arena has opened.
+template <class Table>
+std::vector<int> UnlockedBy(const Tables& tables, int arena) {
+    std::vector<int> ids;
+    for (const auto& row : tables.Get<Table>()->records()) {
+        if (row.unlock_arena() <= arena) {
+            ids.push_back(row.id());
+        }
+    }
+    return ids;
+}
+
 /// The last row that a score reaches, in a table of rising scores. It lives as long as the table is in the set.
 template <class Table>
 const auto& RowForScore(const Tables& tables, int score) {

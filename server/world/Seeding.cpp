@@ -12,6 +12,8 @@
 #include "server/world/PlayerRows.h"
 #include "server/world/Pushes.h"
 #include "server/world/Rankings.h"
+#include "server/world/SeededFleet.h"
+#include "server/world/SeededText.h"
 #include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
@@ -21,32 +23,9 @@ namespace {
 
 constexpr std::string_view SeedLogin = "seed\n";
 
-constexpr std::array GivenNames = {"Maren", "Oskar",  "Tilde", "Bram",  "Ysolde", "Corvin", "Hedda",
-                                   "Jory",  "Linnea", "Pavo",  "Runa",  "Sefton", "Ulla",   "Wendel",
-                                   "Agna",  "Emrys",  "Isolf", "Kestr", "Nell",   "Quill"};
-constexpr std::array Epithets = {"Saltbeard", "Gullwing", "Tidewise",  "Stormhand", "Reefborn",
-                                 "Longkeel",  "Ironwake", "Foamrider", "Deepmoor",  "Brinecall"};
-constexpr std::array Regions = {"CN", "JP", "KR", "GB", "FR", "DE", "RU", "US", "BR", "AU"};
-
-struct ClanSeed {
-    const char* Name;
-    const char* Description;
-    int Condition;
-    int Level;
-    const char* Region;
-};
-
-/// Every join condition (1 open, 2 by application, 3 closed) and levels 1 to 5.
-constexpr std::array Clans = {
-    ClanSeed{"Gull Rock Watch", "We sail at dusk, every day.", 1, 5, "GB"},
-    ClanSeed{"Amber Tide", "Friendly crews, weekly battles, no shouting.", 2, 4, "DE"},
-    ClanSeed{"Northern Keel", "Invitation only.", 3, 3, "RU"},
-    ClanSeed{"Pearl Harbourers", "New captains welcome!", 1, 2, "US"},
-    ClanSeed{"Coral Crown", "Donate parts, climb together.", 2, 1, "FR"},
-    ClanSeed{"Mist Lantern", "Quiet seas, loud cannons.", 1, 3, "JP"},
-    ClanSeed{"Iron Shoal", "Top arenas only.", 3, 5, "CN"},
-    ClanSeed{"Brass Compass", "Any region, any ship.", 2, 2, "BR"},
-};
+/// The frames that the players wear, the plain one most often.
+constexpr std::array Borders = {"", "", "2001::", "", "2002::", "", "ios::", "2001::", "", "2002::"};
+constexpr std::string_view Country = "CN";
 
 /// Of each twelve seeded players, eight join a clan, one each; the rest are free to be invited.
 constexpr int ClanCycle = 12;
@@ -57,15 +36,7 @@ constexpr int ShownAtSea = 7;
 constexpr int InRoom = -1;
 constexpr int InBattle = -2;
 
-constexpr std::array WorldLines = {"Anyone for a stronghold battle?", "Ahoy from the north, sailors!",
-                                   "Tip: upgrade the ram before the guns, trust me", "Who else got the royal chest?"};
-
-std::string NameOf(int index) {
-    const auto given = GivenNames[index % GivenNames.size()];
-    const auto epithet = Epithets[(index / GivenNames.size()) % Epithets.size()];
-    const int round = index / static_cast<int>(GivenNames.size() * Epithets.size());
-    return round == 0 ? fmt::format("{} {}", given, epithet) : fmt::format("{} {} {}", given, epithet, round + 1);
-}
+constexpr int DaysOfClans = 30;
 
 /// A score in the arena, anywhere between its threshold and the next one.
 int ScoreIn(const Tables& tables, RandomGenerator& random, int arenaIndex) {
@@ -75,36 +46,14 @@ int ScoreIn(const Tables& tables, RandomGenerator& random, int arenaIndex) {
     return random.Range(low, std::max(low + 1, high));
 }
 
-void Equip(const Tables& tables, RandomGenerator& random, Account& account, int arena) {
-    std::vector<int> ships;
-    for (const auto& row : tables.Get<Config::ships>()->records()) {
-        if (row.unlock_arena() <= arena) {
-            ships.push_back(row.id());
-        }
+/// Most players were on within the day, some in the last days, a few have been away a week.
+std::int64_t AwayFor(RandomGenerator& random) {
+    const int draw = random.Range(0, 10);
+    if (draw < 6) {
+        return random.Range(5 * Schedule::Minute, 12 * Schedule::Hour);
     }
-    std::vector<int> captains;
-    for (const auto& row : tables.Get<Config::captains>()->records()) {
-        if (row.unlock_arena() <= arena) {
-            captains.push_back(row.id());
-        }
-    }
-    Msg::Player& player = *account.mutable_player();
-    if (!ships.empty()) {
-        player.set_nowship(random.Pick(ships));
-    }
-    if (!captains.empty()) {
-        player.set_nowcaptain(random.Pick(captains));
-    }
-    for (Msg::Ship& ship : *account.mutable_ships()) {
-        ship.set_builded(ship.builded() || ship.cfgid() == player.nowship());
-        if (ship.cfgid() == player.nowship()) {
-            ship.set_nowcaptain(player.nowcaptain());
-            AddShipExp(tables, ship, arena * arena * 400);
-        }
-    }
-    for (Msg::Captain& captain : *account.mutable_captains()) {
-        captain.set_onwed(captain.onwed() || captain.cfgid() == player.nowcaptain());
-    }
+    return draw < 9 ? random.Range(12 * Schedule::Hour, 3 * Schedule::Day)
+                    : random.Range(3 * Schedule::Day, 9 * Schedule::Day);
 }
 
 Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id, int index) {
@@ -114,26 +63,27 @@ Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id,
     Account account = NewAccount(tables, id);
     account.set_login(fmt::format("{}{}", SeedLogin, index));
     account.set_seeded(true);
-    account.set_last_seen(WorldClock::Now() - random.Range(5 * Schedule::Minute, 9 * Schedule::Day));
+    account.set_seeded_state(index % ShownAtSea == 1 ? InBattle : index % ShownAtSea == 2 ? InRoom : 0);
+    account.set_last_seen(WorldClock::Now() - (account.seeded_state() != 0 ? 0 : AwayFor(random)));
     Msg::Player& player = *account.mutable_player();
-    player.set_name(NameOf(index));
-    player.set_region(Regions[index % Regions.size()]);
+    player.set_name(SeededText::NameOf(index));
+    player.set_region(fmt::format("{}{}", random.Pick(Borders), Country));
     AddScore(tables, player, ScoreIn(tables, random, arenaIndex));
+    player.set_bestscore(player.score() + random.Range(0, 120));
     player.set_isnewupgrade(false);
     player.set_fighttimes(arena * 40 + random.Range(0, 60));
     player.set_wintimes(player.fighttimes() / 2 + random.Range(0, 20));
     player.set_mvptimes(player.wintimes() / 4);
-    AddPlayerExp(tables, player, arena * arena * 150);
+    AddPlayerExp(tables, player, arena * arena * 150 + random.Range(0, arena * 200));
     player.set_islvup(0);
     Rankings::AddWeekScore(account, random.Range(0, 30 * arena));
-    account.set_seeded_state(index % ShownAtSea == 1 ? InBattle : index % ShownAtSea == 2 ? InRoom : 0);
-    Equip(tables, random, account, arena);
+    SeededFleet::Equip(tables, random, account);
     return account;
 }
 
-std::string TalkOf(const Account& speaker, std::string text) {
+std::string TalkOf(const Account& speaker, std::string_view text) {
     const Msg::Player& player = speaker.player();
-    return ChatRecord{player.region(), player.score(), player.name(), std::move(text)}.Compose();
+    return ChatRecord{player.region(), player.score(), player.name(), std::string(text)}.Compose();
 }
 
 std::string PartRequestLine(const Account& asker, const PartRequest& request) {
@@ -141,40 +91,104 @@ std::string PartRequestLine(const Account& asker, const PartRequest& request) {
                        request.wanted(), request.given());
 }
 
-/// Each kind of clan line once, and a part request and a room result of its members. `former` has left it.
-void FillClanChat(World& world, Clan& clan, std::int64_t roomId, const Account& former) {
-    const auto memberAt = [&](int index) {
-        return *world.Players.Find(clan.members(index % clan.members_size()).player());
-    };
-    const Account& leader = memberAt(0);
-    const Account& elder = memberAt(2);
-    const Account& member = memberAt(3);
-    auto& lines = *clan.mutable_chats();
-    ChatRecords::Append(lines, member.player().id(), PlayerRows::SignatureOf(member), Msg::CCT_Join);
-    ChatRecords::Append(lines, leader.player().id(), TalkOf(leader, "Welcome aboard, all of you, and donate!"),
-                        Msg::CCT_Talk);
-    ChatRecords::Append(lines, elder.player().id(),
-                        fmt::format("{},{},1", PlayerRows::SignatureOf(elder), static_cast<int>(Msg::Elders)),
-                        Msg::CCT_ChangeJob);
+/// A line of a clan's history, and when it happened.
+struct Event {
+    std::int64_t At = 0;
+    PlayerId Sender = 0;
+    std::string Text;
+    Msg::ClanChatType Kind = Msg::CCT_Talk;
+};
 
+/// Appends the events in the order in which they happened, each at its time.
+void WriteHistory(Clan& clan, std::vector<Event> events) {
+    std::ranges::stable_sort(events, {}, &Event::At);
+    for (Event& event : events) {
+        ChatRecords::Append(*clan.mutable_chats(), event.Sender, std::move(event.Text), event.Kind);
+        clan.mutable_chats()->rbegin()->set_sent_at(event.At);
+    }
+}
+
+std::int64_t HoursAgo(RandomGenerator& random, int fromHours, int toHours) {
+    return WorldClock::Now() - random.Range(fromHours * Schedule::Hour, toHours * Schedule::Hour);
+}
+
+/// Everyone's joining, the promotions, a player who came and went, the leader's welcome and the members' talk.
+std::vector<Event> MembershipEvents(World& world, const Clan& clan, const Account& former, bool formerExpelled) {
+    const auto accountOf = [&](const ClanMember& member) -> const Account& {
+        return *world.Players.Find(member.player());
+    };
+    std::vector<Event> events;
+    std::int64_t lastJoin = clan.created_at();
+    for (const ClanMember& member : clan.members()) {
+        const std::string signature = PlayerRows::SignatureOf(accountOf(member));
+        if (member.job() != Msg::Leader) {
+            events.push_back({member.joined_at(), member.player(), signature, Msg::CCT_Join});
+        }
+        if (member.job() != Msg::Leader && member.job() != Msg::Member) {
+            events.push_back({member.joined_at() + Schedule::Day + world.Random.Range(0, Schedule::Day),
+                              member.player(), fmt::format("{},{},1", signature, static_cast<int>(member.job())),
+                              Msg::CCT_ChangeJob});
+        }
+        lastJoin = std::max(lastJoin, member.joined_at());
+    }
+    const Account& leader = accountOf(clan.members(0));
+    const std::int64_t came = clan.created_at() + world.Random.Range(8, 16) * Schedule::Day;
+    const std::int64_t went = came + world.Random.Range(2, 5) * Schedule::Day;
+    const std::string formerSignature = PlayerRows::SignatureOf(former);
+    events.push_back({came, former.player().id(), formerSignature, Msg::CCT_Join});
+    if (formerExpelled) {
+        events.push_back({went, former.player().id(), fmt::format("{},{}", formerSignature, leader.player().name()),
+                          Msg::CCT_Expel});
+    } else {
+        events.push_back({went, former.player().id(), formerSignature, Msg::CCT_Leave});
+    }
+    events.push_back(
+        {lastJoin + Schedule::Hour, leader.player().id(), TalkOf(leader, SeededText::LeaderGreeting), Msg::CCT_Talk});
+    for (std::size_t line = 0; line < SeededText::ClanTalk.size(); ++line) {
+        const ClanMember& speaker = clan.members(world.Random.Range(0, clan.members_size()));
+        events.push_back({HoursAgo(world.Random, 2, 48), speaker.player(),
+                          TalkOf(accountOf(speaker), SeededText::ClanTalk[line]), Msg::CCT_Talk});
+    }
+    return events;
+}
+
+/// An open part request of a member, with the parts that two others have given, and his thanks.
+std::vector<Event> RequestEvents(World& world, Clan& clan, const Account& asker) {
+    const Account& leader = *world.Players.Find(clan.members(0).player());
+    const Account& elder = *world.Players.Find(clan.members(2 % clan.members_size()).player());
     PartRequest request;
-    request.set_player(member.player().id());
-    request.set_ship(member.player().nowship());
+    request.set_player(asker.player().id());
+    request.set_ship(asker.player().nowship());
     request.set_module(Msg::MT_Cannon);
     request.set_wanted(10);
-    request.set_given(3);
-    request.set_asked_at(WorldClock::Now());
-    request.set_line(
-        ChatRecords::Append(lines, member.player().id(), PartRequestLine(member, request), Msg::CCT_Request).id());
+    for (const PlayerId giver : {leader.player().id(), elder.player().id(), leader.player().id()}) {
+        request.add_givers(giver);
+    }
+    request.set_given(request.givers_size());
+    request.set_asked_at(HoursAgo(world.Random, 1, 3));
     *clan.add_part_requests() = request;
+    return {
+        {request.asked_at(), asker.player().id(), PartRequestLine(asker, request), Msg::CCT_Request},
+        {request.asked_at() + 20 * Schedule::Minute, asker.player().id(), TalkOf(asker, SeededText::Thanks),
+         Msg::CCT_Talk},
+    };
+}
 
-    ChatRecords::Append(lines, leader.player().id(),
-                        fmt::format("{},1,{},{},{},{}", roomId, leader.player().region(), leader.player().name(),
-                                    elder.player().region(), elder.player().name()),
-                        Msg::CCT_BattleResult);
-    ChatRecords::Append(lines, former.player().id(), PlayerRows::SignatureOf(former), Msg::CCT_Leave);
-    ChatRecords::Append(lines, former.player().id(),
-                        fmt::format("{},{}", PlayerRows::SignatureOf(former), leader.player().name()), Msg::CCT_Expel);
+/// The clan's history, oldest first: joins, promotions, a former member, talk, yesterday's room and today's request.
+/// The request's line is the one that its record names.
+void FillClanChat(World& world, Clan& clan, std::int64_t roomId, const Account& former, bool formerExpelled) {
+    const Account& leader = *world.Players.Find(clan.members(0).player());
+    const Account& elder = *world.Players.Find(clan.members(2 % clan.members_size()).player());
+    const Account& asker = *world.Players.Find(clan.members(3 % clan.members_size()).player());
+    std::vector<Event> events = MembershipEvents(world, clan, former, formerExpelled);
+    events.push_back({HoursAgo(world.Random, 20, 30), leader.player().id(),
+                      fmt::format("{},1,{},{},{},{}", roomId, leader.player().region(), leader.player().name(),
+                                  elder.player().region(), elder.player().name()),
+                      Msg::CCT_BattleResult});
+    std::ranges::move(RequestEvents(world, clan, asker), std::back_inserter(events));
+    WriteHistory(clan, std::move(events));
+    const auto requestLine = std::ranges::find(clan.chats(), static_cast<int>(Msg::CCT_Request), &ChatLine::kind);
+    clan.mutable_part_requests()->rbegin()->set_line(requestLine->id());
 }
 
 /// A boss that the first members have hit today, each less than the one before.
@@ -196,39 +210,90 @@ Msg::ClanJob JobOfSeat(int seat) {
     return seat < std::ssize(Jobs) ? Jobs[seat] : Msg::Member;
 }
 
+/// The tokens of so many contributions of a day, each of a kind of the table.
+int TokensOf(World& world, int contributions) {
+    const auto& kinds = world.Data.Get<Config::contribution>()->records();
+    int tokens = 0;
+    for (int done = 0; done < contributions && !kinds.empty(); ++done) {
+        tokens += world.Random.Pick(kinds).get_clan_token();
+    }
+    return tokens;
+}
+
+/// A member's sign-ins and contributions follow from when he was last on: most sign in and give on the days they play.
+void GiveDeeds(World& world, ClanMember& member, const Account& account) {
+    const std::int64_t lastDay = Schedule::PeriodOf(account.last_seen(), Schedule::Day);
+    const int daysIn = static_cast<int>((WorldClock::Now() - member.joined_at()) / Schedule::Day) + 1;
+    member.set_signed_day(world.Random.Range(0, 5) > 0 ? lastDay : lastDay - 1);
+    if (world.Random.Range(0, 3) > 0) {
+        const int allowed = world.Data.Settings<Config::clan>()->contribution_times();
+        member.set_contributed_day(lastDay);
+        member.set_contributions_today(world.Random.Range(1, allowed + 1));
+        member.set_tokens_today(TokensOf(world, member.contributions_today()));
+    }
+    member.set_week_contribution(member.tokens_today() + TokensOf(world, world.Random.Range(2, 12)));
+    member.set_contribution(member.week_contribution() + TokensOf(world, daysIn * world.Random.Range(1, 3)));
+}
+
+/// The seat's member, who joined some days after the one before him, as the clan grew.
+ClanMember SeatOf(World& world, const Clan& clan, const Account& account) {
+    const int seat = clan.members_size();
+    ClanMember member;
+    member.set_player(account.player().id());
+    member.set_job(JobOfSeat(seat));
+    const std::int64_t joined = seat == 0 ? clan.created_at()
+                                          : clan.created_at() + seat * 4 * Schedule::Day +
+                                                world.Random.Range(Schedule::Hour, 3 * Schedule::Day);
+    member.set_joined_at(joined);
+    GiveDeeds(world, member, account);
+    return member;
+}
+
+Clan ClanOf(World& world, int number) {
+    const SeededText::ClanSeed& seed = SeededText::Clans[number - 1];
+    Clan clan;
+    clan.set_tag(ClanRecords::NewTag(world.Records, world.Random));
+    clan.set_name(std::string(seed.Name));
+    clan.set_description(std::string(seed.Description));
+    clan.set_condition(seed.Condition);
+    clan.set_lv(seed.Level);
+    clan.set_region(std::string(seed.Region));
+    clan.set_icon(number * 11);
+    clan.set_require_score_idx(1 + number % 3);
+    clan.set_fund(seed.Level * 2500);
+    clan.set_prestige(seed.Level * 800);
+    clan.set_week(Schedule::CurrentPeriod(Schedule::Week));
+    clan.set_created_at(WorldClock::Now() - DaysOfClans * Schedule::Day);
+    clan.set_accepts_applications(number == 2);
+    return clan;
+}
+
 void PlantClans(World& world, const std::vector<PlayerId>& players) {
-    for (int number = 1; number <= std::ssize(Clans); ++number) {
-        const ClanSeed& seed = Clans[number - 1];
-        Clan clan;
-        clan.set_tag(ClanRecords::NewTag(world.Records, world.Random));
-        clan.set_name(seed.Name);
-        clan.set_description(seed.Description);
-        clan.set_condition(seed.Condition);
-        clan.set_lv(seed.Level);
-        clan.set_region(seed.Region);
-        clan.set_icon(number * 11);
-        clan.set_require_score_idx(1 + number % 3);
-        clan.set_fund(seed.Level * 2500);
-        clan.set_prestige(seed.Level * 800);
-        clan.set_week(Schedule::CurrentPeriod(Schedule::Week));
-        clan.set_created_at(WorldClock::Now() - 30 * Schedule::Day);
-        clan.set_accepts_applications(number == 2);
+    for (int number = 1; number <= std::ssize(SeededText::Clans); ++number) {
+        Clan clan = ClanOf(world, number);
         for (std::size_t index = number - 1; index < players.size() && clan.members_size() < MembersPerClan;
              index += ClanCycle) {
             const Account& account = *world.Players.Find(players[index]);
-            ClanMember& member = *clan.add_members();
-            member.set_player(players[index]);
-            member.set_job(JobOfSeat(clan.members_size() - 1));
-            member.set_contribution(world.Random.Range(0, 400));
-            member.set_week_contribution(world.Random.Range(0, 80));
-            member.set_joined_at(clan.created_at());
+            *clan.add_members() = SeatOf(world, clan, account);
+            const int given = world.Random.Range(0, 40);
+            clan.set_donations(clan.donations() + given);
+            clan.set_week_donations(clan.week_donations() + given / 4);
+            world.Players.Edit(account.player().id(), [&](Account& edited) {
+                edited.mutable_player()->set_donatecnt(given * 2);
+                edited.mutable_player()->set_joinclantimes(1);
+            });
             clan.set_week_score(clan.week_score() + Rankings::WeekScoreOf(account));
             clan.set_season_score(clan.season_score() + account.player().score());
         }
         if (clan.members_size() > 0) {
-            // One of the players whom no clan takes.
-            const std::size_t former = std::size(Clans) + (number - 1) % (ClanCycle - std::size(Clans));
-            FillClanChat(world, clan, number, *world.Players.Find(players[former < players.size() ? former : 0]));
+            // One of the players whom no clan takes, who was in this one for a few days.
+            const std::size_t formerIndex =
+                std::size(SeededText::Clans) + (number - 1) % (ClanCycle - std::size(SeededText::Clans));
+            const PlayerId former = players[formerIndex < players.size() ? formerIndex : 0];
+            world.Players.Edit(former, [](Account& edited) {
+                edited.mutable_player()->set_joinclantimes(edited.player().joinclantimes() + 1);
+            });
+            FillClanChat(world, clan, number, *world.Players.Find(former), number % 2 == 0);
             SeedBoss(world, clan);
         }
         world.Records.Clans.Add(number, clan);
@@ -240,11 +305,16 @@ void PlantClans(World& world, const std::vector<PlayerId>& players) {
     }
 }
 
+/// The world's last lines, a few minutes apart, each of another player.
 void PlantWorldChat(World& world, const std::vector<PlayerId>& players) {
+    const int count = std::min<int>(SeededText::WorldLines.size(), players.size());
     world.Records.Chats.Edit(RecordKeys::WorldChat, [&](Conversation& chat) {
-        for (std::size_t line = 0; line < WorldLines.size() && line < players.size(); ++line) {
+        for (int line = 0; line < count; ++line) {
             const Account& sender = *world.Players.Find(players[line * 7 % players.size()]);
-            ChatRecords::Append(*chat.mutable_lines(), sender.player().id(), TalkOf(sender, WorldLines[line]));
+            ChatRecords::Append(*chat.mutable_lines(), sender.player().id(),
+                                TalkOf(sender, SeededText::WorldLines[line]));
+            const int minutesAgo = (count - line) * 6 + world.Random.Range(0, 5);
+            chat.mutable_lines()->rbegin()->set_sent_at(WorldClock::Now() - minutesAgo * Schedule::Minute);
         }
     });
 }
@@ -336,8 +406,9 @@ void AcceptApplications(World& world) {
 void Welcome(World& world, PlayerId newcomer) {
     constexpr int ByInvitation = 3;
     for (const auto& [number, clan] : world.Records.Clans.All()) {
-        const bool seededByInvitation = std::ranges::any_of(
-            Clans, [&](const ClanSeed& seed) { return seed.Condition == ByInvitation && clan.name() == seed.Name; });
+        const bool seededByInvitation = std::ranges::any_of(SeededText::Clans, [&](const SeededText::ClanSeed& seed) {
+            return seed.Condition == ByInvitation && clan.name() == seed.Name;
+        });
         const auto leader = std::ranges::find(clan.members(), Msg::Leader, &ClanMember::job);
         if (!seededByInvitation || leader == clan.members().end() ||
             clan.members_size() >= world.Data.Settings<Config::clan>()->max_member()) {

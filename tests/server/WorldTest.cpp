@@ -1,12 +1,14 @@
 #include "rules/Fleet.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/MailRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Presence.h"
+#include "server/world/SeededText.h"
 #include "server/world/Seeding.h"
 #include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
@@ -181,11 +183,102 @@ TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {
     EXPECT_EQ(jobs, (std::set<int>{Msg::Member, Msg::Elders, Msg::DeputyLeader, Msg::Leader}));
     EXPECT_EQ(lines.size(), 7U);
     EXPECT_EQ(accepting, 1);
-    EXPECT_EQ(server->Records().Chats.Find(RecordKeys::WorldChat)->lines_size(), 4);
+    EXPECT_EQ(server->Records().Chats.Find(RecordKeys::WorldChat)->lines_size(), 6);
 
     Restart();
     EXPECT_EQ(seeded(), 60);
     EXPECT_EQ(server->Records().Clans.All().size(), 8U);
+}
+
+/// Walks a clan's history in order and tells what contradicts it: a line out of order, a member who leaves or is
+/// expelled while out, who joins while in, or who is promoted while out; and anyone in at the end who is not a member.
+std::vector<std::string> FaultsOfHistory(const Clan& clan) {
+    std::vector<std::string> faults;
+    std::set<PlayerId> in = {clan.members(0).player()};
+    std::int64_t before = 0;
+    for (const ChatLine& line : clan.chats()) {
+        if (line.sent_at() < before) {
+            faults.push_back(fmt::format("line {} is older than the one before it", line.id()));
+        }
+        before = line.sent_at();
+        const bool wasIn = in.contains(line.sender());
+        switch (line.kind()) {
+        case Msg::CCT_Join:
+            if (wasIn || !in.insert(line.sender()).second) {
+                faults.push_back(fmt::format("{} joins while in", line.sender()));
+            }
+            break;
+        case Msg::CCT_Leave:
+        case Msg::CCT_Expel:
+            if (in.erase(line.sender()) == 0) {
+                faults.push_back(fmt::format("{} goes while out", line.sender()));
+            }
+            break;
+        case Msg::CCT_ChangeJob:
+        case Msg::CCT_Talk:
+        case Msg::CCT_Request:
+            if (!wasIn) {
+                faults.push_back(fmt::format("{} speaks or is promoted while out", line.sender()));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    std::set<PlayerId> members;
+    for (const ClanMember& member : clan.members()) {
+        members.insert(member.player());
+    }
+    if (in != members) {
+        faults.push_back("the history ends with others than the members");
+    }
+    return faults;
+}
+
+TEST_F(World, SeedsPlayersWhoLookPlayedAndClansWhoseHistoryHoldsTogether) {
+    std::set<std::string> names, borders;
+    std::set<int> ships, shipLevels, captainLevels;
+    for (const auto& [id, account] : server->Players().All()) {
+        const Msg::Player& player = account.player();
+        EXPECT_TRUE(IsLegalName(player.name())) << player.name();
+        names.insert(player.name());
+        const auto mark = player.region().find("::");
+        borders.insert(mark == std::string::npos ? "n" : player.region().substr(0, mark));
+        const Msg::Ship& ship = *FindById(account.ships(), player.nowship());
+        EXPECT_EQ(ship.grade(), Rules::GradeOfLevel(Data(), ship.lv())) << player.name();
+        ships.insert(ship.cfgid());
+        shipLevels.insert(ship.lv());
+        captainLevels.insert(FindById(account.captains(), player.nowcaptain())->lv());
+    }
+    EXPECT_EQ(names.size(), Seeding::WorldPlayers);
+    EXPECT_GE(borders.size(), 3U);
+    EXPECT_GE(ships.size(), 8U);
+    EXPECT_GE(shipLevels.size(), 20U);
+    EXPECT_GE(captainLevels.size(), 4U);
+    // A larger world takes the names round again, with a number.
+    const std::string again = SeededText::NameOf(SeededText::DistinctNames());
+    EXPECT_TRUE(IsLegalName(again));
+    EXPECT_NE(again, SeededText::NameOf(0));
+
+    const std::int64_t today = Schedule::CurrentPeriod(Schedule::Day);
+    std::set<int> goings;
+    for (const auto& [number, clan] : server->Records().Clans.All()) {
+        EXPECT_EQ(FaultsOfHistory(clan), std::vector<std::string>{}) << clan.name();
+        EXPECT_TRUE(std::ranges::any_of(clan.members(), [&](const auto& member) {
+            return member.signed_day() == today;
+        })) << clan.name();
+        EXPECT_TRUE(std::ranges::any_of(clan.members(), [](const auto& member) { return member.contribution() > 0; }))
+            << clan.name();
+        for (const ChatLine& line : clan.chats()) {
+            if (line.kind() == Msg::CCT_Leave || line.kind() == Msg::CCT_Expel) {
+                goings.insert(line.kind());
+            }
+        }
+        const PartRequest& request = clan.part_requests(0);
+        EXPECT_EQ(request.given(), request.givers_size());
+        EXPECT_EQ(std::ranges::find(clan.chats(), request.line(), &ChatLine::id)->kind(), Msg::CCT_Request);
+    }
+    EXPECT_EQ(goings, (std::set<int>{Msg::CCT_Leave, Msg::CCT_Expel}));
 }
 
 TEST_F(World, ASeededPlayerAndAClanAcceptAfterAFewSeconds) {

@@ -100,7 +100,7 @@ void PlantHistory(World& world) {
             }
         }
         if (past == week - 3) {
-            period.mutable_clans(0)->set_name("Drowned Lanterns");
+            period.mutable_clans(0)->set_name("落日余晖");
             period.mutable_clans(0)->set_tag("#GONE0000");
         }
         world.Records.RankHistory.Add(RecordKeys::RankPeriodOf(Schedule::Week, past), period);
