@@ -1,9 +1,12 @@
 #include "data/GameData.h"
+#include "engine/core/files/Theme.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "server/lobby/Schedule.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +35,28 @@ TEST(ClanRanking, TheWeeksAndTheSeasonsClanListsOpenAClansInformation) {
     rig.Shoot("clan/rank_season_clans");
     EXPECT_FALSE(rig.FindAll("SeasonClanList/ClanRankRow").empty());
 }
+
+class OwnClanPlace : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(OwnClanPlace, ALeadingClanIsPinnedInThePodiumsColour) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu();
+    ClanJourney::Found(rig, "Pequod", 0);
+    rig.PressBack();
+    rig.RunFor(1);
+    MenuMgr::Ins->ChangeToRank(false);
+    rig.WaitFor("RankPanel/WeeklyPanel");
+    rig.RunFor(1);
+    rig.Tap("WeeklyClans");
+    rig.RunFor(1);
+    rig.Shoot(std::string("clan/rank_own_clan_") + GetParam().Name);
+    const Ref<Node> place = rig.WaitFor("WeeklySelfClan/RankText4Guild");
+    EXPECT_EQ(place->Get<Text>()->GetText(), "1");
+    EXPECT_EQ(place->Get<Text>()->GetColor(), Theme::GetColor("gold"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "WeeklySelfClan"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, OwnClanPlace, ScreenShapes::Every, ScreenShapes::NameOf);
 
 TEST(ClanShop, AChestsPictureShowsWhatItMayHold) {
     GameRig rig;

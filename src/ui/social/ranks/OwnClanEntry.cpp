@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "ui/menu/ranks/RankRowUI.h"
 #include "ui/widgets/RankList.h"
 
 REGISTER(OwnClanEntry);
@@ -26,6 +27,7 @@ void OwnClanEntry::Show(const Msg::ClanData4Rank& clan, int listedRows) {
     const int most = CfgMgr::Settings<Config::clan>()->max_member();
     MemberNum4Guild->SetText(fmt::format("{}/{}", clan.membernum(), most));
     RankList::ShowChange(*ChangeArrow4Guild, *ChangeText4Guild, clan.rankchange());
+    RankRowUI::ShowPlace(*RankText4Guild, clan.rank());
     RankText4Guild->SetText(RankList::PlaceText(clan.rank()));
 }
 

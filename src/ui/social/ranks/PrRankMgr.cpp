@@ -117,6 +117,7 @@ void PrRankMgr::InitSelfInfo(const Msg::Player4PrRank* entry) {
 }
 
 void PrRankMgr::SelfItemOnclick() {
+    Audio::Play(SoundMgr::ButtonOn);
     const auto own = SelfInfos.find(CurIndex);
     if (own != SelfInfos.end()) {
         ListView->RefillCells(RankList::JumpStart(own->second.rank(), ListView->Count()));
