@@ -7,9 +7,11 @@
 #include "server/world/WorldClock.h"
 #include "tests/journeys/menu/BarCounts.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/rig/OnScreen.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
+#include "ui/common/TopInfoMgr.h"
 #include "ui/economy/exclusive/ExclusivePackDialog.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -189,19 +191,37 @@ TEST(ExclusivePacks, TheOtherFamilysPacksHoldGemsAndTheOffersEndWaitsForAPayment
     EXPECT_EQ(rig.StoredAccount().player().gem(), bought.player().gem());
 }
 
+/// A reward's count brings the top bar in front of the dialogs, so a ribbon that reached into its strip would be cut.
+testing::AssertionResult IsBelowTheTopBar(const Rig& rig, std::string_view path) {
+    const Ref<Node> bar = MenuMgr::Ins->TopMgr->GetNode()->Child(0);
+    const float barBottom = OnScreen(bar).Min.y;
+    const float top = OnScreen(rig.FindAll(path).at(0)).Max.y;
+    if (top > barBottom + 0.5F) {
+        return testing::AssertionFailure() << path << " reaches " << top - barBottom << " px into the top bar";
+    }
+    return testing::AssertionSuccess();
+}
+
 class ExclusivePacksShape : public testing::TestWithParam<ScreenShape> {};
 
-TEST_P(ExclusivePacksShape, TheBusierDialogFitsTheScreen) {
+TEST_P(ExclusivePacksShape, BothDialogsFitTheScreenBelowTheTopBar) {
     GameRig rig({.Size = GetParam().Size});
     EnterMenuAsNewcomer(rig);
     MenuMgr::Ins->ShowIosSp();
     rig.WaitFor("IosSpDialog/Pack2/Btn");
     rig.RunFor(0.5f);
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "IosSpDialog/Bg"));
-    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "IosSpDialog/Title"));
+    EXPECT_TRUE(IsBelowTheTopBar(rig, "IosSpDialog/Title"));
     EXPECT_TRUE(ScreenShapes::InReach(
         rig, {"IosSpDialog/Close", "IosSpDialog/Pack0/Btn", "IosSpDialog/Pack1/Btn", "IosSpDialog/Pack2/Btn"}));
     rig.Shoot(fmt::format("payments/exclusive_packs_{}", GetParam().Name));
+    rig.Tap("IosSpDialog/Close");
+    rig.RunUntil([&] { return !rig.IsShown("IosSpDialog"); });
+    MenuMgr::Ins->ShowAndroidSp();
+    rig.WaitFor("AndroidSpDialog/Pack2/Btn");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "AndroidSpDialog/Bg"));
+    EXPECT_TRUE(IsBelowTheTopBar(rig, "AndroidSpDialog/Title"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExclusivePacksShape, ScreenShapes::Every, ScreenShapes::NameOf);
