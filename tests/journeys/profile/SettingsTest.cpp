@@ -4,7 +4,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/settings/SettingSceneMgr.h"
@@ -58,6 +60,26 @@ TEST(Settings, TheAccountPageLeadsToPermissionsAndLogsOut) {
     EXPECT_EQ(Scenes::Current(), "login2");
     EXPECT_FALSE(GameData::LoadUserAgree());
 }
+
+class SettingsShapes : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(SettingsShapes, EachPageFitsAndItsTitleNamesIt) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu();
+    MenuMgr::Ins->ShowSetting();
+    rig.RunFor(1);
+    const auto title = [] { return SettingSceneMgr::Ins->GetNode()->FindDeep("Title")->Get<Text>()->Written(); };
+    EXPECT_EQ(title(), "[[setting_tab_game]]");
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "SettingPanel"));
+    rig.Shoot(fmt::format("settings/game_{}", GetParam().Name));
+    rig.Tap("AccountTab");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(title(), "[[setting_tab_account]]");
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"SettingPanel/Close", "Logout"}));
+    rig.Shoot(fmt::format("settings/account_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsShapes, ScreenShapes::Every, ScreenShapes::NameOf);
 
 TEST(Settings, TheChatFilterChangesOnlyWhenConfirmed) {
     GameRig rig;

@@ -142,9 +142,12 @@ std::string SettingSceneMgr::Music() const {
 }
 
 void SettingSceneMgr::SetCurTag(int index) const {
+    const int shown = index == 1 ? 1 : 0;
     for (int page = 0; page < std::ssize(Panels); ++page) {
-        Panels[page]->SetActive(page == index);
+        Panels[page]->SetActive(page == shown);
     }
+    const std::string& label = Tabs->GetNode()->Children().at(shown)->Find<Text>("Text")->Written();
+    GetNode()->FindDeep("Title")->Get<Text>()->SetWritten(label);
 }
 
 void SettingSceneMgr::RefreshQuestionnaire() const {

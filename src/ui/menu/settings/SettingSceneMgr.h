@@ -27,7 +27,8 @@ public:
 
 private:
     REFLECT(SettingSceneMgr, SettingsDialog,
-            Fields(Panels, ControlModes, EmailText, CopyBtn, QuickJoinClubBtn, QuestionnaireBtn, QuestionnaireDot),
+            Fields(Panels, Tabs, ControlModes, EmailText, CopyBtn, QuickJoinClubBtn, QuestionnaireBtn,
+                   QuestionnaireDot),
             Actions(ChangeTag, ControlModeBtnOnclick, AgreementButtonOnClick, ToCDKey, QuickJoinTaviClub, CopyEmail,
                     GoToFeedBack, ShowStaff, PermissionsManage, UnRegist, Logout, ToQuestionnaire));
 
@@ -45,6 +46,8 @@ private:
 
     /// By tab.
     std::vector<Ref<Node>> Panels;
+    /// Their labels name the page on show in the title.
+    Ref<ToggleGroup> Tabs;
     /// Its first choice is control mode 1.
     Ref<ToggleGroup> ControlModes;
     Ref<Text> EmailText;
