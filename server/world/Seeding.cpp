@@ -274,12 +274,13 @@ void PlantClans(World& world, const std::vector<PlayerId>& players) {
         for (std::size_t index = number - 1; index < players.size() && clan.members_size() < MembersPerClan;
              index += ClanCycle) {
             const Account& account = *world.Players.Find(players[index]);
-            *clan.add_members() = SeatOf(world, clan, account);
-            const int given = world.Random.Range(0, 40);
-            clan.set_donations(clan.donations() + given);
-            clan.set_week_donations(clan.week_donations() + given / 4);
+            const ClanMember& member = *clan.add_members() = SeatOf(world, clan, account);
+            // The clan's activity is what its members' contributions brought, by its level.
+            clan.set_donations(clan.donations() + member.contribution() * clan.lv());
+            clan.set_week_donations(clan.week_donations() + member.week_contribution() * clan.lv());
+            const int partsGiven = world.Random.Range(0, 80);
             world.Players.Edit(account.player().id(), [&](Account& edited) {
-                edited.mutable_player()->set_donatecnt(given * 2);
+                edited.mutable_player()->set_donatecnt(partsGiven);
                 edited.mutable_player()->set_joinclantimes(1);
             });
             clan.set_week_score(clan.week_score() + Rankings::WeekScoreOf(account));
