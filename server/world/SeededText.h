@@ -40,11 +40,12 @@ constexpr std::array WorldLines = {
     "刚开出传说船长，运气爆棚",   "求个活跃的公会，每天在线", "今晚赛季结算吗？",
 };
 
-/// What members say in a clan's chat: a greeting of the leader, small talk, and thanks for parts.
+/// What members say in a clan's chat: a greeting of the leader, small talk in the order in which it was said, and
+/// thanks for parts.
 constexpr std::string_view LeaderGreeting = "欢迎新朋友，记得每天签到捐献";
 constexpr std::array ClanTalk = {
-    "今天的宝箱开了吗",     "晚上打公会战的扣1", "1",      "boss还剩多少血？", "我去打一把据点",
-    "求炮管零件，谢谢大佬", "刚升到黄金段了",    "冲冲冲",
+    "今天的宝箱开了吗", "boss还剩多少血？", "刚升到黄金段了", "晚上打公会战的扣1", "1", "我去打一把据点",
+    "周末一起冲榜", "冲冲冲",
 };
 constexpr std::string_view Thanks = "谢谢捐零件的兄弟";
 

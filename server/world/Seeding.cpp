@@ -112,42 +112,53 @@ std::int64_t HoursAgo(RandomGenerator& random, int fromHours, int toHours) {
     return WorldClock::Now() - random.Range(fromHours * Schedule::Hour, toHours * Schedule::Hour);
 }
 
-/// Everyone's joining, the promotions, a player who came and went, the leader's welcome and the members' talk.
-std::vector<Event> MembershipEvents(World& world, const Clan& clan, const Account& former, bool formerExpelled) {
-    const auto accountOf = [&](const ClanMember& member) -> const Account& {
-        return *world.Players.Find(member.player());
-    };
+/// Everyone's joining, and the promotions a day or two after.
+std::vector<Event> JoinEvents(World& world, const Clan& clan) {
     std::vector<Event> events;
-    std::int64_t lastJoin = clan.created_at();
     for (const ClanMember& member : clan.members()) {
-        const std::string signature = PlayerRows::SignatureOf(accountOf(member));
-        if (member.job() != Msg::Leader) {
-            events.push_back({member.joined_at(), member.player(), signature, Msg::CCT_Join});
+        if (member.job() == Msg::Leader) {
+            continue;
         }
-        if (member.job() != Msg::Leader && member.job() != Msg::Member) {
+        const std::string signature = PlayerRows::SignatureOf(*world.Players.Find(member.player()));
+        events.push_back({member.joined_at(), member.player(), signature, Msg::CCT_Join});
+        if (member.job() != Msg::Member) {
             events.push_back({member.joined_at() + Schedule::Day + world.Random.Range(0, Schedule::Day),
                               member.player(), fmt::format("{},{},1", signature, static_cast<int>(member.job())),
                               Msg::CCT_ChangeJob});
         }
-        lastJoin = std::max(lastJoin, member.joined_at());
     }
-    const Account& leader = accountOf(clan.members(0));
+    return events;
+}
+
+/// A player who came and, some days later, left or was expelled by the leader.
+std::vector<Event> FormerEvents(World& world, const Clan& clan, const Account& former, bool expelled) {
+    const Account& leader = *world.Players.Find(clan.members(0).player());
     const std::int64_t came = clan.created_at() + world.Random.Range(8, 16) * Schedule::Day;
     const std::int64_t went = came + world.Random.Range(2, 5) * Schedule::Day;
-    const std::string formerSignature = PlayerRows::SignatureOf(former);
-    events.push_back({came, former.player().id(), formerSignature, Msg::CCT_Join});
-    if (formerExpelled) {
-        events.push_back({went, former.player().id(), fmt::format("{},{}", formerSignature, leader.player().name()),
-                          Msg::CCT_Expel});
-    } else {
-        events.push_back({went, former.player().id(), formerSignature, Msg::CCT_Leave});
+    const std::string signature = PlayerRows::SignatureOf(former);
+    const PlayerId id = former.player().id();
+    if (expelled) {
+        return {{came, id, signature, Msg::CCT_Join},
+                {went, id, fmt::format("{},{}", signature, leader.player().name()), Msg::CCT_Expel}};
     }
-    events.push_back(
-        {lastJoin + Schedule::Hour, leader.player().id(), TalkOf(leader, SeededText::LeaderGreeting), Msg::CCT_Talk});
+    return {{came, id, signature, Msg::CCT_Join}, {went, id, signature, Msg::CCT_Leave}};
+}
+
+/// The leader's welcome after the last join, then the members' talk of the last two days, in its order.
+std::vector<Event> TalkEvents(World& world, const Clan& clan) {
+    const auto lastJoin = std::ranges::max(clan.members(), {}, &ClanMember::joined_at).joined_at();
+    const Account& leader = *world.Players.Find(clan.members(0).player());
+    std::vector<Event> events = {
+        {lastJoin + Schedule::Hour, leader.player().id(), TalkOf(leader, SeededText::LeaderGreeting), Msg::CCT_Talk}};
+    std::vector<std::int64_t> times;
+    for (std::size_t line = 0; line < SeededText::ClanTalk.size(); ++line) {
+        times.push_back(HoursAgo(world.Random, 4, 48));
+    }
+    std::ranges::sort(times);
     for (std::size_t line = 0; line < SeededText::ClanTalk.size(); ++line) {
         const ClanMember& speaker = clan.members(world.Random.Range(0, clan.members_size()));
-        events.push_back({HoursAgo(world.Random, 2, 48), speaker.player(),
-                          TalkOf(accountOf(speaker), SeededText::ClanTalk[line]), Msg::CCT_Talk});
+        const Account& account = *world.Players.Find(speaker.player());
+        events.push_back({times[line], speaker.player(), TalkOf(account, SeededText::ClanTalk[line]), Msg::CCT_Talk});
     }
     return events;
 }
@@ -180,7 +191,9 @@ void FillClanChat(World& world, Clan& clan, std::int64_t roomId, const Account& 
     const Account& leader = *world.Players.Find(clan.members(0).player());
     const Account& elder = *world.Players.Find(clan.members(2 % clan.members_size()).player());
     const Account& asker = *world.Players.Find(clan.members(3 % clan.members_size()).player());
-    std::vector<Event> events = MembershipEvents(world, clan, former, formerExpelled);
+    std::vector<Event> events = JoinEvents(world, clan);
+    std::ranges::move(FormerEvents(world, clan, former, formerExpelled), std::back_inserter(events));
+    std::ranges::move(TalkEvents(world, clan), std::back_inserter(events));
     events.push_back({HoursAgo(world.Random, 20, 30), leader.player().id(),
                       fmt::format("{},1,{},{},{},{}", roomId, leader.player().region(), leader.player().name(),
                                   elder.player().region(), elder.player().name()),
@@ -274,12 +287,13 @@ void PlantClans(World& world, const std::vector<PlayerId>& players) {
         for (std::size_t index = number - 1; index < players.size() && clan.members_size() < MembersPerClan;
              index += ClanCycle) {
             const Account& account = *world.Players.Find(players[index]);
-            *clan.add_members() = SeatOf(world, clan, account);
-            const int given = world.Random.Range(0, 40);
-            clan.set_donations(clan.donations() + given);
-            clan.set_week_donations(clan.week_donations() + given / 4);
+            const ClanMember& member = *clan.add_members() = SeatOf(world, clan, account);
+            // The clan's activity is what its members' contributions brought, by its level.
+            clan.set_donations(clan.donations() + member.contribution() * clan.lv());
+            clan.set_week_donations(clan.week_donations() + member.week_contribution() * clan.lv());
+            const int partsGiven = world.Random.Range(0, 80);
             world.Players.Edit(account.player().id(), [&](Account& edited) {
-                edited.mutable_player()->set_donatecnt(given * 2);
+                edited.mutable_player()->set_donatecnt(partsGiven);
                 edited.mutable_player()->set_joinclantimes(1);
             });
             clan.set_week_score(clan.week_score() + Rankings::WeekScoreOf(account));
