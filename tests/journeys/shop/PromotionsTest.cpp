@@ -155,9 +155,13 @@ TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
     rig.Tap("PromptDialog/Btn1");
     rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() < 5000; });
     rig.Step(2);
-    // Bought, its count is spent while it waits a moment for the next.
+    // Bought, its count is spent while it waits a moment for the next. An arrow meanwhile takes it away, and the end
+    // of the wait then leaves the next offer be.
     EXPECT_EQ(rig.TextOf("ShopPanel/PromotionCaptain/Num"), "×0");
+    EXPECT_TRUE(PromotionPanelUI::Ins->IsNeedClean);
+    rig.Tap("ShopPanel/Next");
     ExpectAFollowUp(rig, before, index);
+    EXPECT_FALSE(PromotionPanelUI::Ins->IsNeedClean);
     EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(rig.StoredAccount().player().rmbtoken()));
 }
 
