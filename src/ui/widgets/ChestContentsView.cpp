@@ -1,28 +1,24 @@
 #include "ui/widgets/ChestContentsView.h"
 
 #include "config/CfgMgr.h"
-#include "data/GameConfig.h"
 #include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/ChestContents.h"
 #include "rules/Kinds.h"
+#include "ui/economy/chests/ChestLight.h"
 
 #include <fmt/format.h>
 
 REGISTER(ChestContentsView);
 
-Color ChestContentsView::GlowOf(int quality) {
-    const auto& colors = GameConfig::ChestLightColors;
-    return colors.at(std::clamp(quality, 1, static_cast<int>(colors.size())) - 1);
-}
-
-void ChestContentsView::Show(int chestId, int arenaLevel) {
+void ChestContentsView::Show(int chestId, int arenaLevel, GlowRule glow) {
     const ChestContents contents = ChestContents::Of(CfgMgr::All(), chestId, arenaLevel);
     const bool known = contents.ChestId != 0;
     Chest->SetSprite(Sprite::Get(fmt::format("chests/chest{}", known ? std::clamp(contents.Quality, 1, 4) : 0)));
-    Glow->SetColor(GlowOf(contents.Quality));
+    Glow->SetColor(glow == GlowRule::ByLook ? ChestLight::ForLook(contents.Quality)
+                                            : ChestLight::ForChest(contents.Type, contents.Quality));
     Gold->SetText(FormatGrouped(contents.Gold));
     PartCount->SetText("×" + std::to_string(contents.PartCount));
     // The ordinary parts are the rest of the count: only the rarer ones are promised and rated.
@@ -38,6 +34,12 @@ void ChestContentsView::Show(int chestId, int arenaLevel) {
         PromisedTitle->SetActive(anyPromised);
     }
     ShowRates(contents, Rates);
+}
+
+void ChestContentsView::ShowDoubled(bool doubled) {
+    for (const Ref<Node>& mark : Doubles) {
+        mark->SetActive(doubled);
+    }
 }
 
 void ChestContentsView::ShowRates(const ChestContents& contents, const std::vector<Ref<Node>>& rows) {

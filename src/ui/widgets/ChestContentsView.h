@@ -18,11 +18,14 @@ struct ChestContents;
 ///     view->Show(chestId, GameData::MyArenaLv());
 class ChestContentsView : public Component {
 public:
-    /// A chest that the tables lack shows the plain chest and no lines.
-    void Show(int chestId, int arenaLevel);
+    /// A battle chest glows by its look alone; any other chest of captains glows with the colour after its look's.
+    enum class GlowRule { ByKind, ByLook };
 
-    /// The glow of a chest of that quality.
-    static Color GlowOf(int quality);
+    /// A chest that the tables lack shows the plain chest and no lines.
+    void Show(int chestId, int arenaLevel, GlowRule glow = GlowRule::ByKind);
+
+    /// Marks the count and the gold of a best player's chest, which come twice over.
+    void ShowDoubled(bool doubled);
 
     /// The drop rates of rare, epic and legendary parts in rows of one's own, each with a child text "Rate", as a
     /// dialog that keeps them in a bubble has them. The rare row always shows, the others where they can drop.
@@ -30,7 +33,7 @@ public:
 
 private:
     REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised),
-            Optional(PromisedTitle, Rates));
+            Optional(PromisedTitle, Rates, Doubles));
 
     Ref<Image> Chest;
     Ref<Image> Glow;
@@ -42,4 +45,6 @@ private:
     Ref<Node> PromisedTitle;
     /// The same for the drop rates, unless the dialog keeps them elsewhere.
     std::vector<Ref<Node>> Rates;
+    /// The "X2" marks beside the count and the gold.
+    std::vector<Ref<Node>> Doubles;
 };

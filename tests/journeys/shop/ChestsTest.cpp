@@ -164,6 +164,27 @@ TEST(Chests, AWonChestUnlocksCountsDownAndOpensForFreeWhenItsTimeIsUp) {
     EXPECT_EQ(GameData::MyPlayerInfo->gold, after.player().gold());
 }
 
+// A best player's chest comes twice over: its card count and gold carry the mark, those of any other chest do not.
+TEST(Chests, ABestPlayersChestMarksItsCountAndGoldTwiceOver) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        PutChest(account, 1, HourChest);
+        PutChest(account, 2, HourChest);
+        account.mutable_chests(1)->set_mvp(true);
+    });
+    for (const auto& [slot, doubled] : {std::pair{"Box1", false}, std::pair{"Box2", true}}) {
+        rig.Tap(slot);
+        rig.WaitFor("OpenBoxPanel/Btn1");
+        rig.RunFor(0.6f);
+        EXPECT_EQ(rig.FindAll("OpenBoxPanel/X2").size(), doubled ? 2U : 0U) << slot;
+        if (doubled) {
+            rig.Shoot("shop/chest_best_player");
+        }
+        rig.Tap("OpenBoxPanel/Close");
+        rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
+    }
+}
+
 constexpr int TenMinuteChest = 4;
 
 TEST(Chests, WhileOneUnlocksAnotherIsQueuedAndAdvertsShortenTheWait) {

@@ -1,6 +1,9 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Image.h"
+#include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "ui/economy/chests/ChestLight.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/BubbleToggle.h"
 
@@ -70,6 +73,13 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     ExpectTaken(rig, 2, apart);
     rig.MoveDate(apart);
     rig.RunFor(1.1f);
+    // The third gift is a chest of captains, which glows one colour on from its look.
+    rig.Tap("GiftsPanel/Gift3");
+    const auto captains = CfgMgr::GetRecordById<Config::chest>(10);
+    const int look = Rules::AtArena(captains->quality(), GameData::MyArenaLv());
+    EXPECT_EQ(rig.WaitFor("GiftBoxPanel/Glow")->Get<Image>()->GetColor(), ChestLight::ForLook(look + 1));
+    rig.Tap("GiftBoxPanel/Close");
+    rig.RunUntil([&] { return !rig.IsShown("GiftBoxPanel"); });
     TakeGift(rig, 3);
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 4);
     ExpectTaken(rig, 3, apart);

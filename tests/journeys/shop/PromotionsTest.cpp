@@ -12,12 +12,12 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/widgets/ChestContentsView.h"
 
 #include <gtest/gtest.h>
 
@@ -155,9 +155,13 @@ TEST(Promotions, ACaptainsPiecesAreBoughtForTokensAfterAQuestion) {
     rig.Tap("PromptDialog/Btn1");
     rig.RunUntil([&] { return rig.StoredAccount().player().rmbtoken() < 5000; });
     rig.Step(2);
-    // Bought, its count is spent while it waits a moment for the next.
+    // Bought, its count is spent while it waits a moment for the next. An arrow meanwhile takes it away, and the end
+    // of the wait then leaves the next offer be.
     EXPECT_EQ(rig.TextOf("ShopPanel/PromotionCaptain/Num"), "×0");
+    EXPECT_TRUE(PromotionPanelUI::Ins->IsNeedClean);
+    rig.Tap("ShopPanel/Next");
     ExpectAFollowUp(rig, before, index);
+    EXPECT_FALSE(PromotionPanelUI::Ins->IsNeedClean);
     EXPECT_EQ(MenuMgr::Ins->TokenText->PlainText(), std::to_string(rig.StoredAccount().player().rmbtoken()));
 }
 
@@ -246,7 +250,7 @@ TEST(Promotions, AChestPreviewShowsTheOffersChestAtItsArenaAndTheMonthlyCardsGif
     const Ref<Node> offer = MenuMgr::Ins->ShowDialog("PromotionBoxPanel");
     ASSERT_TRUE(offer);
     offer->Get<PromotionBoxDialog>()->Init(OfferArena, "[[chest6]]", {LanguagesTool::ConvertKey("league_lv6")},
-                                           Sprite::Get("chests/chest4"), ChestContentsView::GlowOf(4));
+                                           Sprite::Get("chests/chest4"), ChestLight::ForLook(4));
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.ShowsText(std::to_string(Rules::AtArena(offerChest->pices_count(), OfferArena))));
     rig.Tap("PromotionBoxPanel/TipsBtn");
@@ -259,7 +263,7 @@ TEST(Promotions, AChestPreviewShowsTheOffersChestAtItsArenaAndTheMonthlyCardsGif
     const auto gift = CfgMgr::GetRecordById<Config::chest>(card->gift_chest_id());
     MenuMgr::Ins->ShowDialog("PromotionBoxPanel")
         ->Get<PromotionBoxDialog>()
-        ->VipInit(Sprite::Get("chests/chest3"), ChestContentsView::GlowOf(3));
+        ->VipInit(Sprite::Get("chests/chest3"), ChestLight::ForLook(3));
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.ShowsText(std::to_string(Rules::AtArena(gift->pices_count(), GameData::MyArenaLv()))));
     rig.Shoot("shop/monthly_card_chest_preview");

@@ -21,6 +21,8 @@ TEST_P(ShopShapes, TheShopAndTheChestDialogFit) {
         chest.set_quality(5);
         chest.set_arena(1);
         chest.set_remaintime(3600);
+        // A best player's chest, the widest of its marks.
+        chest.set_mvp(true);
     });
     rig.Tap("Box1");
     rig.WaitFor("OpenBoxPanel/Btn1");

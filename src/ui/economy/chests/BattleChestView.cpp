@@ -18,7 +18,8 @@ constexpr int FirstNamedChest = 2;
 } // namespace
 
 void BattleChestView::Show(const MyChest& chest) {
-    Contents->Show(chest.BoxId, chest.Arena);
+    Contents->Show(chest.BoxId, chest.Arena, ChestContentsView::GlowRule::ByLook);
+    Contents->ShowDoubled(chest.Mvp);
     ChestContentsView::ShowRates(ChestContents::Of(CfgMgr::All(), chest.BoxId, chest.Arena), Rates);
     MVPBack->SetActive(chest.Mvp);
     MVPTag->SetActive(chest.Mvp);

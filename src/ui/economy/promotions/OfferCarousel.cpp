@@ -16,6 +16,10 @@ constexpr float StepSeconds = 0.13f;
 constexpr float PauseSeconds = 0.08f;
 constexpr float Shift = 30;
 
+Tween SlideX(const Ref<Node>& item, float to) {
+    return Tween::MoveLocalX(item, to, StepSeconds).SetEase(Ease::OutSine);
+}
+
 Ref<AlphaGroup> FadeOf(const Ref<Node>& item) {
     return item->Get<AlphaGroup>();
 }
@@ -89,10 +93,10 @@ void OfferCarousel::ToNext(bool next, bool endDestry) {
     FadeOf(coming)->Alpha = 0;
     const int left = CurIndex;
     Anim = Tween::Sequence(this)
-               .Then(Tween::MoveLocalX(shown, shown->Get<Rect>()->LocalPosition().x - side, StepSeconds))
+               .Then(SlideX(shown, shown->Get<Rect>()->LocalPosition().x - side))
                .With(UiTween::Fade(FadeOf(shown), 0, StepSeconds))
                .Wait(PauseSeconds)
-               .Then(Tween::MoveLocalX(coming, 0, StepSeconds))
+               .Then(SlideX(coming, 0))
                .With(UiTween::Fade(FadeOf(coming), 1, StepSeconds))
                .OnComplete(this, [this, left, target, endDestry] {
                    Anim = nullptr;

@@ -4,11 +4,10 @@
 #include "ui/economy/promotions/PromotionOfferUI.h"
 
 Ref<Node> OfferTemplates::Make(const Msg::ShopPromotion& promotion, const Ref<Node>& parent) const {
-    const Ref<Node>* source = nullptr;
+    // Parts offers are the kind that every other value falls back to.
+    const Ref<Node>* source = &Parts;
     if (promotion.promotiontype() == Msg::PT_Chest) {
         source = &Chest;
-    } else if (promotion.promotiontype() == Msg::PT_Parts || promotion.promotiontype() == Msg::PT_IapParts) {
-        source = &Parts;
     } else if (promotion.promotiontype() == Msg::PT_IapCaptain) {
         source = &Captain;
     } else if (promotion.promotiontype() == Msg::PT_Iap) {
@@ -16,7 +15,7 @@ Ref<Node> OfferTemplates::Make(const Msg::ShopPromotion& promotion, const Ref<No
     } else if (promotion.promotiontype() == Msg::PT_NewIapParts) {
         source = &NewParts;
     }
-    if (source == nullptr || !*source) {
+    if (!*source) {
         Log::Warning("A promotion of kind {} has no offer here", static_cast<int>(promotion.promotiontype()));
         return nullptr;
     }

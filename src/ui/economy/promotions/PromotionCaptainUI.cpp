@@ -78,11 +78,5 @@ void PromotionCaptainUI::OnBought() {
     }
     Num->SetText("×0");
     Btn->Get<Button>()->SetInteractable(false);
-    Start(IWait());
-}
-
-Task<> PromotionCaptainUI::IWait() {
-    const Msg::BuyPromotionA last = answer;
-    co_await Seconds(LeaveAfter);
-    AfterPurchase(last);
+    AfterPurchase(answer, LeaveAfter);
 }

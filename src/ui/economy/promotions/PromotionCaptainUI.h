@@ -22,7 +22,6 @@ private:
     void SureBuyIap();
     Task<PaidOutcome> IBuyIap();
     void OnBought();
-    Task<> IWait();
 
     Ref<LanguageLabel> Name;
     Ref<Image> Icon;

@@ -86,28 +86,9 @@ bool PromotionOfferUI::MayBuy() const {
     return true;
 }
 
-void PromotionOfferUI::AfterPurchase(const Msg::BuyPromotionA& answer) {
-    if (ShopSceneMgr::Ins) {
-        ShopSceneMgr::Ins->RefreshParts();
-    }
-    if (PromotionDialogMgr::Ins) {
-        PromotionDialogMgr::Ins->GetNode()->Destroy();
-    }
-    GameData::ShopPromotionList.erase(index);
-    const bool hasNext = answer.has_newpromoion();
-    if (hasNext) {
-        GameData::ShopPromotionList[answer.newpromoion().index()] =
-            MakeShared<Msg::ShopPromotion>(answer.newpromoion());
-    }
-    if (PromotionPanelUI::Ins) {
-        if (hasNext) {
-            PromotionPanelUI::Ins->RefreshItem(answer.newpromoion());
-        }
-        PromotionPanelUI::Ins->ToNextForce();
-    }
-    if (GameData::ShopPromotionList.empty() && ShopSceneMgr::Ins) {
-        ShopSceneMgr::Ins->SetIndex(ShopSceneMgr::Parts);
-    }
+void PromotionOfferUI::AfterPurchase(const Msg::BuyPromotionA& answer, float slideAfterSeconds) {
+    AfterPaidPurchase(answer.has_newpromoion() ? MakeShared<Msg::ShopPromotion>(answer.newpromoion()) : nullptr,
+                      slideAfterSeconds);
 }
 
 void PromotionOfferUI::AfterPaidPurchase(const Shared<Msg::ShopPromotion>& next, float slideAfterSeconds) {
@@ -130,7 +111,7 @@ void PromotionOfferUI::AfterPaidPurchase(const Shared<Msg::ShopPromotion>& next,
         if (slideAfterSeconds < 0) {
             PromotionPanelUI::Ins->ToNextForce();
         } else {
-            Start(IWait(slideAfterSeconds));
+            PromotionPanelUI::Ins->Start(IWait(GetNode(), slideAfterSeconds));
         }
     }
     if (GameData::ShopPromotionList.empty() && ShopSceneMgr::Ins) {
@@ -138,11 +119,13 @@ void PromotionOfferUI::AfterPaidPurchase(const Shared<Msg::ShopPromotion>& next,
     }
 }
 
-Task<> PromotionOfferUI::IWait(float seconds) {
+Task<> PromotionOfferUI::IWait(Ref<Node> bought, float seconds) {
     PromotionPanelUI::Ins->IsNeedClean = true;
     co_await Seconds(seconds);
     if (PromotionPanelUI::Ins) {
-        PromotionPanelUI::Ins->ToNext(true, true);
+        if (bought) {
+            PromotionPanelUI::Ins->ToNext(true, true);
+        }
         PromotionPanelUI::Ins->IsNeedClean = false;
     }
 }

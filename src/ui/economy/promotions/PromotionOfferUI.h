@@ -25,11 +25,11 @@ protected:
     /// The same test, with no sound and nothing stopped.
     bool IsBuyable() const;
 
-    /// The steps after a purchase, for an offer that leaves at once.
-    void AfterPurchase(const Msg::BuyPromotionA& answer);
+    /// The steps after a purchase, with the replacement that its answer carries.
+    void AfterPurchase(const Msg::BuyPromotionA& answer, float slideAfterSeconds = -1);
 
-    /// The steps after a purchase for money, which brought `next` or nothing. The offer leaves at once if
-    /// `slideAfterSeconds` is negative, and else slides away after that pause.
+    /// The steps after a purchase that brought `next` or nothing. The offer leaves at once if `slideAfterSeconds` is
+    /// negative, and else slides away after that pause.
     void AfterPaidPurchase(const Shared<Msg::ShopPromotion>& next, float slideAfterSeconds);
 
     /// Its own payment for money is under way.
@@ -52,7 +52,9 @@ private:
     REFLECT(PromotionOfferUI, Component, Fields(RemianingTimeIcon, RemainigTimeText));
 
     void OnFrame() override;
-    Task<> IWait(float seconds);
+    /// Run by the carousel, so that an arrow that takes the bought offer away meanwhile neither leaves the carousel
+    /// cleaning nor takes the offer after it away too.
+    static Task<> IWait(Ref<Node> bought, float seconds);
     std::optional<DateTime> EndTime() const;
     void ShowTimeLeft();
 

@@ -15,6 +15,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/PartNames.h"
+#include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/PaidAction.h"
 
@@ -120,7 +121,9 @@ void PromotionPartsUI::OnBought(int index) {
     }
     GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
     if (std::ranges::none_of(States, [](const std::string& state) { return state == OnSale; })) {
-        Start(IWait());
+        AfterPurchase(answer, LeaveAfter);
+    } else if (ShopSceneMgr::Ins) {
+        ShopSceneMgr::Ins->RefreshParts();
     }
 }
 
@@ -155,11 +158,5 @@ void PromotionPartsUI::OnPackageBought() {
     }
     Btn->Get<Button>()->SetInteractable(false);
     GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
-    Start(IWait());
-}
-
-Task<> PromotionPartsUI::IWait() {
-    const Msg::BuyPromotionA last = answer;
-    co_await Seconds(LeaveAfter);
-    AfterPurchase(last);
+    AfterPurchase(answer, LeaveAfter);
 }

@@ -32,7 +32,6 @@ private:
     void OnPackageBought();
     Task<PaidOutcome> IBuy(int index);
     void OnBought(int index);
-    Task<> IWait();
 
     Ref<LanguageLabel> ShipName;
     Ref<Image> ShipIcon;
