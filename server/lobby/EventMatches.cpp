@@ -1,6 +1,5 @@
 #include "server/lobby/EventMatches.h"
 
-#include "engine/core/time/Clock.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/Schedule.h"
 #include "server/records/ClanRecords.h"
@@ -36,11 +35,6 @@ std::uint64_t Mix(std::uint64_t value) {
     value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
     value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
     return value ^ (value >> 31U);
-}
-
-std::int64_t WeekStart(std::int64_t week) {
-    // As `Schedule` counts: the weeks turn at local midnight on a Monday, and the Unix epoch is a Thursday.
-    return week * Schedule::Week - Clock::UtcOffset() - 3 * Schedule::Day;
 }
 
 /// Its stages in order: its third of the six-hour cycles, or, for the clans, their battle windows of its kind.
@@ -134,11 +128,11 @@ std::int64_t Competition::Id() const {
 }
 
 std::int64_t Competition::StartsAt() const {
-    return WeekStart(Week);
+    return Schedule::StartOf(Week, Schedule::Week);
 }
 
 std::int64_t Competition::SettlesAt() const {
-    return WeekStart(Week + 1);
+    return Schedule::StartOf(Week + 1, Schedule::Week);
 }
 
 bool Competition::IsClaimable(std::int64_t now) const {

@@ -17,6 +17,10 @@ std::int64_t PeriodOf(std::int64_t unixSeconds, int length) {
     return SinceFirstMonday(unixSeconds) / length;
 }
 
+std::int64_t StartOf(std::int64_t period, int length) {
+    return period * length - Clock::UtcOffset() - 3 * Day;
+}
+
 std::int64_t CurrentPeriod(int length) {
     return PeriodOf(WorldClock::Now(), length);
 }

@@ -16,6 +16,9 @@ constexpr int Season = 4 * Week;
 std::int64_t PeriodOf(std::int64_t unixSeconds, int length);
 std::int64_t CurrentPeriod(int length);
 
+/// The moment at which that period begins, as `PeriodOf` counts it.
+std::int64_t StartOf(std::int64_t period, int length);
+
 /// The moment at which the current period of that length ends and the next begins.
 std::int64_t NextTurnOf(int length);
 

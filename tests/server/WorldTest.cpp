@@ -1,3 +1,4 @@
+#include "engine/core/time/DateTime.h"
 #include "rules/Fleet.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Schedule.h"
@@ -357,6 +358,32 @@ TEST_F(World, StoresTheStandingsOfAWeekOnceItHasTurned) {
 
     Restart();
     EXPECT_NE(server->Records().RankHistory.Find(RecordKeys::RankPeriodOf(Schedule::Week, week)), nullptr);
+}
+
+TEST_F(World, ListsOnlyWeeksThatTheWeeklyBoardHasFinishedInTheClanHistory) {
+    const Sailor sailor = LogIn("ann");
+    Options().TimeOffsetSeconds = Schedule::SecondsLeftOf(Schedule::Week) + 2 * Schedule::Day;
+    RunFor(1);
+    const int boardLeft = sailor.Main->Ask<Msg::WeeklyRankMembersR>().refreshtime();
+    const DateTime boardWeekStart = DateTime::FromUnixSeconds(WorldClock::Now() + boardLeft - Schedule::Week);
+    const auto history = sailor.Main->Ask<Msg::GetClanRankHistoryR>();
+    ASSERT_FALSE(history.rankinfos().empty());
+    std::vector<std::string> lastDays;
+    for (const Msg::HistoryClanRankInfo& period : history.rankinfos()) {
+        const std::string& shown = period.timestr();
+        const auto tilde = shown.find('~');
+        ASSERT_NE(tilde, std::string::npos) << shown;
+        const std::optional<DateTime> first = DateTime::ParseLocal(shown.substr(0, tilde));
+        const std::optional<DateTime> last = DateTime::ParseLocal(shown.substr(tilde + 1));
+        ASSERT_TRUE(first && last) << shown;
+        EXPECT_EQ(first->Local().DayOfWeek, 1) << shown;
+        EXPECT_EQ(last->Local().DayOfWeek, 0) << shown;
+        EXPECT_LT(*last, boardWeekStart.StartOfLocalDay()) << shown;
+        lastDays.push_back(shown.substr(tilde + 1));
+    }
+    const DateTime dayBeforeTheBoardsWeek = boardWeekStart - Duration::FromSeconds(Schedule::Day);
+    const std::string lastDayOfTheBoardsPastWeek = dayBeforeTheBoardsWeek.Local().Format("yyyy.M.d");
+    EXPECT_NE(std::ranges::find(lastDays, lastDayOfTheBoardsPastWeek), lastDays.end());
 }
 
 TEST_F(World, RenewsADailyCountdownOnceADayOnTheMovedClockAndNeverToZero) {

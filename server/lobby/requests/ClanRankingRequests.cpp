@@ -114,7 +114,7 @@ void SendHistory(const Caller& caller, const Msg::GetClanRankHistoryR&, Msg::Get
             continue;
         }
         Msg::HistoryClanRankInfo& shown = *answer.add_rankinfos();
-        const std::int64_t start = period.period() * Schedule::Week;
+        const std::int64_t start = Schedule::StartOf(period.period(), Schedule::Week);
         shown.set_timestr(DayOf(start) + "~" + DayOf(start + Schedule::Week - Schedule::Day));
         for (const RankEntry& entry : period.clans()) {
             if (shown.clans_size() == LeadersKept) {

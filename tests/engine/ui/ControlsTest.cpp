@@ -57,6 +57,8 @@ TEST(Controls, ReportThroughTheirTemplateActions) {
 TEST(TextInput, EditsByCharacterWithinItsLimit) {
     Stage stage(R"(<Reports/><TextInput name="Name" limit="5" submit="Note"/>)");
     const Ref<TextInput> field = stage.The<TextInput>("Name");
+    std::vector<int> overflows;
+    TextInput::Overflowed.Join(stage.Root->Get<Reports>(), [&](int limit) { overflows.push_back(limit); });
     stage.TypeInto("Name", "黑胡子");
     stage.PressKey("Left");
     stage.PressKey("Backspace");
@@ -71,6 +73,7 @@ TEST(TextInput, EditsByCharacterWithinItsLimit) {
     stage.Type("late");
     EXPECT_EQ(stage.Root->Get<Reports>()->Heard, Heard{"黑船长大子"});
     EXPECT_EQ(field->GetText(), "黑船长大子");
+    EXPECT_EQ(overflows, std::vector{5});
 }
 
 TEST(ScrollView, GlidesSpringsBackAndHandsSidewaysDragsOut) {

@@ -1,7 +1,9 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextInput.h"
 #include "tests/rig/game/GameRig.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/chat/ChatMgr.h"
 #include "ui/widgets/ChatList.h"
@@ -91,4 +93,31 @@ TEST(Chat, AWorldLineComesBackAndTheCoolDownOutlivesTheDialog) {
     EXPECT_FALSE(rig.WaitFor("WorldSend")->Get<Button>()->Interactable());
     rig.RunFor(5);
     EXPECT_TRUE(rig.WaitFor("WorldSend")->Get<Button>()->Interactable());
+}
+
+TEST(Chat, AWorldLineKeepsItsEmojiAndALongOneStopsAtTheLimitWithAWord) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog/WorldLines");
+    rig.RunFor(1);
+    rig.TypeInto("WorldInput", "好风😀❤️👍");
+    EXPECT_FALSE(TextTipsMgr::Ins);
+    rig.Tap("WorldSend");
+    rig.RunUntil([] {
+        return std::ranges::any_of(GameData::WorldChats, [](const auto& line) {
+            return GameData::IsMe(line.second->senderId) && line.second->msg.ends_with(",好风😀❤️👍");
+        });
+    });
+
+    std::string longLine;
+    for (int sentence = 0; sentence < 12; ++sentence) {
+        longLine += "扬帆起航，乘风破浪。";
+    }
+    rig.TypeInto("WorldInput", longLine);
+    ASSERT_TRUE(TextTipsMgr::Ins);
+    EXPECT_EQ(TextTipsMgr::Ins->GetNode()->GetBelow<Text>()->PlainText(), "最多只能输入 100 个字");
+    EXPECT_EQ(CharacterCount(rig.WaitFor("WorldInput")->Get<TextInput>()->GetText()), 100U);
+    rig.RunFor(0.5f);
+    rig.Shoot("social/chat_world_full");
 }

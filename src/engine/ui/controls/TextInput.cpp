@@ -82,7 +82,7 @@ void TextInput::OnDisable() {
 void TextInput::Handle(const InputEvent& event) {
     if (const auto* typed = std::get_if<TextEvent>(&event)) {
         composing = {};
-        Replace(cursor, 0, typed->Text);
+        Type(typed->Text);
     } else if (const auto* composition = std::get_if<CompositionEvent>(&event)) {
         composing = *composition;
         ShowText();
@@ -96,7 +96,7 @@ void TextInput::OnKey(const KeyEvent& key) {
     const size_t length = CharacterCount(text);
     const bool isReturn = key.Key == "Return" || key.Key == "Keypad Enter";
     if (isReturn && Multiline) {
-        Replace(cursor, 0, "\n");
+        Type("\n");
     } else if (isReturn) {
         Submit({text});
         Submitted.Raise(std::string(text));
@@ -106,7 +106,7 @@ void TextInput::OnKey(const KeyEvent& key) {
     } else if (key.Key == "Delete") {
         Replace(cursor, 1, "");
     } else if (key.Key == "V" && key.Control) {
-        Replace(cursor, 0, Clipboard::Text());
+        Type(Clipboard::Text());
     } else if (key.Key == "Left" && cursor > 0) {
         --cursor;
     } else if (key.Key == "Right" && cursor < length) {
@@ -117,13 +117,20 @@ void TextInput::OnKey(const KeyEvent& key) {
     ShowText();
 }
 
-void TextInput::Replace(size_t first, size_t count, std::string_view typed) {
+void TextInput::Type(std::string_view typed) {
+    if (Replace(cursor, 0, typed)) {
+        Overflowed.Raise(Limit);
+    }
+}
+
+bool TextInput::Replace(size_t first, size_t count, std::string_view typed) {
     std::u32string characters = DecodeUtf8(text).erase(first, count);
     std::u32string added = DecodeUtf8(Markup::Plain(Markup::Literal(typed)));
     std::erase_if(added, [this](char32_t code) { return !Accepts(code); });
-    if (Limit > 0) {
-        added = added.substr(0, std::max(Limit - static_cast<int>(characters.size()), 0));
-    }
+    const size_t room =
+        Limit > 0 ? static_cast<size_t>(std::max(Limit - static_cast<int>(characters.size()), 0)) : added.size();
+    const bool isCut = added.size() > room;
+    added.resize(std::min(added.size(), room));
     cursor = first + added.size();
     const std::string before = std::exchange(text, EncodeUtf8(characters.insert(first, added)));
     ShowText();
@@ -131,6 +138,7 @@ void TextInput::Replace(size_t first, size_t count, std::string_view typed) {
         Change({text});
         Changed.Raise(std::string(text));
     }
+    return isCut;
 }
 
 bool TextInput::Accepts(char32_t code) const {

@@ -32,6 +32,9 @@ public:
     ActionCall Finish;
     Signal<const std::string&> Changed;
     Signal<const std::string&> Submitted;
+    /// Whatever field it is: the player typed or pasted more than its limit takes, and the rest was dropped. Gives the
+    /// limit.
+    static inline Signal<int> Overflowed;
 
     void OnTap(const Pointer& pointer) override;
     void OnCreate() override;
@@ -44,8 +47,11 @@ private:
 
     void Handle(const InputEvent& event);
     void OnKey(const KeyEvent& key);
-    /// Replaces `count` characters from `first` on with as much of `typed` as the field takes.
-    void Replace(size_t first, size_t count, std::string_view typed);
+    /// Puts what the player typed at the cursor, and says so when the limit drops some of it.
+    void Type(std::string_view typed);
+    /// Replaces `count` characters from `first` on with as much of `typed` as the field takes, and tells whether the
+    /// limit dropped any of it.
+    bool Replace(size_t first, size_t count, std::string_view typed);
     bool Accepts(char32_t code) const;
     void ShowText();
     void KeepCaretInView(const Bounds& caret) const;

@@ -18,6 +18,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/TextInput.h"
 #include "engine/ui/draw/Sprite.h"
 #include "engine/ui/input/Pointers.h"
 #include "net/MainClient.h"
@@ -64,6 +65,7 @@ void MenuMgr::OnStart() {
     FillCurrencies();
     JoinPresence();
     ADMorvane::ExplainPermissions.Join(this, &MenuMgr::ExplainAdvertPermissions);
+    TextInput::Overflowed.Join(this, [this](int limit) { ShowTips("[[input_full]]", {std::to_string(limit)}); });
 
     // Its pop-ups start at once, and may write to the bar.
     Msm = Resources::Load("Scenes/MainPanel")->Instantiate<MainSceneMgr>(MainPanel);
