@@ -1,13 +1,16 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/os/Device.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/local/PayDeskLink.h"
+#include "rules/Chests.h"
 #include "server/world/WorldClock.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
+#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionIapUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
@@ -106,6 +109,9 @@ TEST(PaidOffers, AChestOfferIsPaidOnThePageOnceAndACancelChangesNothing) {
     ASSERT_TRUE(promotion);
     const auto& offer = OfferOf(*promotion);
     const Server::Account before = rig.StoredAccount();
+    // The money chest glows one colour on from its look.
+    const int look = Rules::AtArena(CfgMgr::GetRecordById<Config::chest>(8)->quality(), offer.arena());
+    EXPECT_EQ(rig.FindAll("PromotionIap/Light").at(0)->Get<Image>()->GetColor(), ChestLight::ForLook(look + 1));
 
     rig.Tap("ShopPanel/PromotionIap/Btn");
     rig.WaitFor("SystemPanel/Cancel");

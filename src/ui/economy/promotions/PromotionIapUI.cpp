@@ -65,8 +65,8 @@ void PromotionIapUI::Init(int promotionIndex) {
     BoxName->UpdateParams({LanguagesTool::ConvertKey(fmt::format("league_lv{}", arena))});
     const int look = Look();
     BoxIcon->SetSprite(BoxSprs.at(std::clamp(look, 1, static_cast<int>(BoxSprs.size())) - 1));
-    const auto chest = CfgMgr::GetRecordById<Config::chest>(SoldChest);
-    Light->SetColor(ChestLight::ForChest(chest ? chest->type() : 0, look));
+    // The money chest glows one colour on from its look.
+    Light->SetColor(ChestLight::ForLook(look + 1));
 
     std::vector<std::int64_t> goldSteps;
     for (const auto& row : CfgMgr::GetTable<Config::exchange_shop>()->records()) {
