@@ -9,9 +9,17 @@
 #include "rules/Kinds.h"
 #include "ui/economy/chests/ChestLight.h"
 
+#include <array>
 #include <fmt/format.h>
 
 REGISTER(ChestContentsView);
+
+namespace {
+
+/// The `type` of a chest of ship parts; any other holds captains.
+constexpr int PartsChest = 1;
+
+} // namespace
 
 void ChestContentsView::Show(int chestId, int arenaLevel, GlowRule glow) {
     const ChestContents contents = ChestContents::Of(CfgMgr::All(), chestId, arenaLevel);
@@ -21,6 +29,7 @@ void ChestContentsView::Show(int chestId, int arenaLevel, GlowRule glow) {
                                             : ChestLight::ForChest(contents.Type, contents.Quality));
     Gold->SetText(FormatGrouped(contents.Gold));
     PartCount->SetText("×" + std::to_string(contents.PartCount));
+    ShowCardPictures(known && contents.Type != PartsChest);
     // The ordinary parts are the rest of the count: only the rarer ones are promised and rated.
     bool anyPromised = false;
     for (size_t cell = 0; cell < Promised.size() && cell + 1 < contents.Tiers.size(); ++cell) {
@@ -34,6 +43,19 @@ void ChestContentsView::Show(int chestId, int arenaLevel, GlowRule glow) {
         PromisedTitle->SetActive(anyPromised);
     }
     ShowRates(contents, Rates);
+}
+
+void ChestContentsView::ShowCardPictures(bool isCaptains) {
+    // A captain's card of each rarity: ordinary for the count, then rare, epic and legendary.
+    constexpr std::array CaptainCards = {"CommonUI/captain_card1", "CommonUI/captain_card5", "CommonUI/captain_card9",
+                                         "CommonUI/captain_card13"};
+    constexpr std::string_view PartCard = "icons/cards";
+    if (CardIcon) {
+        CardIcon->SetSprite(Sprite::Get(isCaptains ? CaptainCards.front() : PartCard));
+    }
+    for (size_t cell = 0; cell < CardIcons.size() && cell + 1 < CaptainCards.size(); ++cell) {
+        CardIcons.at(cell)->SetSprite(Sprite::Get(isCaptains ? CaptainCards.at(cell + 1) : PartCard));
+    }
 }
 
 void ChestContentsView::ShowDoubled(bool doubled) {

@@ -33,7 +33,9 @@ public:
 
 private:
     REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised),
-            Optional(PromisedTitle, Rates, Doubles));
+            Optional(PromisedTitle, Rates, Doubles, CardIcon, CardIcons));
+
+    void ShowCardPictures(bool isCaptains);
 
     Ref<Image> Chest;
     Ref<Image> Glow;
@@ -45,6 +47,9 @@ private:
     Ref<Node> PromisedTitle;
     /// The same for the drop rates, unless the dialog keeps them elsewhere.
     std::vector<Ref<Node>> Rates;
+    /// The card pictures of the count and of the promised parts, which a chest of captains shows as captains' cards.
+    Ref<Image> CardIcon;
+    std::vector<Ref<Image>> CardIcons;
     /// The "X2" marks beside the count and the gold.
     std::vector<Ref<Node>> Doubles;
 };

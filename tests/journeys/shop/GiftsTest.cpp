@@ -78,6 +78,8 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     const auto captains = CfgMgr::GetRecordById<Config::chest>(10);
     const int look = Rules::AtArena(captains->quality(), GameData::MyArenaLv());
     EXPECT_EQ(rig.WaitFor("GiftBoxPanel/Glow")->Get<Image>()->GetColor(), ChestLight::ForLook(look + 1));
+    rig.RunFor(0.6f);
+    rig.Shoot("shop/gift_box_captains");
     rig.Tap("GiftBoxPanel/Close");
     rig.RunUntil([&] { return !rig.IsShown("GiftBoxPanel"); });
     TakeGift(rig, 3);
