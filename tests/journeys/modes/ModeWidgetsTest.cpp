@@ -89,7 +89,8 @@ TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
 
     (us == 1 ? battle.Team1Process : battle.Team2Process) = 95;
     Look({-200, 0, -90}, 0);
-    EXPECT_NEAR(cue.ScreenCenter().x, screen.x * 0.94f, 20);
+    // The ellipse's right end keeps the pointer clear of the damage feed at the screen's edge.
+    EXPECT_NEAR(cue.ScreenCenter().x, screen.x * 0.79f, 20);
     EXPECT_TRUE(rig.ShowsText("即可获胜"));
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::AreaEnd));
     rig.Shoot("modes/stronghold_end_phase");

@@ -18,7 +18,7 @@ namespace {
 
 /// The centre of the pointer's ellipse, as a share of the screen: about where the horizon is.
 constexpr Vec2 EllipseCenter{0.5f, 0.75f};
-/// How far the ellipse keeps from the sides and the bottom, on a screen of the design size.
+/// How far the ellipse keeps from the sides and the bottom, on a screen of the pointer's `UIResolving`.
 constexpr Vec2 EllipseMargin{100, 200};
 
 /// Over a ship's name or hit points, or a line of the mode's display, it lets them show through.
@@ -61,7 +61,7 @@ void ObjectivePointer::PointAt(Vec3 target, float lift) const {
         point.y += lift * rect->GetCanvas()->ScaleFactor();
     } else {
         const Vec2 center = glm::floor(screen * EllipseCenter);
-        const Vec2 halfAxes = center - EllipseMargin * screen / Rect::DesignSize;
+        const Vec2 halfAxes = center - EllipseMargin * screen / UIResolving;
         const Vec2 direction = Normalized(point - center);
         point = center + direction / glm::length(direction / halfAxes);
         turn = std::atan2(direction.x, -direction.y) * RadToDeg;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Rect.h"
 
 class Image;
-class Rect;
 
 /// The base of the markers that float over a mode's objective, and point to it from the screen's edge while it is out
 /// of sight.
@@ -17,7 +17,9 @@ protected:
 
     /// It points down until it is turned.
     Ref<Image> ArrImage;
+    /// The screen size that the ellipse's margins are measured on: the smaller it is, the further in they reach.
+    Vec2 UIResolving = Rect::DesignSize;
 
 private:
-    REFLECT(ObjectivePointer, Component, Fields(ArrImage));
+    REFLECT(ObjectivePointer, Component, Fields(ArrImage, UIResolving));
 };
