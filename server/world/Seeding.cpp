@@ -281,12 +281,22 @@ Clan ClanOf(World& world, int number) {
     return clan;
 }
 
+/// The players whom the clan takes, one of each twelve; the strongest leads it, and the next ones are its officers.
+std::vector<const Account*> MembersOf(const World& world, const std::vector<PlayerId>& players, int number) {
+    std::vector<const Account*> members;
+    for (std::size_t index = number - 1; index < players.size() && std::ssize(members) < MembersPerClan;
+         index += ClanCycle) {
+        members.push_back(world.Players.Find(players[index]));
+    }
+    std::ranges::stable_sort(members, std::greater{}, [](const Account* account) { return account->player().score(); });
+    return members;
+}
+
 void PlantClans(World& world, const std::vector<PlayerId>& players) {
     for (int number = 1; number <= std::ssize(SeededText::Clans); ++number) {
         Clan clan = ClanOf(world, number);
-        for (std::size_t index = number - 1; index < players.size() && clan.members_size() < MembersPerClan;
-             index += ClanCycle) {
-            const Account& account = *world.Players.Find(players[index]);
+        for (const Account* seated : MembersOf(world, players, number)) {
+            const Account& account = *seated;
             const ClanMember& member = *clan.add_members() = SeatOf(world, clan, account);
             // The clan's activity is what its members' contributions brought, by its level.
             clan.set_donations(clan.donations() + member.contribution() * clan.lv());

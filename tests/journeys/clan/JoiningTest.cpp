@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/clan/chat/GuildChatMgr.h"
 
 #include <gtest/gtest.h>
@@ -81,3 +82,20 @@ TEST(Joining, QuickJoinPutsAClanlessPlayerIntoAnOpenClanWithItsChat) {
     rig.RunFor(1);
     rig.Shoot("clan/seeded_members");
 }
+
+class SeededClanShapes : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(SeededClanShapes, TheMembersListFits) {
+    GameRig rig({.Size = GetParam().Size}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    ClanJourney::OpenClanScene(rig);
+    rig.Tap("QuickJoinBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 5);
+    rig.Tap("ClanInfoBtn");
+    rig.WaitFor("GuildInfoPanel");
+    rig.RunFor(1);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "GuildInfoPanel/Bg"));
+    rig.Shoot("clan/seeded_members_" + std::string(GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeededClanShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
