@@ -84,6 +84,7 @@ TEST_F(Pushes, ClanMembersAndRooms) {
         Push("ClanChat id:5 msgType:CCT_Expel senderID:2", "MyClan={memberNum:1}; members=[{id:1}]; !Members" + unseen),
         Push("ClanChat id:5 msgType:CCT_ChangeJob senderID:1 msg:',,,2'",
              "ClanChats=[5:,,,2]; clanJob=2; members=[{id:1 clanJob:Elders} {id:2}]; !Info" + entry),
+        Push("ClanChat id:5 msgType:CCT_ChangeJob senderID:1 msg:'me,2'", "ClanChats=[5:me,2]" + entry),
         Push("NotifyClanMemberOnOff playerId:2 state:1", "members=[{id:1} {id:2 state:1}]; !Members"),
         Push("NotifyClanMemberOnOff playerId:9 state:1", ""),
         Push("NotifyEditClan name:'n' icon:2", "clanName=n; clanIcon=2; MyClan={name:'n' icon:2 memberNum:2}; !Info"),

@@ -68,6 +68,14 @@ void ChangeJob(int64_t id, Msg::ClanJob job) {
     }
 }
 
+/// An older form of the line names only the member and carries no job.
+void ApplyJobLine(const Msg::ClanChat& entry) {
+    const std::vector<std::string> fields = Split(entry.msg(), ',');
+    if (fields.size() > NewJobField) {
+        ChangeJob(entry.senderid(), ClanUpdates::ParseJob(fields.at(NewJobField)));
+    }
+}
+
 void CloseRoom(int64_t roomId, int64_t hostId) {
     if (GameData::IsMe(hostId)) {
         AttributionMgr::SendEvent(AttributionMgr::TeamDissolution);
@@ -102,7 +110,7 @@ void MainClient::OnClanChatDo(const Msg::ClanChat& entry) {
         RemoveMember(entry.senderid());
         break;
     case Msg::CCT_ChangeJob:
-        ChangeJob(entry.senderid(), ClanUpdates::ParseJob(Split(entry.msg(), ',').at(NewJobField)));
+        ApplyJobLine(entry);
         break;
     default:
         break;
