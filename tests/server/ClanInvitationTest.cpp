@@ -1,3 +1,4 @@
+#include "engine/core/strings/Strings.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
 #include "server/world/WorldClock.h"
@@ -58,6 +59,30 @@ TEST_F(ClanInvitations, APlayerBelowTheClansLevelIsNeitherOfferedNorInvitedNorJo
     EXPECT_TRUE(IsCandidate(cid));
     EXPECT_EQ(ann.Main->Ask(Make<Msg::ClanInviteR>("playerID: {}", cid.Id)).rlt(), Msg::ClanInviteA::Success);
     EXPECT_EQ(cid.Main->Await<Msg::InviteInfo>().clantag(), "#ANN");
+}
+
+TEST_F(ClanInvitations, AJobLineNamesTheMemberHisJobAndWhetherHeRose) {
+    Sailor cid = LogIn("cid");
+    server->Records().Clans.Edit(1, [&](Server::Clan& clan) {
+        Server::ClanMember& member = *clan.add_members();
+        member.set_player(cid.Id);
+        member.set_job(Msg::Member);
+    });
+    const auto lineAfter = [&](Msg::ClanJob job) {
+        ann.Main->Take<Msg::ClanChat>();
+        EXPECT_EQ(ann.Main->Ask(Make<Msg::AdjustJobR>("playerID: {} job: {}", cid.Id, int(job))).rlt(),
+                  Msg::AdjustJobA::Success);
+        const auto lines = ann.Main->Take<Msg::ClanChat>();
+        return lines.empty() ? std::vector<std::string>{} : Split(lines.back().msg(), ',');
+    };
+    const std::vector<std::string> raised = lineAfter(Msg::Elders);
+    ASSERT_EQ(raised.size(), 5U);
+    EXPECT_EQ(raised.at(3), "2");
+    EXPECT_EQ(raised.at(4), "1");
+    const std::vector<std::string> lowered = lineAfter(Msg::Member);
+    ASSERT_EQ(lowered.size(), 5U);
+    EXPECT_EQ(lowered.at(3), "1");
+    EXPECT_EQ(lowered.at(4), "0");
 }
 
 } // namespace

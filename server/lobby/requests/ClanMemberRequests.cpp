@@ -107,16 +107,20 @@ void SendMember(const Caller& caller, const Msg::GetPlayer4ClanR& request, Msg::
 }
 
 /// Gives the member a job, in the record, in his account and in the clan's chat.
+/// The chat line ends in 1 for a rise and 0 for a fall, which members see in another colour.
 void SetJob(const Caller& caller, std::int64_t number, PlayerId player, Msg::ClanJob job) {
+    bool rises = true;
     caller.Game.Records.Clans.Edit(number, [&](Clan& clan) {
         for (ClanMember& member : *clan.mutable_members()) {
             if (member.player() == player) {
+                rises = job > member.job();
                 member.set_job(job);
             }
         }
     });
     EditPlayer(caller, player, [&](Msg::Player& record) { record.set_clanjob(job); });
-    Tell(caller.Game, number, Msg::CCT_ChangeJob, player, fmt::format("{},{}", HeadOf(caller.Game, player), int(job)));
+    const std::string line = fmt::format("{},{},{}", HeadOf(caller.Game, player), int(job), rises ? 1 : 0);
+    Tell(caller.Game, number, Msg::CCT_ChangeJob, player, line);
     Notify(caller.Game, player, Msg::NT_ChangeJob, std::to_string(job));
 }
 
