@@ -256,11 +256,23 @@ Task<> IReportEventRanking() {
     co_await NextFrame();
 }
 
+/// The start-up chain opens its next pop-up as the last one closes, and a picture taken then would show it fading
+/// in: the menu is drawn once the player has closed them all.
+Task<> ICloseEveryPopUp() {
+    constexpr int MostPopUps = 20;
+    constexpr float FadeSeconds = 1;
+    for (int closed = 0; closed < MostPopUps && !MenuMgr::Ins->IsChainOver(); ++closed) {
+        MenuMgr::Ins->DialogPanel->DestroyChildren();
+        co_await Seconds(FadeSeconds);
+    }
+    MenuMgr::Ins->DialogPanel->DestroyChildren();
+    co_await Seconds(FadeSeconds);
+}
+
 Task<> IMeasure(double engineMegabytes) {
     co_await Until([] { return MenuMgr::Ins && MenuMgr::Ins->Msm; });
     co_await Seconds(SettleSeconds);
-    MenuMgr::Ins->DialogPanel->DestroyChildren();
-    co_await NextFrame();
+    co_await ICloseEveryPopUp();
     co_await EndOfFrame();
     ReportPicture();
     co_await IReportChestView();
