@@ -44,8 +44,8 @@ constexpr std::array WorldLines = {
 /// thanks for parts.
 constexpr std::string_view LeaderGreeting = "欢迎新朋友，记得每天签到捐献";
 constexpr std::array ClanTalk = {
-    "今天的宝箱开了吗", "boss还剩多少血？", "刚升到黄金段了", "晚上打公会战的扣1", "1", "我去打一把据点",
-    "周末一起冲榜", "冲冲冲",
+    "今天的宝箱开了吗", "boss还剩多少血？", "刚升到黄金段了", "晚上打公会战的扣1", "1",
+    "我去打一把据点",   "周末一起冲榜",     "冲冲冲",
 };
 constexpr std::string_view Thanks = "谢谢捐零件的兄弟";
 
