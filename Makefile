@@ -26,8 +26,11 @@ bench: build/release/build.ninja
 
 shots: build/check/build.ninja
 	cmake --build --preset check -j $(JOBS)
-	rm -rf build/shots
+	rm -rf build/shots build/shots-4x3 build/shots-21x9
 	ctest --preset check -j $(JOBS) -L 'journeys|ui|render|platform|battle'
+	@status=0; for shape in 4x3 21x9; do \
+	    SKARNELL_SHAPE=$$shape ctest --preset check -j $(JOBS) -L 'journeys|battle' || status=1; \
+	done; exit $$status
 
 lint: packages
 	tools/check-layers

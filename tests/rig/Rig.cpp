@@ -12,13 +12,45 @@
 #include "tests/rig/ChildRole.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace {
 
 /// In real time. Only a fault takes this long, however busy the machine is.
 constexpr std::chrono::seconds LongestSettling(60);
+
+/// The shape of screen that this run of the journeys is asked to look at, or none for the usual 16:9.
+const char* AskedShape() {
+    return std::getenv("SKARNELL_SHAPE");
+}
+
+glm::ivec2 WindowOfShape(std::string_view shape) {
+    if (shape == "4x3") {
+        return RigWindows::FourByThree;
+    }
+    if (shape == "21x9") {
+        return RigWindows::TwentyOneByNine;
+    }
+    throw std::invalid_argument(fmt::format("SKARNELL_SHAPE is \"{}\"; it takes 4x3 or 21x9", shape));
+}
+
+/// A journey that chose its own window keeps it; one at the usual window takes the asked shape.
+glm::ivec2 WindowFor(glm::ivec2 chosen) {
+    const char* shape = AskedShape();
+    if (shape == nullptr || chosen != RigWindows::SixteenByNine) {
+        return chosen;
+    }
+    return WindowOfShape(shape);
+}
+
+std::string ShotsFolder() {
+    const char* shape = AskedShape();
+    return shape == nullptr ? "shots" : fmt::format("shots-{}", shape);
+}
 
 } // namespace
 
@@ -27,7 +59,7 @@ Rig::Rig(const RigSettings& settings) : frameLength(settings.FrameLength) {
     Random::Seed(settings.Seed);
     Time::SetScale(1);
     engine.emplace(EngineSettings{.Mode = settings.Headless ? EngineMode::Headless : EngineMode::Offscreen,
-                                  .Size = settings.Size,
+                                  .Size = WindowFor(settings.Size),
                                   .DataFolder = settings.DataFolder.empty() ? ownFolder.Path() : settings.DataFolder});
     SettleWith(Web::Poll);
 }
@@ -112,7 +144,8 @@ void Rig::Deliver(InputEvent event) {
 
 Bitmap Rig::Shoot(const std::string& name) {
     Bitmap picture = Graphics::Capture();
-    const std::filesystem::path file = (Files::ProgramFolder() / "../../shots" / (name + ".png")).lexically_normal();
+    const std::filesystem::path file =
+        (Files::ProgramFolder() / "../.." / ShotsFolder() / (name + ".png")).lexically_normal();
     if (!SavePng(picture, file)) {
         throw std::runtime_error(file.string() + " cannot be written");
     }

@@ -11,8 +11,17 @@
 #include <optional>
 #include <source_location>
 
+/// The windows of the three shapes of screen that the game is looked at in.
+namespace RigWindows {
+inline constexpr glm::ivec2 FourByThree{1024, 768};
+inline constexpr glm::ivec2 SixteenByNine{1280, 720};
+inline constexpr glm::ivec2 TwentyOneByNine{1680, 720};
+} // namespace RigWindows
+
 struct RigSettings {
-    glm::ivec2 Size{1280, 720};
+    /// A rig left at this size takes the shape that SKARNELL_SHAPE names ("4x3" or "21x9") where it is set, and
+    /// its pictures go to build/shots-4x3 or build/shots-21x9: `make shots` looks at every screen in all three.
+    glm::ivec2 Size = RigWindows::SixteenByNine;
     /// Without one, the rig makes its own and removes it afterwards.
     std::filesystem::path DataFolder;
     bool Headless = false;

@@ -20,9 +20,9 @@ inline void PrintTo(const ScreenShape& shape, std::ostream* out) {
 
 namespace ScreenShapes {
 
-inline const ScreenShape FourByThree{"4x3", {1024, 768}};
-inline const ScreenShape SixteenByNine{"16x9", {1280, 720}};
-inline const ScreenShape TwentyOneByNine{"21x9", {1680, 720}};
+inline const ScreenShape FourByThree{"4x3", RigWindows::FourByThree};
+inline const ScreenShape SixteenByNine{"16x9", RigWindows::SixteenByNine};
+inline const ScreenShape TwentyOneByNine{"21x9", RigWindows::TwentyOneByNine};
 
 /// For INSTANTIATE_TEST_SUITE_P: every shape, or the two that the rig's usual window is not.
 inline const auto Every = testing::Values(FourByThree, SixteenByNine, TwentyOneByNine);
