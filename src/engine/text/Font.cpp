@@ -13,6 +13,9 @@ namespace {
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
+/// Of the em.
+constexpr float PictographEmbolden = 0.035F;
+
 /// Keeps fontconfig's tables for as long as fonts may be asked for.
 struct Catalogue {
     ~Catalogue() { FcFini(); }
@@ -64,13 +67,33 @@ Font::Font(std::string_view pattern) : name(pattern), own(Match(name, std::nullo
     }
 }
 
+bool Font::IsPictograph(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return within(0x2300, 0x23FF) || within(0x2600, 0x27BF) || within(0x2B00, 0x2BFF) || within(0x1F000, 0x1FAFF);
+}
+
 Typeface* Font::FaceFor(char32_t code) {
     if (own == nullptr || own->Find(code).Index != 0) {
         return own;
     }
     const auto [entry, isNew] = borrowed.try_emplace(code, own);
-    if (Typeface* lender = isNew ? Match(name, code) : nullptr) {
-        entry->second = lender;
+    if (isNew) {
+        entry->second = Lender(code);
     }
     return entry->second;
+}
+
+Typeface* Font::Lender(char32_t code) {
+    // Fontconfig ranks a bold face above the pictograph font for the emoji that both have, which would draw a line
+    // of them in two hands.
+    if (IsPictograph(code)) {
+        Typeface* pictographs = Match(std::string(PictographName), code);
+        if (pictographs != nullptr && pictographs->Find(code).Index != 0) {
+            // Its strokes are drawn for a regular weight, and would look faint among bold letters.
+            pictographs->SetEmbolden(PictographEmbolden);
+            return pictographs;
+        }
+    }
+    Typeface* other = Match(name, code);
+    return other != nullptr ? other : own;
 }

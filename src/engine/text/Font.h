@@ -10,6 +10,13 @@ class Typeface;
 class Font {
 public:
     static constexpr std::string_view DefaultName = "Noto Sans CJK SC:bold";
+    /// Where emoji and other pictographs come from first, so that a line of them is drawn in one hand. Colour emoji
+    /// fonts hold bitmaps, which faces cannot scale; this one draws them as outlines in the text's colour.
+    static constexpr std::string_view PictographName = "Symbola";
+
+    /// Emoji, dingbats, weather, game and transport signs: the blocks whose characters a player types for a face or a
+    /// thing, rather than as a letter.
+    static bool IsPictograph(char32_t code);
 
     /// The empty name is the default font. Fonts live as long as the process.
     static Font& Get(std::string_view name);
@@ -19,6 +26,9 @@ public:
 
 private:
     explicit Font(std::string_view pattern);
+
+    /// The face that draws a character which the font's own face lacks; the own face, with its empty box, if none does.
+    Typeface* Lender(char32_t code);
 
     std::string name;
     Typeface* own;

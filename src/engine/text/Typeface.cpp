@@ -3,6 +3,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 #include <algorithm>
@@ -70,8 +71,13 @@ Typeface::Glyph Typeface::Find(char32_t code) {
 Typeface::Picture Typeface::Draw(uint32_t glyph, int pixelSize, float outline) {
     UseSize(pixelSize);
     FT_Glyph shape = nullptr;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(face->glyph, &shape) != 0) {
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        return {};
+    }
+    if (embolden > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(embolden * pixelSize * Subpixels));
+    }
+    if (FT_Get_Glyph(face->glyph, &shape) != 0) {
         return {};
     }
     if (outline > 0) {

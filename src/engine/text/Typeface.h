@@ -33,6 +33,8 @@ public:
     static Typeface* Open(const std::string& path, int index);
 
     int Id() const { return id; }
+    /// Thickens every stroke by that share of the em, for a light face drawn beside bold text.
+    void SetEmbolden(float share) { embolden = share; }
     Glyph Find(char32_t code);
     /// With an outline, in pixels, the picture is the glyph grown by that much on every side.
     Picture Draw(uint32_t glyph, int pixelSize, float outline);
@@ -46,5 +48,6 @@ private:
     FT_FaceRec_* face;
     int id;
     int currentSize = 0;
+    float embolden = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
