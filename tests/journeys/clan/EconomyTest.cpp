@@ -4,6 +4,7 @@
 #include "server/records/ClanRecords.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/journeys/menu/BarCounts.h"
+#include "ui/common/art/CardResourceMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,16 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     }
     const auto chestRow = CfgMgr::GetRecordById<Config::clan_shop>(4);
     EXPECT_EQ(rig.StoredAccount().player().clantoken(), 500 - goldRow->cost() - chestRow->cost());
+
+    // A chest of captains opens as one, not as a chest of ship parts.
+    rig.Tap(rig.ScrollTo(goods.at(4)->Find("BuyBtn")));
+    rig.RunFor(1.5);
+    EXPECT_EQ(CardResourceMgr::Ins->BoxType, CardResourceMgr::CaptainChest);
+    rig.Shoot("clan/shop_captain_chest");
+    for (int tap = 0; tap < 12 && rig.IsShown("ChestReveal"); ++tap) {
+        rig.Tap("ChestReveal");
+        rig.RunFor(0.6);
+    }
 
     const std::int64_t fund = OwnClan(rig).fund();
     rig.Tap("ResetShopBtn");

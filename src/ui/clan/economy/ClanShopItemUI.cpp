@@ -39,6 +39,11 @@ bool ClanShopItemUI::Init(int id, int remainingNum, int hasBuyNum) {
     return true;
 }
 
+int ClanShopItemUI::ChestModelKind() const {
+    const auto chest = CfgMgr::GetRecordById<Config::chest>(Record->chestid());
+    return chest ? std::max(0, chest->type() - 1) : 0;
+}
+
 int ClanShopItemUI::ChestQuality() const {
     const auto chest = CfgMgr::GetRecordById<Config::chest>(Record->chestid());
     if (!chest || chest->quality_size() == 0) {
@@ -107,60 +112,81 @@ void ClanShopItemUI::Buy() {
 }
 
 Task<> ClanShopItemUI::IBuy() {
-    const bool isChest = Record->type() > CrewTokens;
-    if (isChest) {
-        const bool bought = co_await ChestReveal::OpenChest(
-            {.Origin = GameData::TOpenBoxType_SeasonShop, .BoxKind = 0, .Quality = ChestQuality(), .Request = [this] {
-                 return IBuyChest();
-             }});
-        if (!bought) {
-            co_return;
+    if (Record->type() > CrewTokens) {
+        const bool bought = co_await ChestReveal::OpenChest({.Origin = GameData::TOpenBoxType_SeasonShop,
+                                                             .BoxKind = ChestModelKind(),
+                                                             .Quality = ChestQuality(),
+                                                             .Request = [this] { return IBuyChest(); }});
+        if (bought) {
+            AfterPurchase();
         }
-    } else {
-        Msg::BuyClanShopItemA answer;
-        {
-            const LoadingGuard loading;
-            const Ref<ClanShopMgr> shop = ClanShopMgr::Ins;
-            ++shop->Busy;
-            answer = co_await MainClient::Ins->BuyClanShopItem(Record->id());
-            --shop->Busy;
-        }
-        MyPlayer& player = *GameData::MyPlayerInfo;
-        switch (answer.rlt()) {
-        case Msg::BuyClanShopItemA::Success:
-            if (Record->type() == CrewTokens) {
-                player.crewToken += Record->num();
-                MenuMgr::Ins->ShowTips("[[receive_success]]");
-            } else if (Record->type() == Gold) {
-                player.gold += Record->num();
-                MenuMgr::Ins->AnimationGetGold(Picture->GetNode(), false);
-            } else {
-                player.gem += Record->num();
-                MenuMgr::Ins->AnimationGetDiamond(Picture->GetNode(), 0, false);
-            }
-            break;
-        case Msg::BuyClanShopItemA::Err_NotEnoughToken:
-            MenuMgr::Ins->ShowTips("[[clan_token_not_enough]]");
-            break;
-        case Msg::BuyClanShopItemA::Err_NotHas:
-            RefeshRemainigNum(0);
-            MenuMgr::Ins->ShowTips("[[clan_shop_no_has]]");
-            break;
-        case Msg::BuyClanShopItemA::Err_MaxToday:
-            mHasBuyNum = Record->personal_max_num();
-            MenuMgr::Ins->ShowTips("[[clan_shop_max_buy_tips]]");
-            break;
-        default:
-            MenuMgr::Ins->ShowTips(ResultName(answer.rlt()));
-            break;
-        }
-        if (answer.rlt() != Msg::BuyClanShopItemA::Success) {
-            if (ClanShopMgr::Ins) {
-                ClanShopMgr::Ins->RefreshToken();
-            }
-            co_return;
-        }
+        co_return;
     }
+    Msg::BuyClanShopItemA answer;
+    {
+        const LoadingGuard loading;
+        answer = co_await IRequestPurchase();
+    }
+    if (answer.rlt() != Msg::BuyClanShopItemA::Success) {
+        ShowRefusal(answer.rlt());
+        co_return;
+    }
+    MyPlayer& player = *GameData::MyPlayerInfo;
+    if (Record->type() == CrewTokens) {
+        player.crewToken += Record->num();
+        MenuMgr::Ins->ShowTips("[[receive_success]]");
+    } else if (Record->type() == Gold) {
+        player.gold += Record->num();
+        MenuMgr::Ins->AnimationGetGold(Picture->GetNode(), false);
+    } else {
+        player.gem += Record->num();
+        MenuMgr::Ins->AnimationGetDiamond(Picture->GetNode(), 0, false);
+    }
+    AfterPurchase();
+}
+
+Task<Msg::BuyClanShopItemA> ClanShopItemUI::IRequestPurchase() {
+    // The shop's renewal waits while a purchase is under way, so that it does not rebuild this tile beneath it.
+    const Ref<ClanShopMgr> shop = ClanShopMgr::Ins;
+    ++shop->Busy;
+    const Msg::BuyClanShopItemA answer = co_await MainClient::Ins->BuyClanShopItem(Record->id());
+    --shop->Busy;
+    co_return answer;
+}
+
+Task<bool> ClanShopItemUI::IBuyChest() {
+    const Msg::BuyClanShopItemA answer = co_await IRequestPurchase();
+    if (answer.rlt() != Msg::BuyClanShopItemA::Success) {
+        ShowRefusal(answer.rlt());
+        co_return false;
+    }
+    Rewards::AddChestContent(answer.pices(), answer.gold(), 0);
+    co_return true;
+}
+
+void ClanShopItemUI::ShowRefusal(Msg::BuyClanShopItemA::Rlt result) {
+    switch (result) {
+    case Msg::BuyClanShopItemA::Err_NotEnoughToken:
+        if (ClanShopMgr::Ins) {
+            ClanShopMgr::Ins->RefreshToken();
+        }
+        MenuMgr::Ins->ShowTips("[[clan_token_not_enough]]");
+        break;
+    case Msg::BuyClanShopItemA::Err_NotHas:
+        RefeshRemainigNum(0);
+        MenuMgr::Ins->ShowTips("[[clan_shop_no_has]]");
+        break;
+    case Msg::BuyClanShopItemA::Err_MaxToday:
+        mHasBuyNum = Record->personal_max_num();
+        MenuMgr::Ins->ShowTips("[[clan_shop_max_buy_tips]]");
+        break;
+    default:
+        MenuMgr::Ins->ShowTips(ResultName(result));
+        break;
+    }
+}
+
+void ClanShopItemUI::AfterPurchase() {
     ++mHasBuyNum;
     RefeshRemainigNum(mRemainingNum - 1);
     if (ClanShopMgr::Ins) {
@@ -169,18 +195,4 @@ Task<> ClanShopItemUI::IBuy() {
     if (GuildMainMgr::Ins && GuildMainMgr::Ins->GetNode()->ActiveInScene()) {
         GuildMainMgr::Ins->RefreshTokens();
     }
-}
-
-Task<bool> ClanShopItemUI::IBuyChest() {
-    const Ref<ClanShopMgr> shop = ClanShopMgr::Ins;
-    ++shop->Busy;
-    const Msg::BuyClanShopItemA answer = co_await MainClient::Ins->BuyClanShopItem(Record->id());
-    --shop->Busy;
-    if (answer.rlt() != Msg::BuyClanShopItemA::Success) {
-        MenuMgr::Ins->ShowTips(answer.rlt() == Msg::BuyClanShopItemA::Err_NotEnoughToken ? "[[clan_token_not_enough]]"
-                                                                                         : ResultName(answer.rlt()));
-        co_return false;
-    }
-    Rewards::AddChestContent(answer.pices(), answer.gold(), 0);
-    co_return true;
 }

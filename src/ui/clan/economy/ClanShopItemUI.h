@@ -3,6 +3,7 @@
 #include "config/Row.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
+#include "protocol/msg.pb.h"
 
 class Button;
 class Image;
@@ -27,8 +28,13 @@ private:
     void CheckBtn();
     void ShowPicture();
     int ChestQuality() const;
+    /// The chest model to open: 0 for a chest of ship parts, 1 for one of captains.
+    int ChestModelKind() const;
     Task<> IBuy();
     Task<bool> IBuyChest();
+    Task<Msg::BuyClanShopItemA> IRequestPurchase();
+    void ShowRefusal(Msg::BuyClanShopItemA::Rlt result);
+    void AfterPurchase();
 
     Ref<Image> Picture;
     Ref<Text> PictureNum;

@@ -118,12 +118,11 @@ Task<> ClanShopMgr::IRefresh() {
     }
     const bool refetch =
         result == Msg::RefreshClanShopManuallyA::Success || result == Msg::RefreshClanShopManuallyA::HasRefreshed_Err;
-    if (result == Msg::RefreshClanShopManuallyA::Success) {
-        MenuMgr::Ins->ShowTips("[[reset_clan_shop_success]]");
-    } else if (result == Msg::RefreshClanShopManuallyA::HasRefreshed_Err) {
+    if (result == Msg::RefreshClanShopManuallyA::HasRefreshed_Err) {
         // Another deputy has reset it meanwhile: the stock shown is no longer the clan's.
         MenuMgr::Ins->ShowTips("[[shop_has_reset]]");
     } else if (result == Msg::RefreshClanShopManuallyA::NotLeader_Err) {
+        // Said as the job that it lacks, not as a buying limit that has nothing to do with it.
         MenuMgr::Ins->ShowTips("[[job_not_match]]");
         ResetGroup->SetActive(false);
     } else if (result == Msg::RefreshClanShopManuallyA::NotEnoughFund_Err) {

@@ -159,6 +159,7 @@ Task<> ClanSignMgr::ISendWage() {
         MenuMgr::Ins->ShowTips("[[send_clan_wage_suceess]]");
         break;
     case Msg::SendClanWelfareA::NotLeader_Err:
+        // A member demoted while the dialog was open lacks the job, not the prestige.
         MenuMgr::Ins->ShowTips("[[job_not_match]]");
         break;
     case Msg::SendClanWelfareA::PrestigeNotEnough_Err:
@@ -223,7 +224,8 @@ void ClanSignMgr::OnNotice(const Msg::Notice& notice) {
     if (notice.msgtype() == Msg::NT_Wage) {
         CheckReceiveWageBtn();
         CheckSendBtn(true);
-    } else if (notice.msgtype() == Msg::NT_PrestigeChange) {
+    } else if (notice.msgtype() == Msg::NT_FundChange || notice.msgtype() == Msg::NT_TokenChange ||
+               notice.msgtype() == Msg::NT_PrestigeChange) {
         CheckSendBtn(true);
     }
 }
