@@ -68,7 +68,7 @@ TEST_F(AppTest, ASignedScriptReplacesADialogAndHearsItsTaps) {
     EXPECT_TRUE(Scenes::Find("Tapped at 640"));
     dialog->Destroy();
     rig.Step();
-    EXPECT_TRUE(Scenes::Find("Gone"));
+    EXPECT_EQ(rig.FindAll("Gone").size(), 1u);
 
     Install("lua/icons/gold.lua", R"(Resources.Obj = Resources.LoadSprite("icons/gem"))");
     EXPECT_EQ(Resources::LoadSprite("icons/gold")->Name(), "icons/gem");

@@ -3,6 +3,7 @@
 #include "assets/Asset.h"
 #include "assets/BatchModeHelper.h"
 #include "assets/quality/LODObjSC.h"
+#include "assets/quality/OmbrackReflection.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/files/Files.h"
 #include "engine/render/Material.h"
@@ -77,19 +78,24 @@ TEST(Resources, WaterAndMeshesFollowTheQualityLevel) {
     Rig rig({.Headless = true});
     const Ref<Node> water = Templates::Parse(R"(<MeshRenderer>
         <QualityWater highQualityMaterial="Particles" lowQualityMaterial="Solid"/>
+        <OmbrackReflection enabled="false" m_TextureSize="256"/>
         <Node bind="GIReflex"/>
         <Node name="Spray"><QualityMesh/><MeshRenderer name="Mist" materials="Particles"/></Node>
     </MeshRenderer>)",
                                              "Water.xml")
                                 ->Instantiate();
-    const std::tuple<int, std::string, bool> cases[] = {
-        {1, "Solid", false}, {2, "Particles", false}, {4, "Particles", true}};
-    for (const auto& [level, material, hasExtras] : cases) {
+    // The reflection shrinks on the lower levels, and the higher ones leave its size as they find it.
+    const std::tuple<int, std::string, bool, int> cases[] = {{4, "Particles", true, 256},
+                                                             {1, "Solid", false, 128},
+                                                             {2, "Particles", false, 128},
+                                                             {4, "Particles", true, 128}};
+    for (const auto& [level, material, hasExtras, reflectionSize] : cases) {
         Quality::SetLevel(level);
         rig.Step();
         EXPECT_EQ(water->Get<Renderer>()->Materials.at(0)->Name, material);
         EXPECT_EQ(water->Find("GIReflex")->Active(), hasExtras);
         EXPECT_EQ(Drawn(water->Find("Spray")), hasExtras ? "Mist" : "");
+        EXPECT_EQ(water->Get<OmbrackReflection>()->m_TextureSize, reflectionSize);
     }
 }
 

@@ -22,7 +22,11 @@ public:
     void OnAfterFrame() override { AfterFrameEvent(); }
     void OnDisable() override { DisableEvent(); }
     void OnEnable() override { EnableEvent(); }
-    void OnDestroy() override { DestroyEvent(); }
+    /// Lets go of the script's functions, so that what they hold can be collected.
+    void OnDestroy() override;
+
+protected:
+    virtual void ClearEvents();
 
 private:
     REFLECT(LuaMono, Component,

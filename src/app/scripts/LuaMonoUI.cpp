@@ -5,6 +5,13 @@
 
 REGISTER(LuaMonoUI);
 
+void LuaMonoUI::ClearEvents() {
+    LuaMono::ClearEvents();
+    for (ScriptFunction* event : {&DragEvent, &PressEvent, &ReleaseEvent, &ClickEvent}) {
+        *event = {};
+    }
+}
+
 void LuaMonoUI::Pass(const ScriptFunction& event, const Pointer& pointer) {
     event({ScriptTable{{{"Id", Value(pointer.Id)},
                         {"X", Value(pointer.Position.x)},

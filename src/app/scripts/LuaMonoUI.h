@@ -17,6 +17,9 @@ public:
     void OnRelease(const Pointer& pointer) override { Pass(ReleaseEvent, pointer); }
     void OnTap(const Pointer& pointer) override { Pass(ClickEvent, pointer); }
 
+protected:
+    void ClearEvents() override;
+
 private:
     REFLECT(LuaMonoUI, LuaMono, Fields(DragEvent, PressEvent, ReleaseEvent, ClickEvent));
 

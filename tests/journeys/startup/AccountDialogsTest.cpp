@@ -63,18 +63,20 @@ TEST(AccountDialogs, OtherProgressIsOfferedOnceAndSwitchingStartsTheLoginOver) {
 TEST(AccountDialogs, TheSeasonsChangeAndABannerAreShownAndABanLogsOut) {
     GameRig rig;
     MenuStage menu(rig);
+    // The season has just turned, and the bar already shows the score that the dialog announces.
+    ASSERT_EQ(GameData::MyPlayerInfo->score, 700);
     GameData::SeasonChangeInfo = MakeShared<Msg::SeasonChangeInfoA>();
-    GameData::SeasonChangeInfo->set_presocre(3700);
-    GameData::SeasonChangeInfo->set_curscore(2200);
+    GameData::SeasonChangeInfo->set_presocre(1400);
+    GameData::SeasonChangeInfo->set_curscore(700);
     GameData::SeasonChangeInfo->set_addseascontoken(150);
     const Ref<Node> season = menu.Open("Scenes/NewSeasonDialog");
     EXPECT_FALSE(GameData::SeasonChangeInfo);
-    EXPECT_EQ(season->FindDeep("CurIcon")->Get<Image>()->GetSprite()->Name(), "leagues/league7");
+    EXPECT_EQ(season->FindDeep("CurIcon")->Get<Image>()->GetSprite()->Name(), "leagues/league4");
 
     int bannersGone = 0;
     Presence::Menu.ShowNewNotice.Join(&menu, [&] { ++bannersGone; });
     const auto banner = menu.Open("Scenes/Notice")->Get<Rect>();
-    NoticeMgr::Ins->Init("[[login_tips3]]", {"42"});
+    NoticeMgr::Ins->Init("[[new_mail_notice]]", {});
     rig.RunFor(2);
     EXPECT_FLOAT_EQ(banner->AnchoredPosition().y, -banner->Size().y);
     rig.Shoot("startup/new_season");

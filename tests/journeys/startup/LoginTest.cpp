@@ -56,7 +56,7 @@ TEST(Login, AFreshProfileReachesTheMenuAndIsRememberedAfterwards) {
     EXPECT_EQ(GameData::MyPlayerInfo->id, rig.StoredAccount().player().id());
     EXPECT_FALSE(GameData::AllShips.empty());
     EXPECT_TRUE(GameData::PveInfo);
-    EXPECT_FALSE(GameData::IsPad);
+    EXPECT_EQ(GameData::IsPad, Window::Size() == RigWindows::FourByThree);
 
     rig.Restart(NextStart);
     EXPECT_EQ(rig.TheServer().Players().All().size(), 1U);

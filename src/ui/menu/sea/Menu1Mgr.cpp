@@ -1,5 +1,6 @@
 #include "ui/menu/sea/Menu1Mgr.h"
 
+#include "assets/quality/OmbrackReflection.h"
 #include "battle/assets/ShipResources.h"
 #include "battle/ship/ShipSkin.h"
 #include "config/CfgMgr.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Register.h"
 #include "net/MainClient.h"
 #include "ui/menu/scenery/FlyTo.h"
-#include "ui/menu/scenery/OmbrackReflection.h"
 #include "ui/menu/sea/Menu1AI.h"
 #include "ui/menu/sea/Menu1EAI.h"
 #include "ui/menu/sea/Menu1Ship.h"

@@ -1,4 +1,4 @@
-#include "ui/menu/scenery/OmbrackReflection.h"
+#include "assets/quality/OmbrackReflection.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
