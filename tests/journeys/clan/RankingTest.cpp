@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "engine/core/files/Theme.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "server/lobby/Schedule.h"
@@ -75,6 +76,11 @@ TEST(ClanShop, AChestsPictureShowsWhatItMayHold) {
         rig.Tap(rig.ScrollTo(picture));
         rig.WaitFor("BpBoxPanel");
         rig.RunFor(1);
+        // The chest's frame stands low enough for the shop's title ribbon, a ribbon high, to stay in view above it.
+        constexpr float RibbonHeight = 104;
+        const Rect& shop = *rig.WaitFor("ClanShopDialog/Bg")->Get<Rect>();
+        const Rect& chest = *rig.WaitFor("BpBoxPanel/Bg")->Get<Rect>();
+        EXPECT_GE(shop.LocalBounds().Max.y - chest.BoundsIn(shop).Max.y, RibbonHeight);
         rig.Shoot("clan/shop_chest_preview");
         previewed = true;
     }

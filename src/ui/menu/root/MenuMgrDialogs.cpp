@@ -14,6 +14,7 @@
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/CloseWatch.h"
+#include "ui/menu/root/DialogDrop.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/settings/AndroidPremissionDialogMgr.h"
 
@@ -41,11 +42,10 @@ bool HasDialogBehind(const Ref<Node>& dialog) {
 }
 
 // A dialog stands in the middle of the room below the top bar, and one opened over another lower still, so that the
-// title and the close button of the one behind stay in view above it; as far as the screen allows.
+// title and the close button of the one behind stay in view above it; as far as the screen allows, once it is filled.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     constexpr float HalfTopBar = 52;
     constexpr float StackDrop = 104;
-    constexpr float Margin = 8;
     const Ref<Node> bg = dialog->Find("Bg");
     const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
     const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
@@ -56,9 +56,7 @@ void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     if (drop == 0) {
         return;
     }
-    frame->Settle();
-    const float room = (layer->Size().y - frame->Size().y) / 2 - Margin;
-    frame->SetAnchoredY(frame->AnchoredPosition().y - std::clamp(room, 0.0F, drop));
+    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, drop);
 }
 
 } // namespace
