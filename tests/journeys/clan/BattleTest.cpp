@@ -222,6 +222,8 @@ CHILD_ROLE(RoomMate) {
     rig.Tap("RoomTabBtn");
     rig.WaitFor("JoinRoomBtn");
     rig.RunFor(1);
+    // Seen, the room lines no longer light the clan's chat dot.
+    EXPECT_FALSE(GameData::NewGuidMessageTypes.at(GameData::BattleResultTab));
     rig.Shoot("clan/room_line_open");
     rig.Tap("JoinRoomBtn");
     rig.RunUntil([] { return GameData::ClanMatchRoomId != 0; }, 10);

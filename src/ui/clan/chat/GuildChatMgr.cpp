@@ -113,6 +113,8 @@ void GuildChatMgr::ChangeSelectBtn(int index) {
     } else if (index == RequestsTab) {
         ReloadList2(Msg::CCT_Request);
         GameData::NewGuidMessageTypes.at(GameData::RequestTab) = false;
+    } else if (index == RoomsTab) {
+        GameData::NewGuidMessageTypes.at(GameData::BattleResultTab) = false;
     } else if (index == ApplicationsTab) {
         ReloadList3();
     }
