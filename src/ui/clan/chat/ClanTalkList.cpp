@@ -67,8 +67,10 @@ void ClanTalkList::OnMsgClanChat(const Msg::ClanChat& message) {
         Rebuild();
         return;
     }
+    // One who reads older lines keeps his place, unless the line is his own.
+    const bool followsTheEnd = Lines->Offset().y >= Lines->Range().y - 1;
     const Shared<MyClanChat> entry = GameData::ClanChats.ValueOr(message.id());
-    if (entry && AddItem(*entry, true)) {
+    if (entry && AddItem(*entry, true) && (followsTheEnd || GameData::IsMe(entry->senderId))) {
         Lines->ScrollToEnd();
     }
 }
