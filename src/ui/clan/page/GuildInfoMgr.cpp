@@ -43,6 +43,8 @@ void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList)
     const std::optional<int> required = ClanMembers::RequiredScore(clan->requirescoreidx());
     const bool joinable = clan->condition() == 1 || clan->condition() == 2;
     JoinBtn->SetActive(player.clanTag.empty() && joinable && required && player.score >= *required);
+    // As the search list words it: a clan that reviews its applicants is applied to.
+    JoinText->UpdateValue(clan->condition() == 2 ? "[[apply]]" : "[[join]]");
     QuiteBtn->SetActive(IsSelf);
     EditBtn->SetActive(IsSelf && player.clanJob == Msg::Leader);
     if (needRefreshList) {

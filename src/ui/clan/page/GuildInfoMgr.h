@@ -32,7 +32,8 @@ public:
     bool IsSelf = false;
 
 private:
-    REFLECT(GuildInfoMgr, BaseDialog, Fields(ScoreText, Flag, JoinBtn, QuiteBtn, QuiteText, EditBtn, ListView),
+    REFLECT(GuildInfoMgr, BaseDialog,
+            Fields(ScoreText, Flag, JoinBtn, JoinText, QuiteBtn, QuiteText, EditBtn, ListView),
             Actions(Join, Quite, ShowEditGuildInfo));
 
     void OnCreate() override;
@@ -46,6 +47,7 @@ private:
     Ref<Text> ScoreText;
     Ref<Image> Flag;
     Ref<Node> JoinBtn;
+    Ref<LanguageLabel> JoinText;
     Ref<Node> QuiteBtn;
     Ref<LanguageLabel> QuiteText;
     Ref<Node> EditBtn;
