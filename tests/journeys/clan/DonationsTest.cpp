@@ -6,6 +6,7 @@
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
 #include "ui/clan/donations/AskForMgr.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ CHILD_ROLE(Asker) {
     rig.RunFor(0.5);
     EXPECT_FALSE(rig.WaitFor("AskForPartsBtn")->Get<Button>()->Interactable());
     rig.Shoot("clan/request_resting");
+    // The others give only once he has seen his request wait alone.
+    ChildRole::Ask("asked");
     rig.RunUntil([&] { return CannonParts(ship) > before; }, 60);
     rig.RunFor(0.5);
     rig.Shoot("clan/request_own");
@@ -69,11 +72,14 @@ TEST(Donations, AMemberAsksForPartsAndAnotherGivesFromTheClanPageAndTheChatDialo
         }
     });
     ClanJourney::Found(rig, "Pequod", 0);
+    bool hasAsked = false;
     bool seen = false;
     const auto asker = rig.StartClient(Asker);
     asker->Answer = [&, served = asker->Answer](const std::string& question) {
         if (question == "joined") {
             rig.MoveServerClock(AnHourAndAMinute);
+        } else if (question == "asked") {
+            hasAsked = true;
         } else if (question == "seen") {
             seen = true;
         } else {
@@ -81,7 +87,7 @@ TEST(Donations, AMemberAsksForPartsAndAnotherGivesFromTheClanPageAndTheChatDialo
         }
         return std::string();
     };
-    rig.RunUntil([] { return OthersRequest() != nullptr; }, 90);
+    rig.RunUntil([&] { return hasAsked && OthersRequest() != nullptr; }, 90);
     rig.Tap("RequestTabBtn");
     rig.RunFor(0.5);
     rig.Shoot("clan/requests");
@@ -95,6 +101,8 @@ TEST(Donations, AMemberAsksForPartsAndAnotherGivesFromTheClanPageAndTheChatDialo
     EXPECT_EQ(CannonParts(asked), partsBefore - 1);
     EXPECT_GT(GameData::MyPlayerInfo->clanToken, tokensBefore);
     EXPECT_TRUE(rig.WaitFor("AskForRow/RemainingTime")->ActiveInScene());
+    // The toast of the gift goes before the picture of the resting row.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("clan/request_given");
     rig.RunUntil([&] { return seen; }, 60);
 
@@ -116,6 +124,7 @@ TEST(Donations, AMemberAsksForPartsAndAnotherGivesFromTheClanPageAndTheChatDialo
     }
     // The filled request leaves the board.
     EXPECT_FALSE(rig.CanReach("ClanBoardPanel/AskForRow"));
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("clan/chat_requests_filled");
     EXPECT_EQ(CannonParts(asked), partsBefore - wanted);
     const Server::Account& stored = *rig.TheServer().Players().Find(GameData::MyPlayerInfo->id);

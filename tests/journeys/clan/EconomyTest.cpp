@@ -5,6 +5,7 @@
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/journeys/menu/BarCounts.h"
 #include "ui/common/art/CardResourceMgr.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,9 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.RunFor(0.5);
     rig.Tap("Gift1/Btn");
     rig.RunUntil([] { return !GameData::ClanPackList.empty(); }, 5);
-    rig.RunFor(0.5);
+    // The bought gems fly to the bar and the toast of the exchange goes before the picture.
+    AwaitBarCounts(rig);
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("clan/gifts");
     rig.Tap("PackListBtn");
     rig.WaitFor("ClanPackListPanel");

@@ -28,6 +28,13 @@ void LogInAndGrowToTheClansLevel(GameRig& rig) {
     // The menu fetches its invitations again on its way back from a cut link.
     rig.CutMainLink();
     rig.RunUntil([] { return !GameData::InviteList.empty(); }, 60);
+    // A new player's welcome pop-ups are closed before he opens the chat, as he would close them.
+    rig.RunUntil(
+        [] {
+            MenuMgr::Ins->ClearDialog();
+            return MenuMgr::Ins->IsChainOver();
+        },
+        60);
     rig.RunFor(1);
 }
 

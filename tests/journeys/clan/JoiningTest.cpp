@@ -34,6 +34,8 @@ CHILD_ROLE(Applicant) {
     rig.RunFor(1);
     rig.Shoot("clan/applied");
     rig.Tap("PromptDialog/Btn1");
+    // The leader takes him in only once he has read that he waits, as he would.
+    ChildRole::Ask("applied");
     rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 30);
     rig.RunUntil([] { return !GameData::ClanChats.empty(); }, 10);
     rig.RunFor(1);
@@ -50,7 +52,15 @@ TEST(Joining, AnApplicantWaitsUntilTheLeaderAcceptsAndBothSeeTheJoinLine) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
     ClanJourney::Found(rig, "Pequod", 1);
     const auto applicant = rig.StartClient(Applicant);
-    rig.RunUntil([] { return !GameData::ApplyJoinPlayers.empty(); }, 60);
+    bool applied = false;
+    applicant->Answer = [&, served = applicant->Answer](const std::string& question) {
+        if (question != "applied") {
+            return served(question);
+        }
+        applied = true;
+        return std::string();
+    };
+    rig.RunUntil([&] { return applied && !GameData::ApplyJoinPlayers.empty(); }, 60);
     rig.Shoot("clan/chat_dot");
     rig.Tap("ApplyTabBtn");
     rig.RunFor(0.5);
