@@ -1,5 +1,6 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/input/Pointer.h"
 #include "tests/engine/ui/Stage.h"
 
@@ -103,6 +104,15 @@ TEST(Touch, AScrollViewTakesTheFingerFromItsRow) {
     Stage stage(R"(<ScrollView size="400"><Box name="Tall" height="600"><TouchProbe/></Box></ScrollView>)");
     stage.Drag("Tall", {0, 100});
     EXPECT_EQ(TakeEvents(), (Events{"Tall:press", "Tall:cancel"}));
+}
+
+TEST(Touch, ALockedScrollViewLeavesTheFingerToItsRowAndStaysPut) {
+    Stage stage(R"(<ScrollView name="View" size="400"><Box name="Tall" height="600"><TouchProbe/></Box></ScrollView>)");
+    const Ref<ScrollView> view = stage.The<ScrollView>("View");
+    view->Locked = true;
+    stage.Drag("Tall", {0, 100});
+    EXPECT_EQ(TakeEvents(), (Events{"Tall:press", "Tall:release", "Tall:tap"}));
+    EXPECT_EQ(view->Offset(), Vec2(0));
 }
 
 TEST(Touch, ReachesCameraCanvasesAndThenShapes) {

@@ -104,6 +104,15 @@ TEST(Crew, CardsArePlacedSwappedAndTakenOutAndASlotOpensForGems) {
     EXPECT_EQ(CfgMgr::GetRecordById<Config::sailor>(placed)->color(), 1);
 
     rig.Tap("CrewPanel/Card1_1");
+    rig.WaitFor("CrewPanel/RightCardDetailPanel");
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/crew_card_detail");
+    rig.Tap("CrewPanel/DetailBack");
+    rig.WaitFor("CrewPanel/RightAttrPanel");
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/crew_form_totals");
+
+    rig.Tap("CrewPanel/Card1_1");
     rig.Tap("CrewPanel/ReplaceBtn");
     rig.WaitFor("CrewPanel/ComparePanel");
     rig.Tap("CrewPanel/RightCardsPanel/Card2");
@@ -124,6 +133,11 @@ TEST(Crew, CardsArePlacedSwappedAndTakenOutAndASlotOpensForGems) {
     rig.PressKey("Return");
     rig.RunUntil([&] { return rig.StoredAccount().player().crewforms(0).name() == "Vanguard"; });
     EXPECT_EQ(rig.TextOf("CrewPanel/FormBtn/FormName"), "Vanguard");
+    rig.Tap("CrewPanel/FormBtn");
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/crew_form_list");
+    rig.Tap("CrewPanel/FormBtn");
+    rig.RunFor(0.3f);
 
     const int gems = rig.StoredAccount().player().gem();
     rig.Tap("CrewPanel/Card1_4");

@@ -538,6 +538,7 @@ TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOffered
     // Short of gold as far as this device knows, the player is told so above the mask, and closes that.
     const std::int64_t gold = GameData::MyPlayerInfo->gold;
     GameData::MyPlayerInfo->gold = 0;
+    MenuMgr::Ins->SetGold(0, false);
     rig.TapTarget();
     rig.WaitFor("PromptDialog");
     rig.RunFor(1);
@@ -545,6 +546,7 @@ TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOffered
     rig.Tap("PromptDialog/Btn1");
     rig.RunUntil([] { return !Scenes::Find("PromptDialog"); });
     GameData::MyPlayerInfo->gold = gold;
+    MenuMgr::Ins->SetGold(gold, false);
     EXPECT_TRUE(MenuGuide::IsAt(CLUTouchBtn));
     rig.TapTargetRefusedOnce(Msg::TheUpgradeCaptainR);
     rig.WaitForStep(CLUEnd);

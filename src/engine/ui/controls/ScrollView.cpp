@@ -69,6 +69,9 @@ void ScrollView::OnTouched(const Pointer&) {
 }
 
 bool ScrollView::TakesDrag(const Pointer& pointer) const {
+    if (Locked) {
+        return false;
+    }
     const Vec2 moved = glm::abs(pointer.Position - pointer.PressPosition);
     if (moved.x > moved.y ? Horizontal : Vertical) {
         return true;
@@ -101,7 +104,7 @@ void ScrollView::OnDragEnd(const Pointer& pointer) {
 }
 
 bool ScrollView::OnWheel(float notches) {
-    if (!Momentum || Range()[Vertical ? 1 : 0] <= 0) {
+    if (Locked || !Momentum || Range()[Vertical ? 1 : 0] <= 0) {
         return false;
     }
     const Vec2 step = Vertical ? Vec2(0, WheelStep) : Vec2(WheelStep, 0);

@@ -38,6 +38,8 @@ public:
     bool Vertical = true;
     /// Whether it glides on after a drag.
     bool Momentum = true;
+    /// While set, the player cannot move it: a drag stays a press on what lies under the finger.
+    bool Locked = false;
 
     /// After any change of the offset, at most once a frame.
     ActionCall Scroll;
@@ -53,7 +55,7 @@ public:
     void OnDisable() override;
 
 private:
-    REFLECT(ScrollView, RectPart, Fields(content, Horizontal, Vertical, Momentum, Scroll), Optional(Thumb));
+    REFLECT(ScrollView, RectPart, Fields(content, Horizontal, Vertical, Momentum, Locked, Scroll), Optional(Thumb));
 
     glm::bvec2 Axes() const { return {Horizontal, Vertical}; }
     void SetOffset(Vec2 offset);

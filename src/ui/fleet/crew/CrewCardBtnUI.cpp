@@ -4,10 +4,13 @@
 #include "data/GameData.h"
 #include "data/records/MyPlayer.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/crew/CrewCardsPanelUI.h"
+
+#include <algorithm>
 
 REGISTER(CrewCardBtnUI);
 
@@ -58,10 +61,19 @@ void CrewCardBtnUI::SetCrewId(int value) {
     const auto card = CfgMgr::GetRecordById<Config::sailor>(value);
     if (value != 0 && card) {
         CrewObj = CrewCardResourceMgr::Ins->InitCard(GetNode(), card->icon_name(), card->level(), card->color(), true);
+        FitCard();
         InitState(Holds);
     } else {
         crewId = 0;
         InitState(Empty);
+    }
+}
+
+void CrewCardBtnUI::FitCard() {
+    const Vec2 room = Get<Rect>()->Size();
+    const Vec2 card = CrewObj->Get<Rect>()->Size();
+    if (card.x > 0 && card.y > 0) {
+        CrewObj->SetLocalScale(Vec3(std::min(room.x / card.x, room.y / card.y)));
     }
 }
 

@@ -27,6 +27,9 @@ private:
     REFLECT(CrewCardBtnUI, Component, Fields(EmptyPanel, Mask, UnlockLv, UnlockLvText, UnlockDiamond, LockIcon, Icon),
             Actions(Onclick));
 
+    /// The card's picture is drawn for lists, larger than a slot.
+    void FitCard();
+
     Ref<Node> EmptyPanel;
     Ref<Node> Mask;
     Ref<Node> UnlockLv;

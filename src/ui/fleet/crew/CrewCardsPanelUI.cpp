@@ -78,6 +78,7 @@ void CrewCardsPanelUI::OnEnable() {
     IsAnimaition = false;
     FormsPanel->GetNode()->SetActive(false);
     FormsPanel->Alpha = 0;
+    FormBtnArrow->SetLocalScale(Vec3(1));
     // Later showings draw the form anew, since a dismissal may have changed it meanwhile.
     if (curFormIndex >= 0) {
         SetForm(curFormIndex);
@@ -376,6 +377,11 @@ void CrewCardsPanelUI::ShowForms() {
     Audio::Play("ButtonOn");
     IsAnimaition = true;
     FormsPanel->GetNode()->SetActive(true);
+    // The first time, the list opens on the form on view; later it stays where the player left it.
+    if (!IsShow && !hasInit) {
+        hasInit = true;
+        BtnsList->RefillCells(std::max(curFormIndex, 0));
+    }
     const float target = IsShow ? 0 : 1;
     Tween::Number(this, FormsPanel->Alpha, target, FadeSeconds, [this](float alpha) {
         FormsPanel->Alpha = alpha;

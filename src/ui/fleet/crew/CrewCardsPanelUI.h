@@ -107,5 +107,6 @@ private:
     int curFormIndex = -1;
     bool IsShow = false;
     bool IsAnimaition = false;
+    bool hasInit = false;
     TaskHandle changing;
 };

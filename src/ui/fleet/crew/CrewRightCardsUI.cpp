@@ -50,6 +50,7 @@ void CrewRightCardsUI::Init(int type, bool isChange) {
         return std::pair(-first->level(), first->color()) < std::pair(-second->level(), second->color());
     });
     EmptyTips->SetActive(Crews.empty());
+    ListView->Locked = false;
     ListView->Show(static_cast<int>(Crews.size()));
     if (FleetGuide::IsAt(FleetGuide::ChooseBlueCrewPos) || FleetGuide::IsAt(FleetGuide::ChooseGreenCrewPos)) {
         Start(IPointAtFirstRow());
@@ -67,6 +68,8 @@ Task<> CrewRightCardsUI::IPointAtFirstRow() {
                                               first->Get<Rect>()->BoundsIn(*ListView->Get<Rect>()).Center()));
     });
     if (!Crews.empty()) {
+        // The row that the guide points at stays under its finger.
+        ListView->Locked = true;
         FleetGuide::NextStep(ListView->CellAt(0), 1);
     }
 }
