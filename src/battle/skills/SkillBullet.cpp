@@ -2,6 +2,7 @@
 
 #include "assets/BatchModeHelper.h"
 #include "battle/effects/BattleFx.h"
+#include "battle/flow/BattleGuide.h"
 #include "battle/ship/ShipControl.h"
 #include "data/GameConfig.h"
 #include "engine/core/time/Time.h"
@@ -15,12 +16,21 @@ REGISTER(TreatmentBullet);
 
 namespace {
 
-// The showcase has no server to say how long an effect lasts.
+// The showcase and the first battle have no server to say how long an effect lasts.
 constexpr int ShowcaseFreezeSeconds = 6;
 constexpr int ShowcaseSealSeconds = 10;
+constexpr int FirstBattleSeconds = 8;
+
+bool IsFirstBattle() {
+    return BattleGuide::Runs(BattleGuide::Kind::FirstBattle);
+}
 
 bool IsAfflictedLocally(const ShipControl& ship) {
-    return GameConfig::TestCaptain && ship.Status.BeBlessingDur <= 0;
+    return (GameConfig::TestCaptain || IsFirstBattle()) && ship.Status.BeBlessingDur <= 0;
+}
+
+int LocalSeconds(int showcaseSeconds) {
+    return IsFirstBattle() ? FirstBattleSeconds : showcaseSeconds;
 }
 
 } // namespace
@@ -56,9 +66,10 @@ void SkillBullet::ReportHit() const {
 void IceBullet::Arrive() {
     ReportHit();
     if (IsAfflictedLocally(*target)) {
-        target->BeFrozen(ShowcaseFreezeSeconds);
+        const int seconds = LocalSeconds(ShowcaseFreezeSeconds);
+        target->BeFrozen(static_cast<float>(seconds));
         if (target->IsOwn()) {
-            BattleDisplay::Current().ShowUnfreez(ShowcaseFreezeSeconds);
+            BattleDisplay::Current().ShowUnfreez(seconds);
         }
     }
 }
@@ -66,7 +77,7 @@ void IceBullet::Arrive() {
 void SealBullet::Arrive() {
     ReportHit();
     if (IsAfflictedLocally(*target)) {
-        target->BeSealed(ShowcaseSealSeconds);
+        target->BeSealed(static_cast<float>(LocalSeconds(ShowcaseSealSeconds)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "battle/captains/Captain.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/PVPMgr.h"
 #include "battle/modes/Stronghold.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
@@ -65,6 +66,9 @@ void SinkTheChief(GuideRig& rig) {
     EXPECT_EQ(rig.Own().Cap->ID(), 4);
     rig.ReadOn(UseSkill2);
     rig.Tap("skill");
+    const Ref<ShipControl> chief = PVPMgr::Ins->FindShip(13);
+    rig.RunUntil([&] { return chief->FrozenDur() > 0; }, 5);
+    EXPECT_GT(chief->FrozenDur(), 7) << "the first battle has no server to say how long the chief stays frozen";
     rig.Reach(ToKill2);
     rig.Look("duel");
     rig.FightUntilNext({"Space", "E"});

@@ -2,11 +2,13 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/input/Pointer.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/sea/Menu1AI.h"
 #include "ui/menu/sea/Menu1Mgr.h"
 #include "ui/menu/sea/Menu1Octopus.h"
 
@@ -39,6 +41,12 @@ TEST(IdleSea, EvenOneGunSinksAnEnemyAndTheLootRaisesTreasureThatCanBeTapped) {
     rig.RunUntil([&] { return asked; });
     GameData::MyPlayerInfo->limitHookTime = DateTime::Now();
     rig.RunUntil([] { return !Menu1Mgr::Ins->ShipPos3->FindDeep("Full")->Active(); });
+
+    const Ref<Node> shadow = Menu1Mgr::Ins->Mais.at(0)->GetNode()->FindDeep("shadow");
+    EXPECT_FALSE(shadow->Active()) << "the mirroring water shows the ship's reflection in its place";
+    Quality::SetLevel(Quality::Normal);
+    rig.Step(1);
+    EXPECT_TRUE(shadow->Active());
 }
 
 TEST(IdleSea, ASeaMonsterIsSunkAndItsRewardFliesToTheBar) {

@@ -80,6 +80,10 @@ void GuideMgr::DoNextStep() {
     HideHints();
     MoveLine->GetNode()->SetActive(false);
 
+    if (GetStep() == UseTorpedo2) {
+        // The chase sets the scene for the steps after it, also when its quarry has already gone down.
+        StartChase();
+    }
     if (IsSunk(Quarry())) {
         NextStep();
     } else if (GetStep() <= AutoMove) {
@@ -198,7 +202,6 @@ void GuideMgr::EnterChaseStep() {
     case UseTorpedo2:
         ShowBubble(Above, SubGunBtn, RowText());
         OnlyUse({SubGunBtn});
-        StartChase();
         break;
     case WaitUseTorpedo2:
         ShowSpeech();

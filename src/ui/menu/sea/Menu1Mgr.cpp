@@ -36,6 +36,12 @@ constexpr float MeanDamage = 1.5f;
 constexpr float LootSpeed = 100;
 constexpr float LootGravityScale = 3;
 
+void ShowShadowOf(Node& ship, bool shows) {
+    if (const Ref<Node> shadow = ship.FindDeep("shadow")) {
+        shadow->SetActive(shows);
+    }
+}
+
 bool IsNight() {
     const int hour = DateTime::Now().Local().Hour;
     return hour < 6 || hour > 18;
@@ -114,6 +120,7 @@ void Menu1Mgr::OnCreate() {
         SS2 = LaunchOwnShip(*companion, ShipPos2);
     }
     YunshuShip->Instantiate(ShipPos3);
+    ResetQuality(Quality::Level());
 }
 
 void Menu1Mgr::OnEnable() {
@@ -124,6 +131,9 @@ void Menu1Mgr::OnEnable() {
 }
 
 void Menu1Mgr::OnFrame() {
+    if (Quality::Level() != nowQuality) {
+        ResetQuality(Quality::Level());
+    }
     ShowSky();
     Moving = std::ranges::any_of(Mais, [](const Ref<Menu1AI>& own) { return !own->Attacking(); });
     if (Moving) {
@@ -163,6 +173,18 @@ void Menu1Mgr::ShowSky() {
     }
 }
 
+void Menu1Mgr::ResetQuality(int quality) {
+    nowQuality = quality;
+    if (quality != Quality::Normal && quality != Quality::High) {
+        return;
+    }
+    for (const Ref<Node>& anchor : {ShipPos1, ShipPos2, ShipPos3}) {
+        if (anchor->ChildCount() > 0) {
+            ShowShadowOf(*anchor->Child(0), quality == Quality::Normal);
+        }
+    }
+}
+
 Task<Ref<Node>> Menu1Mgr::IChooseBirthPoint(int first) {
     while (true) {
         const Ref<Node> point = FrontPos->Child(Random::Range(first, FrontPos->ChildCount()));
@@ -186,6 +208,9 @@ Task<> Menu1Mgr::IBirthEnemy() {
             Node& enemy = *Menu1Ship::Spawn(cfgId, Menu1Ship::EnemyTeam, point)->GetNode();
             enemy.SetParentKeepingPose(nullptr);
             enemy.Add<Menu1EAI>();
+            if (nowQuality == Quality::Normal) {
+                ShowShadowOf(enemy, false);
+            }
         }
         co_await Seconds(halfInterval);
     }

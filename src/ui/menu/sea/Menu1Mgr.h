@@ -63,6 +63,8 @@ private:
 
     Ref<ShipSkin> LaunchOwnShip(int cfgId, const Ref<Node>& anchor);
     void ShowSky();
+    /// The mirroring water shows the fleet's reflections, and the simple water their shadows.
+    void ResetQuality(int quality);
     Task<Ref<Node>> IChooseBirthPoint(int first);
     Task<> IBirthEnemy();
     Task<> IBirthProp();
@@ -87,4 +89,6 @@ private:
     Ref<Environment> NightLight;
 
     bool nextZhangYu = false;
+    /// The graphics quality last applied.
+    int nowQuality = -1;
 };
