@@ -122,7 +122,8 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.RunFor(0.5);
     rig.Tap("Gift1/Btn");
     rig.RunUntil([] { return !GameData::ClanPackList.empty(); }, 5);
-    rig.RunFor(0.5);
+    // Until the buyer's gems have landed and the exchange's toast has gone.
+    rig.RunFor(3);
     rig.Shoot("clan/gifts");
     rig.Tap("PackListBtn");
     rig.WaitFor("ClanPackListPanel");
