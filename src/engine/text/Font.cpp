@@ -87,8 +87,9 @@ Typeface* Font::Lender(char32_t code) {
     // Fontconfig ranks a bold face above the pictograph font for the emoji that both have, which would draw a line
     // of them in two hands.
     if (IsPictograph(code)) {
+        // Fontconfig answers with another family when this one is not installed, which must not be thickened.
         Typeface* pictographs = Match(std::string(PictographName), code);
-        if (pictographs != nullptr && pictographs->Find(code).Index != 0) {
+        if (pictographs != nullptr && pictographs->Family() == PictographName && pictographs->Find(code).Index != 0) {
             // Its strokes are drawn for a regular weight, and would look faint among bold letters.
             pictographs->SetEmbolden(PictographEmbolden);
             return pictographs;

@@ -57,6 +57,10 @@ Typeface* Typeface::Open(const std::string& path, int index) {
     return entry->second.get();
 }
 
+std::string_view Typeface::Family() const {
+    return face->family_name != nullptr ? face->family_name : "";
+}
+
 Typeface::Glyph Typeface::Find(char32_t code) {
     const auto [entry, isNew] = glyphs.try_emplace(code);
     if (isNew) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     static Typeface* Open(const std::string& path, int index);
 
     int Id() const { return id; }
+    std::string_view Family() const;
     /// Thickens every stroke by that share of the em, for a light face drawn beside bold text.
     void SetEmbolden(float share) { embolden = share; }
     Glyph Find(char32_t code);

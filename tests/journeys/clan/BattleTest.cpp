@@ -107,7 +107,8 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.Shoot("clan/boss_sunk");
     const int gems = rig.StoredAccount().player().gem();
     rig.Tap("BossReceive");
-    rig.RunFor(2);
+    // Until the last of the fifty gems has landed in the top bar.
+    rig.RunFor(4);
     rig.Shoot("clan/boss_claimed");
     const auto level = CfgMgr::GetRecordByLv<Config::boss_lv>(1);
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems + level->kill_award_all() + level->kill_rank_award(0));

@@ -96,7 +96,8 @@ CHILD_ROLE(BossMate) {
     const int gems = GameData::MyPlayerInfo->gem;
     rig.Tap("BossReceive");
     rig.RunUntil([&] { return GameData::MyPlayerInfo->gem > gems; }, 10);
-    rig.RunFor(2);
+    // Until the last gem has landed in the top bar.
+    rig.RunFor(4);
     EXPECT_GT(GameData::MyPlayerInfo->gem, gems);
     EXPECT_FALSE(rig.IsShown("BossReceive"));
     EXPECT_TRUE(rig.IsShown("HasReceived"));

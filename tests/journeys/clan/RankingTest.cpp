@@ -8,6 +8,7 @@
 #include "server/world/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/game/ScreenShapes.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,34 @@ TEST(ClanShop, AResetThatAnotherMemberMadeMeanwhileShowsTheNewStock) {
     const auto goods = rig.FindAll("Goods/Good/BuyBtn");
     ASSERT_FALSE(goods.empty());
     EXPECT_TRUE(std::ranges::none_of(goods, [](const Ref<Node>& buy) { return buy->Get<Button>()->Interactable(); }));
+}
+
+TEST(ClanShop, AChestSoldOutMeanwhileSaysSoAndGreysItsButton) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_clantoken(500); });
+    ClanJourney::Found(rig, "Pequod", 0);
+    rig.Tap("MembersTabBtn");
+    rig.RunFor(1);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ClanShopDialog");
+    rig.RunFor(1);
+    // Other members have bought the last of everything meanwhile.
+    auto& records = rig.TheServer().Records();
+    const std::int64_t clan = Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag);
+    records.Clans.Edit(clan, [](Server::Clan& edited) {
+        for (Server::ShopStock& stock : *edited.mutable_shop()) {
+            stock.set_left(0);
+        }
+    });
+    const auto goods = rig.FindAll("Goods/Good");
+    const auto chest = std::ranges::find_if(
+        goods, [](const Ref<Node>& good) { return good->Find("GoodPicture")->Get<Button>()->Interactable(); });
+    ASSERT_NE(chest, goods.end());
+    const Ref<Node> buy = (*chest)->Find("BuyBtn");
+    rig.Tap(rig.ScrollTo(buy));
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("ChestReveal"));
+    ASSERT_TRUE(TextTipsMgr::Ins);
+    EXPECT_EQ(TextTipsMgr::Ins->GetNode()->GetBelow<Text>()->PlainText(), "已售罄");
+    EXPECT_FALSE(buy->Get<Button>()->Interactable());
 }

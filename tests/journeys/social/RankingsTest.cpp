@@ -2,6 +2,7 @@
 #include "net/MainClient.h"
 #include "server/lobby/Schedule.h"
 #include "tests/rig/game/GameRig.h"
+#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/league/LeagueSceneMgr.h"
 #include "ui/social/ranks/RankSceneMgr.h"
@@ -17,9 +18,11 @@ TEST(Rankings, TheJumpPutsTheOwnPlaceThird) {
 }
 
 TEST(Rankings, TheThreeTabsOpen) {
-    GameRig rig;
+    GameRig rig({}, {.SeededPlayers = 60});
     rig.EnterMenu();
-    MenuMgr::Ins->ChangeToRank(false);
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->RankItem);
     rig.WaitFor("RankPanel/WeeklyPanel");
     rig.RunFor(1);
     rig.Shoot("social/rank_weekly");
@@ -35,11 +38,14 @@ TEST(Rankings, TheThreeTabsOpen) {
 }
 
 TEST(League, EachStateHasItsPanel) {
-    GameRig rig;
-    rig.EnterMenu();
-    GameData::MyPlayerInfo->leagueState = LeagueSceneMgr::NewLeague;
-    GameData::MyPlayerInfo->leagueEnd = DateTime::Now() + Duration::FromDays(3);
-    MenuMgr::Ins->ChangeToLeague();
+    GameRig rig({}, {.SeededPlayers = 60});
+    // A captain back from a long voyage: the league is open to him, and its new week not yet entered.
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_bestscore(2000);
+        account.set_league_chest_period(1);
+    });
+    ASSERT_EQ(GameData::MyPlayerInfo->leagueState, LeagueSceneMgr::NewLeague);
+    rig.Tap("LeagueBtn");
     rig.WaitFor("LeaguePanel/NewLeaguePanel");
     rig.RunFor(1);
     rig.Shoot("social/league_new");
@@ -52,7 +58,7 @@ TEST(League, EachStateHasItsPanel) {
 }
 
 TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
-    GameRig rig;
+    GameRig rig({}, {.SeededPlayers = 60});
     rig.EnterMenu([](Server::Account& account) {
         account.mutable_player()->set_bestscore(2000);
         account.set_week_score(500);
