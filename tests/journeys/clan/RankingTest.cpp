@@ -60,15 +60,29 @@ TEST_P(OwnClanPlace, ALeadingClanIsPinnedInThePodiumsColour) {
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, OwnClanPlace, ScreenShapes::Every, ScreenShapes::NameOf);
 
-TEST(ClanShop, AChestsPictureShowsWhatItMayHold) {
-    GameRig rig;
-    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
-    ClanJourney::Found(rig, "Pequod", 0);
+namespace {
+
+/// From the own clan's page, as a member taps it.
+void OpenTheShop(GameRig& rig) {
     rig.Tap("MembersTabBtn");
     rig.RunFor(1);
     rig.Tap("ShopBtn");
     rig.WaitFor("ClanShopDialog");
     rig.RunFor(1);
+}
+
+/// The number of the player's clan on the server.
+std::int64_t OwnClanNumber(GameRig& rig) {
+    return Server::ClanRecords::NumberOfTag(rig.TheServer().Records(), GameData::MyPlayerInfo->clanTag);
+}
+
+} // namespace
+
+TEST(ClanShop, AChestsPictureShowsWhatItMayHold) {
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    ClanJourney::Found(rig, "Pequod", 0);
+    OpenTheShop(rig);
     bool previewed = false;
     for (const Ref<Node>& picture : rig.FindAll("Goods/Good/GoodPicture")) {
         if (previewed || !picture->Get<Button>()->Interactable()) {
@@ -93,13 +107,9 @@ TEST(ClanShop, AResetThatAnotherMemberMadeMeanwhileShowsTheNewStock) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(500); });
     ClanJourney::Found(rig, "Pequod", 0);
     auto& records = rig.TheServer().Records();
-    const std::int64_t clan = Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag);
+    const std::int64_t clan = OwnClanNumber(rig);
     records.Clans.Edit(clan, [](Server::Clan& edited) { edited.set_fund(100000); });
-    rig.Tap("MembersTabBtn");
-    rig.RunFor(1);
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ClanShopDialog");
-    rig.RunFor(1);
+    OpenTheShop(rig);
     // The other member's reset has sold the whole stock out meanwhile.
     records.Clans.Edit(clan, [](Server::Clan& edited) {
         edited.set_shop_reset_day(Server::Schedule::CurrentPeriod(Server::Schedule::Day));
@@ -120,15 +130,9 @@ TEST(ClanShop, AChestSoldOutMeanwhileSaysSoAndGreysItsButton) {
     GameRig rig;
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_clantoken(500); });
     ClanJourney::Found(rig, "Pequod", 0);
-    rig.Tap("MembersTabBtn");
-    rig.RunFor(1);
-    rig.Tap("ShopBtn");
-    rig.WaitFor("ClanShopDialog");
-    rig.RunFor(1);
+    OpenTheShop(rig);
     // Other members have bought the last of everything meanwhile.
-    auto& records = rig.TheServer().Records();
-    const std::int64_t clan = Server::ClanRecords::NumberOfTag(records, GameData::MyPlayerInfo->clanTag);
-    records.Clans.Edit(clan, [](Server::Clan& edited) {
+    rig.TheServer().Records().Clans.Edit(OwnClanNumber(rig), [](Server::Clan& edited) {
         for (Server::ShopStock& stock : *edited.mutable_shop()) {
             stock.set_left(0);
         }
