@@ -45,9 +45,12 @@ function(add_test_folder folder)
   if(name STREQUAL "journeys_bots")
     set(processors 3)
   endif()
+  # A wait that never ends fails inside the test, against the virtual clock or the rig's real-time limit; this only
+  # stops a test that loops for ever. Whole matches and whole games take minutes, and a busy machine stretches them
+  # several times over, so the limit leaves them that room.
   gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                       PROPERTIES TIMEOUT 600 LABELS ${label} PROCESSORS ${processors})
+                       PROPERTIES TIMEOUT 1800 LABELS ${label} PROCESSORS ${processors})
 endfunction()
 
 folders_in(test_folders tests)
