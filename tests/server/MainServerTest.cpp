@@ -182,10 +182,12 @@ TEST_F(MainServer, KeepsOnlyTheGuideStepsThatItsGuidesHave) {
         int Step;
         bool IsKept;
     };
-    // A menu guide reports its first row + 10000, a battle guide the steps that it enters.
+    // A menu guide reports its first row + 10000, a battle guide the steps that it enters: the trainings from 1201,
+    // the crossbow's first, then the ram's and the flame's a hundred on each.
     for (const auto [step, isKept] :
          {Case{10301, true}, Case{11501, true}, Case{10399, false}, Case{19901, false}, Case{105, true},
-          Case{2201, true}, Case{2299, false}, Case{0, false}, Case{-10301, false}}) {
+          Case{1210, true}, Case{1309, true}, Case{1410, true}, Case{1311, false}, Case{1499, false}, Case{2201, true},
+          Case{2299, false}, Case{0, false}, Case{-10301, false}}) {
         EXPECT_EQ(report(step), isKept) << step;
         if (isKept) {
             EXPECT_EQ(server->Players().Find(sailor.Id)->guide_step(), step);

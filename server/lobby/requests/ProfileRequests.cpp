@@ -9,6 +9,8 @@
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
+#include <array>
+
 namespace Server {
 namespace {
 
@@ -157,6 +159,9 @@ bool IsGuideStep(const Tables& tables, int reported) {
     constexpr int NewPlayerBattle = 2000;
     constexpr int MenuGuides = 10000;
     constexpr int StepsPerGuide = 100;
+    /// The crossbow's, the ram's and the flame's: each counts its steps from its row's step less 1, on from a further
+    /// hundred.
+    constexpr std::array TrainingGuides{12, 13, 17};
     const auto hasRow = [&](int type, int step) {
         return std::ranges::any_of(tables.Get<Config::guide>()->records(), [&](const Config::guide::Record& row) {
             return row.type() == type && row.step() == step && row.active() == 1;
@@ -169,8 +174,11 @@ bool IsGuideStep(const Tables& tables, int reported) {
     if (reported > NewPlayerBattle) {
         return hasRow(NewPlayerBattle, reported - NewPlayerBattle);
     }
-    return (reported >= FirstBattle && reported < FirstBattle + StepsPerGuide) ||
-           (reported >= Trainings && reported < Trainings + StepsPerGuide);
+    const int training = reported - Trainings;
+    if (training >= 0 && training < std::ssize(TrainingGuides) * StepsPerGuide) {
+        return hasRow(TrainingGuides.at(training / StepsPerGuide), training % StepsPerGuide + 1);
+    }
+    return reported >= FirstBattle && reported < FirstBattle + StepsPerGuide;
 }
 
 /// A guide that is left half done starts over; the step is kept as the player's progress.

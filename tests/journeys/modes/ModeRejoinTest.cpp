@@ -62,6 +62,7 @@ CHILD_ROLE(BackInTheDeathMatch) {
     for (const int kills : {battle.Team1KillCout, battle.Team2KillCout}) {
         EXPECT_NE(std::ranges::find(shown, std::to_string(kills)), shown.end()) << kills << " is not on the widget";
     }
+    rig.RunFor(1);
     rig.Shoot("play/DeathMatch_rejoined");
 }
 
