@@ -246,6 +246,11 @@ TEST(BattleReady, AClanRoomSetsItsDeadlineAndClosesTheScreen) {
         rig.Step();
         EXPECT_EQ(rig.IsShown("BattleReadyPanel"), closed != 5);
     }
+    // The room was put in by hand, and the player leaves it as the game would, not to sit in it in later journeys
+    // of this process.
+    GameData::ClanMatchRooms.erase(5);
+    GameData::ClanMatchRoomId = 0;
+    GameData::ActiveMatchList.clear();
 }
 
 TEST(BattleReady, TheBossIsChallengedWithTheChosenShip) {
