@@ -4,8 +4,8 @@
 #include "server/records/ClanRecords.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/journeys/menu/BarCounts.h"
-#include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/TextTipsMgr.h"
+#include "ui/common/art/CardResourceMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
