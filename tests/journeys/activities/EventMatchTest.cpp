@@ -260,7 +260,7 @@ TEST(EventMatch, AClanMatchRanksClansAndSendsAPlayerWithoutOneToTheClans) {
     MenuMgr::Ins->ClearDialog();
     AwaitQuiet(rig);
 
-    rig.Tap(DragToCard(rig, clanMatch));
+    rig.Tap(rig.ScrollTo(Ref<Node>(DragToCard(rig, clanMatch)->GetNode())));
     rig.WaitFor("ActiveMatchDetailPanel");
     rig.RunFor(0.5F);
     EXPECT_TRUE(rig.IsShown("ActiveMatchDetailPanel/Rules"));
