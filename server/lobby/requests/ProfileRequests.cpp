@@ -174,8 +174,9 @@ bool IsGuideStep(const Tables& tables, int reported) {
     if (reported > NewPlayerBattle) {
         return hasRow(NewPlayerBattle, reported - NewPlayerBattle);
     }
-    const int training = reported - Trainings;
-    if (training >= 0 && training < std::ssize(TrainingGuides) * StepsPerGuide) {
+    // Compared before subtracting, since a hostile client may report the lowest number there is.
+    if (reported >= Trainings && reported - Trainings < std::ssize(TrainingGuides) * StepsPerGuide) {
+        const int training = reported - Trainings;
         return hasRow(TrainingGuides.at(training / StepsPerGuide), training % StepsPerGuide + 1);
     }
     return reported >= FirstBattle && reported < FirstBattle + StepsPerGuide;
