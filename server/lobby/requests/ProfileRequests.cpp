@@ -178,7 +178,8 @@ bool IsGuideStep(const Tables& tables, int reported) {
     if (reported > NewPlayerBattle) {
         return hasRow(NewPlayerBattle, reported - NewPlayerBattle);
     }
-    const int training = reported - Trainings;
+    // Subtracted only from a step at or above the trainings', since a hostile one may be the lowest number.
+    const int training = reported >= Trainings ? reported - Trainings : -1;
     if (training >= 0 && training < std::ssize(TrainingGuides) * StepsPerGuide) {
         return hasRow(TrainingGuides.at(training / StepsPerGuide), training % StepsPerGuide + 1);
     }
