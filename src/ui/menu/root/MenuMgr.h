@@ -393,9 +393,10 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnAfterFrame() override;
     void OnDestroy() override;
 
+    /// Stands a dialog just shown in the room below the top bar, and below a dialog that it opens over.
+    void PlaceBelowTopBar(const Ref<Node>& dialog);
     void JoinPresence();
     void RollClanDay();
     bool TakesBackKey() const;
@@ -461,8 +462,6 @@ private:
     Ref<Node> Shadows;
     Vec3 Diff{2, 4.5f, 0}; ///< From the captain's feet to his speech bubble.
     std::vector<Ref<Node>> NeedHideSomething;
-    /// Dialogs shown in this frame, placed at its end, once whoever opened them has filled them.
-    std::vector<Ref<Node>> unplacedDialogs;
     TaskHandle CaptainTipsC;
 
     int checkIndex = 0;

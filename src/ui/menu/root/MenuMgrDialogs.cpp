@@ -68,7 +68,7 @@ Ref<Node> MenuMgr::ShowDialog(std::string_view name) {
     const std::string path = PathOf(name);
     const Ref<Node> dialog = Place(Resources::Load(path), path, DialogPanel);
     if (dialog) {
-        unplacedDialogs.push_back(dialog);
+        PlaceBelowTopBar(dialog);
     }
     return dialog;
 }
@@ -78,7 +78,7 @@ Task<> MenuMgr::IShowDialog(std::string name) {
     const LoadingGuard loading;
     const std::string path = PathOf(name);
     if (const Ref<Node> dialog = Place(co_await Resources::LoadAsync(path), path, DialogPanel)) {
-        unplacedDialogs.push_back(dialog);
+        PlaceBelowTopBar(dialog);
         onLoaded(dialog);
         co_await NextFrame();
     }
@@ -91,19 +91,12 @@ void MenuMgr::LoadDialog(std::string_view name, LoadHandler onLoaded) {
 
 Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btnNum) {
     const Ref<PromptDialogMgr> prompt = PromptDialogMgr::Create(DialogPanel, content, btnNum);
-    unplacedDialogs.push_back(prompt->GetNode());
+    PlaceBelowTopBar(prompt->GetNode());
     return prompt;
 }
 
-// A dialog's height is known only once it has been filled, which its opener does after showing it.
-void MenuMgr::OnAfterFrame() {
-    const std::vector<Ref<Node>> shown = std::move(unplacedDialogs);
-    unplacedDialogs.clear();
-    for (const Ref<Node>& dialog : shown) {
-        if (dialog && !dialog->IsDoomed()) {
-            PlaceBelow(dialog, TopPanel->ActiveInScene());
-        }
-    }
+void MenuMgr::PlaceBelowTopBar(const Ref<Node>& dialog) {
+    PlaceBelow(dialog, TopPanel->ActiveInScene());
 }
 
 void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {

@@ -151,7 +151,7 @@ Task<> MenuMgr::IShowOnHookReward(bool isSimple) {
     }
     const Ref<Node> dialog = Place(original, path, DialogPanel);
     if (dialog) {
-        unplacedDialogs.push_back(dialog);
+        PlaceBelowTopBar(dialog);
     }
     AdvanceChainAfter(dialog, TPopWindowsType::OnHook);
     if (const auto idle = dialog ? dialog->Get<OnHookRewardSceneMgr>() : nullptr) {
