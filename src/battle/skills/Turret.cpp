@@ -71,7 +71,8 @@ void Turret::Shoot() {
 Task<> Turret::IAttack() {
     const float interval = SC->Stats().CaptainValues().Param3;
     co_await Seconds(WarmUpSeconds);
-    for (float untilShot = 0; SC; untilShot -= Time::Delta()) {
+    // Switching the turret off silences it for good.
+    for (float untilShot = 0; SC && Enabled(); untilShot -= Time::Delta()) {
         if (untilShot <= 0) {
             untilShot += interval;
             if (target) {

@@ -49,7 +49,7 @@ void Horns::OnAfterFrame() {
     if (sc && !sc->Die && Clock::Monotonic() > *endTime) {
         sc->Dash.SetHornsNum(sc->Dash.HornsNum() - 1);
         GetNode()->Destroy();
-    } else if (!sc || sc->Die || sc->Dash.SpeedUpRemainingTime <= EarlyEnd) {
+    } else if (!sc || sc->Die || !followPoint || sc->Dash.SpeedUpRemainingTime <= EarlyEnd) {
         GetNode()->Destroy();
     } else {
         Follow();
