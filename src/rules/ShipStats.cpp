@@ -18,8 +18,13 @@ SubCrew SubCrewOf(const Config::ships::Record& ship) {
     using enum CrewAttribute;
     switch (static_cast<ShipType>(ship.type())) {
     case ShipType::Torpedo:
-        return ship.sub_batch() == 1 ? SubCrew{SingleTorpedoCrit, SingleTorpedoCooldown, SingleTorpedoSpeed}
-                                     : SubCrew{DoubleTorpedoCrit, DoubleTorpedoCooldown, DoubleTorpedoSpeed};
+        // Only a single launcher takes the single torpedoes' crits, and only a double one the double torpedoes' reload
+        // and speed: any other count of launchers falls between the two.
+        if (ship.sub_batch() == 2) {
+            return {DoubleTorpedoCrit, DoubleTorpedoCooldown, DoubleTorpedoSpeed};
+        }
+        return {ship.sub_batch() == 1 ? SingleTorpedoCrit : DoubleTorpedoCrit, SingleTorpedoCooldown,
+                SingleTorpedoSpeed};
     case ShipType::Crossbow:
         return {CrossbowCrit, CrossbowCooldown, std::nullopt};
     default:

@@ -50,6 +50,7 @@ TEST_F(Statistics, EachSubWeaponTakesItsOwnCrew) {
         CrewAttribute Cooldown;
     } weapons[] = {{ShipType::Torpedo, 1, SingleTorpedoCrit, SingleTorpedoCooldown},
                    {ShipType::Torpedo, 2, DoubleTorpedoCrit, DoubleTorpedoCooldown},
+                   {ShipType::Torpedo, 3, DoubleTorpedoCrit, SingleTorpedoCooldown},
                    {ShipType::Crossbow, 1, CrossbowCrit, CrossbowCooldown},
                    {ShipType::Flame, 1, FlameCrit, FlameCooldown}};
     for (const auto& weapon : weapons) {

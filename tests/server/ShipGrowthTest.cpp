@@ -1,6 +1,7 @@
 #include "rules/ShipGrowth.h"
 #include "server/store/Accounts.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/TableEdits.h"
 
 namespace {
 
@@ -211,6 +212,8 @@ TEST_F(ShipGrowth, ACoatingRunsItsDurationAndTheSameOneBoughtAgainExtendsFromIts
 namespace {
 
 TEST_F(ShipGrowth, ASkinIsWornOnlyOwnedAndFittingAndEachIsObtainedOnlyItsOwnWay) {
+    // The ram is offered to every ship, so a row that names another ship must not refuse it.
+    EditRow<Config::ship_skin>(server->ServedTables(), 75, [](auto& ram) { ram.set_ship_id(3); });
     server->Players().Edit(sailor.Id, [&](Server::Account& account) {
         FindById(*account.mutable_ships(), 2)->set_builded(true);
         account.mutable_player()->set_rmbtoken(200);
@@ -225,6 +228,7 @@ TEST_F(ShipGrowth, ASkinIsWornOnlyOwnedAndFittingAndEachIsObtainedOnlyItsOwnWay)
     EXPECT_EQ(main.Ask(Make<Msg::ExchangeSkinR>("skinId: 4")).rlt(), Msg::ExchangeSkinA::Success);
     EXPECT_EQ(main.Ask(Make<Msg::ExchangeSkinR>("skinId: 5")).rlt(), Msg::ExchangeSkinA::Err_TokenNotEnough);
     EXPECT_EQ(equip(4, 2), Msg::EquipShipSkinA::Err_NotMatch) << "a hull skin is no cannon";
+    EXPECT_EQ(equip(1, 1), Msg::EquipShipSkinA::Err_NotMatch) << "the hull of another ship";
     EXPECT_EQ(equip(4, 1), Msg::EquipShipSkinA::Success);
     EXPECT_EQ(FindById(Stored().ships(), 2)->armorskin(), 4);
 

@@ -1,6 +1,7 @@
 // The formats and small rules of the shared pieces, as tables of cases.
 
 #include "protocol/msg.pb.h"
+#include "ui/widgets/BondSkillText.h"
 #include "ui/widgets/ChatLineView.h"
 #include "ui/widgets/ChestReveal.h"
 #include "ui/widgets/CountUp.h"
@@ -145,6 +146,22 @@ TEST(RankPlace, AJumpShowsTheOwnEntryThreeRowsDownWithoutRunningPastTheEnd) {
                              Case{3, 8, 0}, Case{8, 8, 3}}) {
         EXPECT_EQ(RankList::JumpStart(each.Rank, each.Count), each.Start) << each.Rank << " of " << each.Count;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BondSkillValues, WriteADecimalOnlyForAFractionAndZeroBeyondTheLevels) {
+    Config::yoke_skill::Record skill;
+    for (const float value : {0.0f, 12.5f}) {
+        skill.add_param1(value);
+    }
+    for (const float value : {0.0f, 12.0f}) {
+        skill.add_param2(value);
+    }
+    EXPECT_EQ(BondSkillValues(skill, 1), (std::vector<std::string>{"12.5", "12", "0"}));
+    EXPECT_EQ(BondSkillValues(skill, 2), (std::vector<std::string>{"0", "0", "0"}));
 }
 
 } // namespace

@@ -25,6 +25,11 @@ void Own(const Caller& caller, int skinId) {
     skin->set_isnew(true);
 }
 
+/// A ram is offered to every ship, whatever ship its row names; the other parts only to their own.
+bool FitsShip(const Config::ship_skin::Record& skin, int shipId) {
+    return skin.type() == HornsSkin || skin.ship_id() == 0 || skin.ship_id() == shipId;
+}
+
 void SetSkin(Msg::Ship& ship, int type, int skinId) {
     switch (type) {
     case 1:
@@ -47,8 +52,7 @@ Msg::EquipShipSkinA::Rlt TryEquip(const Caller& caller, const Msg::EquipShipSkin
     }
     if (request.skinid() != 0) {
         const auto skin = caller.Game.Data.Find<Config::ship_skin>(request.skinid());
-        const bool fits = skin && skin->type() == type && (skin->ship_id() == 0 || skin->ship_id() == ship->cfgid());
-        if (!fits) {
+        if (!skin || skin->type() != type || !FitsShip(*skin, ship->cfgid())) {
             return A::Err_NotMatch;
         }
         if (!Owns(caller, request.skinid())) {

@@ -294,6 +294,23 @@ TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsAtAspect, ScreenShapes::Odd, ScreenShapes::NameOf);
 
+class BondAtAspect : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(BondAtAspect, TheBondBadgeOpensItsLevelsWithTheirValuesInsideTheScreen) {
+    FleetRig rig({.Size = GetParam().Size});
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/Bond");
+    rig.WaitFor("YokeSkillDetailPanel/Level");
+    rig.RunFor(1);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "YokeSkillDetailPanel"));
+    EXPECT_EQ(rig.TextOf("YokeSkillDetailPanel/Des").find("#{"), std::string::npos) << "every value is filled in";
+    rig.Photograph(fmt::format("bond_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, BondAtAspect, ScreenShapes::Every, ScreenShapes::NameOf);
+
 TEST(Ships, TheBackKeyDuringTheGradeUpDialogLeavesNoOverlay) {
     FleetRig rig;
     rig.StandInMenu();

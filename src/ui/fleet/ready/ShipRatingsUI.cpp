@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/ships/ShipModules.h"
+#include "ui/widgets/BondSkillText.h"
 
 #include <array>
 
@@ -21,10 +22,6 @@ constexpr std::array SpeedDesStr{"[[speed_slow]]", "[[speed_normal]]", "[[speed_
 
 std::string Whole(float value) {
     return std::to_string(ToInt(value));
-}
-
-std::string WithFractionIfAny(float value) {
-    return FormatFixed(value, value == std::trunc(value) ? 0 : 1);
 }
 
 } // namespace
@@ -68,9 +65,7 @@ void ShipRatingsUI::ShowPassiveSkill(const Config::ships::Record& ship) {
 void ShipRatingsUI::ShowBondSkill(const Config::ships::Record& ship) {
     const auto skill = CfgMgr::GetRecordById<Config::yoke_skill>(ship.yoke_skill_id());
     const int level = GameData::GetYokeSkillLevel(ship.id());
-    const auto atLevel = [level](const auto& values) { return WithFractionIfAny(Entry(values, level)); };
-    YokeSkillDes->Show(fmt::format("[[yoke_skill{}]]", skill->id()),
-                       {atLevel(skill->param1()), atLevel(skill->param2()), atLevel(skill->param3())});
+    YokeSkillDes->Show(fmt::format("[[yoke_skill{}]]", skill->id()), BondSkillValues(*skill, level));
     YokeSkillBg->SetActive(level > 0);
     YokeSkillBg->Find<Image>("Image")->SetSprite(ShipResources::GetYokeSkillById(skill->id()));
     YokeSkillBg->Find<Text>("LvBg/Text")->SetText(std::to_string(level));

@@ -10,18 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/widgets/BondSkillText.h"
 
 REGISTER(YokeSkillDetailMgr);
-
-namespace {
-
-/// One decimal if it has a fraction.
-std::string Parameter(const google::protobuf::RepeatedField<float>& values, int level) {
-    const float value = level < values.size() ? values[level] : 0;
-    return FormatFixed(value, value - std::trunc(value) > 0 ? 1 : 0);
-}
-
-} // namespace
 
 void YokeSkillDetailMgr::OnCreate() {
     Ins = this;
@@ -56,8 +47,7 @@ void YokeSkillDetailMgr::ChangeContentByLv(int lv, bool needRefreshList) {
     TopTitle->UpdateValue(active ? "[[yoke_skill_actived]]" : "[[yoke_skill_unactive]]");
     TopTitle->GetText()->SetColor(active ? ActivedColor : UnActiveColor);
     LvText->SetText(std::to_string(lv));
-    Des->UpdateParams({Parameter(YokeSkillRd->param1(), lv), Parameter(YokeSkillRd->param2(), lv),
-                       Parameter(YokeSkillRd->param3(), lv)});
+    Des->UpdateParams(BondSkillValues(*YokeSkillRd, lv));
     if (needRefreshList) {
         ListView->RefreshCells();
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/widgets/BondSkillText.h"
 
 REGISTER(YokeSkillControlUI);
 
@@ -16,12 +17,7 @@ void YokeSkillControlUI::SetUp(ShipControl& ship) {
         GetNode()->SetActive(false);
         return;
     }
-    const auto atLevel = [level](const auto& values) {
-        const float value = Entry(values, level);
-        return FormatFixed(value, value > std::trunc(value) ? 1 : 0);
-    };
     SkillIcon->SetSprite(ShipResources::GetYokeSkillById(skill->id()));
     LvText->SetText(std::to_string(level));
-    tipsText->Show(fmt::format("[[yoke_skill{}]]", skill->id()),
-                   {atLevel(skill->param1()), atLevel(skill->param2()), atLevel(skill->param3())});
+    tipsText->Show(fmt::format("[[yoke_skill{}]]", skill->id()), BondSkillValues(*skill, level));
 }
