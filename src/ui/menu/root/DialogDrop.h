@@ -4,12 +4,13 @@
 
 class Rect;
 
-/// Lowers a dialog's frame by a drop, as far as the screen allows, once its opener has filled it: many frames take
-/// their height from what Init puts in them, which comes after the dialog has been placed in its layer.
+/// Lowers a dialog's frame by a drop, and further where it stands over another dialog until its top is well below
+/// that one's, as far as the screen allows, once its opener has filled it: many frames take their height from what
+/// Init puts in them, which comes after the dialog has been placed in its layer.
 class DialogDrop : public Component {
 public:
     /// Lowers that frame in its layer at the end of this frame's steps, before it is first drawn.
-    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float drop);
+    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float drop, const Ref<Rect>& behind = nullptr);
 
 private:
     REFLECT(DialogDrop, Component);
@@ -18,5 +19,7 @@ private:
 
     Ref<Rect> Frame;
     Ref<Rect> Layer;
+    /// The frame of the dialog behind, whose title and close button stay in view above this one.
+    Ref<Rect> Behind;
     float Drop = 0;
 };

@@ -26,37 +26,40 @@ std::string PathOf(std::string_view dialog) {
     return fmt::format("Scenes/{}", dialog);
 }
 
-/// Whether a shown dialog of the layer stands behind that one.
-bool HasDialogBehind(const Ref<Node>& dialog) {
+/// The frame of the last shown dialog of the layer behind that one.
+Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
     const Ref<Node> layer = dialog->Parent();
+    Ref<Rect> behind;
     for (int index = 0; index < layer->ChildCount(); ++index) {
         const Ref<Node> other = layer->Child(index);
         if (other == dialog) {
-            return false;
+            break;
         }
-        if (other->ActiveInScene() && !other->IsDoomed() && other->Find("Bg")) {
-            return true;
+        const Ref<Node> bg = other->ActiveInScene() && !other->IsDoomed() ? other->Find("Bg") : nullptr;
+        if (bg) {
+            behind = bg->Get<Rect>();
         }
     }
-    return false;
+    return behind;
 }
 
-// A dialog stands in the middle of the room below the top bar, and one opened over another lower still, so that the
-// title and the close button of the one behind stay in view above it; as far as the screen allows, once it is filled.
+// A dialog stands in the middle of the room below the top bar, and one opened over another with its top lower than
+// the other's, so that the title and the close button of the one behind stay in view above it; as far as the screen
+// allows, once it is filled.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     constexpr float HalfTopBar = 52;
-    constexpr float StackDrop = 104;
     const Ref<Node> bg = dialog->Find("Bg");
     const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
     const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
     if (!frame || !layer) {
         return;
     }
-    const float drop = (isTopBarShown ? HalfTopBar : 0) + (HasDialogBehind(dialog) ? StackDrop : 0);
-    if (drop == 0) {
+    const Ref<Rect> behind = FrameBehind(dialog);
+    const float drop = isTopBarShown ? HalfTopBar : 0;
+    if (drop == 0 && !behind) {
         return;
     }
-    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, drop);
+    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, drop, behind);
 }
 
 } // namespace
