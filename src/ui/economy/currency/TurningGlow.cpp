@@ -6,7 +6,6 @@ REGISTER(TurningGlow);
 
 namespace {
 
-constexpr float HalfTurnSeconds = 8;
 constexpr float HalfTurn = 180;
 
 } // namespace

@@ -35,7 +35,7 @@ namespace {
 constexpr float ScrollSeconds = 0.3f;
 constexpr float FadeSeconds = 0.3f;
 /// As the template's column has it.
-constexpr float PanelGap = 48;
+constexpr float PanelGap = 50;
 /// A refresh whose answer still names a past time is asked again after this pause, not every frame.
 constexpr float RefreshPause = 3;
 
@@ -68,6 +68,8 @@ constexpr std::array<std::pair<ShopSceneMgr::Panel, std::string_view>, 5> Curren
 /// The card and the subscription are offered only where this build sells them.
 bool IsOffered(ShopSceneMgr::Panel kind) {
     switch (kind) {
+    case ShopSceneMgr::Diamonds:
+        return GameConfig::ShowDiamond;
     case ShopSceneMgr::Vip:
         return GameConfig::ShowVip;
     case ShopSceneMgr::Subscribe:
@@ -81,6 +83,9 @@ bool IsOffered(ShopSceneMgr::Panel kind) {
 
 void ShopSceneMgr::OnCreate() {
     CheckDot();
+    if (DiamondTab) {
+        DiamondTab->SetActive(GameConfig::ShowDiamond);
+    }
     if (VipTab) {
         VipTab->SetActive(GameConfig::ShowVip);
     }
@@ -226,6 +231,10 @@ void ShopSceneMgr::CheckDot() {
 Task<> ShopSceneMgr::IRemainig() {
     while (true) {
         const int remaining = GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime);
+        // The new day's stock waits for the chest being opened, but a preview of the old day's does not.
+        if (remaining == 0 && MenuMgr::Ins->IsRevealing()) {
+            ClosePromotionPreview();
+        }
         if (remaining == 0 && !MenuMgr::Ins->IsRevealing()) {
             {
                 const LoadingGuard loading;
@@ -233,9 +242,7 @@ Task<> ShopSceneMgr::IRemainig() {
             }
             InitList(Promotion);
             CheckDot();
-            if (PromotionBoxDialog::Ins) {
-                PromotionBoxDialog::Ins->GetNode()->Destroy();
-            }
+            ClosePromotionPreview();
             if (GameData::GetNowTimeSpanSec(GameData::ShopRefreshTime) == 0) {
                 co_await Seconds(RefreshPause);
             }
@@ -243,6 +250,12 @@ Task<> ShopSceneMgr::IRemainig() {
         }
         TimeStr = GameData::GetRemainingTime(remaining);
         co_await NextFrame();
+    }
+}
+
+void ShopSceneMgr::ClosePromotionPreview() {
+    if (PromotionBoxDialog::Ins) {
+        PromotionBoxDialog::Ins->GetNode()->Destroy();
     }
 }
 

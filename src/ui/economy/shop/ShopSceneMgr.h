@@ -39,7 +39,7 @@ public:
 
 private:
     REFLECT(ShopSceneMgr, Component, Fields(Scroll, Content, Tabs, FirstTabDot, PromotionPanel, PartsPanel, ChestPanel),
-            Optional(HolidayPanel, VipTab, SubscribeTab), Actions(ChangeToIndex, OnTab, BackMain));
+            Optional(HolidayPanel, DiamondTab, VipTab, SubscribeTab), Actions(ChangeToIndex, OnTab, BackMain));
 
     struct Listed {
         Panel Kind;
@@ -55,6 +55,7 @@ private:
     Panel ShownPanel() const;
     Task<> IRemainig();
     Ref<Node> Find(Panel kind) const;
+    void ClosePromotionPreview();
 
     Ref<ScrollView> Scroll;
     Ref<Node> Content;
@@ -66,6 +67,7 @@ private:
     Ref<Node> PartsPanel;
     Ref<Node> ChestPanel;
     /// The tabs of the offers that this build may not sell.
+    Ref<Node> DiamondTab;
     Ref<Node> VipTab;
     Ref<Node> SubscribeTab;
     std::vector<Listed> Items;
