@@ -1,7 +1,6 @@
 #include "ui/economy/shop/ChestPanelUI.h"
 
 #include "data/GameData.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 #include "ui/economy/shop/ChestItemUI.h"
@@ -9,25 +8,14 @@
 
 REGISTER(ChestPanelUI);
 
-namespace {
-
-/// The panel has room for a row of three.
-constexpr int MostShown = 3;
-
-} // namespace
-
 void ChestPanelUI::OnCreate() {
     Init();
 }
 
 void ChestPanelUI::Init() {
     Rows->DestroyChildren();
-    int shown = 0;
+    // The grid takes three a row and grows by rows.
     for (const auto& chest : GameData::ShopChestList) {
-        if (++shown > MostShown) {
-            Log::Warning("The shop sends more chests than its panel holds");
-            break;
-        }
         ChestItem->Instantiate<ChestItemUI>(Rows)->Init(*chest);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
@@ -66,29 +67,35 @@ void PartsItemUI::ShowProgress() {
     const auto owned = GameData::AllShips.ValueOr(Pice.shipcfgid());
     const auto ship = CfgMgr::GetRecordById<Config::ships>(Pice.shipcfgid());
     const Ref<Text> text = ProgressText->Get<Text>();
+    // The arrow is lit only when the parts held reach the next grade; otherwise it stands grey.
+    ShowUpgrade(false);
     if (!owned || !ship) {
         text->SetText("0");
-        UpIcon->SetActive(false);
         return;
     }
     const ModuleState state = StateOf(*owned, Pice.picetype());
     const auto cost = CfgMgr::GetRecordByQuality<Config::ship_cost>(ship->quality());
     const bool isDone = state.Active || !owned->Builded || !cost || owned->Grade >= cost->lv_pices_size() - 1;
-    UpIcon->SetActive(false);
     if (isDone) {
         text->SetText(std::to_string(state.Held));
         return;
     }
     const int need = Entry(cost->lv_pices(), owned->Grade + 1);
     ProgressText->Show(state.Held, need);
-    UpIcon->SetActive(state.Held >= need);
+    ShowUpgrade(state.Held >= need);
+}
+
+void PartsItemUI::ShowUpgrade(bool isReady) {
+    UpIcon->SetActive(true);
+    UpIcon->Get<Rect>()->Greyed = !isReady;
 }
 
 void PartsItemUI::Buy() {
     Audio::Play(SoundMgr::ButtonOn);
     Paid->Run({.Cost = {Currency::Gold, Pice.price()},
                .Send = [this] { return IBuy(); },
-               .OnSuccess = {this, &PartsItemUI::OnBought}});
+               .OnSuccess = {this, &PartsItemUI::OnBought},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> PartsItemUI::IBuy() {

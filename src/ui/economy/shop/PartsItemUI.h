@@ -25,6 +25,7 @@ private:
             Actions(Buy));
 
     void ShowProgress();
+    void ShowUpgrade(bool isReady);
     Task<PaidOutcome> IBuy();
     void OnBought();
 

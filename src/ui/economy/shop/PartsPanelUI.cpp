@@ -1,7 +1,6 @@
 #include "ui/economy/shop/PartsPanelUI.h"
 
 #include "data/GameData.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 #include "ui/economy/gifts/FreeBoxItemUI.h"
@@ -10,13 +9,6 @@
 
 REGISTER(PartsPanelUI);
 
-namespace {
-
-/// The panel has room for two rows of three, one of them the gift chest.
-constexpr int MostOffers = 5;
-
-} // namespace
-
 void PartsPanelUI::OnCreate() {
     Init();
 }
@@ -24,12 +16,7 @@ void PartsPanelUI::OnCreate() {
 void PartsPanelUI::Init() {
     Cells->DestroyChildren();
     FreeBoxItem->Instantiate<FreeBoxItemUI>(Cells)->Init();
-    int shown = 0;
     for (const auto& offer : GameData::ShopPiceList) {
-        if (++shown > MostOffers) {
-            Log::Warning("The shop sends more parts offers than its panel holds");
-            break;
-        }
         PartItem->Instantiate<PartsItemUI>(Cells)->Init(*offer);
     }
 }

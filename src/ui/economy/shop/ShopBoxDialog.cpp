@@ -30,9 +30,10 @@ void ShopBoxDialog::Init(ChestItemUI& item) {
 void ShopBoxDialog::BtnOnclick() {
     Audio::Play(SoundMgr::ButtonOn);
     CardResourceMgr::Ins->ClearCards();
-    Paid->Run({.Cost = {Currency::Gems, Price}, .Send = [this] { return IBuy(); }, .OnSuccess = {this, [this] {
-                                                                                                     Start(IReveal());
-                                                                                                 }}});
+    Paid->Run({.Cost = {Currency::Gems, Price},
+               .Send = [this] { return IBuy(); },
+               .OnSuccess = {this, [this] { Start(IReveal()); }},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> ShopBoxDialog::IBuy() {
@@ -45,7 +46,9 @@ Task<> ShopBoxDialog::IReveal() {
     const int arena = GameData::MyArenaLv();
     const int look = row ? Rules::AtArena(row->quality(), arena) : 1;
     GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
+    // The parts won show at once in the parts offers' counts.
     if (ShopSceneMgr::Ins) {
+        ShopSceneMgr::Ins->RefreshParts();
         ShopSceneMgr::Ins->RefreshChests();
     }
     co_await MenuMgr::Ins->IRevealChest(CardResourceMgr::KindOf(row ? row->type() : 1), look);
