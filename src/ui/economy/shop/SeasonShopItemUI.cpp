@@ -73,8 +73,9 @@ void SeasonShopItemUI::Buy() {
     Audio::Play(SoundMgr::ButtonOn);
     Paid->Run({.Cost = {Currency::SeasonToken, item.token()},
                .Send = [this] { return IBuy(); },
-               .Refusals = {{Msg::BuySeasonShopItemA::Err_NotEnoughToken, "[[season_token_not_enough]]"}},
-               .OnSuccess = {this, &SeasonShopItemUI::OnBought}});
+               .OnSuccess = {this, &SeasonShopItemUI::OnBought},
+               .OnRefusal = {this, &SeasonShopItemUI::OnRefused},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> SeasonShopItemUI::IBuy() {
@@ -84,6 +85,12 @@ Task<PaidOutcome> SeasonShopItemUI::IBuy() {
     }
     const auto answer = co_await MainClient::Ins->BuySeasonShopItem(Id);
     co_return PaidOutcome::Of(answer.rlt(), Msg::BuySeasonShopItemA::Success);
+}
+
+// A refusal is toasted, by its own text where it has one and else by its name.
+void SeasonShopItemUI::OnRefused(const PaidOutcome& outcome) {
+    const bool isShort = outcome.Code == Msg::BuySeasonShopItemA::Err_NotEnoughToken;
+    MenuMgr::Ins->ShowTips(isShort ? "[[season_token_not_enough]]" : outcome.Name);
 }
 
 void SeasonShopItemUI::OnBought() {

@@ -21,6 +21,7 @@ private:
 
     Task<PaidOutcome> IBuy();
     void OnBought();
+    void OnRefused(const PaidOutcome& outcome);
     int Left() const;
     bool IsChest() const;
 
