@@ -1,6 +1,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/economy/chests/ChestLight.h"
@@ -56,6 +57,12 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
 
     rig.Tap("GiftsPanel/Gift2");
     EXPECT_FALSE(rig.IsShown("GiftBoxPanel/AdIcon"));
+    // The gift box, taller than the gifts, still stands low enough for their title ribbon to show above it.
+    constexpr float RibbonHeight = 104;
+    const Rect& gifts = *rig.WaitFor("GiftsPanel/Bg")->Get<Rect>();
+    const Rect& box = *rig.WaitFor("GiftBoxPanel/Bg")->Get<Rect>();
+    rig.RunFor(0.6f);
+    EXPECT_GE(gifts.LocalBounds().Max.y - box.BoundsIn(gifts).Max.y, RibbonHeight - 0.5f);
     const Ref<Node> tip = rig.FindAll("GiftBoxPanel/Tips").at(0);
     rig.Tap("GiftBoxPanel/TipsBtn");
     rig.RunFor(BubbleToggle::InSeconds + 0.05F);

@@ -153,7 +153,18 @@ TEST(MonthlyCard, TheShopSellsItOnlyWhereTheBuildOffersItAndItsItemOpensThePayme
     rig.WaitFor("ShopPanel/TokenTab");
     EXPECT_FALSE(rig.IsShown("ShopPanel/VipTab"));
     EXPECT_FALSE(rig.IsShown("ShopPanel/SubscribeTab"));
+    rig.WaitFor("ShopPanel/DiamondItem");
     EXPECT_FALSE(Scenes::Find("VipItem"));
+    rig.PressBack();
+    rig.RunUntil([] { return !Scenes::Find("ShopPanel"); });
+
+    // Nor are diamonds, where the build sells none.
+    GameConfig::ShowDiamond = false;
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/TokenItem");
+    EXPECT_FALSE(rig.IsShown("ShopPanel/DiamondTab"));
+    EXPECT_FALSE(Scenes::Find("DiamondItem"));
+    GameConfig::ShowDiamond = true;
     rig.PressBack();
     rig.RunUntil([] { return !Scenes::Find("ShopPanel"); });
 

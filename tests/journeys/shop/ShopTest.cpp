@@ -9,6 +9,30 @@
 
 namespace {
 
+/// The parts of an offer's module that the server says the player holds.
+int HeldParts(GameRig& rig, const Msg::ShopPice& offer) {
+    const auto ships = rig.StoredAccount().ships();
+    const auto held = std::ranges::find(ships, offer.shipcfgid(), &Msg::Ship::cfgid);
+    if (held == ships.end()) {
+        return 0;
+    }
+    return offer.picetype() == Msg::MT_Armor     ? held->armorpices()
+           : offer.picetype() == Msg::MT_Cannon  ? held->cannonpices()
+           : offer.picetype() == Msg::MT_Torpedo ? held->torpedopices()
+                                                 : held->hornspices();
+}
+
+/// Each parts tile's count starts with the parts held, as the server has them.
+void ExpectTilesShowHeldParts(GameRig& rig) {
+    const auto tiles = rig.FindAll("PartsItem");
+    ASSERT_EQ(tiles.size(), GameData::ShopPiceList.size());
+    for (size_t index = 0; index < tiles.size(); ++index) {
+        const std::string shown = tiles[index]->FindDeep("ProgressText")->Get<Text>()->PlainText();
+        const int held = HeldParts(rig, *GameData::ShopPiceList.at(static_cast<int>(index)));
+        EXPECT_TRUE(shown.starts_with(std::to_string(held))) << index << ": " << shown << " for " << held;
+    }
+}
+
 TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     GameRig rig;
     ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(1000); });
@@ -43,6 +67,8 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     EXPECT_EQ(GameData::ShopChestList.front()->leftnum(), left - 1);
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(rig.StoredAccount().player().gem()));
     EXPECT_TRUE(rig.IsShown("ShopPanel"));
+    // The chest's parts show at once in the parts offers of their ships.
+    ExpectTilesShowHeldParts(rig);
 
     const std::int64_t gold = rig.StoredAccount().player().gold();
     const int price = GameData::ShopPiceList.front()->price();
@@ -51,18 +77,10 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     rig.RunUntil([&] { return GameData::ShopPiceList.front()->leftnum() == 0; });
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(gold - price));
     // The tile shows that none is left, and the parts now held.
-    const Msg::ShopPice& offer = *GameData::ShopPiceList.front();
     const Ref<Node> tile = rig.FindAll("PartsItem").front();
     EXPECT_EQ(tile->FindDeep("Num")->Get<Text>()->PlainText(), "×0");
-    const auto held = std::ranges::find(rig.StoredAccount().ships(), offer.shipcfgid(), &Msg::Ship::cfgid);
-    ASSERT_NE(held, rig.StoredAccount().ships().end());
-    const int parts = offer.picetype() == Msg::MT_Armor     ? held->armorpices()
-                      : offer.picetype() == Msg::MT_Cannon  ? held->cannonpices()
-                      : offer.picetype() == Msg::MT_Torpedo ? held->torpedopices()
-                                                            : held->hornspices();
-    EXPECT_GT(parts, 0);
-    EXPECT_TRUE(tile->FindDeep("ProgressText")->Get<Text>()->PlainText().starts_with(std::to_string(parts)))
-        << tile->FindDeep("ProgressText")->Get<Text>()->PlainText();
+    EXPECT_GT(HeldParts(rig, *GameData::ShopPiceList.front()), 0);
+    ExpectTilesShowHeldParts(rig);
     rig.Shoot("shop/shop_parts_bought");
 }
 
