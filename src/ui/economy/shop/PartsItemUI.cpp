@@ -53,7 +53,8 @@ void PartsItemUI::Init(const Msg::ShopPice& offer) {
     IconBg->SetSprite(IconBgSprs.at(quality - 1));
     Name1->UpdateValue(ship->name());
     Name2->UpdateValue(ModuleNameKey(offer.picetype(), ship->id()));
-    Name2->GetText()->SetColor(GameConfig::ShipNameColors.at(quality - 1));
+    // The module's name is outlined in the colour of the ship's quality.
+    Name2->GetText()->OutlineColor = GameConfig::ShipNameColors.at(quality - 1);
     ShipIcon->SetSprite(ShipResources::GetShopShipSprById(ship->id()));
     Icon->SetSprite(ShipResources::GetShipAttrSpr(offer.picetype(), ship->type(), ship->sub_batch()));
     Num->SetText("×" + std::to_string(offer.leftnum()));
