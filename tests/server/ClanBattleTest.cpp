@@ -230,8 +230,20 @@ TEST_F(ClanBattle, TheBossIsSharedRankedByDamageAndItsKillClaimedOnce) {
     };
     fight(ann, 1000);
     fight(bob, 3000);
-    // The cool-down holds the next challenge back.
-    EXPECT_FALSE(bob.Main->Ask<Msg::ChallengeBossR>().success());
+    // The cool-down holds the next challenge back, and so does a new member's first day; both still see the boss.
+    server->Records().Clans.Edit(1, [&](Server::Clan& clan) {
+        for (Server::ClanMember& member : *clan.mutable_members()) {
+            if (member.player() == cid.Id) {
+                member.set_joined_at(Server::WorldClock::Now());
+            }
+        }
+    });
+    for (const Sailor* held : {&bob, &cid}) {
+        const auto refused = held->Main->Ask<Msg::ChallengeBossR>();
+        EXPECT_FALSE(refused.success());
+        EXPECT_EQ(refused.bosscurhp(), first.bossmaxhp() - 4000);
+        EXPECT_EQ(refused.bossmaxhp(), first.bossmaxhp());
+    }
     const auto ranking = cid.Main->Ask<Msg::GetClanBossDamageRankR>();
     ASSERT_EQ(ranking.players_size(), 2);
     EXPECT_EQ(ranking.players(0).id(), bob.Id);

@@ -194,7 +194,7 @@ void SendDamageRank(const Caller& caller, const Msg::GetClanBossDamageRankR&, Ms
 void Challenge(const Caller& caller, const Msg::ChallengeBossR&, Msg::ChallengeBossA& answer) {
     const Tables& tables = caller.Game.Data;
     const OwnBoss own = BossOf(caller);
-    if (own.Of == nullptr || ClanRules::ActiveCdOf(caller.Game, caller.Player().id()) > 0) {
+    if (own.Of == nullptr) {
         return;
     }
     const ClanBoss& boss = own.Boss();
@@ -208,7 +208,9 @@ void Challenge(const Caller& caller, const Msg::ChallengeBossR&, Msg::ChallengeB
     const auto now = WorldClock::Now();
     const bool rested = mine.last_battle_at() == 0 ||
                         now - mine.last_battle_at() >= tables.Settings<Config::boss_config>()->battle_free_cd();
-    answer.set_success(rested && boss.state() == Up && answer.bosscurhp() > 0 && IsPresent(tables));
+    // A new member sees the boss as he is, but waits out his first day before he may fight.
+    const bool settled = ClanRules::ActiveCdOf(caller.Game, caller.Player().id()) <= 0;
+    answer.set_success(settled && rested && boss.state() == Up && answer.bosscurhp() > 0 && IsPresent(tables));
     if (answer.success()) {
         mine.set_fighting(true);
         mine.set_level(boss.level());
