@@ -253,14 +253,14 @@ Task<> BossBattleSceneMgr::IReset(int type) {
         CheckReset(0, true);
         break;
     case Msg::ResetClanBossA::NotEnoughFund_Err:
-        MenuMgr::Ins->ShowTips("[[clan_fund_not_enough]]");
+        MenuMgr::Ins->ShowPromptDialog("[[clan_fund_not_enough]]", 1);
         break;
     case Msg::ResetClanBossA::NotLeader_Err:
-        MenuMgr::Ins->ShowTips("[[job_not_match]]");
+        MenuMgr::Ins->ShowPromptDialog("[[job_not_match]]", 1);
         ResetBtn2->SetActive(false);
         break;
     case Msg::ResetClanBossA::HasRest_Err:
-        MenuMgr::Ins->ShowTips("[[boss_has_reset]]");
+        MenuMgr::Ins->ShowPromptDialog("[[boss_has_reset]]", 1);
         CheckReset(0, true);
         break;
     default:

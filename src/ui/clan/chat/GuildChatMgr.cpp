@@ -198,10 +198,10 @@ void GuildChatMgr::CheckBossBtn() {
 
 void GuildChatMgr::ToBossBattle() {
     Audio::Play(SoundMgr::ButtonOn);
-    Start(IToBossBattle());
+    Start(GetBossInfo());
 }
 
-Task<> GuildChatMgr::IToBossBattle() {
+Task<> GuildChatMgr::GetBossInfo() {
     Msg::GetClanBossInfoA answer;
     {
         const LoadingGuard loading;

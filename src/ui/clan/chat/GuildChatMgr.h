@@ -66,7 +66,7 @@ private:
     Task<> IRemaining();
     /// The boss waits for a new member's first day, and then counts down to his leaving.
     void CheckBossBtn();
-    Task<> IToBossBattle();
+    Task<> GetBossInfo();
 
     Ref<Image> GuildIcon;
     Ref<Text> GuildName;

@@ -44,7 +44,7 @@ void BattleReadySceneMgr::Fight() {
         FightActiveMatch();
         break;
     case Entrance::FromBoss:
-        Start(IFightBoss());
+        Start(I2Boss());
         break;
     case Entrance::FromTeam:
         Start(IReadyForTeam());
@@ -98,7 +98,7 @@ void BattleReadySceneMgr::FightActiveMatch() const {
     WaitForMatch()->InitByActiveMatch(ActiveMatchInfo->type, shipIds, captainIds);
 }
 
-Task<> BattleReadySceneMgr::IFightBoss() {
+Task<> BattleReadySceneMgr::I2Boss() {
     Audio::Play(SoundMgr::ButtonOn);
     const LoadingGuard loading;
     co_await MainClient::Ins->ChangeMyShip(ChosenShip()->CfgId);
@@ -107,6 +107,10 @@ Task<> BattleReadySceneMgr::IFightBoss() {
         Scenes::Load("loading");
         co_return;
     }
+    co_await IGetBossInfo();
+}
+
+Task<> BattleReadySceneMgr::IGetBossInfo() {
     const Msg::GetClanBossInfoA boss = co_await MainClient::Ins->GetClanBossInfo();
     if (boss.rlt() == Msg::GetClanBossInfoA::Success) {
         if (BossBattleSceneMgr::Ins) {

@@ -89,7 +89,9 @@ private:
     Task<> IFightNormal();
     Task<> ICheckGuide();
     void FightActiveMatch() const;
-    Task<> IFightBoss();
+    Task<> I2Boss();
+    /// After a refused challenge: back to a refreshed boss page, or to the menu when the boss is gone.
+    Task<> IGetBossInfo();
     Task<> IReadyForTeam();
     void FightPve() const;
     Task<> ITrain();
