@@ -360,6 +360,26 @@ TEST_F(World, StoresTheStandingsOfAWeekOnceItHasTurned) {
     EXPECT_NE(server->Records().RankHistory.Find(RecordKeys::RankPeriodOf(Schedule::Week, week)), nullptr);
 }
 
+TEST_F(World, PaysTheWeeksGemsToOneWhoWasAwayWhenItTurnedOnceAsHeComesBack) {
+    const Sailor sailor = LogIn("ann");
+    server->Players().Edit(sailor.Id, [](Account& account) {
+        account.set_week_score(100000);
+        account.set_week_score_period(Schedule::CurrentPeriod(Schedule::Week));
+    });
+    const int gems = sailor.Record().gem();
+    Options().TimeOffsetSeconds = Schedule::SecondsLeftOf(Schedule::Week) + Schedule::Day;
+    RunFor(1);
+
+    const Msg::Player back = sailor.Record();
+    const int firstPlace = Data().Get<Config::league_level>()->records(0).rewards_gem();
+    ASSERT_EQ(back.weekrankrewards_size(), 1);
+    EXPECT_EQ(back.weekrankrewards(0).gem(), firstPlace);
+    EXPECT_EQ(back.gem(), gems + firstPlace);
+    EXPECT_EQ(sailor.Main->Ask<Msg::WeekRankRewardR>().weekrankrewards_size(), 0);
+    EXPECT_EQ(sailor.Record().weekrankrewards_size(), 0);
+    EXPECT_EQ(sailor.Record().gem(), gems + firstPlace);
+}
+
 TEST_F(World, ListsOnlyWeeksThatTheWeeklyBoardHasFinishedInTheClanHistory) {
     const Sailor sailor = LogIn("ann");
     Options().TimeOffsetSeconds = Schedule::SecondsLeftOf(Schedule::Week) + 2 * Schedule::Day;

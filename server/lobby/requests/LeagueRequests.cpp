@@ -78,26 +78,9 @@ void SendLeagueMembers(const Caller& caller, const Msg::LeagueMembersR&, Msg::Le
     }
 }
 
-void PayWeekRewards(const Caller& caller, const Msg::WeekRankRewardR&, Msg::WeekRankRewardA& answer) {
+void SendWeekRewards(const Caller& caller, const Msg::WeekRankRewardR&, Msg::WeekRankRewardA& answer) {
     answer.set_weekrankend(Schedule::SecondsLeftOf(Schedule::Week));
-    const std::int64_t week = LastWeek();
-    if (caller.Me.week_reward_period() >= week) {
-        return;
-    }
-    caller.Me.set_week_reward_period(week);
-    Wallet wallet(caller);
-    const auto pay = [&](int gems, int type) {
-        if (gems > 0) {
-            wallet.Grant(Reward::Of(Currency::Gems, gems));
-            Msg::WeekRankReward& reward = *answer.add_weekrankrewards();
-            reward.set_gem(gems);
-            reward.set_type(type);
-        }
-    };
-    pay(GemsOf(caller.Game, PlayerBrackets, PlaceIn(caller.Game, week, caller.Player().id(), false)), PlayerReward);
-    if (const std::int64_t clan = ClanRecords::NumberOfPlayer(caller.Game.Records, caller.Player().id())) {
-        pay(GemsOf(caller.Game, ClanBrackets, PlaceIn(caller.Game, week, clan, true)), ClanReward);
-    }
+    PayWeekRewards(caller, *answer.mutable_weekrankrewards());
 }
 
 void PickLeagueChest(const Caller& caller, const Msg::PickLeagueChestR&, Msg::PickLeagueChestA& answer) {
@@ -192,6 +175,27 @@ void SendPowerRanking(const Caller& caller, const Msg::PrRankMembersR& request, 
 
 } // namespace
 
+void PayWeekRewards(const Caller& caller, google::protobuf::RepeatedPtrField<Msg::WeekRankReward>& rewards) {
+    const std::int64_t week = LastWeek();
+    if (caller.Me.week_reward_period() >= week) {
+        return;
+    }
+    caller.Me.set_week_reward_period(week);
+    Wallet wallet(caller);
+    const auto pay = [&](int gems, int type) {
+        if (gems > 0) {
+            wallet.Grant(Reward::Of(Currency::Gems, gems));
+            Msg::WeekRankReward& reward = *rewards.Add();
+            reward.set_gem(gems);
+            reward.set_type(type);
+        }
+    };
+    pay(GemsOf(caller.Game, PlayerBrackets, PlaceIn(caller.Game, week, caller.Player().id(), false)), PlayerReward);
+    if (const std::int64_t clan = ClanRecords::NumberOfPlayer(caller.Game.Records, caller.Player().id())) {
+        pay(GemsOf(caller.Game, ClanBrackets, PlaceIn(caller.Game, week, clan, true)), ClanReward);
+    }
+}
+
 int LeagueStateOf(const World& world, const Account& account) {
     const bool claimed = account.league_chest_period() >= LastWeek();
     return LeagueOpen(world, account.player()) && !claimed ? LeagueChestOwed : 0;
@@ -199,7 +203,7 @@ int LeagueStateOf(const World& world, const Account& account) {
 
 void AddLeagueRequests(Router& router) {
     router.Add(SendLeagueMembers);
-    router.Add(PayWeekRewards);
+    router.Add(SendWeekRewards);
     router.Add(PickLeagueChest);
     router.Add(SendPowerRanking);
 }

@@ -49,8 +49,12 @@ void SendPlayer(const Caller& caller, const Msg::PlayerInfoR&, Msg::PlayerInfoA&
     caller.Player().set_leaguestate(LeagueStateOf(caller.Game, caller.Me));
     TurnSeason(caller);
     BookCardDays(caller);
+    // One who was away when the week turned is paid as he comes back; his record's gems already hold them.
+    google::protobuf::RepeatedPtrField<Msg::WeekRankReward> rewards;
+    PayWeekRewards(caller, rewards);
     Msg::Player& player = *answer.mutable_player();
     player = caller.Player();
+    *player.mutable_weekrankrewards() = std::move(rewards);
     player.set_guidemode(caller.Game.Options.GuideMode);
     player.set_isholiday(IsHolidaySeason(caller));
     FillCountdowns(caller, player);

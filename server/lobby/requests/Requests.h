@@ -66,6 +66,8 @@ void DeliverEarnedMail(World& world);
 /// he claims that week's chest; else 0.
 constexpr int LeagueChestOwed = 1;
 int LeagueStateOf(const World& world, const Account& account);
+/// Grants the gems of last week's standings that he has not been paid, once, and lists them for his pop-ups.
+void PayWeekRewards(const Caller& caller, google::protobuf::RepeatedPtrField<Msg::WeekRankReward>& rewards);
 
 /// The host of a team room calls off its wait for a match: everyone leaves the queue and the others are told. False,
 /// doing nothing, for anyone who hosts no team room.
