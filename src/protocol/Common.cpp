@@ -64,6 +64,8 @@ void Common::UnpackMsg(std::string_view body, google::protobuf::Message& message
     if (!message.MergeFromCodedStream(&input) || !input.ConsumedEntireMessage()) {
         throw FormatError("a payload is not a valid " + message.GetTypeName());
     }
+    // What a peer sent beyond the schema is not ours to keep, nor to pass on when the message is sent again.
+    message.DiscardUnknownFields();
 }
 
 std::string Common::Time2String(DateTime time) {

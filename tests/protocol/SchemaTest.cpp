@@ -1,3 +1,4 @@
+#include "protocol/Common.h"
 #include "protocol/MessageValues.h"
 #include "protocol/MsgTypes.h"
 
@@ -62,4 +63,16 @@ TEST(MessageValues, PrintsAndComparesByField) {
     EXPECT_TRUE(MessagesEqual(ready, Msg::Ready(ready)));
     EXPECT_FALSE(MessagesEqual(ready, Msg::Ready()));
     EXPECT_FALSE(MessagesEqual(ready, queuing));
+}
+
+TEST(Schema, DropsWhatAPeerSendsBeyondTheSchemaWhenDecoding) {
+    Msg::SyncLock lock;
+    lock.set_senderid(5);
+    lock.set_targetid(9);
+    std::string body = Common::PackMsg(lock, Msg::TheSyncLock);
+    // Field 3, which the lock does not declare, and field 2 again with a length where a number belongs.
+    body += std::string{0x18, 0x07, 0x12, 0x01, 0x41};
+    const auto decoded = Common::UnpackMsg<Msg::SyncLock>(body);
+    EXPECT_EQ(decoded.targetid(), 9);
+    EXPECT_EQ(Common::PackMsg(decoded, Msg::TheSyncLock), Common::PackMsg(lock, Msg::TheSyncLock));
 }
