@@ -327,6 +327,11 @@ TEST_F(World, RanksANewPlayerAmongTheSeededWorld) {
     EXPECT_EQ(weekly.selfinfo().id(), sailor.Id);
     EXPECT_EQ(weekly.selfinfo().rank(), 61);
     EXPECT_EQ(weekly.refreshtime(), Schedule::SecondsLeftOf(Schedule::Week));
+    for (const bool season : {false, true}) {
+        const auto clans = sailor.Main->Ask(Make<Msg::WeeklyRankClansR>("isSeason: {}", season));
+        EXPECT_EQ(clans.clans_size(), 8);
+        EXPECT_TRUE(clans.has_selfinfo() && clans.selfinfo().tag().empty()) << season;
+    }
     const auto inClan = std::ranges::find_if(weekly.players(), [](const auto& row) { return row.clanlv() > 0; });
     EXPECT_NE(inClan, weekly.players().end());
 

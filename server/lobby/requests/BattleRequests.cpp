@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Roster.h"
@@ -51,6 +52,11 @@ void NoteResultSeen(const Caller& caller, const Msg::CheckGameOverN&) {
     caller.Me.clear_unseen_result();
 }
 
+/// The operators read reports in the server's log; the player is only told that it was sent.
+void TakeReport(const Caller& caller, const Msg::ReportPlayerR& request, Msg::ReportPlayerA&) {
+    Log::Info("Player {} reports player {} of battle {}", caller.Player().id(), request.playerid(), request.roomid());
+}
+
 void PayAdvertGold(const Caller& caller, const Msg::ReceiveAdExtraRewardR&, Msg::ReceiveAdExtraRewardA& answer) {
     Account& account = caller.Me;
     caller.Player().set_gold(caller.Player().gold() + account.advert_gold());
@@ -74,6 +80,7 @@ void AddBattleRequests(Router& router) {
     router.Add(FindOwnBattle);
     router.Add(SendUnseenResult);
     router.Add(NoteResultSeen);
+    router.Add(TakeReport);
     router.Add(PayAdvertGold);
     router.Add(NameAdvert);
 }

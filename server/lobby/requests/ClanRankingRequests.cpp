@@ -61,6 +61,8 @@ Msg::ClanData4Rank RowOf(const Standing& standing, int rank) {
 void SendClanRanking(const Caller& caller, const Msg::WeeklyRankClansR& request, Msg::WeeklyRankClansA& answer) {
     const std::int64_t mine = ClanRecords::NumberOfPlayer(caller.Game.Records, caller.Player().id());
     const std::vector<Standing> standings = Standings(caller.Game, request.isseason());
+    // Always there: one without a clan finds an empty tag in it.
+    answer.mutable_selfinfo();
     for (int i = 0; i < std::ssize(standings); ++i) {
         if (i < ListedRanks) {
             *answer.add_clans() = RowOf(standings[i], i + 1);

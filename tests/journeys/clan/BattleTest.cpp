@@ -114,6 +114,19 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems + level->kill_award_all() + level->kill_rank_award(0));
     EXPECT_FALSE(rig.IsShown("BossReceive"));
 
+    // A fund too low for the reset is told in a prompt, and the boss stays sunk.
+    const std::int64_t fund = ClanJourney::OwnClan(rig).fund();
+    ClanJourney::EditOwnClan(rig, [](Server::Clan& clan) { clan.set_fund(0); });
+    rig.Tap("ResetByFund");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("PromptDialog/ContentText"), "公会资金不足");
+    rig.Shoot("clan/boss_fund_short");
+    rig.Tap("PromptDialog/Btn1");
+    rig.RunFor(1);
+    EXPECT_EQ(ClanJourney::OwnClan(rig).boss().state(), 1);
+    ClanJourney::EditOwnClan(rig, [&](Server::Clan& clan) { clan.set_fund(fund); });
+
     rig.Tap("ResetByToken");
     rig.Tap("PromptDialog/Btn1");
     rig.RunFor(2);

@@ -71,11 +71,13 @@ TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
     rig.Tap("WeeklyRules");
     rig.RunFor(1);
     rig.WaitFor("WeeklyRankRulesPanel");
+    // His login has settled the weeks before; the one that now turns is paid only once the rules close.
+    const std::int64_t paidUpTo = rig.StoredAccount().week_reward_period();
     const int left = Server::Schedule::SecondsLeftOf(Server::Schedule::Week) + 2;
     rig.MoveServerClock(left);
     rig.MoveDate(left);
     rig.RunFor(2);
-    EXPECT_EQ(rig.StoredAccount().week_reward_period(), 0);
+    EXPECT_EQ(rig.StoredAccount().week_reward_period(), paidUpTo);
     rig.Tap("WeeklyRankRulesPanel/Close");
     rig.WaitFor("WeekRankRewardPanel");
     rig.RunFor(1);
@@ -88,6 +90,27 @@ TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
     rig.Shoot("social/week_chest_dot");
     rig.Await(MainClient::Ins->GetWeekRankReward());
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 200);
+}
+
+TEST(Rankings, OneAwayWhenTheWeekTurnedFindsItsGemsAsHeComesBack) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_bestscore(2000);
+        account.set_week_score(500);
+        account.set_week_score_period(Server::Schedule::CurrentPeriod(Server::Schedule::Week));
+    });
+    const int gems = rig.StoredAccount().player().gem();
+    // The week turns while his game is away from the server; his link comes back only after it.
+    rig.MoveServerClock(Server::Schedule::SecondsLeftOf(Server::Schedule::Week) + 60);
+    rig.CutMainLink();
+    rig.WaitFor("WeekRankRewardPanel", 30);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), gems + 200);
+    rig.Shoot("social/week_reward_on_return");
+    rig.Tap("Collect");
+    rig.RunFor(3);
+    EXPECT_EQ(GameData::MyPlayerInfo->gem, gems + 200);
+    EXPECT_FALSE(rig.IsShown("WeekRankRewardPanel"));
 }
 
 TEST(Rankings, TheClanHistoryNamesABrokenUpClanAndSaysSo) {
