@@ -143,6 +143,10 @@ CrewBonuses Rules::SumCrew(const Tables& tables, std::string_view form) {
             continue;
         }
         for (const int code : card->column_number()) {
+            // A column that no crew attribute reads would otherwise end the whole roster's reading.
+            if (code > CrewBonuses::Count) {
+                continue;
+            }
             const auto attribute = static_cast<CrewAttribute>(std::max(code, 1));
             sums[attribute] += CrewCardValue(*card, attribute);
         }

@@ -80,9 +80,15 @@ TEST_F(Statistics, ACrewCardGrantsOnlyTheAttributesThatItLists) {
         card.set_cannon_crits(2);
         card.set_hp_max(9);
     });
-    const CrewBonuses crew = Rules::SumCrew(tables, "51,0,51,,9999,x");
+    EditRow<Config::sailor>(tables, 52, [](auto& card) {
+        card.clear_column_number();
+        card.add_column_number(0);
+        card.add_column_number(CrewBonuses::Count + 1);
+        card.set_hp_max(7);
+    });
+    const CrewBonuses crew = Rules::SumCrew(tables, "51,0,51,,9999,x,52");
     EXPECT_EQ(crew[CrewAttribute::CannonCrit], 4);
-    EXPECT_EQ(crew[CrewAttribute::MaxHP], 0);
+    EXPECT_EQ(crew[CrewAttribute::MaxHP], 7);
 }
 
 TEST_F(Statistics, ABondLevelNeedsAllItsPartners) {

@@ -34,14 +34,16 @@ void ChaseCamera::OnCreate() {
 }
 
 void ChaseCamera::Mount(const Node& ship) {
-    const Vec3 top = ship.Find("ShipTopPoint")->Position();
+    STP = ship.Find("ShipTopPoint");
+    const Vec3 top = STP->Position();
     const float height = HeightPerMast * top.y;
     GetNode()->SetPosition({top.x, height, top.z});
     GetNode()->SetRotation(ship.Rotation());
 
-    farEnd = {0, 0, -DistancePerHeight * height};
-    lookAt = {0, top.y - height, 0};
-    nearEnd = Lerp(lookAt, farEnd, NearestShare);
+    slpos = {0, 0, -DistancePerHeight * height};
+    lalpos = {0, top.y - height, 0};
+    clal = Lerp(lalpos, slpos, NearestShare);
+    maxMove = Distance(slpos, clal);
     moveK = 0;
 }
 
@@ -52,7 +54,7 @@ void ChaseCamera::Follow(const Node& ship) {
 void ChaseCamera::AvoidObstacles(Vec3 shift) {
     // Land that hides the ship from the nearest place too is not escaped by drawing in, which would only bring the
     // camera under the palms; then it keeps clear of the land alone.
-    sightCounts = !LandHidesShipFrom(nearEnd);
+    sightCounts = !LandHidesShipFrom(clal);
     Vec3 goal = OnRail();
     if (moveK != 1 && IsBlocked(goal)) {
         moveK = std::min(moveK + RailStep, 1.0f);
@@ -63,16 +65,16 @@ void ChaseCamera::AvoidObstacles(Vec3 shift) {
     }
     Node& camera = *cam->GetNode();
     camera.SetLocalPosition(Lerp(camera.LocalPosition(), goal + shift, EaseRate * Time::Delta()));
-    camera.LookAt(GetNode()->ToWorld(lookAt));
+    camera.LookAt(GetNode()->ToWorld(lalpos));
 }
 
 bool ChaseCamera::IsBlocked(Vec3 place) const {
-    const float room = Distance(farEnd, nearEnd) * RailStep;
+    const float room = maxMove * RailStep;
     return LandSight::Crowds(GetNode()->ToWorld(place), room) || (sightCounts && LandHidesShipFrom(place));
 }
 
 bool ChaseCamera::LandHidesShipFrom(Vec3 place) const {
-    const Vec3 masthead = GetNode()->ToWorld(lookAt);
+    const Vec3 masthead = GetNode()->ToWorld(lalpos);
     // Half-way down to the sea the mast stands among the sails and above the deck, which the player must see too.
     const Vec3 sights[] = {masthead, {masthead.x, masthead.y / 2, masthead.z}};
     return LandSight::Hides(GetNode()->ToWorld(place), sights);

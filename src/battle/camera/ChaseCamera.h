@@ -29,14 +29,19 @@ protected:
 private:
     REFLECT(ChaseCamera, Component);
 
-    Vec3 OnRail() const { return Lerp(farEnd, nearEnd, moveK); }
+    Vec3 OnRail() const { return Lerp(slpos, clal, moveK); }
     bool IsBlocked(Vec3 place) const;
     bool LandHidesShipFrom(Vec3 place) const;
 
-    // In the rig's frame.
-    Vec3 farEnd{0};
-    Vec3 nearEnd{0};
-    Vec3 lookAt{0};
+    /// The mast's top of the ship that it follows.
+    Ref<Node> STP;
+
+    // In the rig's frame: the ends of the camera's rail, far and near, and the point at which it looks.
+    Vec3 slpos{0};
+    Vec3 clal{0};
+    Vec3 lalpos{0};
+    /// The rail's length.
+    float maxMove = 0;
 
     /// How far it is drawn in, from 0 to 1.
     float moveK = 0;

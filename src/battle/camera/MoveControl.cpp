@@ -29,25 +29,42 @@ void MoveControl::OnFrame() {
         ReadHelm();
         TuneFog();
     }
-    doubled = doubled && moving;
+}
+
+void MoveControl::OnAfterFrame() {
     if (moving) {
-        const float seconds = Time::Delta() * (doubled ? 2 : 1);
-        GetNode()->Turn(Axis::Up, rotateSpeed * seconds);
-        GetNode()->Move(GetNode()->Forward() * (Speed * seconds));
+        Sail();
     }
 }
 
 void MoveControl::ReadHelm() {
+    rotateSpeed = 0;
     if (moving && Input::WasKeyPressed("W")) {
-        doubled = !doubled;
+        if (speedUpC) {
+            speedUpC->Stop();
+            speedUpC.reset();
+        } else {
+            speedUpC = Start(ISpeedUp());
+        }
     }
     if (Input::WasKeyPressed("S")) {
         moving = !moving;
     }
-    rotateSpeed = 0;
     if (Input::IsKeyHeld("A") || Input::IsKeyHeld("D")) {
         moving = true;
         rotateSpeed = Input::IsKeyHeld("D") ? TurnRate : -TurnRate;
+    }
+}
+
+void MoveControl::Sail() {
+    GetNode()->Turn(Axis::Up, rotateSpeed * Time::Delta());
+    GetNode()->Move(GetNode()->Forward() * (Speed * Time::Delta()));
+}
+
+Task<> MoveControl::ISpeedUp() {
+    while (moving) {
+        Sail();
+        co_await NextFrame();
     }
 }
 

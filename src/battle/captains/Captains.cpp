@@ -95,6 +95,10 @@ void Captain09::Fire(int64_t targetId, float delay) {
     }
 }
 
+void Captain09::Resume(float seconds) {
+    sc->SkillInvisible(seconds, Values().Param2, OLM, 0);
+}
+
 void Captain10::Fire(int64_t targetId, float delay) {
     Captain::Fire(targetId, delay);
     if (!GetNode()->ActiveInScene()) {

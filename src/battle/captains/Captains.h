@@ -114,6 +114,9 @@ public:
     Captain09() : Captain(CaptainSkill::Invisibility) {}
     void Fire(int64_t targetId, float delay) override;
 
+    /// Hides the ship for what was left of its invisibility when this client came back into the battle.
+    void Resume(float seconds);
+
 private:
     REFLECT(Captain09, Captain, Fields(OLM));
 

@@ -1,4 +1,4 @@
-#include "battle/assets/BattleResources.h"
+#include "battle/captains/Captains.h"
 #include "battle/flow/PVPMgr.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
@@ -21,8 +21,9 @@ void RestoreEffects(ShipControl& ship, const BattleInfo& battle) {
         ship.BeSealed(sealed);
     }
     const float invisible = SecondsLeft(battle.ReConnInvisibleDurs, ship.Id());
-    if (invisible > 0 && static_cast<CaptainSkill>(ship.Info()->CaptainCfgId) == CaptainSkill::Invisibility) {
-        ship.SkillInvisible(invisible, ship.Stats().CaptainValues().Param2, BattleResources::Ins->OutlineMaterial, 0);
+    const Ref<Captain09> hider = ship.Cap ? ship.Cap->Get<Captain09>() : nullptr;
+    if (invisible > 0 && hider) {
+        hider->Resume(invisible);
     }
     for (const auto& [kind, ends] : battle.ItemCds) {
         if (SecondsLeft(ends, ship.Id()) > 0) {

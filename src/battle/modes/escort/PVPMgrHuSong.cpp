@@ -45,8 +45,10 @@ void PVPMgrHuSong::SetNowStep(int value) {
     BattleInfo& battle = *BattleInfo::Ins;
     battle.BirthPos = battle.BirthPos2;
     battle.BirthRot = battle.BirthRot2;
-    HuSongPath::Ins->CenterFlag->SetParent(HuSongPath::Ins->LastPoint());
-    HuSongPath::Ins->CenterFlag->SetLocalPosition(Vec3(0));
+    if (const Ref<HuSongPath> path = HuSongPath::Ins) {
+        path->CenterFlag->SetParent(path->LastPoint());
+        path->CenterFlag->SetLocalPosition(Vec3(0));
+    }
 }
 
 void PVPMgrHuSong::OnCreate() {
