@@ -144,14 +144,17 @@ TEST_F(ModeWidgets, ThePointerLetsTheHitPointsOfAShipInTheZoneShowThrough) {
     const AlphaGroup& cue = *BattleUI::Ins->FootholdCue->Get<AlphaGroup>();
     EXPECT_EQ(cue.Alpha, 1);
 
-    // From afar, the zone lies under the mode's display, whose lines show through the pointer too.
+    // From afar, the zone lies under the mode's display, whose lines show through the pointer too. On a 4:3 screen
+    // the display shrinks with the width, and the pointer stays below its lines out to the far side of the map.
     enemy->GetNode()->SetActive(false);
     bool isUnderTheDisplay = false;
     for (float away = 200; away <= 900 && !isUnderTheDisplay; away += 50) {
         Look(zone + Vec3(0, 0, -away), 0);
         isUnderTheDisplay = cue.Alpha < 1;
     }
-    EXPECT_TRUE(isUnderTheDisplay);
+    const Vec2 screen(Window::Size());
+    const bool canReachTheDisplay = screen.x / screen.y > 1.5f;
+    EXPECT_EQ(isUnderTheDisplay, canReachTheDisplay);
     rig.Shoot("modes/stronghold_pointer_under_the_display");
     enemy->GetNode()->SetActive(true);
     Look(zone + Vec3(0, 0, -140), 0);
