@@ -88,8 +88,9 @@ TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
     rig.Shoot("modes/stronghold_contested");
 
     (us == 1 ? battle.Team1Process : battle.Team2Process) = 95;
-    Look({-200, 0, -90}, 0);
-    // The ellipse's right end keeps the pointer clear of the damage feed at the screen's edge.
+    // Well off to the right, out of sight at every shape of screen: the ellipse's right end keeps the pointer clear of
+    // the damage feed at the screen's edge.
+    Look({-200, 0, -20}, 0);
     EXPECT_NEAR(cue.ScreenCenter().x, screen.x * 0.79f, 20);
     EXPECT_TRUE(rig.ShowsText("即可获胜"));
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::AreaEnd));
