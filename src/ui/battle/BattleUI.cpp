@@ -40,6 +40,7 @@ void BattleUI::OnCreate() {
     Ins = this;
     BattleDisplay::Ins = Ins;
     Presence::Battle.ShowBattleRecords.Join(this, &BattleUI::ShowBattleRecords);
+    ListenForBroadcast();
 
     ShowTrainingTips();
     BuildControlLayer();
@@ -63,6 +64,7 @@ void BattleUI::OnStart() {
         GuildTips = Resources::Load("Scenes/BattleGuildeTipsPanel")->Instantiate(ControlUIPanel);
     }
     controls->KillsUI->GetNode()->SetActive(!GameData::IsTraning && !GuildTips && !GameData::IsGuide);
+    ShowReplaykit();
     ShowKillCounts();
     if (const Ref<ShipControl> ship = OwnShip()) {
         ship->OnBeShootDo.Join(this, &BattleUI::ShowBeShoot);

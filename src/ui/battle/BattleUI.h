@@ -34,6 +34,8 @@ public:
     void ShowReplaykit();
     /// Called by the broadcasting panel's stop button.
     void HideReplaykit();
+    /// Called when a broadcast has started.
+    void StartReplayKitListener();
 
     // The mode's widgets (BattleUIModes.cpp)
 
@@ -88,6 +90,7 @@ private:
     void BuildControlLayer();
     void BuildTitleBar();
     void ShowTrainingTips();
+    void ListenForBroadcast();
     void ShowFirstPanel();
     Task<> IShowRejoinedState();
     void ShowStart();

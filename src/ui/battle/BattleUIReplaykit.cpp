@@ -49,3 +49,13 @@ void BattleUI::HideReplaykit() {
     }
     HideIfMade(ReplaykitUI2);
 }
+
+void BattleUI::StartReplayKitListener() {
+    ShowReplaykit();
+}
+
+void BattleUI::ListenForBroadcast() {
+    if (ShareMediator::IsBroadcastEnable() && ReplayKitMediator::instance) {
+        ReplayKitMediator::instance->StartSuccessCallback = {this, &BattleUI::StartReplayKitListener};
+    }
+}

@@ -42,9 +42,9 @@ void OpenBossFromClan(GameRig& rig) {
     rig.RunFor(1);
 }
 
-/// Sails one challenge: lies off the boss, fires the main guns until a shell hits him, and waits for the record.
-/// Returns the damage of the battle.
-int HitTheBoss(GameRig& rig) {
+/// Sails one challenge: lies off the boss, fires the main guns until a shell hits him, and waits for the record,
+/// which it pictures under that name when it has one. Returns the damage of the battle.
+int HitTheBoss(GameRig& rig, const std::string& picture = {}) {
     rig.Tap("BossChallenge");
     rig.WaitFor("BattleReadyPanel/FightBtn");
     rig.RunFor(1);
@@ -62,6 +62,9 @@ int HitTheBoss(GameRig& rig) {
     const int damage = BattleInfo::Ins->Damage2Boss;
     rig.WaitFor("BossBattleRecordDialog/Ok", 200);
     rig.RunFor(1);
+    if (!picture.empty()) {
+        rig.Shoot(picture);
+    }
     rig.Tap("BossBattleRecordDialog/Ok");
     rig.WaitForScene("menu1", 20);
     CloseGreetings(rig);
@@ -140,7 +143,7 @@ TEST(ClanBoss, TwoMembersHitHimFromTheClanPageShareTheKillAndTheNextDayBringsThe
     rig.RunFor(1);
     EXPECT_FALSE(rig.IsShown("GuildPanel"));
     const int maxHp = CfgMgr::GetRecordByLv<Config::boss_lv>(1)->hp();
-    const int ownDamage = HitTheBoss(rig);
+    const int ownDamage = HitTheBoss(rig, "hud/boss_record");
     EXPECT_GT(ownDamage, 0);
 
     Phase = "hit";

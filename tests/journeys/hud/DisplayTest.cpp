@@ -10,6 +10,7 @@
 #include "ui/battle/hud/BattleRangeBtn.h"
 #include "ui/battle/ships/HPSlider.h"
 #include "ui/battle/ships/ShipMarkers.h"
+#include "ui/battle/ships/ShipUIControl.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,27 @@ TEST(Display, ASlowLinkIsWarnedOfAfterAWhile) {
     rig.Shoot("hud/bad_link");
     rig.StallServer(false);
     rig.RunUntil([&] { return !rig.IsShown("NetState/Icon"); }, 4);
+}
+
+TEST(Display, ANameBehindANearerOneGoesFaint) {
+    HudRig rig;
+    rig.Fight(1);
+    ShipControl& nearer = rig.Enemy(0);
+    ShipControl& farther = rig.Enemy(1);
+    for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
+        if (!ship->IsOwn() && ship != &nearer && ship != &farther) {
+            rig.Place(*ship, 180, 150);
+        }
+    }
+    const auto alphaOf = [](const ShipControl& ship) {
+        return ship.Nodes.ShipTopPoint->GetBelow<ShipUIControl>()->GetColorA();
+    };
+    rig.Place(nearer, 0, 300);
+    rig.Place(farther, 0, 320);
+    EXPECT_EQ(alphaOf(nearer), 1);
+    EXPECT_LT(alphaOf(farther), 1);
+    rig.Place(farther, 25, 320);
+    EXPECT_EQ(alphaOf(farther), 1) << "side by side, both read clearly";
 }
 
 TEST(Display, TheRecordsButtonFetchesTheScore) {

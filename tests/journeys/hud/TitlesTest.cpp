@@ -43,11 +43,11 @@ TEST(Titles, TheBossIsLockedAndShotAtUntilTheClockEndsTheBattle) {
         limit);
     EXPECT_EQ(rig.TextOf("Title/Time"), "00:00");
 
-    // The record is asked for again when the link has come back.
+    // The record is asked for again when the link has come back. This player has challenged no clan's boss, so the
+    // record is pictured where a challenge leads to it (the clan's boss journey).
     rig.CutMainLink();
     rig.RunUntil([] { return !Scenes::FindAll<BossBattleRecordMgr>().empty(); }, 30);
     rig.RunFor(1);
-    rig.Shoot("hud/boss_record");
     EXPECT_EQ(Scenes::FindAll<BossBattleRecordMgr>().size(), 1u);
 }
 

@@ -169,7 +169,6 @@ TEST_P(ModePlay, APlainPlayerSeesTheBattleToItsEnd) {
     rig.Step();
     EXPECT_GT(length, 60);
     EXPECT_LT(length, limit + 15);
-    rig.Shoot(name + "_end");
 
     const Msg::Player after = rig.StoredAccount().player();
     const bool isWon = after.wintimes() > before.wintimes();
@@ -186,6 +185,7 @@ TEST_P(ModePlay, APlainPlayerSeesTheBattleToItsEnd) {
     rig.WaitFor("Record", 15);
     // The scoreboard takes no taps while it opens.
     rig.RunFor(2);
+    rig.Shoot(name + "_end");
     rig.Tap("Foot/Ok");
     rig.WaitFor("GameOverStep2/Ok");
     rig.Tap("GameOverStep2/Ok");

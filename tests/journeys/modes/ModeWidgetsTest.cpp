@@ -88,8 +88,9 @@ TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
     rig.Shoot("modes/stronghold_contested");
 
     (us == 1 ? battle.Team1Process : battle.Team2Process) = 95;
-    Look({-200, 0, -90}, 0);
-    // The ellipse's right end keeps the pointer clear of the damage feed at the screen's edge.
+    // Well off to the right, out of sight at every shape of screen: the ellipse's right end keeps the pointer clear of
+    // the damage feed at the screen's edge.
+    Look({-200, 0, -20}, 0);
     EXPECT_NEAR(cue.ScreenCenter().x, screen.x * 0.79f, 20);
     EXPECT_TRUE(rig.ShowsText("即可获胜"));
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::AreaEnd));
@@ -144,14 +145,17 @@ TEST_F(ModeWidgets, ThePointerLetsTheHitPointsOfAShipInTheZoneShowThrough) {
     const AlphaGroup& cue = *BattleUI::Ins->FootholdCue->Get<AlphaGroup>();
     EXPECT_EQ(cue.Alpha, 1);
 
-    // From afar, the zone lies under the mode's display, whose lines show through the pointer too.
+    // From afar, the zone lies under the mode's display, whose lines show through the pointer too. On a 4:3 screen
+    // the display shrinks with the width, and the pointer stays below its lines out to the far side of the map.
     enemy->GetNode()->SetActive(false);
     bool isUnderTheDisplay = false;
     for (float away = 200; away <= 900 && !isUnderTheDisplay; away += 50) {
         Look(zone + Vec3(0, 0, -away), 0);
         isUnderTheDisplay = cue.Alpha < 1;
     }
-    EXPECT_TRUE(isUnderTheDisplay);
+    const Vec2 screen(Window::Size());
+    const bool canReachTheDisplay = screen.x / screen.y > 1.5f;
+    EXPECT_EQ(isUnderTheDisplay, canReachTheDisplay);
     rig.Shoot("modes/stronghold_pointer_under_the_display");
     enemy->GetNode()->SetActive(true);
     Look(zone + Vec3(0, 0, -140), 0);

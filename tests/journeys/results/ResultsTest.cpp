@@ -153,8 +153,11 @@ TEST(Results, AVictoryLeadsThroughScoreboardPodiumAndRewardsToTheMenu) {
 
 TEST(Results, ADefeatBringsNoChestAndPlayersCanBeBefriendedAndReported) {
     GameRig rig({.Size = {1024, 768}});
-    rig.EnterBattle(ModeNumber::KillRace);
+    rig.EnterBattle(ModeNumber::Stronghold);
     BattleInfo::Ins->Players.back()->Name = "<size=90>[[win]]";
+    // The player sinks a dozen ships, yet the other side fills its bar first.
+    rig.RunFor(4);
+    BattleEnds::FillTheBar(rig, OtherTeam(), 37);
     BattleEnds::Finish(rig, OtherTeam());
     AwaitScoreboard(rig);
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::Lose));
@@ -200,9 +203,14 @@ TEST(Results, AFreeForAllIsRankedWhateverTheNumberOfRecords) {
     GameRig rig({.Size = {1680, 720}});
     rig.EnterBattle(ModeNumber::FreeForAll);
     Msg::GameOver result = MadeUpVictory();
+    // The server places players by their kills, and then by their damage.
     const std::array places = {2, 1, 5, 3, 4, 6};
     for (int index = 0; index < result.records_size(); ++index) {
-        result.mutable_records(index)->set_score(static_cast<float>(places.at(index)));
+        Msg::BattleRecord& record = *result.mutable_records(index);
+        const int place = places.at(index);
+        record.set_score(static_cast<float>(place));
+        record.set_kills(6 - place);
+        record.set_dps((6 - place) * 2100 + 500);
     }
     result.mutable_records(5)->set_playerid(-1);
     PVPMgr::Ins->DoGameOver(result);

@@ -58,7 +58,11 @@ void ObjectivePointer::PointAt(Vec3 target, float lift) const {
     Vec2 point = seen.z < 0 ? screen - Vec2(seen) : Vec2(seen);
     float turn = 0;
     if (seen.z >= 0 && IsOnScreen(point, screen)) {
-        point.y += lift * rect->GetCanvas()->ScaleFactor();
+        const float scale = rect->GetCanvas()->ScaleFactor();
+        point.y += lift * scale;
+        // An objective at the very edge of the view keeps its pointer whole on the screen.
+        const Vec2 half = Vec2(rect->Width(), rect->Height()) * scale / 2.0f;
+        point = glm::clamp(point, half, screen - half);
     } else {
         const Vec2 center = glm::floor(screen * EllipseCenter);
         const Vec2 halfAxes = center - EllipseMargin * screen / UIResolving;

@@ -29,6 +29,8 @@ constexpr float NearSlack = 10;
 /// One that is this close to the camera is faint.
 constexpr float FadeDistance = 30;
 constexpr float FaintAlpha = 0.2f;
+/// One that lies under a nearer one's.
+constexpr float CrowdedAlpha = 0.35f;
 
 /// From a ship's captain up to its bubble.
 const Vec3 Diff(0, 4.5f, 0);
@@ -164,6 +166,7 @@ void ShipMarkers::OnAfterFrame() {
 
 void ShipMarkers::PlaceAll(const Camera& camera) {
     speechInView.clear();
+    widgetsInView.clear();
     for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
         if (!ship) {
             continue;
@@ -172,6 +175,9 @@ void ShipMarkers::PlaceAll(const Camera& camera) {
                             camera.WorldToScreen(ship->Nodes.ShipTopPoint->Position())};
         if (const auto widget = shipUIs.ValueOr(id)) {
             PlaceWidget(*widget, seen, camera);
+            if (widget->GetNode()->Active()) {
+                widgetsInView.emplace_back(seen.Distance, widget.Get());
+            }
         }
         if (const auto bubble = bubbleUIs.ValueOr(id); bubble && PlaceBubble(*bubble, seen, camera)) {
             speechInView.emplace_back(seen.Distance, bubble->GetNode());
@@ -186,6 +192,7 @@ void ShipMarkers::PlaceAll(const Camera& camera) {
     if (HitBossTipsUi && Boss::Ins) {
         PlaceHit(*HitBossTipsUi, camera.WorldToScreen(BossTopPoint().Position()), Boss::Ins->Die);
     }
+    FadeCrowdedWidgets();
     std::ranges::sort(speechInView, std::greater(), &std::pair<float, Node*>::first);
     for (const auto& [distance, node] : speechInView) {
         node->MoveToFront();
@@ -238,6 +245,19 @@ void ShipMarkers::PlaceHit(HitTipsUI& number, Vec3 top, bool isSunk) {
         number.Hide();
     } else if (!isSunk) {
         number.Follow(top);
+    }
+}
+
+void ShipMarkers::FadeCrowdedWidgets() {
+    std::ranges::sort(widgetsInView, std::less(), &std::pair<float, ShipUIControl*>::first);
+    for (auto farther = widgetsInView.begin(); farther != widgetsInView.end(); ++farther) {
+        ShipUIControl& widget = *farther->second;
+        const bool isUnderANearer = std::any_of(widgetsInView.begin(), farther, [&](const auto& nearer) {
+            return nearer.second->GetColorA() == 1 && widget.Covers(nearer.second->ScreenArea());
+        });
+        if (isUnderANearer && widget.GetColorA() == 1) {
+            widget.SetColorA(CrowdedAlpha);
+        }
     }
 }
 

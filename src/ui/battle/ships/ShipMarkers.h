@@ -54,6 +54,9 @@ private:
     static bool PlaceBubble(BubbleUI& bubble, const Sighting& seen, const Camera& camera);
     static bool PlaceEmoji(EmojiUI& emoji, const Sighting& seen);
     static void PlaceHit(HitTipsUI& number, Vec3 top, bool isSunk);
+    /// Where distant ships bunch on the horizon, a widget that lies under a nearer one's goes faint, so that the
+    /// nearer name and bar read clearly.
+    void FadeCrowdedWidgets();
     void HideWidgetsOfSunk();
 
     /// Adds the sender's line to the ticker, and gives whether the sender is near enough to be seen saying it.
@@ -78,5 +81,7 @@ private:
 
     /// The bubbles and emoji in view, with their distances. Kept for its memory.
     std::vector<std::pair<float, Node*>> speechInView;
+    /// The overhead widgets in view, with their distances. Kept for its memory.
+    std::vector<std::pair<float, ShipUIControl*>> widgetsInView;
     int Count = 0;
 };

@@ -24,6 +24,12 @@ bool ShipUIControl::Covers(const Bounds& screenArea) const {
            Overlap(ScreenAreaOf(*Name->Get<Rect>()), screenArea);
 }
 
+Bounds ShipUIControl::ScreenArea() const {
+    const Bounds bar = ScreenAreaOf(*HPS->Get<Rect>());
+    const Bounds name = ScreenAreaOf(*Name->Get<Rect>());
+    return {glm::min(bar.Min, name.Min), glm::max(bar.Max, name.Max)};
+}
+
 float ShipUIControl::GetColorA() const {
     return CG->Alpha;
 }

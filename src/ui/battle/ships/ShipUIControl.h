@@ -23,6 +23,8 @@ public:
 
     /// Whether its name or its hit points lie in that rectangle of the screen, in pixels.
     bool Covers(const Bounds& screenArea) const;
+    /// The screen's rectangle, in pixels, around its name and bar.
+    Bounds ScreenArea() const;
 
     /// To be set before it is first shown.
     Ref<ShipControl> SC;
