@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/core/strings/Xml.h"
+#include "engine/render/Coarsen.h"
 #include "engine/render/gpu/VertexLayout.h"
 #include "engine/render/shapes/ModelReader.h"
 
@@ -69,6 +70,24 @@ const MeshData& Mesh::UsedCorners(bool withDetail) {
         take(data.DetailIndices);
     }
     return *used;
+}
+
+Mesh& Mesh::AtPixelRadius(float pixels) {
+    if (pixels >= LargestCoarse) {
+        return *this;
+    }
+    float below = LargestCoarse;
+    std::size_t level = 0;
+    while (level + 1 < coarse.size() && pixels < below / 2) {
+        below /= 2;
+        ++level;
+    }
+    std::unique_ptr<Mesh>& copy = coarse.at(level);
+    if (!copy) {
+        const float radius = glm::length(extent.Size()) / 2;
+        copy = std::make_unique<Mesh>(Coarsen(data, radius * CoarsestCell / below));
+    }
+    return *copy;
 }
 
 void Mesh::Bind() {

@@ -99,10 +99,14 @@ std::vector<Ref<Renderer>> CameraPass::FindVisible() {
 void CameraPass::AddItems(const Renderer& renderer) {
     const Sphere reach = renderer.Reach().value_or(Sphere());
     const float smallest = Quality::Level() >= Quality::High ? SmallestWithDetail : SmallestWithDetailAtLowQuality;
+    const float pixels = view.PixelRadius(reach);
+    const bool withDetail = pixels >= smallest;
+    Mesh* shape = renderer.GetMesh();
+    if (shape != nullptr) {
+        shape = &shape->AtPixelRadius(pixels);
+    }
     for (const Shared<Material>& material : renderer.Materials) {
         if (material && !material->Hidden) {
-            Mesh* shape = renderer.GetMesh();
-            const bool withDetail = view.PixelRadius(reach) >= smallest;
             items.push_back(
                 {.Source = &renderer,
                  .Look = material,
