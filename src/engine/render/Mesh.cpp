@@ -73,21 +73,31 @@ const MeshData& Mesh::UsedCorners(bool withDetail) {
 }
 
 Mesh& Mesh::AtPixelRadius(float pixels) {
-    if (pixels >= LargestCoarse) {
-        return *this;
-    }
     float below = LargestCoarse;
     std::size_t level = 0;
+    if (pixels >= below) {
+        return *this;
+    }
     while (level + 1 < coarse.size() && pixels < below / 2) {
         below /= 2;
         ++level;
     }
-    std::unique_ptr<Mesh>& copy = coarse.at(level);
-    if (!copy) {
+    return AtLevel(level);
+}
+
+Mesh& Mesh::AtLevel(std::size_t level) {
+    Mesh& finer = level == 0 ? *this : AtLevel(level - 1);
+    Coarser& coarser = coarse.at(level);
+    if (!coarser.IsMade) {
+        coarser.IsMade = true;
         const float radius = glm::length(extent.Size()) / 2;
-        copy = std::make_unique<Mesh>(Coarsen(data, radius * CoarsestCell / below));
+        const float below = LargestCoarse / static_cast<float>(1 << level);
+        auto copy = std::make_unique<Mesh>(Coarsen(data, radius * CoarsestCell / below));
+        if (static_cast<float>(copy->IndexCount(true)) < static_cast<float>(finer.IndexCount(true)) * WorthwhileShare) {
+            coarser.Copy = std::move(copy);
+        }
     }
-    return *copy;
+    return coarser.Copy ? *coarser.Copy : finer;
 }
 
 void Mesh::Bind() {

@@ -36,7 +36,7 @@ public:
 
     /// The mesh as it is drawn when its radius in the picture is `pixels`: itself when that is large, and when it is
     /// small a copy with its corners gathered in cells of at most `CoarsestCell` pixels (see `Coarsen`), with fewer
-    /// triangles the smaller it is. The copies are made when first asked for.
+    /// triangles the smaller it is. The copies are made when first asked for, and kept only where they save a tenth.
     Mesh& AtPixelRadius(float pixels);
     static constexpr float CoarsestCell = 2;
 
@@ -49,9 +49,19 @@ private:
     MeshData data;
     MeshExtent extent;
     std::array<std::optional<MeshData>, 2> usedCorners;
+    /// A coarser copy that keeps more of the triangles than this is not kept, and the finer mesh serves.
+    static constexpr float WorthwhileShare = 0.9f;
     static constexpr float LargestCoarse = 64;
+
+    struct Coarser {
+        bool IsMade = false;
+        std::unique_ptr<Mesh> Copy;
+    };
+
+    Mesh& AtLevel(std::size_t level);
+
     /// For radii of under 64, 32, 16 and 8 pixels.
-    std::array<std::unique_ptr<Mesh>, 4> coarse;
+    std::array<Coarser, 4> coarse;
     GpuObject layout{GpuObject::Kind::VertexArray};
     GpuObject vertexBuffer{GpuObject::Kind::Buffer};
     GpuObject indexBuffer{GpuObject::Kind::Buffer};

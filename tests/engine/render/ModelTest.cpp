@@ -99,15 +99,19 @@ TEST(Model, FromFarOffPartsThinnerThanACellGoAndTheRestKeepsItsPlace) {
 TEST(Model, TheSmallerAMeshIsDrawnTheFewerItsTrianglesButItKeepsItsSize) {
     Mesh ball(Build(R"(<Ball radius="10" sides="48" rows="24"/>)").at(""));
     EXPECT_EQ(&ball.AtPixelRadius(64), &ball);
-    EXPECT_EQ(&ball.AtPixelRadius(40), &ball.AtPixelRadius(40));
-    int triangles = ball.IndexCount(false);
+    EXPECT_EQ(&ball.AtPixelRadius(5), &ball.AtPixelRadius(5));
+    const Mesh* finer = &ball;
     for (const float pixels : {40.0f, 20.0f, 10.0f, 5.0f}) {
-        Mesh& coarse = ball.AtPixelRadius(pixels);
-        EXPECT_LT(coarse.IndexCount(false), triangles) << pixels;
+        const Mesh& coarse = ball.AtPixelRadius(pixels);
+        // A copy is kept only where it saves a tenth of the triangles.
+        if (&coarse != finer) {
+            EXPECT_LT(coarse.IndexCount(false), finer->IndexCount(false) * 9 / 10) << pixels;
+        }
         EXPECT_GT(coarse.IndexCount(false), 0) << pixels;
-        triangles = coarse.IndexCount(false);
         // Within a cell of at most two pixels of the radius.
         const float cell = 10 * Mesh::CoarsestCell / pixels;
         EXPECT_NEAR(coarse.Extent().Size().x, 20, cell * 2) << pixels;
+        finer = &coarse;
     }
+    EXPECT_LT(ball.AtPixelRadius(5).IndexCount(false), ball.IndexCount(false) / 2);
 }
