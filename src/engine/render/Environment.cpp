@@ -3,6 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Register.h"
 
+#include <algorithm>
+
 REGISTER(Environment);
 
 namespace {
@@ -14,6 +16,20 @@ std::vector<Environment*> runningEnvironments;
 Environment& Environment::Current() {
     static Environment& plain = *new Environment;
     return runningEnvironments.empty() ? plain : *runningEnvironments.back();
+}
+
+float Environment::FogAt(float distance) const {
+    switch (Fog) {
+    case FogKind::Off:
+        return 0;
+    case FogKind::Linear:
+        return std::clamp((distance - FogStart) * SafeDivide(1, FogEnd - FogStart), 0.0f, 1.0f);
+    case FogKind::Exponential: {
+        const float thickness = std::max(distance, 0.0f) * FogDensity;
+        return 1 - 1 / (1 + thickness * (1 + thickness * 0.75f));
+    }
+    }
+    return 0;
 }
 
 void Environment::OnEnable() {

@@ -31,6 +31,9 @@ public:
 
     Shared<Material> Sky;
 
+    /// How much of a thing's colour the fog has taken at that distance, from 0 to 1, as the shaders work it out.
+    float FogAt(float distance) const;
+
 private:
     REFLECT(Environment, Component,
             Fields(SunDirection, SunLight, SkyLight, GroundLight, Fog, FogColor, FogStart, FogEnd, FogDensity, Sky));

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/core/strings/Xml.h"
+#include "engine/render/Coarsen.h"
 #include "engine/render/gpu/VertexLayout.h"
 #include "engine/render/shapes/ModelReader.h"
 
@@ -69,6 +70,34 @@ const MeshData& Mesh::UsedCorners(bool withDetail) {
         take(data.DetailIndices);
     }
     return *used;
+}
+
+Mesh& Mesh::AtPixelRadius(float pixels) {
+    float below = LargestCoarse;
+    std::size_t level = 0;
+    if (pixels >= below) {
+        return *this;
+    }
+    while (level + 1 < coarse.size() && pixels < below / 2) {
+        below /= 2;
+        ++level;
+    }
+    return AtLevel(level);
+}
+
+Mesh& Mesh::AtLevel(std::size_t level) {
+    Mesh& finer = level == 0 ? *this : AtLevel(level - 1);
+    Coarser& coarser = coarse.at(level);
+    if (!coarser.IsMade) {
+        coarser.IsMade = true;
+        const float radius = glm::length(extent.Size()) / 2;
+        const float below = LargestCoarse / static_cast<float>(1 << level);
+        auto copy = std::make_unique<Mesh>(Coarsen(data, radius * CoarsestCell / below));
+        if (static_cast<float>(copy->IndexCount(true)) < static_cast<float>(finer.IndexCount(true)) * WorthwhileShare) {
+            coarser.Copy = std::move(copy);
+        }
+    }
+    return coarser.Copy ? *coarser.Copy : finer;
 }
 
 void Mesh::Bind() {

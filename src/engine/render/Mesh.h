@@ -6,6 +6,7 @@
 #include "engine/render/gpu/GpuObject.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 /// A box whose sides run along the axes.
@@ -33,6 +34,12 @@ public:
     /// asked for, since only meshes that are drawn together with others need it.
     const MeshData& UsedCorners(bool withDetail);
 
+    /// The mesh as it is drawn when its radius in the picture is `pixels`: itself when that is large, and when it is
+    /// small a copy with its corners gathered in cells of at most `CoarsestCell` pixels (see `Coarsen`), with fewer
+    /// triangles the smaller it is. The copies are made when first asked for, and kept only where they save a tenth.
+    Mesh& AtPixelRadius(float pixels);
+    static constexpr float CoarsestCell = 2;
+
     /// For the drawing code: makes its vertices and indices current.
     void Bind();
 
@@ -42,6 +49,19 @@ private:
     MeshData data;
     MeshExtent extent;
     std::array<std::optional<MeshData>, 2> usedCorners;
+    /// A coarser copy that keeps more of the triangles than this is not kept, and the finer mesh serves.
+    static constexpr float WorthwhileShare = 0.9f;
+    static constexpr float LargestCoarse = 64;
+
+    struct Coarser {
+        bool IsMade = false;
+        std::unique_ptr<Mesh> Copy;
+    };
+
+    Mesh& AtLevel(std::size_t level);
+
+    /// For radii of under 64, 32, 16 and 8 pixels.
+    std::array<Coarser, 4> coarse;
     GpuObject layout{GpuObject::Kind::VertexArray};
     GpuObject vertexBuffer{GpuObject::Kind::Buffer};
     GpuObject indexBuffer{GpuObject::Kind::Buffer};

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,6 +112,20 @@ TEST_F(Drawing, BlendedMeshesDrawnTogetherStillGoFromFarToNear) {
     EXPECT_GT(color.b, color.g);
     EXPECT_GT(color.g, color.r);
     EXPECT_GT(color.r, 0.0f);
+}
+
+TEST_F(Drawing, WhatTheFogHasNearlyTakenIsDrawnWithFewerTrianglesAndStillCovers) {
+    Show(R"(<MeshRenderer model="basic:disc" tint="#FF0000" position="0 0 20" rotation="-90 0 0" scale="5"/>
+            <Node name="Haze"><Environment enabled="false" fog="linear" fogStart="0" fogEnd="44" fogColor="#000000"/></Node>)");
+    const Bitmap clear = Graphics::Capture();
+    const int allTriangles = Graphics::Statistics().Triangles;
+    EXPECT_EQ(At(clear, 0, 0), "r");
+
+    root->Find<Environment>("Haze")->SetEnabled(true);
+    const Bitmap fogged = Graphics::Capture();
+    EXPECT_LT(Graphics::Statistics().Triangles, allTriangles);
+    EXPECT_GT(Graphics::Statistics().Triangles, 0);
+    EXPECT_GT(fogged.At(50, 50).r, 0.0f);
 }
 
 TEST_F(Drawing, ALineFollowsItsNodeAndChangesColourAlongItsLength) {

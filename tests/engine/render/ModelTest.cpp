@@ -1,4 +1,5 @@
 #include "engine/core/files/Content.h"
+#include "engine/render/Coarsen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/shapes/ModelReader.h"
 
@@ -74,4 +75,43 @@ TEST(Model, EveryModelOfTheGameBuilds) {
             EXPECT_FALSE(ModelReader::Read(file).empty()) << name;
         }
     }
+}
+
+TEST(Model, FromFarOffPartsThinnerThanACellGoAndTheRestKeepsItsPlace) {
+    // The beads lie each in the middle of a cell of 1, the box's corners in cells of their own.
+    const MeshData mesh = Build(R"(
+        <Box size="20"/>
+        <Ball radius="0.2" sides="6" rows="4" repeat="8" step="1 0 0" at="-3.5 10.5 0.5"/>
+        <Box size="4" at="30 0 0" detail="true"/>)")
+                              .at("");
+    const MeshData coarse = Coarsen(mesh, 1);
+    EXPECT_EQ(coarse.Indices.size(), 36);
+    EXPECT_EQ(coarse.DetailIndices.size(), 36);
+    for (const std::uint32_t index : coarse.Indices) {
+        EXPECT_EQ(glm::abs(coarse.Vertices.at(index).Position), Vec3(10));
+    }
+
+    const MeshData same = Coarsen(mesh, 0);
+    EXPECT_EQ(same.Indices.size(), mesh.Indices.size());
+    EXPECT_EQ(same.DetailIndices.size(), mesh.DetailIndices.size());
+}
+
+TEST(Model, TheSmallerAMeshIsDrawnTheFewerItsTrianglesButItKeepsItsSize) {
+    Mesh ball(Build(R"(<Ball radius="10" sides="48" rows="24"/>)").at(""));
+    EXPECT_EQ(&ball.AtPixelRadius(64), &ball);
+    EXPECT_EQ(&ball.AtPixelRadius(5), &ball.AtPixelRadius(5));
+    const Mesh* finer = &ball;
+    for (const float pixels : {40.0f, 20.0f, 10.0f, 5.0f}) {
+        const Mesh& coarse = ball.AtPixelRadius(pixels);
+        // A copy is kept only where it saves a tenth of the triangles.
+        if (&coarse != finer) {
+            EXPECT_LT(coarse.IndexCount(false), finer->IndexCount(false) * 9 / 10) << pixels;
+        }
+        EXPECT_GT(coarse.IndexCount(false), 0) << pixels;
+        // Within a cell of at most two pixels of the radius.
+        const float cell = 10 * Mesh::CoarsestCell / pixels;
+        EXPECT_NEAR(coarse.Extent().Size().x, 20, cell * 2) << pixels;
+        finer = &coarse;
+    }
+    EXPECT_LT(ball.AtPixelRadius(5).IndexCount(false), ball.IndexCount(false) / 2);
 }

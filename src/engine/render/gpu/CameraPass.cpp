@@ -99,10 +99,14 @@ std::vector<Ref<Renderer>> CameraPass::FindVisible() {
 void CameraPass::AddItems(const Renderer& renderer) {
     const Sphere reach = renderer.Reach().value_or(Sphere());
     const float smallest = Quality::Level() >= Quality::High ? SmallestWithDetail : SmallestWithDetailAtLowQuality;
+    const float pixels = view.PixelRadius(reach);
+    const bool withDetail = pixels >= smallest;
+    Mesh* shape = renderer.GetMesh();
+    if (shape != nullptr) {
+        shape = &shape->AtPixelRadius(pixels * ClearOfFog(reach));
+    }
     for (const Shared<Material>& material : renderer.Materials) {
         if (material && !material->Hidden) {
-            Mesh* shape = renderer.GetMesh();
-            const bool withDetail = view.PixelRadius(reach) >= smallest;
             items.push_back(
                 {.Source = &renderer,
                  .Look = material,
@@ -112,6 +116,12 @@ void CameraPass::AddItems(const Renderer& renderer) {
                  .Distance = view.DistanceAhead(reach.Centre)});
         }
     }
+}
+
+/// A cell of a coarse mesh that the fog has half taken shows half as much, so it may be twice as large.
+float CameraPass::ClearOfFog(const Sphere& reach) const {
+    const float nearest = glm::distance(reach.Centre, view.Eye) - reach.Radius;
+    return 1 - Environment::Current().FogAt(nearest);
 }
 
 /// Solids, and what lies flat on them, are grouped by material, then size, then mesh. The rest goes from far to near.

@@ -27,6 +27,7 @@ private:
 
     std::vector<Ref<Renderer>> FindVisible();
     void AddItems(const Renderer& renderer);
+    float ClearOfFog(const Sphere& reach) const;
     void Sort();
     void DrawItems(Pipeline& pipeline, std::span<const Item> rest) const;
     /// These draw as many of the first items as go together, and give their number.
