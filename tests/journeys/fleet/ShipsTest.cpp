@@ -267,13 +267,21 @@ TEST(Ships, ASkinThatTheServerHoldsOwnedAlreadyIsOfferedForUseWithoutARefusal) {
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), 200) << "nothing was paid twice";
 }
 
-class ShipsAtAspect : public testing::TestWithParam<ScreenShape> {};
+/// A ship's details on show, reached from the menu, in a window of the shape.
+class ShipDetailAtAspect : public testing::TestWithParam<ScreenShape> {
+protected:
+    void SetUp() override {
+        rig.StandInMenu();
+        rig.OpenShips();
+        rig.OpenShip(FleetRig::Modules);
+    }
+
+    FleetRig rig{{.Size = GetParam().Size}};
+};
+
+class ShipsAtAspect : public ShipDetailAtAspect {};
 
 TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
-    FleetRig rig({.Size = GetParam().Size});
-    rig.StandInMenu();
-    rig.OpenShips();
-    rig.OpenShip(FleetRig::Modules);
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ShipsDetailPanel/AttrPage"));
     EXPECT_TRUE(ScreenShapes::InReach(rig, {"ShipsDetailPanel/AttrsTab", "ShipsDetailPanel/SkinsTab",
                                             "ShipsDetailPanel/CoatingsTab", "ShipsDetailPanel/Upgrade3",
@@ -294,13 +302,9 @@ TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, ShipsAtAspect, ScreenShapes::Odd, ScreenShapes::NameOf);
 
-class BondAtAspect : public testing::TestWithParam<ScreenShape> {};
+class BondAtAspect : public ShipDetailAtAspect {};
 
 TEST_P(BondAtAspect, TheBondBadgeOpensItsLevelsWithTheirValuesInsideTheScreen) {
-    FleetRig rig({.Size = GetParam().Size});
-    rig.StandInMenu();
-    rig.OpenShips();
-    rig.OpenShip(FleetRig::Modules);
     rig.Tap("ShipsDetailPanel/Bond");
     rig.WaitFor("YokeSkillDetailPanel/Level");
     rig.RunFor(1);

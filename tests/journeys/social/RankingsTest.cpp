@@ -10,6 +10,19 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+/// In the menu among seeded players, with a best score of 2000 and 500 points in the week that runs.
+void EnterWithPointsThisWeek(GameRig& rig) {
+    rig.EnterMenu([](Server::Account& account) {
+        account.mutable_player()->set_bestscore(2000);
+        account.set_week_score(500);
+        account.set_week_score_period(Server::Schedule::CurrentPeriod(Server::Schedule::Week));
+    });
+}
+
+} // namespace
+
 TEST(Rankings, TheJumpPutsTheOwnPlaceThird) {
     const std::tuple<int, int, int> cases[] = {{3, 4, 0}, {30, 40, 27}, {39, 40, 35}, {1, 40, 0}, {6, 6, 1}};
     for (const auto& [place, rows, first] : cases) {
@@ -59,11 +72,7 @@ TEST(League, EachStateHasItsPanel) {
 
 TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
     GameRig rig({}, {.SeededPlayers = 60});
-    rig.EnterMenu([](Server::Account& account) {
-        account.mutable_player()->set_bestscore(2000);
-        account.set_week_score(500);
-        account.set_week_score_period(Server::Schedule::CurrentPeriod(Server::Schedule::Week));
-    });
+    EnterWithPointsThisWeek(rig);
     const int gems = rig.StoredAccount().player().gem();
     MenuMgr::Ins->ChangeToRank(false);
     rig.WaitFor("RankPanel/WeeklyPanel");
@@ -94,11 +103,7 @@ TEST(Rankings, TheWeekEndsWhileTheRulesAreOpenAndItsGemsArriveOnce) {
 
 TEST(Rankings, OneAwayWhenTheWeekTurnedFindsItsGemsAsHeComesBack) {
     GameRig rig({}, {.SeededPlayers = 60});
-    rig.EnterMenu([](Server::Account& account) {
-        account.mutable_player()->set_bestscore(2000);
-        account.set_week_score(500);
-        account.set_week_score_period(Server::Schedule::CurrentPeriod(Server::Schedule::Week));
-    });
+    EnterWithPointsThisWeek(rig);
     const int gems = rig.StoredAccount().player().gem();
     // The week turns while his game is away from the server; his link comes back only after it.
     rig.MoveServerClock(Server::Schedule::SecondsLeftOf(Server::Schedule::Week) + 60);
