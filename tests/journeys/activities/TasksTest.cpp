@@ -99,6 +99,16 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.EditAccount([](Server::Account& account) { account.mutable_tasks()->set_weekly_score(300); });
     rig.Await(MainClient::Ins->RefreshTask());
     DailyTaskSceneMgr::Ins->Init();
+    // The second weekly chest is still out of reach: its preview only closes.
+    rig.Tap("DailyTaskPanel/Week2");
+    rig.WaitFor("TaskBoxPanel");
+    EXPECT_FALSE(TaskBoxDialog::Ins->CanOpen);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("TaskBoxPanel/BtnText"), "确定");
+    rig.Shoot("activities/weekly_chest_preview");
+    rig.Tap("TaskBoxPanel/Btn");
+    rig.RunUntil([] { return !Scenes::Find("TaskBoxPanel"); }, 2);
+    EXPECT_FALSE(rig.StoredAccount().tasks().boxes(6));
     rig.Tap("DailyTaskPanel/Week1");
     rig.WaitFor("TaskBoxPanel");
     rig.Tap("TaskBoxPanel/Btn");

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "ui/economy/chests/ChestLight.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(ChestPreviewDialog);
@@ -55,7 +56,7 @@ void ChestPreviewDialog::ShowContents(int chestId, int arenaLevel) {
         return;
     }
     const int lv = arenaLevel;
-    Light->SetColor(GameConfig::ChestLightColors.at(Entry(chest->quality(), lv) - 1));
+    Light->SetColor(ChestLight::ForLook(Entry(chest->quality(), lv)));
     if (chest->type() == CaptainsChest) {
         CardIcon->SetSprite(CardSprs.at(0));
         for (size_t i = 0; i < CardIcons.size(); ++i) {

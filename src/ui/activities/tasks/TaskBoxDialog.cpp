@@ -153,11 +153,13 @@ Task<> TaskBoxDialog::IOpenTaskChest() {
 Task<> TaskBoxDialog::IHandOver() {
     if (IsTask) {
         GameData::OpenBoxType = GameData::TOpenBoxType_Task;
+    }
+    MenuMgr::Ins->ShowOpenBoxPanel();
+    if (IsTask) {
         MainSceneMgr::Ins->RefreshTask();
     } else if (const Ref<Node> offer = MainSceneMgr::Ins->GetNode()->Find("Right/TrainingPanel")) {
         offer->Destroy();
     }
-    MenuMgr::Ins->ShowOpenBoxPanel();
     CloseAnim("");
     co_return;
 }
