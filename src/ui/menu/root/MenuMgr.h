@@ -393,6 +393,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
     void OnDestroy() override;
 
     void JoinPresence();
@@ -460,6 +461,8 @@ private:
     Ref<Node> Shadows;
     Vec3 Diff{2, 4.5f, 0}; ///< From the captain's feet to his speech bubble.
     std::vector<Ref<Node>> NeedHideSomething;
+    /// Dialogs shown in this frame, placed at its end, once whoever opened them has filled them.
+    std::vector<Ref<Node>> unplacedDialogs;
     TaskHandle CaptainTipsC;
 
     int checkIndex = 0;

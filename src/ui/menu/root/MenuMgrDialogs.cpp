@@ -65,7 +65,7 @@ Ref<Node> MenuMgr::ShowDialog(std::string_view name) {
     const std::string path = PathOf(name);
     const Ref<Node> dialog = Place(Resources::Load(path), path, DialogPanel);
     if (dialog) {
-        PlaceBelow(dialog, TopPanel->ActiveInScene());
+        unplacedDialogs.push_back(dialog);
     }
     return dialog;
 }
@@ -75,7 +75,7 @@ Task<> MenuMgr::IShowDialog(std::string name) {
     const LoadingGuard loading;
     const std::string path = PathOf(name);
     if (const Ref<Node> dialog = Place(co_await Resources::LoadAsync(path), path, DialogPanel)) {
-        PlaceBelow(dialog, TopPanel->ActiveInScene());
+        unplacedDialogs.push_back(dialog);
         onLoaded(dialog);
         co_await NextFrame();
     }
@@ -88,8 +88,19 @@ void MenuMgr::LoadDialog(std::string_view name, LoadHandler onLoaded) {
 
 Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btnNum) {
     const Ref<PromptDialogMgr> prompt = PromptDialogMgr::Create(DialogPanel, content, btnNum);
-    PlaceBelow(prompt->GetNode(), TopPanel->ActiveInScene());
+    unplacedDialogs.push_back(prompt->GetNode());
     return prompt;
+}
+
+// A dialog's height is known only once it has been filled, which its opener does after showing it.
+void MenuMgr::OnAfterFrame() {
+    const std::vector<Ref<Node>> shown = std::move(unplacedDialogs);
+    unplacedDialogs.clear();
+    for (const Ref<Node>& dialog : shown) {
+        if (dialog && !dialog->IsDoomed()) {
+            PlaceBelow(dialog, TopPanel->ActiveInScene());
+        }
+    }
 }
 
 void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {

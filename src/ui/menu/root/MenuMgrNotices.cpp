@@ -150,6 +150,9 @@ Task<> MenuMgr::IShowOnHookReward(bool isSimple) {
         GameData::MyPlayerInfo->limitHookTime = DateTime::Now();
     }
     const Ref<Node> dialog = Place(original, path, DialogPanel);
+    if (dialog) {
+        unplacedDialogs.push_back(dialog);
+    }
     AdvanceChainAfter(dialog, TPopWindowsType::OnHook);
     if (const auto idle = dialog ? dialog->Get<OnHookRewardSceneMgr>() : nullptr) {
         isSimple ? idle->SimpleInit(answer) : idle->Init(answer);
