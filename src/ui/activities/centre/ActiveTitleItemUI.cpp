@@ -21,6 +21,10 @@ void ActiveTitleItemUI::Init(int idx) {
     Btn->SetInteractable(!isSelected);
     GetNode()->Find("Lit")->SetActive(isSelected);
     Title->SetColor(isSelected ? Color::Black : UnSelectedColor);
+    if (restOutline < 0) {
+        restOutline = Title->Outline;
+    }
+    Title->Outline = isSelected ? 0 : restOutline;
     Dot->SetActive(centre->CheckHasNew(idx));
 }
 

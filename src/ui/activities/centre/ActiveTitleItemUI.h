@@ -22,4 +22,5 @@ private:
     Ref<Button> Btn;
     Color UnSelectedColor;
     Ref<Node> Dot;
+    float restOutline = -1; ///< The layout's outline, which the dark text on the lit parchment goes without.
 };
