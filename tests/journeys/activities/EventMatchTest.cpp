@@ -308,7 +308,7 @@ TEST(EventMatch, AClanMemberIsSentToHisClansBattleRoomsToFightAClanMatch) {
         }
     }
     ASSERT_NE(clanMatch, 0);
-    rig.Tap(DragToCard(rig, clanMatch));
+    rig.Tap(rig.ScrollTo(Ref<Node>(DragToCard(rig, clanMatch)->GetNode())));
     rig.WaitFor("ActiveMatchDetailPanel");
     rig.RunFor(0.5F);
     rig.Tap("ActiveMatchDetailPanel/Fight");
