@@ -4,6 +4,7 @@
 #include "engine/core/files/Files.h"
 #include "engine/os/Desktop.h"
 #include "engine/os/ImageFormats.h"
+#include "engine/os/Window.h"
 #include "engine/scene/Templates.h"
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
@@ -56,8 +57,10 @@ TEST(ShareMediator, SharesTheScreenWithoutWhatWasHiddenAndOnlyOnceConfirmed) {
         rig.Step(3);
         EXPECT_FALSE(rig.IsShown("SharePanel"));
         const Bitmap shared = DecodeImage(Files::Read(*std::filesystem::directory_iterator(shares)).value());
-        EXPECT_EQ(shared.Width(), 1280);
-        EXPECT_NE(shared.At(640, 360), Color::White);
+        // The whole screen, whatever its shape.
+        const glm::ivec2 window = Window::Size();
+        EXPECT_EQ(shared.Width(), window.x);
+        EXPECT_NE(shared.At(window.x / 2, window.y / 2), Color::White);
     }
 }
 
