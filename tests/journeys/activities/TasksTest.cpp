@@ -111,6 +111,9 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     EXPECT_FALSE(rig.StoredAccount().tasks().boxes(6));
     rig.Tap("DailyTaskPanel/Week1");
     rig.WaitFor("TaskBoxPanel");
+    EXPECT_TRUE(TaskBoxDialog::Ins->CanOpen);
+    rig.RunFor(1);
+    rig.Shoot("activities/weekly_chest_preview_open");
     rig.Tap("TaskBoxPanel/Btn");
     rig.TapThroughReveal();
     AwaitQuiet(rig);
