@@ -109,6 +109,8 @@ TEST(RewardNumberings, MailPassAdvertAndTopUp) {
         {"pass chest", RewardNumberings::Pass(5, 2, 1, 0), Thing(RewardKind::Chest, 2, 1, 5)},
         {"pass part: any other module is the ram", RewardNumberings::Pass(8, 6, 4, 9),
          Thing(RewardKind::ShipModulePart, 6, 4, 4)},
+        {"pass part: module 0 is the ram too", RewardNumberings::Pass(8, 6, 4, 0),
+         Thing(RewardKind::ShipModulePart, 6, 4, 4)},
         {"pass crew tokens", RewardNumberings::Pass(7, 0, 4, 0), Money(Currency::CrewToken, 4)},
         {"pass unknown", RewardNumberings::Pass(11, 0, 4, 0), Reward{}},
         {"advert crew tokens", RewardNumberings::Advert(3, 25), Money(Currency::CrewToken, 25)},
