@@ -193,7 +193,7 @@ TEST(ChestContents, ReadsTheArenaLevelsColumnsAndWhatCannotDrop) {
     });
     const ChestContents contents = ChestContents::Of(tables, id, 1);
     EXPECT_EQ(contents.Quality, 2);
-    EXPECT_EQ(contents.Gold, 21);
+    EXPECT_EQ(contents.Gold, 20) << "the fraction dropped";
     EXPECT_EQ(contents.PartCount, 8);
     EXPECT_FLOAT_EQ(contents.Tiers.at(1).Parts, 1.5F);
     EXPECT_EQ(contents.Tiers.at(0).DropRate, "80%");
