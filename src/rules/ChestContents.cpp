@@ -1,6 +1,7 @@
 #include "rules/ChestContents.h"
 
 #include "config/config.pb.h"
+#include "engine/core/maths/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,8 @@ ChestContents ChestContents::Of(const Tables& tables, int chestId, int arenaLeve
     }
     ChestContents contents{.ChestId = chestId, .Type = chest->type()};
     contents.Quality = std::max(1, AtLevel(chest->quality(), arenaLevel));
-    contents.Gold = static_cast<std::int64_t>(std::lround(AtLevel(chest->gold(), arenaLevel)));
+    // The fraction is dropped, as the chest's previews show it.
+    contents.Gold = ToInt<std::int64_t>(AtLevel(chest->gold(), arenaLevel));
     contents.PartCount = AtLevel(chest->pices_count(), arenaLevel);
     const std::array parts{AtLevel(chest->ordinary_pices(), arenaLevel), AtLevel(chest->rare_pices(), arenaLevel),
                            AtLevel(chest->epic_pices(), arenaLevel), AtLevel(chest->legend_pices(), arenaLevel)};

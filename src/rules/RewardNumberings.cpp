@@ -144,9 +144,11 @@ Reward Pass(int kind, int rewardId, std::int64_t num, int moduleType) {
         return Make(RewardKind::ShipSkin, rewardId, 1);
     case 7:
         return Reward::Of(Currency::CrewToken, num);
-    case 8:
-        // Any module other than the first three is the ram.
-        return Make(RewardKind::ShipModulePart, rewardId, num, std::clamp(moduleType, 1, ModuleCount));
+    case 8: {
+        // Any module other than the first three is the ram, 0 and negatives included.
+        const bool isNamed = moduleType >= 1 && moduleType < ModuleCount;
+        return Make(RewardKind::ShipModulePart, rewardId, num, isNamed ? moduleType : ModuleCount);
+    }
     case 9:
         return Make(RewardKind::Crew, rewardId, num);
     case 10:

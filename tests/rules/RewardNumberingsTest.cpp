@@ -109,6 +109,8 @@ TEST(RewardNumberings, MailPassAdvertAndTopUp) {
         {"pass chest", RewardNumberings::Pass(5, 2, 1, 0), Thing(RewardKind::Chest, 2, 1, 5)},
         {"pass part: any other module is the ram", RewardNumberings::Pass(8, 6, 4, 9),
          Thing(RewardKind::ShipModulePart, 6, 4, 4)},
+        {"pass part: module 0 is the ram too", RewardNumberings::Pass(8, 6, 4, 0),
+         Thing(RewardKind::ShipModulePart, 6, 4, 4)},
         {"pass crew tokens", RewardNumberings::Pass(7, 0, 4, 0), Money(Currency::CrewToken, 4)},
         {"pass unknown", RewardNumberings::Pass(11, 0, 4, 0), Reward{}},
         {"advert crew tokens", RewardNumberings::Advert(3, 25), Money(Currency::CrewToken, 25)},
@@ -193,7 +195,7 @@ TEST(ChestContents, ReadsTheArenaLevelsColumnsAndWhatCannotDrop) {
     });
     const ChestContents contents = ChestContents::Of(tables, id, 1);
     EXPECT_EQ(contents.Quality, 2);
-    EXPECT_EQ(contents.Gold, 21);
+    EXPECT_EQ(contents.Gold, 20) << "the fraction dropped";
     EXPECT_EQ(contents.PartCount, 8);
     EXPECT_FLOAT_EQ(contents.Tiers.at(1).Parts, 1.5F);
     EXPECT_EQ(contents.Tiers.at(0).DropRate, "80%");

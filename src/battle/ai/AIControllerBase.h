@@ -40,8 +40,8 @@ protected:
 
     /// Once a team is close to winning, all bots make for the objective, unless the player is a beginner.
     template <class Limits>
-    static bool IsFinalRush(const Limits& limits, int progress) {
-        return PlayerScore() >= limits.seize_process_score() && progress >= limits.seize_process();
+    static bool IsFinalRush(const Limits& limits, float progress) {
+        return PlayerScore() >= limits.seize_process_score() && progress >= static_cast<float>(limits.seize_process());
     }
 
     Vec3 RandomWayPoint() const;

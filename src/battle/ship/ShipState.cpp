@@ -99,8 +99,9 @@ void ItemEffects::Pick(int id) {
         Log::Warning("there is no battle item {}", id);
         return;
     }
-    effects[id].ItemCd += static_cast<float>(row->dur());
-    effects[id].ItemParam = static_cast<float>(row->param());
+    // A repeated pick-up lengthens the effect at the strength of the first.
+    Effect& effect = effects.try_emplace(id, Effect{0, static_cast<float>(row->param())}).first->second;
+    effect.ItemCd += static_cast<float>(row->dur());
 }
 
 float ItemEffects::Remaining(int id) const {

@@ -45,6 +45,11 @@ void ChestContentsView::Show(int chestId, int arenaLevel, GlowRule glow) {
     ShowRates(contents, Rates);
 }
 
+void ChestContentsView::ShowLook(int quality) {
+    Chest->SetSprite(Sprite::Get(fmt::format("chests/chest{}", std::clamp(quality, 1, 4))));
+    Glow->SetColor(ChestLight::ForLook(quality));
+}
+
 void ChestContentsView::ShowCardPictures(bool isCaptains) {
     // A captain's card of each rarity: ordinary for the count, then rare, epic and legendary.
     constexpr std::array CaptainCards = {"CommonUI/captain_card1", "CommonUI/captain_card5", "CommonUI/captain_card9",

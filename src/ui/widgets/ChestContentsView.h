@@ -24,6 +24,9 @@ public:
     /// A chest that the tables lack shows the plain chest and no lines.
     void Show(int chestId, int arenaLevel, GlowRule glow = GlowRule::ByKind);
 
+    /// Draws the chest with the look that its slot shows, in place of the look of the arena level that it was won at.
+    void ShowLook(int quality);
+
     /// Marks the count and the gold of a best player's chest, which come twice over.
     void ShowDoubled(bool doubled);
 

@@ -95,6 +95,16 @@ TEST_F(ModeWidgets, TheStrongholdSaysWhoHoldsAndWhoCaptures) {
     EXPECT_TRUE(rig.ShowsText("即可获胜"));
     EXPECT_TRUE(Audio::IsPlaying(SoundMgr::AreaEnd));
     rig.Shoot("modes/stronghold_end_phase");
+
+    // The enemy leaves: the pulse stops, and the tip does not stay swollen where it stopped.
+    const auto texts = rig.FindAll("Stronghold/Text");
+    const Ref<Node> tip =
+        *std::ranges::find_if(texts, [](const Ref<Node>& text) { return text->Parent()->Name() == "Stronghold"; });
+    rig.RunFor(0.25f);
+    EXPECT_GT(tip->LocalScale().x, 1.05f);
+    battle.StrongholdIn = us;
+    rig.RunFor(0.1f);
+    EXPECT_FLOAT_EQ(tip->LocalScale().x, 1);
 }
 
 TEST_F(ModeWidgets, ThePointerToAZoneBehindTheViewPointsToTheSideItLiesOn) {

@@ -98,6 +98,26 @@ TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopH
     EXPECT_EQ(rig.StoredAccount().holidays_bought_size(), 2);
 }
 
+TEST(HolidaySales, ASaleThatShowsItsGemPriceIsPaidInGemsThoughItAlsoHasAGoldPrice) {
+    GameRig rig({}, {.Holidays = true});
+    HoldHolidays(rig);
+    EditRowForClients<Config::onsale_shop>(rig.TheServer().ServedTables(), FormattedSale, [](auto& row) {
+        row.set_cost_token(0);
+        row.set_cost_gem(50);
+        row.set_cost_gold(1'000'000);
+    });
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) { account.mutable_player()->set_gem(500); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    ShowSale(rig, "HolidayPromotionItem2T1");
+    const Server::Account before = rig.StoredAccount();
+    rig.Tap("ShopPanel/HolidayPromotionItem2T1/Buy");
+    rig.TapThroughReveal();
+    EXPECT_EQ(rig.StoredAccount().player().gem(), before.player().gem() - 50 + 60);
+    // The sale's gold and the chest's, with nothing paid.
+    EXPECT_GT(rig.StoredAccount().player().gold(), before.player().gold() + 2000);
+}
+
 TEST(HolidaySales, ASalesChestIsPreviewedWithATipThatPopsInAndOut) {
     GameRig rig({}, {.Holidays = true});
     HoldHolidays(rig);

@@ -29,7 +29,8 @@ void AIController::GetTPos1() {
 
 void AIController::GetTPos2() {
     const BattleInfo& battle = *BattleInfo::Ins;
-    if (IsFinalRush(*CfgMgr::Settings<Config::ai_other>(), std::max(battle.Team1Process, battle.Team2Process))) {
+    const int leading = std::max(battle.Team1Process, battle.Team2Process);
+    if (IsFinalRush(*CfgMgr::Settings<Config::ai_other>(), static_cast<float>(leading))) {
         shD = 100;
         tpos = shpos + RoamOffset();
     }

@@ -58,10 +58,11 @@ void HuSongAIController::GetTPos2() {
         tpos = shpos + offset;
     }
     // The table gives the threshold in percent of the path, as the stronghold's is given; the server reports a share.
-    const int percentCovered = ToInt(std::abs(battle.HuSongProcess) * 100);
+    const float percentCovered = std::abs(battle.HuSongProcess) * 100;
     if (IsFinalRush(*CfgMgr::Settings<Config::husong_ai_other>(), percentCovered)) {
         shD = 100;
-        tpos = shpos + RandomStation();
+        // Where the escort ship is now: a raider that went for a way point last followed it some time ago.
+        tpos = battle.HuSongShipPos + RandomStation();
     }
 }
 

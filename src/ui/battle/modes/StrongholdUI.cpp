@@ -148,7 +148,11 @@ void StrongholdUI::UpdateProcess() {
 void StrongholdUI::UpdateEndPhase(int ownScore) {
     const bool isWinHeldUp = lastIn == InZone::BothTeams && lastState == Battle::MyTeam() && ownScore >= LastTime;
     if (!isWinHeldUp) {
-        TipsAnim.Kill();
+        if (TipsAnim) {
+            // Stopped mid-pulse, the tip would stay swollen.
+            TipsAnim.Kill();
+            Tips->GetNode()->SetLocalScale(1);
+        }
     } else if (!TipsAnim) {
         Tips->UpdateValue("[[battle_tips5]]");
         TipsAnim = Tween::Sequence(this)

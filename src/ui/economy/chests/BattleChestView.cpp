@@ -19,6 +19,9 @@ constexpr int FirstNamedChest = 2;
 
 void BattleChestView::Show(const MyChest& chest) {
     Contents->Show(chest.BoxId, chest.Arena, ChestContentsView::GlowRule::ByLook);
+    if (CfgMgr::GetRecordById<Config::chest>(chest.BoxId)) {
+        Contents->ShowLook(chest.Quality);
+    }
     Contents->ShowDoubled(chest.Mvp);
     ChestContentsView::ShowRates(ChestContents::Of(CfgMgr::All(), chest.BoxId, chest.Arena), Rates);
     MVPBack->SetActive(chest.Mvp);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "net/AskUntilAnswered.h"
 #include "net/MainClient.h"
+#include "protocol/MessageValues.h"
 #include "rules/Chests.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/TextTipsMgr.h"
@@ -41,13 +42,6 @@ void RedrawSlots() {
     if (MainSceneMgr::Ins) {
         MainSceneMgr::Ins->InitBoxList();
     }
-}
-
-/// An enumeration's name as a toast shows it: "Err_NotIsVip" becomes "ErrNotIsVip".
-std::string ShownName(const std::string& name) {
-    std::string shown = name;
-    std::erase(shown, '_');
-    return shown;
 }
 
 } // namespace
@@ -194,7 +188,7 @@ Task<> OpenBoxDialogMgr::IUnlockBox() {
     if (result != Msg::OpenChestA::Success) {
         co_return;
     }
-    // The answer's slots have usually replaced the record already.
+    // The answer's slots have usually replaced the record already, with the chest's allowance of adverts.
     const Shared<MyChest> chest = SlotChest();
     if (chest && chest->State == MyChest::Locked) {
         chest->State = MyChest::Unlocking;
@@ -284,7 +278,7 @@ Task<> OpenBoxDialogMgr::ILineUp() {
     const LoadingGuard loading;
     const auto result = co_await MainClient::Ins->ChestLineUp(Index);
     if (result != Msg::ChestLineUpA::Success) {
-        MenuMgr::Ins->ShowTips(ShownName(Msg::ChestLineUpA::Rlt_Name(result)));
+        MenuMgr::Ins->ShowTips(ResultName(result));
     }
     HidePreview();
     CloseWithoutSound();

@@ -7,6 +7,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "net/MainClient.h"
+#include "protocol/MessageValues.h"
 #include "rules/Chests.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/art/CardResourceMgr.h"
@@ -79,7 +80,7 @@ Task<> GiftBoxDialog::IOpen() {
         const auto result = co_await MainClient::Ins->PickFreeChest();
         if (result != Msg::PickFreeChestA::Success) {
             pauseRow(false);
-            MenuMgr::Ins->ShowPromptDialog(Msg::PickFreeChestA::Rlt_Name(result), 1);
+            MenuMgr::Ins->ShowPromptDialog(ResultName(result), 1);
             co_return;
         }
     }

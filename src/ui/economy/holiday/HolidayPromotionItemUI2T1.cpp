@@ -73,11 +73,11 @@ void HolidayPromotionItemUI2T1::Buy() {
         return;
     }
     StartBuying();
-    // Gold is tried first, although gems are shown first.
-    if (ShopRd->cost_gold() != 0) {
-        BuyFor(Currency::Gold, ShopRd->cost_gold());
-    } else if (ShopRd->cost_gem() != 0) {
+    // The currency that the button shows, and the server charges.
+    if (ShopRd->cost_gem() != 0) {
         BuyFor(Currency::Gems, ShopRd->cost_gem());
+    } else if (ShopRd->cost_gold() != 0) {
+        BuyFor(Currency::Gold, ShopRd->cost_gold());
     } else if (MenuMgr::Ins->CheckTokenEnough(ShopRd->cost_token())) {
         const Ref<PromptDialogMgr> prompt = MenuMgr::Ins->ShowPromptDialog("[[buy_skin_tips]]", 2);
         prompt->SetParams({std::to_string(ShopRd->cost_token()), KeyOf(Rd->title_key())});

@@ -65,7 +65,8 @@ void PromotionCaptainUI::SureBuyIap() {
     Audio::Play(SoundMgr::ButtonOn);
     Paid->Run({.Cost = {Currency::RmbToken, Token},
                .Send = [this] { return IBuyIap(); },
-               .OnSuccess = {this, &PromotionCaptainUI::OnBought}});
+               .OnSuccess = {this, &PromotionCaptainUI::OnBought},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> PromotionCaptainUI::IBuyIap() {

@@ -75,7 +75,8 @@ void PromotionChestUI::Buy() {
     CardResourceMgr::Ins->ClearCards();
     Paid->Run({.Cost = {IsForGold ? Currency::Gold : Currency::Gems, Price},
                .Send = [this] { return IBuy(); },
-               .OnSuccess = {this, &PromotionChestUI::OnBought}});
+               .OnSuccess = {this, &PromotionChestUI::OnBought},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> PromotionChestUI::IBuy() {

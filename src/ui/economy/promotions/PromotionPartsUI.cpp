@@ -103,7 +103,8 @@ void PromotionPartsUI::Buy(int index) {
     }
     Paid->Run({.Cost = {Currency::Gems, Price},
                .Send = [this, index] { return IBuy(index); },
-               .OnSuccess = {this, [this, index] { OnBought(index); }}});
+               .OnSuccess = {this, [this, index] { OnBought(index); }},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> PromotionPartsUI::IBuy(int index) {
@@ -140,7 +141,8 @@ void PromotionPartsUI::SureBuyIap() {
     Audio::Play(SoundMgr::ButtonOn);
     Paid->Run({.Cost = {Currency::RmbToken, Token},
                .Send = [this] { return IBuyIap(); },
-               .OnSuccess = {this, &PromotionPartsUI::OnPackageBought}});
+               .OnSuccess = {this, &PromotionPartsUI::OnPackageBought},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> PromotionPartsUI::IBuyIap() {

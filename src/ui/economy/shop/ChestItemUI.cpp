@@ -33,7 +33,8 @@ void ChestItemUI::Init(const Msg::ShopChest& offer) {
         return;
     }
     const int look = Rules::AtArena(row->quality(), GameData::MyArenaLv());
-    GoldNum->SetText(std::to_string(static_cast<long long>(Rules::AtArena(row->gold(), GameData::MyArenaLv()))));
+    // In its shortest form: a whole amount has no fraction digits.
+    GoldNum->SetText(fmt::format("{}", Rules::AtArena(row->gold(), GameData::MyArenaLv())));
     const float legendary = Rules::AtArena(row->legend_pices(), GameData::MyArenaLv());
     OffBg->SetActive(legendary >= 1);
     OffValue->SetText("×" + std::to_string(static_cast<int>(legendary)));

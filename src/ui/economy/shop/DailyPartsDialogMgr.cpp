@@ -118,7 +118,8 @@ void DailyPartsDialogMgr::BuyPart(int index) {
     Audio::Play(SoundMgr::ButtonOn);
     Paid->Run({.Cost = {Currency::Gems, PackPrice()},
                .Send = [this, index] { return IBuy(index); },
-               .OnSuccess = {this, [this, index] { OnBought(index); }}});
+               .OnSuccess = {this, [this, index] { OnBought(index); }},
+               .ShowsRefusal = false});
 }
 
 Task<PaidOutcome> DailyPartsDialogMgr::IBuy(int index) {

@@ -57,7 +57,7 @@ ChestSlotUI::State StateOf(const Shared<MyChest>& chest) {
     if (chest->State == MyChest::Unlocking) {
         return IsReady(*chest) ? ChestSlotUI::Ready : ChestSlotUI::Unlocking;
     }
-    const bool hasPaidPass = GameData::BPInfo && GameData::BPInfo->vipstate() != 0;
+    const bool hasPaidPass = GameData::BPInfo && GameData::BPInfo->vipstate() >= 1;
     const bool canQueue = hasPaidPass && FirstSlot(IsUnlocking) != 0 && GameData::GetWaitOpenChest() == NoChest;
     return canQueue ? ChestSlotUI::CanQueue : ChestSlotUI::Locked;
 }
@@ -66,8 +66,10 @@ std::string_view HintFor(ChestSlotUI::State state) {
     if (state == ChestSlotUI::CanQueue) {
         return "[[line_up_enabel]]";
     }
-    const bool areAllLocked = FirstSlot([](const MyChest& chest) { return !IsLocked(chest); }) == 0;
-    return state == ChestSlotUI::Locked && areAllLocked ? "[[tap_to_unlock]]" : "";
+    // A chest whose timer is over does not keep the hint away.
+    const bool isAnyRunning =
+        FirstSlot([](const MyChest& chest) { return IsUnlocking(chest) || chest.State == MyChest::Queued; }) != 0;
+    return state == ChestSlotUI::Locked && !isAnyRunning ? "[[tap_to_unlock]]" : "";
 }
 
 } // namespace
