@@ -44,7 +44,9 @@ void OnCreateGroupV2Notify(const GroupRet& group) {
     NerioEvent::HandleCreateGroupV2Notify(group);
 }
 
-void OnCheckULNotify(const CheckULRet& check) {
+void OnCheckULNotify(const std::string& text) {
+    NerioUtil::Log("OnCheckULNotify ");
+    const CheckULRet check = CheckULRet::ParseJson(text);
     NerioUtil::Log("OnCheckULNotify " + check.ToString());
     NerioUtil::Log("HandleCheckULNotify ");
     if (NerioEvent::Instance().CheckULEvent.HasListeners()) {
@@ -124,7 +126,7 @@ const std::map<std::string, Handler> Handlers{
     {"OnQueryGroupKeyNotify", Reading(&NerioEvent::HandleQueryGroupKeyNotify<GroupRet>)},
     {"OnBindGroupNotify", Reading(&NerioEvent::HandleBindGroupNotify<GroupRet>)},
     {"OnCreateGroupV2Notify", Reading(&OnCreateGroupV2Notify)},
-    {"OnCheckULNotify", Reading(&OnCheckULNotify)},
+    {"OnCheckULNotify", &OnCheckULNotify},
     {"OnFeedbackNotify", Picking(&OnFeedbackNotify)},
     {"OnCheckNeedUpdateInfo", Picking(&OnCheckNeedUpdateInfo)},
     {"OnDownloadAppProgressChanged", Picking(&OnDownloadAppProgressChanged)},

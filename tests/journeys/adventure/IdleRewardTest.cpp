@@ -50,8 +50,14 @@ TEST(IdleReward, AnHourAwayShowsTheDialogOnceAndCollectingFliesAndGoesOn) {
     RestartAndFindTheSameRecord(rig);
 }
 
+/// Shows the subscription's marks while it lives: the journeys after it in this program run without them.
+struct SubscriptionShown {
+    SubscriptionShown() { GameConfig::ShowSubscribe = true; }
+    ~SubscriptionShown() { GameConfig::ShowSubscribe = false; }
+};
+
 TEST(IdleReward, WhileSubscribedTheGoldComesWithTheBonusThatTheBadgeAndTheMarkShow) {
-    GameConfig::ShowSubscribe = true;
+    const SubscriptionShown shown;
     GameRig rig;
     rig.EnterMenu([](Server::Account& account) {
         AwayFor(Hour + 60)(account);
