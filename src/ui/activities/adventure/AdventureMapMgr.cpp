@@ -140,6 +140,10 @@ Task<> AdventureMapMgr::INewIsland() {
     const int next = std::min(finished + 1, static_cast<int>(Islands.size()));
     CurTaskIslandId += 1;
     Islands[finished - 1]->ChangeState();
+    // The island after the one that opens is now the next to open, and its badge says so.
+    if (next + 1 <= static_cast<int>(Islands.size())) {
+        Islands[next]->ChangeState();
+    }
     Tween::MoveLocal(Map, CentreOn(next), GlideToNextSeconds).OnComplete(this, [this, next] {
         Islands[next - 1]->PlayerUnlockAnim();
     });
