@@ -1,6 +1,8 @@
 #include "ui/widgets/RewardView.h"
 
 #include "assets/SoundMgr.h"
+#include "battle/assets/ShipResources.h"
+#include "config/CfgMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
@@ -21,6 +23,22 @@ void RewardView::Show(const Reward& shown) {
     Count->GetNode()->SetActive(!count.empty() && (ShowsCountOfOne || reward.Count > 1));
     if (Name) {
         Name->UpdateValue(RewardLook::NameKey(reward));
+    }
+    ShowModule();
+}
+
+// Parts of one module say which; parts of a ship's every module, or of one drawn by chance, show the ship alone.
+void RewardView::ShowModule() {
+    if (!ModuleBadge) {
+        return;
+    }
+    const auto ship = reward.Kind == RewardKind::ShipModulePart && reward.Module != 0
+                          ? CfgMgr::GetRecordById<Config::ships>(reward.Id)
+                          : nullptr;
+    ModuleBadge->GetNode()->SetActive(ship != nullptr);
+    if (ship) {
+        ModuleBadge->SetSprite(ShipResources::GetShipAttrBgSprByQ(ship->quality()));
+        ModuleIcon->SetSprite(ShipResources::GetShipAttrSpr(reward.Module, ship->type(), ship->sub_batch()));
     }
 }
 

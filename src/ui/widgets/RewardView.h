@@ -10,7 +10,8 @@ class LanguageLabel;
 class Sprite;
 class Text;
 
-/// One reward on screen: its icon in the frame of its quality, "×count" and, where the template has one, its name.
+/// One reward on screen: its icon in the frame of its quality, "×count", the badge of the module that ship parts are
+/// for and, where the template has one, its name.
 /// A tap shows what it is: the screen's `OnDetails` if it set one, else a tip with the name.
 ///
 ///     <RewardIcon bind="Prize"/>                         <!-- content/widgets/shared/RewardIcon.xml -->
@@ -33,11 +34,15 @@ public:
     bool ShowsCountOfOne = true;
 
 private:
-    REFLECT(RewardView, Component, Fields(Icon, Frame, Count), Optional(Name), Actions(OnTap));
+    REFLECT(RewardView, Component, Fields(Icon, Frame, Count), Optional(Name, ModuleBadge, ModuleIcon), Actions(OnTap));
+
+    void ShowModule();
 
     Ref<Image> Icon;
     Ref<Image> Frame;
     Ref<Text> Count;
     Ref<LanguageLabel> Name;
+    Ref<Image> ModuleBadge;
+    Ref<Image> ModuleIcon;
     Reward reward;
 };

@@ -48,6 +48,8 @@ TEST(Adventure, TheFirstClaimPaysAndTheNextQuestGoesToItsScreen) {
     EXPECT_EQ(AdventureMapMgr::Ins->CurSelectedId, 1);
     EXPECT_EQ(panel.SelectedIndex(), 0);
     EXPECT_EQ(panel.QuestBlocks().size(), 8U);
+    // The first quest pays cannon parts, and its tile says which module they are for.
+    EXPECT_TRUE(rig.IsShown("QuestPanel/ModuleBadge"));
     rig.Shoot("adventure/quest");
 
     rig.Tap("Receive");
@@ -95,6 +97,7 @@ TEST(Adventure, AnIslandsLastChestUnlocksTheNextIslandOnceItsCardsAreSeen) {
     EXPECT_EQ(StoredQuest(rig), LastOfIsland1 + 1);
     rig.RunFor(0.5);
     rig.Shoot("adventure/island2");
+    EXPECT_EQ(rig.TextOf("Island3/LockPos/Text"), "即将解锁");
 
     rig.Tap("Arrow");
     rig.RunFor(1);
