@@ -4,6 +4,7 @@
 #include "rules/Fleet.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/Schedule.h"
+#include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
@@ -38,6 +39,9 @@ constexpr int InBattle = -2;
 
 constexpr int DaysOfClans = 30;
 
+/// From this arena on, a seeded player has sailed every chapter and holds a record of the endless voyage.
+constexpr int FirstVoyagerArena = 4;
+
 /// A score in the arena, anywhere between its threshold and the next one.
 int ScoreIn(const Tables& tables, RandomGenerator& random, int arenaIndex) {
     const auto& arenas = tables.Get<Config::arena>()->records();
@@ -54,6 +58,21 @@ std::int64_t AwayFor(RandomGenerator& random) {
     }
     return draw < 9 ? random.Range(12 * Schedule::Hour, 3 * Schedule::Day)
                     : random.Range(3 * Schedule::Day, 9 * Schedule::Day);
+}
+
+/// The record of the endless voyage with the player's own ship: higher arenas sail further, and each player set his a
+/// day or more ago. It draws nothing, so that the rest of the world comes out as it would without it.
+void GiveVoyageRecord(Account& account, int arena, int index) {
+    if (arena < FirstVoyagerArena) {
+        return;
+    }
+    ChapterProgress& chapters = *account.mutable_chapters();
+    chapters.set_chapters_cleared(FinalMode::Chapter - 1);
+    FinalModeRecord& record = *chapters.add_final_records();
+    record.set_ship(account.player().nowship());
+    record.set_level(3 * arena + index % 5);
+    record.set_made_at(WorldClock::Now() - (1 + index % 9) * Schedule::Day);
+    chapters.set_first_final_record_at(record.made_at());
 }
 
 Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id, int index) {
@@ -78,6 +97,7 @@ Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id,
     player.set_islvup(0);
     Rankings::AddWeekScore(account, random.Range(0, 30 * arena));
     SeededFleet::Equip(tables, random, account);
+    GiveVoyageRecord(account, arena, index);
     return account;
 }
 

@@ -5,6 +5,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/core/time/Time.h"
 #include "net/MainClient.h"
+#include "server/world/Seeding.h"
 #include "tests/journeys/preparation/PreparationRig.h"
 #include "ui/activities/chapters/Chapters.h"
 #include "ui/battle/chapter/buffs/PveChooseBuffItemUI.h"
@@ -204,6 +205,7 @@ TEST(Chapter, RewardsAreClaimedInOrder) {
     rig.Tap("Chapter2");
     rig.WaitFor("PveRewardListDialog/Btn");
     EXPECT_TRUE(rig.ShowsText("先领取第2关的奖励"));
+    rig.Photograph("chapter_rewards_4x3");
     for (int claimed = 1; claimed <= 2; ++claimed) {
         ASSERT_EQ(rig.FindAll("PveRewardListDialog/Btn").size(), 1);
         rig.Tap("PveRewardListDialog/Btn");
@@ -269,4 +271,19 @@ TEST(Chapter, TheFinalModeHasARankingAndRewardsOfItsOwn) {
 
     EXPECT_EQ(Chapters::BandText(Chapters::BandOf(5)), "4~10");
     EXPECT_EQ(Chapters::BandText(Chapters::BandOf(0)), "201~1000");
+}
+
+TEST(Chapter, TheWorldsVoyagersFillTheFinalModesRanking) {
+    ChapterRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.StandInMenu([](Server::Account& account) {
+        ChapterRig::GiveFleet(account);
+        account.mutable_chapters()->set_chapters_cleared(10);
+        account.mutable_chapters()->mutable_rewards_claimed()->Resize(10, 3);
+    });
+    rig.ChooseMode("Btn3", "PvePanel");
+    EXPECT_FALSE(GameData::IsMe(GameData::PveInfo->bester().playerid()));
+    rig.Tap("Chapter11/RankBtn");
+    rig.WaitFor("PveFMRankPanel/Player");
+    EXPECT_GE(rig.FindAll("PveFMRankPanel/Player").size(), 2U);
+    rig.Photograph("final_ranking_world");
 }
