@@ -65,6 +65,18 @@ TEST_F(Chapters, TheLastLevelOpensTheNextChapterAndEachRewardPaysOnce) {
 }
 
 TEST_F(Chapters, TheFinalModeRanksRationsAndPaysWeekly) {
+    // The world's voyagers hold the ranking until they are sent away, and the player sails alone.
+    EXPECT_NE(Progress().bester().playerid(), sailor.Id);
+    EXPECT_GT(Progress().bester().bestlevel(), 0);
+    std::vector<std::int64_t> voyagers;
+    for (const auto& [id, account] : server->Players().All()) {
+        if (account.chapters().final_records_size() > 0) {
+            voyagers.push_back(id);
+        }
+    }
+    for (const std::int64_t id : voyagers) {
+        server->Players().Edit(id, [](Server::Account& account) { account.mutable_chapters()->clear_final_records(); });
+    }
     server->Players().Edit(sailor.Id,
                            [](Server::Account& account) { account.mutable_chapters()->set_chapters_cleared(10); });
     for (int run = 0; run < Data().Settings<Config::pve_config>()->f_mode_times(); ++run) {
