@@ -14,6 +14,7 @@
 #include "rules/Quests.h"
 #include "ui/activities/adventure/AdventureUIMgr.h"
 #include "ui/activities/adventure/IslandBaseMgr.h"
+#include "ui/common/TopInfoMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(AdventureMapMgr);
@@ -65,6 +66,8 @@ void AdventureMapMgr::OnStart() {
 void AdventureMapMgr::OnEnable() {
     if (MenuMgr::Ins) {
         MenuMgr::Ins->SetBackCallBack({this, &AdventureMapMgr::Back});
+        // The panel has a back button of its own.
+        MenuMgr::Ins->TopMgr->BackBtn->SetActive(false);
     }
     StopTask("IFish");
     Start(IFish(), "IFish");
