@@ -106,7 +106,8 @@ TEST(ChannelSignIn, TheChannelsGiftIsSeenOnceADay) {
     rig.Shoot("activities/channel_sign");
     EXPECT_FALSE(rig.IsShown("YiriChannelSignDialog/ToStore"));
     EXPECT_FALSE(GameData::NewChannelSignTime());
-    rig.Tap("YiriChannelSignDialog/Close");
+    // Closed by the back key as by its button, it takes the menu's mark with it.
+    rig.PressBack();
     rig.RunUntil([] { return !Scenes::Find("YiriChannelSignDialog"); });
     EXPECT_FALSE(rig.IsShown("ChannelSignBtn/CanReceiveIcon"));
 }
