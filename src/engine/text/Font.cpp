@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Typeface.h"
 
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
 #include <map>
@@ -13,7 +14,7 @@ namespace {
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
-/// Of the em.
+/// Of the em, for pictograph fonts that come in one regular weight alone.
 constexpr float PictographEmbolden = 0.035F;
 
 /// Keeps fontconfig's tables for as long as fonts may be asked for.
@@ -87,14 +88,25 @@ Typeface* Font::Lender(char32_t code) {
     // Fontconfig ranks a bold face above the pictograph font for the emoji that both have, which would draw a line
     // of them in two hands.
     if (IsPictograph(code)) {
-        // Fontconfig answers with another family when this one is not installed, which must not be thickened.
-        Typeface* pictographs = Match(std::string(PictographName), code);
-        if (pictographs != nullptr && pictographs->Family() == PictographName && pictographs->Find(code).Index != 0) {
-            // Its strokes are drawn for a regular weight, and would look faint among bold letters.
-            pictographs->SetEmbolden(PictographEmbolden);
-            return pictographs;
+        for (const std::string_view family : PictographNames) {
+            if (Typeface* pictographs = PictographFace(family, code)) {
+                return pictographs;
+            }
         }
     }
     Typeface* other = Match(name, code);
     return other != nullptr ? other : own;
+}
+
+Typeface* Font::PictographFace(std::string_view family, char32_t code) {
+    // Fontconfig answers with another family when this one is not installed, which must not be thickened.
+    Typeface* face = Match(fmt::format("{}:bold", family), code);
+    if (face == nullptr || face->Family() != family || face->Find(code).Index == 0) {
+        return nullptr;
+    }
+    // Strokes drawn for a regular weight would look faint among bold letters.
+    if (!face->IsBold()) {
+        face->SetEmbolden(PictographEmbolden);
+    }
+    return face;
 }

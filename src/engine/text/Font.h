@@ -10,9 +10,11 @@ class Typeface;
 class Font {
 public:
     static constexpr std::string_view DefaultName = "Noto Sans CJK SC:bold";
-    /// Where emoji and other pictographs come from first, so that a line of them is drawn in one hand. Colour emoji
-    /// fonts hold bitmaps, which faces cannot scale; this one draws them as outlines in the text's colour.
-    static constexpr std::string_view PictographName = "Symbola";
+    /// Where emoji and other pictographs come from first, so that a line of them is drawn in one hand: the first of
+    /// these families that is installed and has the character. Colour emoji fonts hold bitmaps, which faces cannot
+    /// scale; these draw them as outlines in the text's colour. The first knows the emoji of recent years, which the
+    /// second lacks.
+    static constexpr std::string_view PictographNames[] = {"Noto Emoji", "Symbola"};
 
     /// Emoji, dingbats, weather, game and transport signs: the blocks whose characters a player types for a face or a
     /// thing, rather than as a letter.
@@ -29,6 +31,8 @@ private:
 
     /// The face that draws a character which the font's own face lacks; the own face, with its empty box, if none does.
     Typeface* Lender(char32_t code);
+    /// Null when that family is not installed or lacks the character.
+    static Typeface* PictographFace(std::string_view family, char32_t code);
 
     std::string name;
     Typeface* own;

@@ -61,6 +61,10 @@ std::string_view Typeface::Family() const {
     return face->family_name != nullptr ? face->family_name : "";
 }
 
+bool Typeface::IsBold() const {
+    return (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
+
 Typeface::Glyph Typeface::Find(char32_t code) {
     const auto [entry, isNew] = glyphs.try_emplace(code);
     if (isNew) {

@@ -35,6 +35,7 @@ public:
 
     int Id() const { return id; }
     std::string_view Family() const;
+    bool IsBold() const;
     /// Thickens every stroke by that share of the em, for a light face drawn beside bold text.
     void SetEmbolden(float share) { embolden = share; }
     Glyph Find(char32_t code);

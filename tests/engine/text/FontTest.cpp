@@ -7,8 +7,9 @@
 
 namespace {
 
-/// What players put in a line of chat: faces, hands, hearts, and the things of a sea battle.
-constexpr std::u32string_view TypedEmoji = U"😀😂🤣😭😡😍😎🤔👍👏🙏💪❤🎉🎁🚢⚓🌊🔥💯✨⭐🏆💰⚔💣";
+/// What players put in a line of chat: faces, hands, hearts, and the things of a sea battle, with some of the emoji
+/// that phones have offered only in recent years.
+constexpr std::u32string_view TypedEmoji = U"😀😂🤣😭😡😍😎🤔👍👏🙏💪❤🎉🎁🚢⚓🌊🔥💯✨⭐🏆💰⚔💣🥰🥺🤩🦈🪝🪸🫠🫡🫶";
 
 } // namespace
 

@@ -49,8 +49,11 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     rig.WaitFor("BpBoxPanel");
     rig.RunFor(1);
     rig.Shoot("activities/advert_chest_preview");
+    // One close button in view: the front dialog's.
+    EXPECT_FALSE(rig.IsShown("MainAdDialog/Close"));
     rig.PressBack();
     rig.RunUntil([] { return !Scenes::Find("BpBoxPanel"); });
+    EXPECT_TRUE(rig.IsShown("MainAdDialog/Close"));
 
     // Without the pass VIP, its offer stands below the ladder, and opens the pass VIP's dialog.
     rig.Tap("MainAdDialog/BpBg");

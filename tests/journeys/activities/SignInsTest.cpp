@@ -6,6 +6,7 @@
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/signin/SignSceneMgr.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,41 @@ constexpr int DayLength = 24 * 3600;
 constexpr int DailyGold = 100;
 
 void OpenSignIn(GameRig& rig) {
-    MenuMgr::Ins->ShowSign();
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->SignItem);
     rig.WaitFor("SignPanel");
     rig.RunFor(1);
+}
+
+Msg::SignItem Pieces(int shipId, int captainId, Msg::ModuleType module, int count) {
+    Msg::SignItem item;
+    item.set_itemtype(Msg::SignItem::Pice);
+    item.mutable_pices()->set_shipcfgid(shipId);
+    item.mutable_pices()->set_capcfgid(captainId);
+    item.mutable_pices()->set_picetype(module);
+    item.mutable_pices()->set_picecnt(count);
+    return item;
+}
+
+Msg::SignItem Amount(Msg::SignItem::SignItemType type, int num) {
+    Msg::SignItem item;
+    item.set_itemtype(type);
+    item.set_num(num);
+    return item;
+}
+
+/// Days after the first three of the cycle bring every kind of card: a captain's pieces, a module's, a ship's to be
+/// drawn, gems and crew tokens.
+void MixTheCycle(Server::Account& account) {
+    auto& items = *account.mutable_sign_in()->mutable_daily_items();
+    const std::vector<Msg::SignItem> mixed = {
+        Pieces(0, 3, Msg::MT_Armor, 6), Pieces(2, 0, Msg::MT_Cannon, 8),      Pieces(4, 0, Msg::MT_Err, 10),
+        Amount(Msg::SignItem::Gem, 20), Amount(Msg::SignItem::CrewToken, 30),
+    };
+    for (int i = 0; i < std::ssize(mixed) && 3 + i < items.size(); ++i) {
+        *items.Mutable(3 + i) = mixed[i];
+    }
 }
 
 } // namespace
@@ -29,6 +62,7 @@ TEST(DailySignIn, TwoDaysLaterTheFreeClaimAndThenAMadeUpDayForGems) {
     GameRig rig;
     rig.EnterMenu();
     AwaitQuiet(rig);
+    rig.EditAccount(MixTheCycle);
     OpenSignIn(rig);
     rig.Shoot("activities/daily_sign_none_left");
     EXPECT_FALSE(rig.IsShown("SignPanel/ReceiveBtn2"));
@@ -72,7 +106,8 @@ TEST(ChannelSignIn, TheChannelsGiftIsSeenOnceADay) {
     rig.Shoot("activities/channel_sign");
     EXPECT_FALSE(rig.IsShown("YiriChannelSignDialog/ToStore"));
     EXPECT_FALSE(GameData::NewChannelSignTime());
-    rig.Tap("YiriChannelSignDialog/Close");
+    // Closed by the back key as by its button, it takes the menu's mark with it.
+    rig.PressBack();
     rig.RunUntil([] { return !Scenes::Find("YiriChannelSignDialog"); });
     EXPECT_FALSE(rig.IsShown("ChannelSignBtn/CanReceiveIcon"));
 }

@@ -10,6 +10,7 @@
 #include "ui/activities/tasks/DailyTaskSceneMgr.h"
 #include "ui/activities/tasks/TaskBoxDialog.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,9 @@ TEST(Tasks, AnAchievementsStarIsClaimedForItsGems) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_wintimes(3); });
     AwaitQuiet(rig);
     rig.Await(MainClient::Ins->GetAchievement());
-    MenuMgr::Ins->ChangeToAchievement();
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    rig.Tap(MenuMgr::Ins->LMM->AchievementItem);
     rig.WaitFor("AchievementPanel");
     rig.RunFor(1);
     rig.Shoot("activities/achievements");

@@ -6,6 +6,7 @@
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/WorldClock.h"
+#include "ui/activities/prompts/NoticeMgr.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -13,6 +14,11 @@ void ClanJourney::OpenClanScene(GameRig& rig) {
     MenuMgr::Ins->ChangeToGuild();
     rig.WaitFor("GuildPanel");
     rig.RunFor(1);
+}
+
+void ClanJourney::AwaitNoticesGone(GameRig& rig) {
+    constexpr float Longest = 15;
+    rig.RunUntil([] { return !NoticeMgr::Ins && MenuMgr::Ins->Notices.empty(); }, Longest);
 }
 
 void ClanJourney::Found(GameRig& rig, const std::string& name, int conditionSteps) {

@@ -19,6 +19,9 @@ void Found(GameRig& rig, const std::string& name, int conditionSteps);
 /// Searches for a clan by name on the search tab.
 void Search(GameRig& rig, const std::string& name);
 
+/// Waits until the banners of the clan's news have come and gone, so that a picture shows the screen under them.
+void AwaitNoticesGone(GameRig& rig);
+
 /// Closes the pop-ups that greet a player back in the menu on a new day.
 void CloseGreetings(GameRig& rig);
 

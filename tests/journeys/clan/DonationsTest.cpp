@@ -58,7 +58,7 @@ CHILD_ROLE(Asker) {
     // The others give only once he has seen his request wait alone.
     ChildRole::Ask("asked");
     rig.RunUntil([&] { return CannonParts(ship) > before; }, 60);
-    rig.RunFor(0.5);
+    ClanJourney::AwaitNoticesGone(rig);
     rig.Shoot("clan/request_own");
     ChildRole::Ask("seen");
 }

@@ -73,7 +73,7 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.Shoot("clan/before_level");
     rig.Tap("ClanLvUpDialog/LvUpBtn");
     rig.RunUntil([] { return GameData::MyPlayerInfo->clanLv == 2; }, 5);
-    rig.RunFor(0.5);
+    ClanJourney::AwaitNoticesGone(rig);
     rig.Shoot("clan/levelled");
     EXPECT_EQ(OwnClan(rig).lv(), 2);
     rig.Tap("ClanLvUpDialog/Close");
@@ -86,7 +86,7 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.RunFor(1);
     rig.Tap("SendWageBtn");
     rig.RunUntil([] { return GameData::MyPlayerInfo->canReceiveWage > 0; }, 5);
-    rig.RunFor(0.5);
+    ClanJourney::AwaitNoticesGone(rig);
     rig.Shoot("clan/wages");
     rig.Tap("ReceiveWageBtn");
     rig.RunFor(2);

@@ -8,6 +8,7 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ TEST(MonthlyCard, PaidOnThePageItsChestOpensItsFirstDayIsClaimedAndEachNewDayPay
     rig.Tap("VipItem");
     rig.WaitFor("VipDialog/HasBuyIcon");
     EXPECT_FALSE(rig.IsShown("VipDialog/Btn"));
+    rig.RunFor(1);
     rig.Shoot("payments/monthly_card_running");
     rig.Tap("VipDialog/CloseBtn");
     rig.RunUntil([] { return !Scenes::Find("VipDialog"); });
@@ -232,7 +234,7 @@ TEST(Subscription, ACancelledPageChangesNothingAndAPaidOneRaisesTheBonusesOfTheS
     EXPECT_FALSE(rig.CanReach("SystemPanel/Confirm"));
     rig.Tap("SystemPanel/Cancel");
     rig.Tap("SubscribeDialog/Close");
-    rig.RunUntil([] { return !Scenes::Find("SubscribeDialog"); });
+    rig.RunUntil([] { return !Scenes::Find("SubscribeDialog") && !TextTipsMgr::Ins; }, 10);
     rig.RunFor(1);
     rig.Shoot("payments/daily_tasks_subscribed");
 

@@ -101,12 +101,12 @@ TEST(Chat, AWorldLineKeepsItsEmojiAndALongOneStopsAtTheLimitWithAWord) {
     MenuMgr::Ins->ShowChat();
     rig.WaitFor("ChatDialog/WorldLines");
     rig.RunFor(1);
-    rig.TypeInto("WorldInput", "好风😀❤️👍😂🎉🚢");
+    rig.TypeInto("WorldInput", "好风😀❤️👍😂🎉🚢🥰🫡");
     EXPECT_FALSE(TextTipsMgr::Ins);
     rig.Tap("WorldSend");
     rig.RunUntil([] {
         return std::ranges::any_of(GameData::WorldChats, [](const auto& line) {
-            return GameData::IsMe(line.second->senderId) && line.second->msg.ends_with(",好风😀❤️👍😂🎉🚢");
+            return GameData::IsMe(line.second->senderId) && line.second->msg.ends_with(",好风😀❤️👍😂🎉🚢🥰🫡");
         });
     });
     rig.RunFor(0.5f);

@@ -3,6 +3,7 @@
 #include "battle/assets/ShipResources.h"
 #include "data/GameData.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "platform/plugin/MorvanePlugin.h"
@@ -30,6 +31,10 @@ void YiriChannelSignDialogMgr::OnCreate() {
 
 void YiriChannelSignDialogMgr::OnDestroy() {
     Ins = nullptr;
+    // The back key closes the dialog without its close button, and the menu's mark must still go.
+    if (MainSceneMgr::Ins && !Scenes::IsLeaving()) {
+        MainSceneMgr::Ins->CheckShowChannelSignIcon();
+    }
 }
 
 void YiriChannelSignDialogMgr::Init() {

@@ -26,7 +26,7 @@ void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float dro
 
 void DialogDrop::OnAfterFrame() {
     constexpr float Margin = 8;
-    // Room for the title ribbon and the close button of the dialog behind.
+    // Room for the title ribbon of the dialog behind.
     constexpr float StackDrop = 104;
     SetEnabled(false);
     if (!Frame || !Layer) {
@@ -39,4 +39,19 @@ void DialogDrop::OnAfterFrame() {
     }
     const float room = (Layer->Size().y - Frame->Size().y) / 2 - Margin;
     Frame->SetAnchoredY(Frame->AnchoredPosition().y - std::clamp(room, 0.0F, drop));
+    HideCloseBehind();
+}
+
+void DialogDrop::HideCloseBehind() {
+    const Ref<Node> close = Behind ? Behind->GetNode()->Find("Close") : nullptr;
+    if (close && close->Active() && !HiddenClose) {
+        close->SetActive(false);
+        HiddenClose = close;
+    }
+}
+
+void DialogDrop::OnDestroy() {
+    if (HiddenClose && !HiddenClose->IsDoomed()) {
+        HiddenClose->SetActive(true);
+    }
 }

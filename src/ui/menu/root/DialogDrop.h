@@ -6,7 +6,9 @@ class Rect;
 
 /// Lowers a dialog's frame by a drop, and further where it stands over another dialog until its top is well below
 /// that one's, as far as the screen allows, once its opener has filled it: many frames take their height from what
-/// Init puts in them, which comes after the dialog has been placed in its layer.
+/// Init puts in them, which comes after the dialog has been placed in its layer. The close button of the dialog behind
+/// hides while this one stands in front of it, since the two would stand side by side; the back key and this dialog's
+/// own button close the front one first.
 class DialogDrop : public Component {
 public:
     /// Lowers that frame in its layer at the end of this frame's steps, before it is first drawn.
@@ -16,10 +18,14 @@ private:
     REFLECT(DialogDrop, Component);
 
     void OnAfterFrame() override;
+    void OnDestroy() override;
+    void HideCloseBehind();
 
     Ref<Rect> Frame;
     Ref<Rect> Layer;
-    /// The frame of the dialog behind, whose title and close button stay in view above this one.
+    /// The frame of the dialog behind, whose title stays in view above this one.
     Ref<Rect> Behind;
     float Drop = 0;
+    /// The close button of the dialog behind, hidden while this one stands in front of it.
+    Ref<Node> HiddenClose;
 };

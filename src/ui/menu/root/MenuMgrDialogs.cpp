@@ -44,8 +44,8 @@ Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
 }
 
 // A dialog stands in the middle of the room below the top bar, and one opened over another with its top lower than
-// the other's, so that the title and the close button of the one behind stay in view above it; as far as the screen
-// allows, once it is filled.
+// the other's, so that the title of the one behind stays in view above it, as far as the screen allows, once it is
+// filled.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     constexpr float HalfTopBar = 52;
     const Ref<Node> bg = dialog->Find("Bg");
