@@ -42,6 +42,7 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     AwaitQuiet(rig);
     EXPECT_EQ(rig.StoredAccount().player().gold(), gold + FirstRungGold);
     EXPECT_TRUE(rig.IsShown("Rung1/CompletedIcon"));
+    EXPECT_EQ(rig.TextOf("AdGem"), "4/5");
     rig.Shoot("activities/advert_ladder_claimed");
 
     // The chest at the top of the ladder shows what it holds.
@@ -66,6 +67,7 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     rig.MoveDate(DayLength);
     rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs; }, 5);
     EXPECT_FALSE(rig.IsShown("Rung1/CompletedIcon"));
+    EXPECT_EQ(rig.TextOf("AdGem"), "5/5");
 
     // Bought from here, the VIP's offer leaves the ladder at once.
     rig.Tap("MainAdDialog/BpBg");

@@ -21,6 +21,8 @@ TEST(NewPlayerScore, TiersAreClaimedInTurnOnceTheBestScoreReachesThem) {
     GameRig rig;
     rig.EnterMenu([](Server::Account& account) {
         account.set_joined_at(0);
+        // A best score never lies below the current one.
+        account.mutable_player()->set_score(120);
         account.mutable_player()->set_bestscore(120);
     });
     rig.WaitFor("NewPlayerScoreDialog");

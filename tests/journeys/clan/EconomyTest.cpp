@@ -4,6 +4,7 @@
 #include "server/records/ClanRecords.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/journeys/menu/BarCounts.h"
+#include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -145,6 +146,8 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.RunFor(0.5);
 
     rig.EditAccount([](Server::Account& account) { account.mutable_player()->set_clantoken(500); });
+    // The tokens come in behind every screen's back; the page shows them as it does after any change of its own.
+    GuildMainMgr::Ins->RefreshTokens();
     rig.Tap("ShopBtn");
     rig.WaitFor("ClanShopDialog");
     rig.RunFor(1);

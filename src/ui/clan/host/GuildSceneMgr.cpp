@@ -4,7 +4,6 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "data/LanguagesTool.h"
 #include "data/Presence.h"
 #include "data/records/MyClanMatchRoom.h"
 #include "engine/audio/Audio.h"
@@ -161,8 +160,8 @@ void GuildSceneMgr::SetInBattle(bool isIn) {
         if (isIn) {
             shop->SetTipsText("", "");
         } else {
-            shop->SetTipsText("[[unlock_condition]]",
-                              LanguagesTool::ConvertKey("league_lv") + std::to_string(Unlocks::Thresholds()->shop()));
+            // The same tip as the menu's lock gives the button.
+            shop->SetTipsText("[[unlock_condition]]", Unlocks::LeagueName(Unlocks::Thresholds()->shop()));
         }
         shop->SetInteractable(unlocked && !isIn, "");
     }

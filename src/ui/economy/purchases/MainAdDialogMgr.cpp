@@ -14,6 +14,7 @@
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(MainAdDialogMgr);
@@ -93,6 +94,10 @@ void MainAdDialogMgr::CheckBtns() {
         ShowRung(Items[i], i < watched, i >= watched, i == watched);
     }
     ShowRung(BoxIcon->GetNode()->Parent(), watched > ChestRung, watched <= ChestRung, watched == ChestRung);
+    // The main panel's count of adverts left stands behind the dialog.
+    if (MainSceneMgr::Ins) {
+        MainSceneMgr::Ins->SetAdGemTimes();
+    }
 }
 
 void MainAdDialogMgr::CheckVip() {

@@ -2,7 +2,6 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "data/LanguagesTool.h"
 #include "engine/os/Input.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/controls/Button.h"
@@ -12,6 +11,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/match/ActiveMatchCardUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/MenuGuide.h"
 
 #include <algorithm>
@@ -58,10 +58,9 @@ void ChooseBattleModeMgr::ShowLocks() {
     const MyPlayer& player = *GameData::MyPlayerInfo;
     ShowLock(*Btn2, *UnlockText, player.fightTimes < needs->team_battle(), std::to_string(needs->team_battle()));
     ShowLock(*Btn3, *UnlockText2, GameData::GetArenaLvByScore(player.bestScore) < needs->pve(),
-             LanguagesTool::ConvertKey(fmt::format("league_lv{}", needs->pve())));
+             Unlocks::LeagueName(needs->pve()));
     EventCard->IsLocked = player.lv < needs->guild();
-    ShowLock(*Btn4, *UnlockText3, EventCard->IsLocked,
-             LanguagesTool::ConvertKey("lv") + std::to_string(needs->guild()));
+    ShowLock(*Btn4, *UnlockText3, EventCard->IsLocked, Unlocks::LevelText(needs->guild()));
 }
 
 void ChooseBattleModeMgr::Btn1Callback() {

@@ -1,7 +1,6 @@
 #include "ui/menu/root/MenuMgr.h"
 
 #include "data/GameData.h"
-#include "data/LanguagesTool.h"
 #include "engine/ui/Text.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
@@ -21,13 +20,11 @@ void Lock(const Ref<Node>& button, bool isUnlocked, std::string_view tip, const 
 }
 
 void LockByArena(const Ref<Node>& button, int arena) {
-    Lock(button, Unlocks::ArenaLevel() >= arena, "[[unlock_condition]]",
-         LanguagesTool::ConvertKey(fmt::format("league_lv{}", arena)));
+    Lock(button, Unlocks::ArenaLevel() >= arena, "[[unlock_condition]]", Unlocks::LeagueName(arena));
 }
 
 void LockByLevel(const Ref<Node>& button, int level) {
-    Lock(button, GameData::MyPlayerInfo->lv >= level, "[[unlock_condition]]",
-         LanguagesTool::ConvertKey("lv") + std::to_string(level));
+    Lock(button, GameData::MyPlayerInfo->lv >= level, "[[unlock_condition]]", Unlocks::LevelText(level));
 }
 
 void ShowDot(const Ref<Node>& button, bool isShown) {

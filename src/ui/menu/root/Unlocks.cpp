@@ -1,6 +1,7 @@
 #include "ui/menu/root/Unlocks.h"
 
 #include "data/GameData.h"
+#include "data/LanguagesTool.h"
 #include "platform/plugin/MorvanePlugin.h"
 
 #include <algorithm>
@@ -20,6 +21,14 @@ int Unlocks::ArenaLevel() {
 
 bool Unlocks::HasFinishedTraining() {
     return GameData::MyPlayerInfo->tranningProgress >= TrainingDone;
+}
+
+std::string Unlocks::LeagueName(int arenaLevel) {
+    return LanguagesTool::ConvertKey(fmt::format("league_lv{}", arenaLevel));
+}
+
+std::string Unlocks::LevelText(int playerLevel) {
+    return LanguagesTool::ConvertKey("lv") + std::to_string(playerLevel);
 }
 
 bool Unlocks::HasIdledFor(int profitLevel) {

@@ -3,6 +3,8 @@
 #include "config/CfgMgr.h"
 #include "protocol/msg.pb.h"
 
+#include <string>
+
 /// What the player has reached, for the menu's locks, badges and pop-ups.
 namespace Unlocks {
 
@@ -13,6 +15,13 @@ Row<Config::unlock_sys> Thresholds();
 int ArenaLevel();
 
 bool HasFinishedTraining();
+
+// The parameters of the tips that say what opens a locked feature.
+
+/// The name of the league of that arena level ("[[league_lv3]]" in the current language).
+std::string LeagueName(int arenaLevel);
+/// The level prefix with the digits of the level after it.
+std::string LevelText(int playerLevel);
 
 /// Whether the idle earnings have gathered for as long as that entry of their levels asks.
 bool HasIdledFor(int profitLevel);
