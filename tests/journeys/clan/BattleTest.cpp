@@ -61,6 +61,18 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.Shoot("clan/boss_page");
     EXPECT_EQ(rig.TextOf("BossHpText").back(), 'k');
 
+    // The rules give the brackets of the boss's own level.
+    rig.Tap("BossRules");
+    rig.WaitFor("BossBattleRulesDialog/Close");
+    rig.RunFor(0.5);
+    const auto shownLevel = CfgMgr::GetRecordByLv<Config::boss_lv>(std::max(BossBattleSceneMgr::Ins->Lv, 1));
+    EXPECT_EQ(rig.FindAll("BossBattleRulesDialog/Brackets/Rank").size(),
+              static_cast<size_t>(shownLevel->kill_rank_size()));
+    EXPECT_TRUE(rig.ShowsText(fmt::format("{}:", shownLevel->kill_rank(0))));
+    rig.Shoot("clan/boss_rules");
+    rig.Tap("BossBattleRulesDialog/Close");
+    rig.RunUntil([&] { return !rig.IsShown("BossBattleRulesDialog"); });
+
     // Two seeded players have joined meanwhile, and hit the boss.
     std::vector<Server::PlayerId> mates;
     for (const auto& [id, account] : rig.TheServer().Players().All()) {
