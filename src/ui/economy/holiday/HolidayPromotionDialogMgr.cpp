@@ -15,14 +15,10 @@
 
 REGISTER(HolidayPromotionDialogMgr);
 
-namespace {
-
-Color ColorOf(const google::protobuf::RepeatedField<float>& channels) {
+Color HolidayPromotionDialogMgr::ColorOf(const google::protobuf::RepeatedField<float>& channels) {
     const auto channel = [&](int index) { return index < channels.size() ? channels.Get(index) : 1.0f; };
     return {channel(0), channel(1), channel(2), 1};
 }
-
-} // namespace
 
 void HolidayPromotionDialogMgr::OnCreate() {
     Ins = this;

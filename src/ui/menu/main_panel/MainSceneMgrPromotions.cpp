@@ -76,11 +76,6 @@ std::vector<Shared<Msg::ShopPromotion>> LiveShopPromotions() {
     return live;
 }
 
-template <class Channels>
-Color ColorOf(const Channels& rgb) {
-    return {Entry(rgb, 0), Entry(rgb, 1), Entry(rgb, 2), 1};
-}
-
 } // namespace
 
 std::vector<Shared<Msg::HolidayPromotion>> MainSceneMgr::LiveHolidayPromotions() {
@@ -146,8 +141,8 @@ void MainSceneMgr::ShowHolidayPromotion(const Msg::HolidayPromotion& offer) {
 
     const Ref<LanguageLabel> name = HolidayPromotionBtn->Find<LanguageLabel>("Name");
     name->UpdateValue(row->big_title_key());
-    name->GetText()->SetColor(ColorOf(row->font_color()));
-    name->GetText()->OutlineColor = ColorOf(row->strokes_color());
+    name->GetText()->SetColor(HolidayPromotionDialogMgr::ColorOf(row->font_color()));
+    name->GetText()->OutlineColor = HolidayPromotionDialogMgr::ColorOf(row->strokes_color());
 }
 
 void MainSceneMgr::ShowShopPromotion(const Msg::ShopPromotion& offer) {
