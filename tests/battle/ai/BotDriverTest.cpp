@@ -6,6 +6,8 @@
 #include "battle/ai/modes/StarAIController.h"
 #include "battle/captains/Captain.h"
 #include "battle/modes/star/PVPMgrStar.h"
+#include "config/CfgMgr.h"
+#include "config/TableFile.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/physics/Physics.h"
@@ -147,6 +149,35 @@ TEST(BotDriver, RaidersCloseOnTheEscortNearTheEndOfItsPath) {
     });
     // Only an item within reach draws a raider away then, and only until its next thought; before, most of a fifth.
     EXPECT_GT(framesNearEscort, 1800);
+}
+
+TEST(BotDriver, ARaiderThatWentOffClosesOnWhereTheEscortIsNow) {
+    BattleRig rig;
+    rig.EnterBattle({.Mode = ModeNumber::Escort});
+    // Raiders never choose to follow the escort, so this one leaves it at its first arrival.
+    Config::husong_aicfg tuning(*CfgMgr::GetTable<Config::husong_aicfg>());
+    for (auto& row : *tuning.mutable_records()) {
+        row.set_shd(0);
+    }
+    tuning.set_version(tuning.version() + 1);
+    CfgMgr::SaveTable("husong_aicfg", TableFile::Encode(tuning));
+    rig.Own().Info()->Score = 3000;
+    const auto raider = rig.Enemy(0).GetNode()->Add<HuSongAIController>();
+    const Vec3 start = BattleInfo::Ins->HuSongShipPos;
+    bool hasLeft = false;
+    HoldAt(rig, {0, 0, -500}, 60, [&] {
+        BattleInfo::Ins->HuSongProcess = 0;
+        BattleInfo::Ins->HuSongShipPos = start;
+        hasLeft = hasLeft || Distance(raider->Destination(), start) > 150;
+    });
+    ASSERT_TRUE(hasLeft);
+
+    const Vec3 moved = start + Vec3(300, 0, 0);
+    HoldAt(rig, {0, 0, -500}, 3, [&] {
+        BattleInfo::Ins->HuSongProcess = 0.9f;
+        BattleInfo::Ins->HuSongShipPos = moved;
+    });
+    EXPECT_LT(Distance(raider->Destination(), moved), 85);
 }
 
 TEST(BotDriver, AStarHunterPrefersTheRichestEnemy) {
