@@ -62,7 +62,11 @@ public:
             return code == ErrorNo::PollMsgNo ? ErrorNo::Succ : code;
         }
         try {
-            NoticeMessage::ParseFrom({pollBuf.data(), pollBuf.size()}).RaiseOn(*this);
+            const NoticeMessage notice = NoticeMessage::ParseFrom({pollBuf.data(), pollBuf.size()});
+            if (notice.what == MSG_ON_JOINROOM_COMPLETE) {
+                PrintLog("join room callback");
+            }
+            notice.RaiseOn(*this);
             return ErrorNo::Succ;
         } catch (const FormatError& error) {
             PrintLog(fmt::format("notifymsg,parse error, {}", error.what()));

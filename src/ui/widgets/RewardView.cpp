@@ -46,6 +46,10 @@ void RewardView::SetPicture(const Shared<Sprite>& picture) {
     Icon->SetSprite(picture);
 }
 
+void RewardView::SetFrame(const Shared<Sprite>& frame) {
+    Frame->SetSprite(frame);
+}
+
 std::string RewardView::CountText(const Reward& reward) {
     const bool single = reward.Kind == RewardKind::ShipSkin || reward.Kind == RewardKind::AvatarBorder ||
                         reward.Kind == RewardKind::PassVip;

@@ -22,6 +22,8 @@ public:
     const Reward& Shown() const { return reward; }
     /// Draws the reward in another picture, as a screen's own art may have it.
     void SetPicture(const Shared<Sprite>& picture);
+    /// Frames it in another picture, where a screen marks the reward apart from its quality.
+    void SetFrame(const Shared<Sprite>& frame);
 
     void OnTap();
 

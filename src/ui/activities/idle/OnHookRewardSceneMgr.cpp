@@ -6,7 +6,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/Quests.h"
 #include "rules/RewardNumberings.h"
@@ -99,7 +98,7 @@ void OnHookRewardSceneMgr::Mark(const Ref<Node>& item, float benefit) const {
         return;
     }
     if (ItemBg2) {
-        item->GetBelow<Image>()->SetSprite(ItemBg2);
+        item->GetBelow<RewardView>()->SetFrame(ItemBg2);
     }
     const Ref<Node> extra = item->Find("ExtraText");
     extra->SetActive(true);
