@@ -81,7 +81,7 @@ TEST(RewardFormats, FliesOneIconForEveryFiveNoneBelowAndCountsWhatIsCountable) {
          {Flight{0, 0}, Flight{-4, 0}, Flight{4, 0}, Flight{5, 1}, Flight{9, 1}, Flight{10, 2}, Flight{52, 10}}) {
         EXPECT_EQ(RewardFlight::IconCount(each.Count), each.Icons) << each.Count;
     }
-    EXPECT_EQ(RewardView::CountText(Reward::Of(Currency::Gold, 12500)), "×12,500");
+    EXPECT_EQ(RewardView::CountText(Reward::Of(Currency::Gold, 12500)), "×12500");
     EXPECT_EQ(RewardView::CountText({.Kind = RewardKind::ShipSkin, .Id = 3, .Count = 1}), "");
     EXPECT_EQ(RewardView::CountText({.Kind = RewardKind::CaptainPart, .Id = 3, .Count = 1}), "×1");
     EXPECT_EQ(RewardView::CountText({}), "");

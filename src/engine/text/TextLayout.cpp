@@ -4,6 +4,7 @@
 #include "engine/text/Shaper.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <unordered_map>
 
@@ -94,14 +95,42 @@ private:
         for (const Shaper::Glyph& glyph : Shaper::Shape(paragraph, font, rightToLeft)) {
             advances[glyph.Source] += glyph.Advance * SizeOf(paragraph[glyph.Source]);
         }
+        std::vector<size_t> starts;
         for (size_t first = 0; first < paragraph.size();) {
-            const size_t next = first + CountFitting(paragraph.subspan(first), std::span(advances).subspan(first));
+            starts.push_back(first);
+            first += CountFitting(paragraph.subspan(first), std::span(advances).subspan(first));
+        }
+        KeepCompanyForLastCharacter(paragraph, starts);
+        starts.push_back(paragraph.size());
+        for (size_t line = 0; line + 1 < starts.size(); ++line) {
+            const size_t first = starts[line];
+            const size_t next = starts[line + 1];
             size_t end = next;
             while (next < paragraph.size() && end > first && paragraph[end - 1].Code == U' ') {
                 --end;
             }
             AddLine(layout, paragraph.subspan(first, end - first), offset + first, rightToLeft);
-            first = next;
+        }
+    }
+
+    /// A Chinese character alone on the last line, with at most its punctuation, reads as a broken line: the line
+    /// before gives it its own last character.
+    static void KeepCompanyForLastCharacter(Characters paragraph, std::vector<size_t>& starts) {
+        if (starts.size() < 2 || !IsIdeographic(paragraph[starts.back()].Code)) {
+            return;
+        }
+        const auto isPunctuation = [](const Markup::Character& character) {
+            return NeverStartsLine.find(character.Code) != std::u32string_view::npos;
+        };
+        if (std::ranges::count_if(paragraph.subspan(starts.back()), std::not_fn(isPunctuation)) > 1) {
+            return;
+        }
+        const size_t lineBefore = starts[starts.size() - 2];
+        for (size_t start = starts.back() - 1; start > lineBefore + 1; --start) {
+            if (MayBreakBetween(paragraph[start - 1].Code, paragraph[start].Code)) {
+                starts.back() = start;
+                return;
+            }
         }
     }
 

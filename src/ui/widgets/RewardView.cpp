@@ -4,7 +4,6 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/strings/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,7 +55,8 @@ std::string RewardView::CountText(const Reward& reward) {
     if (reward.IsNone() || (single && reward.Count <= 1)) {
         return {};
     }
-    return "×" + FormatGrouped(reward.Count);
+    // A count is the bare number, "×2140", as every other reward count of the game.
+    return "×" + std::to_string(reward.Count);
 }
 
 void RewardView::OnTap() {

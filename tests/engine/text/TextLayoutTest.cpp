@@ -52,6 +52,8 @@ TEST(TextLayout, BreaksLinesWhereReadersExpect) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"一二三四五六", {"一二三四", "五六"}},
         {"一二三四，五", {"一二三", "四，五"}},
+        {"一二三四五。", {"一二三", "四五。"}},
+        {"一二三四五", {"一二三", "四五"}},
         {"一二三（四）", {"一二三", "（四）"}},
         {"ship ahoy", {"ship", "ahoy"}},
         {"一\n\n二", {"一", "", "二"}},

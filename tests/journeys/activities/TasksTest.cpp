@@ -2,6 +2,8 @@
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
 #include "server/battle/Room.h"
 #include "tests/journeys/activities/ActivityRig.h"
@@ -24,6 +26,11 @@ constexpr int BattlesTask = 11;
 constexpr int BattlesForTheTask = 3;
 constexpr int BattlesTaskScore = 15;
 constexpr int DayLength = 24 * 3600;
+
+/// A box's preview shows the chest that the dialog shows for it.
+std::string PictureOf(GameRig& rig, const std::string& image) {
+    return rig.WaitFor(image)->Get<Image>()->GetSprite()->Name();
+}
 
 const Msg::DailyTask& StoredTask(GameRig& rig, int id) {
     for (const Msg::DailyTask& task : rig.StoredAccount().tasks().tasks()) {
@@ -106,6 +113,7 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     EXPECT_FALSE(TaskBoxDialog::Ins->CanOpen);
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("TaskBoxPanel/BtnText"), "确定");
+    EXPECT_EQ(PictureOf(rig, "TaskBoxPanel/BoxIcon"), PictureOf(rig, "DailyTaskPanel/Week2/Chest"));
     rig.Shoot("activities/weekly_chest_preview");
     rig.Tap("TaskBoxPanel/Btn");
     rig.RunUntil([] { return !Scenes::Find("TaskBoxPanel"); }, 2);
@@ -114,6 +122,7 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.WaitFor("TaskBoxPanel");
     EXPECT_TRUE(TaskBoxDialog::Ins->CanOpen);
     rig.RunFor(1);
+    EXPECT_EQ(PictureOf(rig, "TaskBoxPanel/BoxIcon"), PictureOf(rig, "DailyTaskPanel/Week1/Chest"));
     rig.Shoot("activities/weekly_chest_preview_open");
     rig.Tap("TaskBoxPanel/Btn");
     rig.TapThroughReveal();

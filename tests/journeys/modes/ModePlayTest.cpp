@@ -183,7 +183,10 @@ TEST_P(ModePlay, APlainPlayerSeesTheBattleToItsEnd) {
     }
 
     rig.WaitFor("Record", 15);
-    // The scoreboard takes no taps while it opens.
+    // The scoreboard takes no taps while it opens. The trophy's banner then leaves it, and the trophy flies down to
+    // the count of trophies won, which comes up 2 s after.
+    rig.RunFor(2);
+    rig.RunUntil([&rig] { return !rig.IsShown("CupBanner"); }, 5);
     rig.RunFor(2);
     rig.Shoot(name + "_end");
     rig.Tap("Foot/Ok");

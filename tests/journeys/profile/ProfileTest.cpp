@@ -201,6 +201,8 @@ TEST(Rules, TheBossRewardsComeInBracketsOfRanks) {
     const int last = boss->kill_rank_size() - 1;
     EXPECT_EQ(dialog->FindDeep("Brackets")->Children().back()->Find<Text>("Rank")->GetText(),
               fmt::format("{}~{}:", boss->kill_rank(last - 1) + 1, boss->kill_rank(last)));
+    rig.Tap("Close");
+    rig.RunFor(0.5F);
     MenuMgr::Ins->ShowDialog("LeagueRulesPanel");
     rig.RunFor(1);
     rig.Shoot("profile/league_rules");

@@ -22,6 +22,12 @@ constexpr float PulseSeconds = 1.5f;
 
 } // namespace
 
+void SetRevealAlpha(AlphaGroup& group, Text& outlined, float alpha) {
+    group.Alpha = alpha;
+    const float rim = alpha > 0.5f ? (alpha - 0.5f) * 2 : 0.0f;
+    outlined.OutlineColor = Color::Black.WithAlpha(rim);
+}
+
 void CrewGetCardPosUI::Init(int id) {
     const auto card = CfgMgr::GetRecordById<Config::sailor>(id);
     if (!card) {
@@ -42,13 +48,16 @@ void CrewGetCardPosUI::Init(int id) {
 }
 
 void CrewGetCardPosUI::Show(float delayTime) {
-    const Ref<AlphaGroup> alpha = Get<AlphaGroup>();
+    const Ref<AlphaGroup> group = Get<AlphaGroup>();
+    const Ref<Text> name = Name->GetText();
     Tween::Sequence(GetNode())
         .Wait(delayTime)
         .Then(Tween::Scale(GetNode(), 1.6f, 0.3f))
         .Then(Tween::Scale(GetNode(), 1.5f, 0.2f))
         .Call(this, [this] { Audio::Play(isBest ? "GetBestCrew" : "GetCrew"); });
-    Tween::Number(this, alpha->Alpha, 1, 0.3f, [alpha](float shown) { alpha->Alpha = shown; }).SetDelay(delayTime);
+    Tween::Number(this, group->Alpha, 1, 0.3f, [group, name](float shown) {
+        SetRevealAlpha(*group, *name, shown);
+    }).SetDelay(delayTime);
 }
 
 void CrewGetCardPosUI::OnDestroy() {

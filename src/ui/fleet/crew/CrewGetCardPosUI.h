@@ -7,6 +7,11 @@ class AlphaGroup;
 class Image;
 class LanguageLabel;
 class Sprite;
+class Text;
+
+/// The reveal's fade: the group shows at `alpha`, and the outline of its text comes in over the second half only, so
+/// that a half-shown text carries no dark rim.
+void SetRevealAlpha(AlphaGroup& group, Text& outlined, float alpha);
 
 /// One card that a recruit has just brought: it swells in with a glow, and a high one turns a second glow and sounds
 /// its own fanfare.

@@ -195,12 +195,13 @@ void CrewGetPanelUI::Reveal(const Msg::RecruitCrewA& answer) {
             Rewards::CountCrewForAdventure(row->level());
         }
     }
-    GetPanelCG->Alpha = 0;
-    auto sequence =
-        Tween::Sequence(this)
-            .Then(Tween::Number(this, 0, 1, FadeSeconds, [this](float alpha) { GetPanelCG->Alpha = alpha; }))
-            .With(Tween::Scale(GetTitle, 1, FadeSeconds))
-            .With(Tween::Scale(Light, 1, FadeSeconds));
+    const Ref<Text> title = GetTitle->Get<Text>();
+    SetRevealAlpha(*GetPanelCG, *title, 0);
+    auto sequence = Tween::Sequence(this)
+                        .Then(Tween::Number(this, 0, 1, FadeSeconds,
+                                            [this, title](float alpha) { SetRevealAlpha(*GetPanelCG, *title, alpha); }))
+                        .With(Tween::Scale(GetTitle, 1, FadeSeconds))
+                        .With(Tween::Scale(Light, 1, FadeSeconds));
     for (int index = 0; index < std::ssize(CardPosItems); ++index) {
         CardPosItems[index]->Show(static_cast<float>(index) * 0.1f);
     }

@@ -58,6 +58,7 @@ void BattleReadySceneMgr::OnCreate() {
 void BattleReadySceneMgr::OnEnable() {
     MenuMgr::Ins->SetBackCallBack({this, &BattleReadySceneMgr::BackMain});
     if (FleetGuide::IsAt(FleetGuide::ChooseFightMode)) {
+        BalloonRoom->SetActive(true);
         Start(ICheckGuide());
     }
 }

@@ -68,8 +68,8 @@ public:
 
 private:
     REFLECT(BattleReadySceneMgr, Component,
-            Fields(Main, ShipList, Item, SelectIcon, ShipName, Ratings, CaptainUI, CaptainSceneMgr, Forms, FightBtn,
-                   FightText, Btn2Spr, RemainingTime, BackBtn, GlobalToggle, newTag),
+            Fields(Main, ShipList, Item, SelectIcon, ShipName, Ratings, CaptainUI, CaptainSceneMgr, Forms, BalloonRoom,
+                   FightBtn, FightText, Btn2Spr, RemainingTime, BackBtn, GlobalToggle, newTag),
             Actions(Fight, BackMain, ChangeCaptain, ChangeCaptainBack, BeginUiAnim, EndUiAnim, ListFadeOut, ListFadeIn,
                     CaptainItemsFadeOut, CaptainItemsFadeIn));
 
@@ -123,6 +123,8 @@ private:
     Ref<BattleReadyCaptainUI> CaptainUI;
     Ref<ChangeCaptainSceneMgr> CaptainSceneMgr;
     Ref<CrewFormPicker> Forms;
+    /// Room for the guide's balloon above the fight button.
+    Ref<Node> BalloonRoom;
     Ref<Image> FightBtn;
     Ref<LanguageLabel> FightText;
     /// The fight button's look where it only says that the player is ready.

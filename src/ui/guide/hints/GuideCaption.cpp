@@ -12,6 +12,9 @@ REGISTER(GuideCaption);
 
 namespace {
 
+/// As wide as the screen of the reference shape.
+constexpr float BandWidth = 1920;
+
 constexpr Vec2 ArrowRest{908, -95};
 constexpr float ArrowHop = 15;
 
@@ -100,7 +103,12 @@ void GuideCaption::SetSpeaker(const Shared<Sprite>& portrait) {
     Avatar->SetSprite(portrait);
 }
 
+// A screen narrower than the band shrinks it whole; a wider one only widens it, so that it stays as high as on any
+// other screen and clear of what stands above it.
 void GuideCaption::OnAfterFrame() {
-    const Rect& band = *Get<Rect>();
-    GetNode()->SetLocalScale(band.ParentRect()->Width() / band.Width());
+    Rect& band = *Get<Rect>();
+    const float room = band.ParentRect()->Width();
+    const float scale = std::min(1.0F, room / BandWidth);
+    GetNode()->SetLocalScale(scale);
+    band.SetWidth(room / scale);
 }
