@@ -253,7 +253,7 @@ void RecordBattle(const Caller& caller, const Msg::GetChallengeBossRecordR& requ
             }
         }
         mine.set_last_reward(mine.battles() <= settings->battle_free_count() ? settings->battle_award() : 0);
-        caller.Player().set_gold(caller.Player().gold() + mine.last_reward());
+        Wallet(caller).Grant(Reward::Of(Currency::Gold, mine.last_reward()));
     }
     mine.set_fighting(false);
     const Clan* clan = world.Records.Clans.Find(own.Number);
