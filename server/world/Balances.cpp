@@ -87,12 +87,19 @@ const char* FieldOf(Currency currency) {
     return found != std::end(CurrencyFields) ? found->Field : nullptr;
 }
 
-void Fill(const Msg::Player& player, google::protobuf::Message& answer) {
-    const Msg::MsgType type = MsgTypes::CodeOf(answer);
+std::vector<Repeated> RepeatedIn(Msg::MsgType answer) {
+    std::vector<Repeated> found;
     for (const Balance& balance : Balances) {
-        if (std::ranges::find(balance.Answers, type) != balance.Answers.end()) {
-            MessageFields::SetNumber(answer, balance.InAnswer, MessageFields::Number(player, balance.InPlayer));
+        if (std::ranges::find(balance.Answers, answer) != balance.Answers.end()) {
+            found.push_back({balance.InAnswer, balance.InPlayer});
         }
+    }
+    return found;
+}
+
+void Fill(const Msg::Player& player, google::protobuf::Message& answer) {
+    for (const Repeated& field : RepeatedIn(MsgTypes::CodeOf(answer))) {
+        MessageFields::SetNumber(answer, field.InAnswer, MessageFields::Number(player, field.InPlayer));
     }
 }
 

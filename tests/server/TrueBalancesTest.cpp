@@ -1,6 +1,7 @@
 #include "engine/core/strings/Strings.h"
 #include "protocol/MessageValues.h"
 #include "protocol/MsgTypes.h"
+#include "server/world/Balances.h"
 #include "server/world/MessageFields.h"
 #include "tests/server/ServerTest.h"
 
@@ -9,62 +10,9 @@
 namespace {
 
 using MainServer = ServerTest;
+using Server::Balances::Repeated;
+using Server::Balances::RepeatedIn;
 using Server::MessageFields::Number;
-
-/// An answer field that repeats a field of the player's record, in every answer of the list, whatever its result.
-struct Repeated {
-    const char* InAnswer;
-    const char* InPlayer;
-    std::vector<Msg::MsgType> Answers;
-};
-
-const std::vector<Repeated> RepeatedBalances = {
-    {"gold",
-     "gold",
-     {Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA, Msg::TheBuyIapPromotionA, Msg::TheBuyModuleA,
-      Msg::TheExchangeA, Msg::TheReceiveTaskA, Msg::TheRecruitCrewA, Msg::TheBuyHolidayPromotionA,
-      Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyIOSExclusivePackageA, Msg::TheBuildShipA, Msg::TheUpgradeModuleA,
-      Msg::TheUpgradeShipA, Msg::TheHireCaptainA, Msg::TheUpgradeCaptainA, Msg::TheBuyAndroidExclusivePackageA}},
-    {"curGold",
-     "gold",
-     {Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA, Msg::TheReceiveClanWelfareA}},
-    {"gem",
-     "gem",
-     {Msg::TheAchievementFinishA, Msg::TheBuyDailyPiceA, Msg::TheReceiveShopFreeAwardsA, Msg::TheBuyPromotionA,
-      Msg::TheBuyIapPromotionA, Msg::TheBuyChestA, Msg::TheExchangeA, Msg::TheBoughtGoodsA, Msg::TheRecruitCrewA,
-      Msg::TheOpenCrewPosByGemA, Msg::TheRenameGuildA, Msg::TheReceiveSignA, Msg::TheBuyHolidayPromotionA,
-      Msg::TheBuyIapHolidayPromotionA, Msg::TheBuyGemA, Msg::TheBuyIOSExclusivePackageA, Msg::TheRenameA}},
-    {"curGem",
-     "gem",
-     {Msg::TheReceiveClanBossRewardA, Msg::TheReceiveDailyTaskRewardA, Msg::TheReceiveActiveMatchRewardA,
-      Msg::TheUseCoatingA, Msg::TheSendClanPackA, Msg::ThePickOneClanPackA, Msg::ThePickAllClanPackA,
-      Msg::ThePveRebornA}},
-    {"diamond", "gem", {Msg::ThePickChestA, Msg::ThePickExtraChestA}},
-    {"rmbToken", "rmbToken", {Msg::TheBuyPromotionA}},
-    {"token", "rmbToken", {Msg::TheBuyHolidayPromotionA}},
-    {"curToken", "rmbToken", {Msg::TheResetClanBossA}},
-    {"curRmbToken",
-     "rmbToken",
-     {Msg::TheGetCurTokenA, Msg::TheBuyGemA, Msg::TheBattlePassQuickLvUpA, Msg::TheBuyShipSkinA, Msg::TheSendClanPackA,
-      Msg::TheExchangeClanTokenA}},
-    {"curToken", "skinToken", {Msg::TheExchangeSkinA}},
-    {"crewToken", "crewToken", {Msg::TheRecruitCrewByTokenA}},
-    {"seasonToken", "seasonToken", {Msg::TheBuySeasonShopItemA}},
-    {"curShipPartsToken", "shipPartsToken", {Msg::TheExchangeShipPartsA}},
-    {"curCaptainPartsToken", "captainPartsToken", {Msg::TheExchangeCaptainPartsA}},
-    {"clanToken", "clanToken", {Msg::TheBuyClanShopItemA}},
-    {"curClanToken", "clanToken", {Msg::TheContributionA}},
-    {"curContributeScore", "clanToken", {Msg::TheClanDailySignA}},
-    {"playerLv", "lv", {Msg::TheAchievementFinishA, Msg::TheBuildShipA, Msg::TheUpgradeModuleA, Msg::TheUpgradeShipA}},
-    {"playerExp",
-     "exp",
-     {Msg::TheAchievementFinishA, Msg::TheBuildShipA, Msg::TheUpgradeModuleA, Msg::TheUpgradeShipA}},
-    {"exp", "exp", {Msg::TheDonateA}},
-    {"contribution", "clanToken", {Msg::TheDonateA}},
-    {"curScore", "score", {Msg::TheSeasonChangeInfoA}},
-    {"freeProcess", "freeProcess", {Msg::TheRefreshShopA, Msg::ThePickFreeChestA}},
-    {"adGemRemainingTimes", "adGemRemainingTimes", {Msg::TheReceiveAdGemA}},
-};
 
 enum class Meaning {
     Granted, ///< an amount that the request gave, of which a refusal has none
@@ -135,14 +83,15 @@ bool IsNamedLikeABalance(const google::protobuf::FieldDescriptor& field) {
     return isCount && !field.is_repeated() && std::ranges::any_of(Words, isInName);
 }
 
-std::vector<const Repeated*> RepeatedIn(Msg::MsgType answer) {
-    std::vector<const Repeated*> found;
-    for (const Repeated& balance : RepeatedBalances) {
-        if (std::ranges::find(balance.Answers, answer) != balance.Answers.end()) {
-            found.push_back(&balance);
+/// The answers that repeat a balance, whose fields the router fills from the table in Balances.cpp.
+std::vector<Msg::MsgType> AnswersWithBalances() {
+    std::vector<Msg::MsgType> answers;
+    for (int code = 0; code <= Msg::MsgType_MAX; ++code) {
+        if (Msg::MsgType_IsValid(code) && !RepeatedIn(static_cast<Msg::MsgType>(code)).empty()) {
+            answers.push_back(static_cast<Msg::MsgType>(code));
         }
     }
-    return found;
+    return answers;
 }
 
 /// The requests that a logged-in player sends on the main link.
@@ -173,8 +122,8 @@ std::vector<Msg::MsgType> RequestsThatPlayByTheirRules() {
 /// The balances that an answer repeats are the player's own, and what it granted is nothing.
 void ExpectTrueBalances(const google::protobuf::Message& answer, const Msg::Player& player) {
     const Msg::MsgType type = MsgTypes::CodeOf(answer);
-    for (const Repeated* balance : RepeatedIn(type)) {
-        EXPECT_EQ(Number(answer, balance->InAnswer), Number(player, balance->InPlayer)) << balance->InAnswer;
+    for (const Repeated& balance : RepeatedIn(type)) {
+        EXPECT_EQ(Number(answer, balance.InAnswer), Number(player, balance.InPlayer)) << balance.InAnswer;
     }
     for (const NotABalance& other : NotBalances) {
         if (other.Answer == type && other.Means == Meaning::Granted) {
@@ -191,17 +140,23 @@ std::unique_ptr<google::protobuf::Message> Send(BareClient& main, Msg::MsgType r
     return answer;
 }
 
+// An answer field that repeats a balance and is left out of the table in Balances.cpp is named like one, and so is
+// found here.
 TEST(TrueBalances, EveryAnswerFieldNamedLikeABalanceIsInATable) {
+    std::set<Msg::MsgType> answers;
     for (const Msg::MsgType request : RequestsOfAPlayer()) {
-        const auto answer = MsgTypes::Create(*MsgTypes::AnswerTo(request));
-        const Msg::MsgType type = MsgTypes::CodeOf(*answer);
+        answers.insert(*MsgTypes::AnswerTo(request));
+    }
+    std::ranges::copy(AnswersWithBalances(), std::inserter(answers, answers.end()));
+    for (const Msg::MsgType type : answers) {
+        const auto answer = MsgTypes::Create(type);
         const auto* kind = answer->GetDescriptor();
         for (int index = 0; index < kind->field_count(); ++index) {
             const auto& field = *kind->field(index);
             if (!IsNamedLikeABalance(field)) {
                 continue;
             }
-            const auto names = [&](const Repeated* row) { return row->InAnswer == field.name(); };
+            const auto names = [&](const Repeated& row) { return row.InAnswer == field.name(); };
             const auto isOther = [&](const NotABalance& row) {
                 return row.Answer == type && row.Field == field.name();
             };
@@ -210,8 +165,8 @@ TEST(TrueBalances, EveryAnswerFieldNamedLikeABalanceIsInATable) {
             EXPECT_EQ(repeated + other, 1) << kind->name() << "." << field.name();
         }
     }
-    for (const Repeated& balance : RepeatedBalances) {
-        for (const Msg::MsgType type : balance.Answers) {
+    for (const Msg::MsgType type : AnswersWithBalances()) {
+        for (const Repeated& balance : RepeatedIn(type)) {
             EXPECT_NO_THROW(Number(*MsgTypes::Create(type), balance.InAnswer)) << Msg::MsgType_Name(type);
         }
     }
@@ -249,8 +204,10 @@ TEST_F(MainServer, ARequestRefusedBeforeItsRulesCarriesTheTrueBalances) {
     // Each balance its own number, so that an answer that repeats the wrong one, or none, shows.
     server->Players().Edit(sailor.Id, [](Server::Account& account) {
         std::int64_t distinct = 11;
-        for (const Repeated& balance : RepeatedBalances) {
-            Server::MessageFields::SetNumber(*account.mutable_player(), balance.InPlayer, distinct++);
+        for (const Msg::MsgType type : AnswersWithBalances()) {
+            for (const Repeated& balance : RepeatedIn(type)) {
+                Server::MessageFields::SetNumber(*account.mutable_player(), balance.InPlayer, distinct++);
+            }
         }
     });
     const Msg::Player before = sailor.Record();
@@ -264,10 +221,8 @@ TEST_F(MainServer, ARequestRefusedBeforeItsRulesCarriesTheTrueBalances) {
         answered.insert(MsgTypes::CodeOf(*answer));
     }
     // The rest are sent when the payment desk settles, filled by the same table.
-    for (const Repeated& balance : RepeatedBalances) {
-        for (const Msg::MsgType type : balance.Answers) {
-            EXPECT_TRUE(answered.contains(type) || !IsAnswerOfARequest(type)) << Msg::MsgType_Name(type);
-        }
+    for (const Msg::MsgType type : AnswersWithBalances()) {
+        EXPECT_TRUE(answered.contains(type) || !IsAnswerOfARequest(type)) << Msg::MsgType_Name(type);
     }
     EXPECT_TRUE(MessagesEqual(sailor.Record(), before));
 }
