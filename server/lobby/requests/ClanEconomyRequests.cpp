@@ -8,6 +8,8 @@
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 // What clan members give and get: contributions, the clan's level, the daily sign-in and the wages.
