@@ -10,6 +10,7 @@
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Pushes.h"
 #include "server/world/Rankings.h"
+#include "server/world/Wallet.h"
 
 namespace Server {
 namespace {
@@ -33,11 +34,12 @@ int ItemGemsToday(const Account& account) {
 /// Pays one player for one battle, and writes what he got into his record.
 class Payout {
 public:
-    Payout(const Tables& tables, const BattlePlan& plan, const Msg::GameOver& result, Account& account,
+    Payout(World& world, const BattlePlan& plan, const Msg::GameOver& result, Account& account,
            Msg::BattleRecord& record)
-        : tables(tables),
+        : tables(world.Data),
           plan(plan),
           account(account),
+          wallet(world.Data, world.Random, account),
           player(*account.mutable_player()),
           record(record),
           arena(Rules::ArenaOfScore(tables, player.score())),
@@ -98,7 +100,7 @@ private:
         const double bonus = best ? tables.Settings<Config::game_config>()->mvp_reward_rate() : 1;
         const int gold = RoundToInt(rewards->gold_reward() * share * bonus);
         record.set_rewardgold(gold);
-        player.set_gold(player.gold() + gold);
+        wallet.Grant(Reward::Of(Currency::Gold, gold));
 
         account.set_last_battle_gold(gold);
         // A clan room's rewards show its gems in the gold's place, so no advert offers more of a gold it does not show.
@@ -150,6 +152,7 @@ private:
     const Tables& tables;
     const BattlePlan& plan;
     Account& account;
+    Wallet wallet;
     Msg::Player& player;
     Msg::BattleRecord& record;
     const int arena;
@@ -170,7 +173,7 @@ void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& res
             auto& records = *own.mutable_mgo()->mutable_records();
             auto& record = *std::find_if(records.begin(), records.end(), [&](auto& it) { return it.playerid() == id; });
             world.Players.Edit(id, [&](Account& account) {
-                Payout(world.Data, plan, result, account, record).Pay();
+                Payout(world, plan, result, account, record).Pay();
                 *account.mutable_unseen_result() = own;
             });
             if (plan.Kind == BattleKind::EventMatch) {
@@ -181,13 +184,14 @@ void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& res
     }
 }
 
-int GrantItemGems(const Tables& tables, Account& account, int gems) {
+int GrantItemGems(World& world, Account& account, int gems) {
+    const Tables& tables = world.Data;
     const int before = ItemGemsToday(account);
     const int limit = tables.At<Config::battle_item>(static_cast<int>(ItemKind::Gems))->max_num();
     const int granted = Clamp(limit - before, 0, gems);
     account.set_item_gems(before + granted);
     account.set_item_gems_day(static_cast<int>(Schedule::CurrentPeriod(Schedule::Day)));
-    account.mutable_player()->set_gem(account.player().gem() + granted);
+    Wallet(tables, world.Random, account).Grant(Reward::Of(Currency::Gems, granted));
     return granted;
 }
 

@@ -10,6 +10,6 @@ namespace Server {
 void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players);
 
 /// Returns the gems that the day's limit lets through.
-int GrantItemGems(const Tables& tables, Account& account, int gems);
+int GrantItemGems(World& world, Account& account, int gems);
 
 } // namespace Server

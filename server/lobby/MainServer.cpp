@@ -93,7 +93,7 @@ bool MainServer::MaySailAs(PlayerId player, const std::string& address) const {
 
 int MainServer::PickUpGems(PlayerId player, int gems) {
     int granted = 0;
-    world.Players.Edit(player, [&](Account& account) { granted = GrantItemGems(world.Data, account, gems); });
+    world.Players.Edit(player, [&](Account& account) { granted = GrantItemGems(world, account, gems); });
     return granted;
 }
 

@@ -52,8 +52,12 @@ const std::vector<Balance> Balances = {
     {"clanToken", "clanToken", {Msg::TheBuyClanShopItemA}},
     {"curClanToken", "clanToken", {Msg::TheContributionA}},
     {"curContributeScore", "clanToken", {Msg::TheClanDailySignA}},
-    {"playerLv", "lv", {Msg::TheAchievementFinishA}},
-    {"playerExp", "exp", {Msg::TheAchievementFinishA}},
+    {"contribution", "clanToken", {Msg::TheDonateA}},
+    {"playerLv", "lv", {Msg::TheAchievementFinishA, Msg::TheBuildShipA, Msg::TheUpgradeModuleA, Msg::TheUpgradeShipA}},
+    {"playerExp",
+     "exp",
+     {Msg::TheAchievementFinishA, Msg::TheBuildShipA, Msg::TheUpgradeModuleA, Msg::TheUpgradeShipA}},
+    {"exp", "exp", {Msg::TheDonateA}},
     {"curScore", "score", {Msg::TheSeasonChangeInfoA}},
     {"freeProcess", "freeProcess", {Msg::TheRefreshShopA, Msg::ThePickFreeChestA}},
     {"adGemRemainingTimes", "adGemRemainingTimes", {Msg::TheReceiveAdGemA}},
@@ -83,12 +87,19 @@ const char* FieldOf(Currency currency) {
     return found != std::end(CurrencyFields) ? found->Field : nullptr;
 }
 
-void Fill(const Msg::Player& player, google::protobuf::Message& answer) {
-    const Msg::MsgType type = MsgTypes::CodeOf(answer);
+std::vector<Repeated> RepeatedIn(Msg::MsgType answer) {
+    std::vector<Repeated> found;
     for (const Balance& balance : Balances) {
-        if (std::ranges::find(balance.Answers, type) != balance.Answers.end()) {
-            MessageFields::SetNumber(answer, balance.InAnswer, MessageFields::Number(player, balance.InPlayer));
+        if (std::ranges::find(balance.Answers, answer) != balance.Answers.end()) {
+            found.push_back({balance.InAnswer, balance.InPlayer});
         }
+    }
+    return found;
+}
+
+void Fill(const Msg::Player& player, google::protobuf::Message& answer) {
+    for (const Repeated& field : RepeatedIn(MsgTypes::CodeOf(answer))) {
+        MessageFields::SetNumber(answer, field.InAnswer, MessageFields::Number(player, field.InPlayer));
     }
 }
 

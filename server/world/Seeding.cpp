@@ -7,6 +7,7 @@
 #include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
+#include "server/records/ClanPurse.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/RecordKeys.h"
@@ -293,8 +294,9 @@ Clan ClanOf(World& world, int number) {
     clan.set_region(std::string(seed.Region));
     clan.set_icon(number * 11);
     clan.set_require_score_idx(1 + number % 3);
-    clan.set_fund(seed.Level * 2500);
-    clan.set_prestige(seed.Level * 800);
+    ClanPurse purse(clan);
+    purse.Grant({ClanCurrency::Fund, seed.Level * 2500});
+    purse.Grant({ClanCurrency::Prestige, seed.Level * 800});
     clan.set_week(Schedule::CurrentPeriod(Schedule::Week));
     clan.set_created_at(WorldClock::Now() - DaysOfClans * Schedule::Day);
     clan.set_accepts_applications(number == 2);

@@ -12,8 +12,9 @@ namespace Server {
 
 struct Caller;
 
-/// The one place where an account pays and is paid: gold, gems and the tokens, parts of ships and pieces of captains,
-/// ships, captains, skins, coatings, chests, crew and experience packages, each checked against the tables.
+/// The one place where an account's gold, gems and tokens change, once `NewAccount` has set the starting balances. It
+/// also pays and grants parts of ships and pieces of captains, ships, captains, skins, coatings, chests, crew and
+/// experience packages, each checked against the tables.
 ///
 /// In a request handler, on the caller's own account (which the router commits before the answer leaves):
 ///

@@ -91,22 +91,31 @@ int* SmallBalanceOf(MyPlayer& player, Currency currency) {
     }
 }
 
-void AddCurrency(Currency currency, std::int64_t count) {
+} // namespace
+
+void Rewards::SetBalance(Currency currency, std::int64_t value) {
     MyPlayer& player = *GameData::MyPlayerInfo;
     if (std::int64_t* wide = BalanceOf(player, currency)) {
-        Increase(*wide, count);
+        *wide = value;
     } else if (int* narrow = SmallBalanceOf(player, currency)) {
-        Increase(*narrow, count);
+        *narrow = static_cast<int>(value);
     }
 }
 
-} // namespace
+void Rewards::AddToBalance(Currency currency, std::int64_t amount) {
+    MyPlayer& player = *GameData::MyPlayerInfo;
+    if (std::int64_t* wide = BalanceOf(player, currency)) {
+        Increase(*wide, amount);
+    } else if (int* narrow = SmallBalanceOf(player, currency)) {
+        Increase(*narrow, amount);
+    }
+}
 
 void Rewards::Grant(const Reward& reward) {
     const int count = static_cast<int>(std::clamp<std::int64_t>(reward.Count, 0, INT32_MAX));
     switch (reward.Kind) {
     case RewardKind::Currency:
-        return AddCurrency(reward.Currency, reward.Count);
+        return AddToBalance(reward.Currency, reward.Count);
     case RewardKind::ShipExpPackage:
         return AddExpPackages(reward.Id, count);
     case RewardKind::ShipSkin:

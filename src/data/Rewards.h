@@ -34,6 +34,13 @@ public:
     /// brings what they hold.
     static void Grant(const Reward& reward);
 
+    /// Sets a balance to the value that an answer repeats. A currency that the player holds no balance of changes
+    /// nothing.
+    static void SetBalance(Currency currency, std::int64_t value);
+
+    /// Adds an amount earned to a balance, wrapping round as `Increase` does.
+    static void AddToBalance(Currency currency, std::int64_t amount);
+
     /// A crew member of that level gained, as far as the current adventure quest counts it.
     static void CountCrewForAdventure(int sailorLevel);
 

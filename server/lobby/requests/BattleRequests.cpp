@@ -3,6 +3,7 @@
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Roster.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
 
 namespace Server {
 namespace {
@@ -59,7 +60,7 @@ void TakeReport(const Caller& caller, const Msg::ReportPlayerR& request, Msg::Re
 
 void PayAdvertGold(const Caller& caller, const Msg::ReceiveAdExtraRewardR&, Msg::ReceiveAdExtraRewardA& answer) {
     Account& account = caller.Me;
-    caller.Player().set_gold(caller.Player().gold() + account.advert_gold());
+    Wallet(caller).Grant(Reward::Of(Currency::Gold, account.advert_gold()));
     account.set_last_battle_gold(account.last_battle_gold() + account.advert_gold());
     account.set_advert_gold(0);
     answer.set_currewardgold(account.last_battle_gold());

@@ -7,6 +7,7 @@
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/records/ClanPurse.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
@@ -239,7 +240,7 @@ void RecordBattle(const Caller& caller, const Msg::GetChallengeBossRecordR& requ
             if (sank) {
                 boss.set_state(Sunk);
                 boss.set_kills(boss.kills() + 1);
-                clan.set_prestige(clan.prestige() + LevelOf(tables, boss)->kill_award_prestige());
+                ClanPurse(clan).Grant({ClanCurrency::Prestige, LevelOf(tables, boss)->kill_award_prestige()});
             }
             for (ClanMember& member : *clan.mutable_members()) {
                 if (member.player() == me) {
@@ -254,7 +255,7 @@ void RecordBattle(const Caller& caller, const Msg::GetChallengeBossRecordR& requ
             }
         }
         mine.set_last_reward(mine.battles() <= settings->battle_free_count() ? settings->battle_award() : 0);
-        caller.Player().set_gold(caller.Player().gold() + mine.last_reward());
+        Wallet(caller).Grant(Reward::Of(Currency::Gold, mine.last_reward()));
     }
     mine.set_fighting(false);
     const Clan* clan = world.Records.Clans.Find(own.Number);
@@ -299,12 +300,13 @@ void ResetBoss(const Caller& caller, const Msg::ResetClanBossR& request, Msg::Re
         return;
     }
     const bool byFund = request.method() == FundReset;
+    const ClanAmount resetFund{ClanCurrency::Fund, settings->reset_cost_fund()};
     if (byFund) {
         if (!ClanJobs::HasLeadersRights(tables, ClanRecords::JobOf(*own.Of, me))) {
             answerWith(Msg::ResetClanBossA::NotLeader_Err);
             return;
         }
-        if (own.Of->fund() < settings->reset_cost_fund()) {
+        if (!ClanPurse::Affords(*own.Of, resetFund)) {
             answerWith(Msg::ResetClanBossA::NotEnoughFund_Err);
             return;
         }
@@ -314,7 +316,7 @@ void ResetBoss(const Caller& caller, const Msg::ResetClanBossR& request, Msg::Re
     }
     caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
         if (byFund) {
-            clan.set_fund(clan.fund() - settings->reset_cost_fund());
+            ClanPurse(clan).Pay(resetFund);
         }
         ClanBoss& boss = *clan.mutable_boss();
         boss.set_level(std::min(boss.level() + 1, TopLevel(tables)));

@@ -6,6 +6,7 @@
 #include "server/battle/BattleServer.h"
 #include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
 
 namespace Server {
 namespace {
@@ -183,10 +184,9 @@ Msg::PveRebornA::Rlt TryRevive(const Caller& caller, Revival revival) {
         return run.revived_on_level() == run.level() ? Msg::PveRebornA::Success : Msg::PveRebornA::RebornTimes_Err;
     }
     const int price = revival == Revival::ForGems ? caller.Game.Data.Settings<Config::pve_config>()->rebirth_gem() : 0;
-    if (caller.Player().gem() < price) {
+    if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, price))) {
         return Msg::PveRebornA::NotEnoughGem_Err;
     }
-    caller.Player().set_gem(caller.Player().gem() - price);
     run.set_revival_spent(true);
     run.set_revived_on_level(run.level());
     run.set_hp(0);
@@ -219,7 +219,7 @@ void PayLevelReward(const Caller& caller, const Msg::ReceivePveRewardR& request,
     auto& counts = *caller.Me.mutable_chapters()->mutable_rewards_claimed();
     counts.Resize(FinalMode::Chapter, 0);
     counts.Set(chapter - 1, claimed + 1);
-    caller.Player().set_gem(caller.Player().gem() + reward->Gems);
+    Wallet(caller).Grant(Reward::Of(Currency::Gems, reward->Gems));
     answer.set_rlt(Msg::ReceivePveRewardA::Success);
 }
 

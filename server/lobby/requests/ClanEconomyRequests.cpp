@@ -3,10 +3,13 @@
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/records/ClanPurse.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Pushes.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
+
+#include <array>
 
 #include <fmt/format.h>
 
@@ -92,7 +95,7 @@ Msg::ContributionA::Rlt TryContribute(const Caller& caller, const Msg::Contribut
                                 row->get_clan_token());
         member.set_contributed_day(Today());
         member.set_contribution(member.contribution() + row->get_clan_token());
-        clan.set_fund(clan.fund() + row->get_fund());
+        ClanPurse(clan).Grant({ClanCurrency::Fund, row->get_fund()});
         AddActivity(clan, row->get_clan_token());
     });
     Announce(caller, own.Number, Msg::NT_FundChange, caller.Game.Records.Clans.Find(own.Number)->fund());
@@ -117,15 +120,16 @@ Msg::ClanLvUpA::Rlt TryLevelUp(const Caller& caller) {
         return Msg::ClanLvUpA::FullLv_Err;
     }
     const auto& price = levels.Get(lv - 1);
-    if (own.Record->fund() < price.cost_fund()) {
+    const ClanAmount fund{ClanCurrency::Fund, price.cost_fund()};
+    const ClanAmount tokens{ClanCurrency::Tokens, price.cost_token()};
+    if (!ClanPurse::Affords(*own.Record, fund)) {
         return Msg::ClanLvUpA::FundNotEnough_Err;
     }
-    if (own.Record->token() < price.cost_token()) {
+    if (!ClanPurse::Affords(*own.Record, tokens)) {
         return Msg::ClanLvUpA::MedalNotEnough_Err;
     }
     caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
-        clan.set_fund(clan.fund() - price.cost_fund());
-        clan.set_token(clan.token() - price.cost_token());
+        ClanPurse(clan).Pay(std::array{fund, tokens});
         clan.set_lv(lv + 1);
     });
     for (const ClanMember& member : own.Record->members()) {
@@ -156,7 +160,7 @@ Msg::ClanDailySignA::Rlt TrySign(const Caller& caller) {
     Wallet(caller).Grant(Reward::Of(Currency::ClanToken, settings->sign_reward_token()));
     EditMember(caller, own.Number, [&](Clan& clan, ClanMember& member) {
         member.set_signed_day(Today());
-        clan.set_prestige(clan.prestige() + settings->sign_reward_prestige());
+        ClanPurse(clan).Grant({ClanCurrency::Prestige, settings->sign_reward_prestige()});
         AddActivity(clan, settings->sign_reward_token());
     });
     Announce(caller, own.Number, Msg::NT_PrestigeChange, caller.Game.Records.Clans.Find(own.Number)->prestige());
@@ -188,11 +192,13 @@ Msg::SendClanWelfareA::Rlt TrySendWages(const Caller& caller) {
     if (rounds >= level->wage_max_count()) {
         return Msg::SendClanWelfareA::NotHasTimes_Err;
     }
-    if (own.Record->prestige() < std::max(level->wage_need_min_prestige(), settings->wage_cost())) {
+    const ClanAmount wages{ClanCurrency::Prestige, settings->wage_cost()};
+    const ClanAmount needed{ClanCurrency::Prestige, std::max(level->wage_need_min_prestige(), settings->wage_cost())};
+    if (!ClanPurse::Affords(*own.Record, needed) || !ClanPurse::Affords(*own.Record, wages)) {
         return Msg::SendClanWelfareA::PrestigeNotEnough_Err;
     }
     caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
-        clan.set_prestige(clan.prestige() - settings->wage_cost());
+        ClanPurse(clan).Pay(wages);
         clan.set_wage_times(rounds + 1);
         clan.set_wage_day(Today());
     });
@@ -261,7 +267,8 @@ Msg::ExchangeClanTokenA::Rlt TryBuyClanTokens(const Caller& caller, const Msg::E
     if (!wallet.Pay(Reward::Of(Currency::RmbToken, std::int64_t{price} * request.num()))) {
         return Msg::ExchangeClanTokenA::Err_NotEnoughToken;
     }
-    caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) { clan.set_token(clan.token() + request.num()); });
+    caller.Game.Records.Clans.Edit(own.Number,
+                                   [&](Clan& clan) { ClanPurse(clan).Grant({ClanCurrency::Tokens, request.num()}); });
     Announce(caller, own.Number, Msg::NT_TokenChange, caller.Game.Records.Clans.Find(own.Number)->token());
     return Msg::ExchangeClanTokenA::Success;
 }
@@ -282,12 +289,14 @@ Msg::ExchangeClanPrestigeA::Rlt TryBuyPrestige(const Caller& caller, const Msg::
     if (request.costtoken() < 1) {
         return Msg::ExchangeClanPrestigeA::Other;
     }
-    if (own.Record->token() < request.costtoken()) {
+    const ClanAmount tokens{ClanCurrency::Tokens, request.costtoken()};
+    if (!ClanPurse::Affords(*own.Record, tokens)) {
         return Msg::ExchangeClanPrestigeA::Err_NotEnoughToken;
     }
     caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
-        clan.set_token(clan.token() - request.costtoken());
-        clan.set_prestige(clan.prestige() + std::int64_t{request.costtoken()} * settings->clan_token_buy_prestige());
+        ClanPurse purse(clan);
+        purse.Pay(tokens);
+        purse.Grant({ClanCurrency::Prestige, tokens.Count * settings->clan_token_buy_prestige()});
     });
     const Clan& clan = *caller.Game.Records.Clans.Find(own.Number);
     Announce(caller, own.Number, Msg::NT_TokenChange, clan.token());

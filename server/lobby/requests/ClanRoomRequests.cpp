@@ -13,6 +13,7 @@
 #include "server/world/PlayerRows.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
+#include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
@@ -282,8 +283,9 @@ void SettleOneClanRoom(World& world, const TeamRoom& room, const BattlePlan& pla
     const bool won = HasWon(room, plan, result);
     const int gems = GemsOf(world, room, plan, result);
     for (const TeamRoom::Seat& seat : room.Seats) {
-        world.Players.Edit(seat.Player,
-                           [&](Account& account) { account.mutable_player()->set_gem(account.player().gem() + gems); });
+        world.Players.Edit(seat.Player, [&](Account& account) {
+            Wallet(world.Data, world.Random, account).Grant(Reward::Of(Currency::Gems, gems));
+        });
         const auto record = std::ranges::find(result.records(), seat.Player, &Msg::BattleRecord::playerid);
         if (record != result.records().end()) {
             EventMatches::CountClanBattle(world, room.OpenedAt, plan, result, *record);

@@ -3,6 +3,7 @@
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/records/ClanPurse.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Wallet.h"
 
@@ -157,11 +158,12 @@ Msg::RefreshClanShopManuallyA::Rlt TryReset(const Caller& caller) {
     if (clan->shop_reset_day() == Today()) {
         return Msg::RefreshClanShopManuallyA::HasRefreshed_Err;
     }
-    if (clan->fund() < settings->refresh_shop_cost()) {
+    const ClanAmount price{ClanCurrency::Fund, settings->refresh_shop_cost()};
+    if (!ClanPurse::Affords(*clan, price)) {
         return Msg::RefreshClanShopManuallyA::NotEnoughFund_Err;
     }
     caller.Game.Records.Clans.Edit(number, [&](Clan& edited) {
-        edited.set_fund(edited.fund() - settings->refresh_shop_cost());
+        ClanPurse(edited).Pay(price);
         edited.set_shop_reset_day(Today());
         Restock(caller.Game.Data, edited);
     });

@@ -1,6 +1,7 @@
-// The shop, chest opening, upgrades, clans, friends, tasks and activities have no rules here. The client still waits
-// for an answer to each of their requests, and takes balances and records from many whatever the result says. So each
-// gets a refusal or an empty list that leaves the client with the truth.
+// The requests that no family routes: the login and binding of another platform's accounts, purchases that the
+// payment desk delivers instead of answering, and a few others that have no rules here. The client still waits for an
+// answer to each, and takes balances and records from many whatever the result says. So each gets a refusal, with the
+// player's true balances (the router writes them), and a countdown that runs to the end of its period rather than 0.
 
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"

@@ -4,6 +4,7 @@
 #include "rules/ChapterRewards.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 
 namespace Server {
@@ -108,7 +109,7 @@ void PayReward(const Caller& caller, const Msg::ReceivePveFMRewardR& request, Ms
         gems = tables.Settings<Config::pve_config>()->f_mode_bester_reward();
         caller.Me.mutable_chapters()->set_best_player_reward_at(WorldClock::Now());
     }
-    caller.Player().set_gem(caller.Player().gem() + gems);
+    Wallet(caller).Grant(Reward::Of(Currency::Gems, gems));
     answer.set_rlt(Msg::ReceivePveFMRewardA::Success);
 }
 

@@ -4,6 +4,7 @@
 #include "data/Rewards.h"
 #include "data/ServerValues.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 #include <algorithm>
@@ -62,10 +63,8 @@ Task<bool> MainClient::ReceiveSign(bool isChest) {
     const auto answer = co_await DoRequestEasy(Msg::ReceiveSignR());
     if (answer.success()) {
         Rewards::AddPices(answer.pices(), isChest);
-        Increase(Me().gold, answer.rewardgold());
-        Me().gem = answer.gem();
-        Increase(Me().crewToken, answer.rewardtoken());
     }
+    MergeBalances(answer);
     Me().signIndex = answer.signindex();
     Me().signRemainingTimes = answer.signremainingtimes();
     Me().nextFreeSignTime = SecondsFromNow(answer.nextfreesigntime());
@@ -99,10 +98,8 @@ Task<Msg::ReceiveAdventureRewardA::Rlt> MainClient::ReceiveAdventureReward(int i
     const auto answer = co_await DoRequestEasy(request);
     if (answer.rlt() == Msg::ReceiveAdventureRewardA::Success) {
         Rewards::AddPices(answer.pices(), isChest);
-        Increase(Me().gold, answer.rewardgold());
-        Increase(Me().gem, answer.rewardgem());
-        Increase(Me().crewToken, answer.rewardtoken());
     }
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 

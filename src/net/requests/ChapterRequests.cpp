@@ -4,6 +4,7 @@
 #include "data/Presence.h"
 #include "data/ServerValues.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 Task<> MainClient::GetPveInfo() {
@@ -57,7 +58,7 @@ Task<Msg::PveRebornA::Rlt> MainClient::PveReborn(int type) {
     Msg::PveRebornR request;
     request.set_reborntype(type);
     const auto answer = co_await DoRequestEasy(request);
-    Me().gem = answer.curgem();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 

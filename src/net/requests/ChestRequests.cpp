@@ -5,6 +5,7 @@
 #include "data/ServerValues.h"
 #include "data/account/AttributionMgr.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ Task<Msg::BuyChestA::Rlt> MainClient::BuyChest(int idx) {
             return;
         }
         Rewards::AddChestContent(answer.pices(), answer.gold(), 0);
-        Me().gem = answer.gem();
+        MergeBalances(answer);
         const auto offer = std::ranges::find(GameData::ShopChestList, idx, &Msg::ShopChest::chestcfgid);
         if (offer != GameData::ShopChestList.end()) {
             (*offer)->set_leftnum(Increased((*offer)->leftnum(), -1));
@@ -85,7 +86,7 @@ Task<Msg::PickChestA::Rlt> MainClient::PickChest(int idx, int openType) {
         if (answer.rlt() == Msg::PickChestA::Success) {
             Rewards::AddChestContent(answer.pices(), answer.gold(), 0);
             ReportPick(idx, openType);
-            Me().gem = answer.diamond();
+            MergeBalances(answer);
             GameData::BattleChests.erase(idx);
             RefreshSlots(answer.leftchests());
         } else if (answer.rlt() == Msg::PickChestA::Err_NotFinished && GameData::BattleChests.contains(idx)) {
@@ -118,7 +119,7 @@ Task<Msg::PickExtraChestA::Rlt> MainClient::PickExtraChest(bool pick) {
     const auto merge = [](const Msg::PickExtraChestA& answer) {
         if (answer.rlt() == Msg::PickExtraChestA::Success) {
             Rewards::AddChestContent(answer.pices(), answer.gold(), 0);
-            Me().gem = answer.diamond();
+            MergeBalances(answer);
             GameData::ExtraChest = nullptr;
             RefreshSlots(answer.leftchests());
         } else if (answer.rlt() == Msg::PickExtraChestA::Err_GiveUp) {

@@ -4,6 +4,7 @@
 #include "data/ServerValues.h"
 #include "data/account/PaymentSession.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 Task<Msg::GetClanBossInfoA> MainClient::GetClanBossInfo() {
@@ -42,7 +43,7 @@ Task<Msg::GetClanBossDamageRankA> MainClient::GetClanBossDamageRank() {
 Task<> MainClient::ReceiveClanBossReward() {
     PATCH_POINT(MainClient::ReceiveClanBossReward);
     const auto answer = co_await DoRequestEasy(Msg::ReceiveClanBossRewardR());
-    Me().gem = answer.curgem();
+    MergeBalances(answer);
 }
 
 Task<Msg::ResetClanBossA::Rlt> MainClient::ResetClanBoss(int type) {
@@ -51,7 +52,7 @@ Task<Msg::ResetClanBossA::Rlt> MainClient::ResetClanBoss(int type) {
     request.set_method(type);
     PaymentSession::PubIapInfo.Sign(request);
     const auto answer = co_await DoRequestEasy(request);
-    Me().rmbToken = answer.curtoken();
+    MergeBalances(answer);
     if (const auto clan = GameData::OwnClanData()) {
         clan->set_fund(answer.curfund());
     }

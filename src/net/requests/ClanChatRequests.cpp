@@ -7,6 +7,7 @@
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 namespace {
@@ -53,8 +54,8 @@ Task<Msg::DonateA::Rlt> MainClient::Donate(int64_t chatId) {
             SkipIfDamaged("a donation request", [chatId] { GivePart(chatId); });
             Me().CanDonate = SecondsFromNow(answer.donatecd());
             Me().exp = answer.exp();
-            Me().clanToken = answer.contribution();
         }
+        MergeBalances(answer);
         Presence::Menu.ShowLoading.Raise(false);
     };
     const auto answer = co_await DoRequest(request, merge);

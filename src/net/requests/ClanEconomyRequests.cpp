@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/account/PaymentSession.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 Task<Msg::ClanShopA> MainClient::GetClanShop() {
@@ -15,7 +16,7 @@ Task<Msg::BuyClanShopItemA> MainClient::BuyClanShopItem(int idx) {
     Msg::BuyClanShopItemR request;
     request.set_cfgid(idx);
     auto answer = co_await DoRequestEasy(request);
-    Me().clanToken = answer.clantoken();
+    MergeBalances(answer);
     co_return answer;
 }
 
@@ -39,7 +40,7 @@ Task<Msg::ContributionA::Rlt> MainClient::Contribution(int type) {
     request.set_type(type);
     PaymentSession::PubIapInfo.Sign(request);
     const auto answer = co_await DoRequestEasy(request);
-    Me().clanToken = answer.curclantoken();
+    MergeBalances(answer);
     if (const auto clan = GameData::OwnClanData()) {
         clan->set_fund(answer.curfund());
     }
@@ -58,8 +59,7 @@ Task<Msg::SendClanPackA::Rlt> MainClient::BuyClanPack(int id) {
     request.set_packcfgid(id);
     PaymentSession::PubIapInfo.Sign(request);
     const auto answer = co_await DoRequestEasy(request);
-    Me().rmbToken = answer.currmbtoken();
-    Me().gem = answer.curgem();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -68,7 +68,7 @@ Task<Msg::PickOneClanPackA::Rlt> MainClient::PickOneClanPack(int64_t id) {
     Msg::PickOneClanPackR request;
     request.set_packid(id);
     const auto answer = co_await DoRequestEasy(request);
-    Me().gem = answer.curgem();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -78,7 +78,7 @@ Task<Msg::PickAllClanPackA::Rlt> MainClient::PickAllClanPack() {
     if (answer.rlt() != Msg::PickAllClanPackA::Other) {
         GameData::ClanPackList.clear();
     }
-    Me().gem = answer.curgem();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -90,7 +90,7 @@ Task<Msg::TodaySignMemberListA> MainClient::TodaySignMemberList() {
 Task<Msg::ClanDailySignA::Rlt> MainClient::ClanSign() {
     PATCH_POINT(MainClient::ClanSign);
     const auto answer = co_await DoRequestEasy(Msg::ClanDailySignR());
-    Me().clanToken = answer.curcontributescore();
+    MergeBalances(answer);
     if (const auto clan = GameData::OwnClanData()) {
         clan->set_prestige(answer.curprestige());
     }
@@ -109,7 +109,7 @@ Task<Msg::SendClanWelfareA::Rlt> MainClient::SendClanWelfare() {
 Task<Msg::ReceiveClanWelfareA::Rlt> MainClient::ReceiveClanWelfare() {
     PATCH_POINT(MainClient::ReceiveClanWelfare);
     const auto answer = co_await DoRequestEasy(Msg::ReceiveClanWelfareR());
-    Me().gold = answer.curgold();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -129,7 +129,7 @@ Task<Msg::ExchangeClanTokenA::Rlt> MainClient::ExchangeClanToken(int num) {
     request.set_num(num);
     PaymentSession::PubIapInfo.Sign(request);
     const auto answer = co_await DoRequestEasy(request);
-    Me().rmbToken = answer.currmbtoken();
+    MergeBalances(answer);
     if (const auto clan = GameData::OwnClanData()) {
         clan->set_token(answer.curclantoken());
     }

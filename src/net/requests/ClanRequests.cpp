@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "net/ClanUpdates.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 #include "protocol/MessageValues.h"
 
@@ -216,7 +217,7 @@ Task<Msg::RenameGuildA::Rlt> MainClient::GuildRename(std::string name, std::stri
             return;
         }
         Me().clanName = name;
-        Me().gem = answer.gem();
+        MergeBalances(answer);
         if (GameData::MyClan) {
             GameData::MyClan->set_name(name);
         }

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/ServerValues.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void MergeCaptainAction(const Answer& answer) {
     if (const auto captain = GameData::AllCaptains.ValueOr(answer.captain().cfgid()); captain && answer.has_captain()) {
         captain->MergeMsg(answer.captain());
     }
-    Me().gold = answer.gold();
+    MergeBalances(answer);
 }
 
 void CountRecruits(int type) {
@@ -128,8 +129,7 @@ Task<Msg::RecruitCrewA> MainClient::RecruitCrew(int type) {
     std::ranges::for_each(answer.crews(), AddCard);
     Me().crewFreeTime4Gem = SecondsFromNow(answer.crewgemfreeremainingtime());
     Me().crewFreeTime4Gold = SecondsFromNow(answer.crewgoldfreeremainingtime());
-    Me().gem = answer.gem();
-    Me().gold = answer.gold();
+    MergeBalances(answer);
     co_return answer;
 }
 
@@ -144,7 +144,7 @@ Task<Msg::RecruitCrewByTokenA::Rlt> MainClient::RecruitCrewByToken(int crewId) {
         card.set_ownnum(1);
         AddCard(card);
     }
-    Me().crewToken = answer.crewtoken();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -192,8 +192,8 @@ Task<Msg::DismissOneCrewA> MainClient::DismissOneCrew(int crewId, int crewFormIn
     auto answer = co_await DoRequestEasy(request);
     if (answer.rlt() == Msg::DismissOneCrewA::Success) {
         RemoveCards(crewId, 1);
-        Increase(Me().crewToken, answer.crewtoken());
     }
+    MergeBalances(answer);
     for (const Msg::CrewForm& changed : answer.changedforms()) {
         if (const auto form = FormAt(changed.index())) {
             form->set_formstr(changed.formstr());
@@ -211,8 +211,8 @@ Task<Msg::DismissAllCrewA> MainClient::DismissAllCrew(std::vector<Msg::Crew> cre
         for (const Msg::Crew& dismissed : crewsList) {
             RemoveCards(dismissed.id(), dismissed.ownnum());
         }
-        Increase(Me().crewToken, answer.crewtoken());
     }
+    MergeBalances(answer);
     co_return answer;
 }
 
@@ -227,6 +227,6 @@ Task<Msg::OpenCrewPosByGemA::Rlt> MainClient::OpenCrewPosByGem(int index) {
     if (open && HasEntry(Me().crewOpenState, group + 1)) {
         Increase(Me().crewOpenState[group], 1);
     }
-    Me().gem = answer.gem();
+    MergeBalances(answer);
     co_return answer.rlt();
 }

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 #include <algorithm>
@@ -144,10 +145,7 @@ Task<Msg::ReceiveActiveMatchRewardA::Rlt> MainClient::ReceiveActiveMatchReward(i
     Msg::ReceiveActiveMatchRewardR request;
     request.set_matchid(matchId);
     const auto answer = co_await DoRequestEasy(request);
-    if (answer.rlt() == Msg::ReceiveActiveMatchRewardA::Success) {
-        Me().gem = answer.curgem();
-        Me().gold = answer.curgold();
-    }
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 

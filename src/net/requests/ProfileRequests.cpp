@@ -5,6 +5,7 @@
 #include "data/ServerValues.h"
 #include "data/account/AttributionMgr.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ Task<Msg::RenameA::Rlt> MainClient::Rename(std::string name, std::string region)
         Me().name = name;
         Me().region = region;
         Increase(Me().renameTimes, 1);
-        Me().gem = answer.gem();
+        MergeBalances(answer);
         if (const auto member = GameData::MyClan ? GameData::GetClanMemberById(Me().id) : nullptr) {
             member->set_name(name);
         }

@@ -5,6 +5,7 @@
 #include "data/ServerValues.h"
 #include "data/account/PaymentSession.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 Task<> MainClient::BuyGem(int id) {
@@ -13,8 +14,7 @@ Task<> MainClient::BuyGem(int id) {
     request.set_id(id);
     PaymentSession::PubIapInfo.Sign(request);
     const auto answer = co_await DoRequestEasy(request);
-    Me().rmbToken = answer.currmbtoken();
-    Me().gem = answer.gem();
+    MergeBalances(answer);
 }
 
 Task<Msg::BoughtGoodsA::Rlt> MainClient::BuyGem(int payChannel, std::string orderCode, std::string sign) {
@@ -24,9 +24,7 @@ Task<Msg::BoughtGoodsA::Rlt> MainClient::BuyGem(int payChannel, std::string orde
     request.set_signature(sign);
     request.set_paychanid(payChannel);
     const auto answer = co_await DoRequestEasy(request);
-    if (answer.rlt() == Msg::BoughtGoodsA::Ok) {
-        Me().gem = answer.gem();
-    }
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -46,9 +44,8 @@ Task<Msg::BuyIapPromotionA> MainClient::BuyIapPrmotion(int payChannel, std::stri
         }
         Rewards::AddPices(answer.pices(), isVipCard || (offer && offer->promotiontype() == Msg::PT_Iap),
                           answer.chestgold());
-        Me().gold = answer.gold();
-        Me().gem = answer.gem();
     }
+    MergeBalances(answer);
     co_return answer;
 }
 
@@ -63,9 +60,8 @@ Task<Msg::BuyIapHolidayPromotionA> MainClient::BuyIapHolidayPrmotion(int payChan
     auto answer = co_await DoRequestEasy(request);
     if (answer.rlt() == Msg::BuyIapHolidayPromotionA::Success) {
         Rewards::AddPices(answer.pices(), isChest, answer.chestgold());
-        Me().gold = answer.gold();
-        Me().gem = answer.gem();
     }
+    MergeBalances(answer);
     co_return answer;
 }
 
@@ -128,7 +124,7 @@ Task<Msg::BattlePassQuickLvUpA::Rlt> MainClient::BattlePassQuickLvUp(int index) 
     if (GameData::BPInfo) {
         GameData::BPInfo->set_curscore(answer.curscore());
     }
-    Me().rmbToken = answer.currmbtoken();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 

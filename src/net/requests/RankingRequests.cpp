@@ -60,6 +60,8 @@ Task<Msg::WeekRankRewardA> MainClient::GetWeekRankReward() {
     PATCH_POINT(MainClient::GetWeekRankReward);
     auto answer = co_await DoRequestEasy(Msg::WeekRankRewardR());
     Refill(GameData::WeeklyRankRewards, answer.weekrankrewards());
+    // The gems come as one amount for each reward of the list, not as a field of the answer, so the balance table
+    // cannot say them.
     for (const Msg::WeekRankReward& reward : answer.weekrankrewards()) {
         Increase(Me().gem, reward.gem());
     }

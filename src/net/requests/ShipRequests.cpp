@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/ServerValues.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 namespace {
@@ -13,7 +14,7 @@ void MergeShipAction(const Answer& answer) {
     if (const auto ship = GameData::AllShips.ValueOr(answer.ship().cfgid()); ship && answer.has_ship()) {
         ship->MergeMsg(answer.ship());
     }
-    Me().gold = answer.gold();
+    MergeBalances(answer);
     Me().lv = answer.playerlv();
     Me().exp = answer.playerexp();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 #include <algorithm>
@@ -64,7 +65,8 @@ int64_t Gain(int64_t before, int64_t after) {
     return after > before ? static_cast<int64_t>(static_cast<uint64_t>(after) - static_cast<uint64_t>(before)) : 0;
 }
 
-/// An item of the season shop: gems, gold or crew tokens by the table, or a chest by the answer.
+/// An item of the season shop: gems, gold or crew tokens by the table, or a chest by the answer. The amount of a
+/// currency comes from the item's row, not from the answer, so the balance table cannot say it.
 void AddSeasonItem(int idx, const Msg::BuySeasonShopItemA& answer) {
     enum { Gems = 1, Gold, CrewTokens };
     const auto items = CfgMgr::GetTable<Config::season_shop>();
@@ -108,9 +110,8 @@ Task<Msg::ExchangeA::Rlt> MainClient::Exchange(int idx) {
     Msg::ExchangeR request;
     request.set_idx(idx);
     const auto merge = [idx](const Msg::ExchangeA& answer) {
+        MergeBalances(answer);
         if (answer.rlt() == Msg::ExchangeA::Success) {
-            Me().gold = answer.gold();
-            Me().gem = answer.gem();
             AttributionMgr::SendEvent(AttributionMgr::DiamondToGoldEvent, int64_t{idx} - 1);
         }
     };
@@ -137,10 +138,8 @@ Task<Msg::BuyPromotionA> MainClient::BuyPrmotion(int index, Msg::ModuleType type
                 Rewards::AddCaptainPices(pieces.capcfgid(), pieces.picecnt());
             }
         }
-        Me().gold = answer.gold();
-        Me().gem = answer.gem();
-        Me().rmbToken = answer.rmbtoken();
     }
+    MergeBalances(answer);
     co_return answer;
 }
 
@@ -150,8 +149,8 @@ Task<Msg::BuyDailyPiceA::Rlt> MainClient::BuyDailyPice(int shipId, Msg::ModuleTy
     request.set_shipid(shipId);
     request.set_moduletype(type);
     const auto answer = co_await DoRequestEasy(request);
+    MergeBalances(answer);
     if (answer.rlt() == Msg::BuyDailyPiceA::Success) {
-        Me().gem = answer.gem();
         AddShipPice(answer.pice());
     }
     co_return answer.rlt();
@@ -162,8 +161,8 @@ Task<Msg::BuyModuleA::Rlt> MainClient::BuyPice(int64_t index) {
     Msg::BuyModuleR request;
     request.set_idx(index);
     const auto answer = co_await DoRequestEasy(request);
+    MergeBalances(answer);
     if (answer.rlt() == Msg::BuyModuleA::Success) {
-        Me().gold = answer.gold();
         AddShipPice(answer.pice());
         const auto offer = std::ranges::find(GameData::ShopPiceList, index, &Msg::ShopPice::id);
         if (offer != GameData::ShopPiceList.end()) {
@@ -181,10 +180,8 @@ Task<Msg::BuyHolidayPromotionA> MainClient::BuyHolidayPrmotion(int id, bool isCh
     auto answer = co_await DoRequestEasy(request);
     if (answer.rlt() == Msg::BuyHolidayPromotionA::Success) {
         Rewards::AddPices(answer.pices(), isChest, answer.chestgold());
-        Me().gold = answer.gold();
-        Me().gem = answer.gem();
-        Me().rmbToken = answer.token();
     }
+    MergeBalances(answer);
     co_return answer;
 }
 
@@ -195,8 +192,7 @@ Task<Msg::ReceiveShopFreeAwardsA::Rlt> MainClient::ReceiveShopFreeAwards(bool is
         if (isBox) {
             Rewards::AddPicesWithCards(answer.pices(), Gain(Me().gold, answer.gold()), Gain(Me().gem, answer.gem()));
         }
-        Me().gold = answer.gold();
-        Me().gem = answer.gem();
+        MergeBalances(answer);
         if (GameData::ShopFree) {
             GameData::ShopFree->set_isreceived(true);
         }
@@ -209,7 +205,7 @@ Task<> MainClient::GetSeasonChangeInfo() {
     const auto answer = co_await DoRequestEasy(Msg::SeasonChangeInfoR());
     if (answer.addseascontoken() > 0) {
         GameData::SeasonChangeInfo = Share(answer);
-        Increase(Me().seasonToken, answer.addseascontoken());
+        MergeBalances(answer);
         Me().score = answer.curscore();
     }
     Me().seasonEndTime = SecondsFromNow(answer.seasonendtime());
@@ -221,7 +217,7 @@ Task<Msg::BuySeasonShopItemA> MainClient::BuySeasonShopItem(int idx) {
     request.set_idx(idx);
     // What was bought is merged with the answer, so that a screen rebuilt meanwhile loses nothing.
     const auto merge = [idx](const Msg::BuySeasonShopItemA& answer) {
-        Me().seasonToken = answer.seasontoken();
+        MergeBalances(answer);
         if (answer.rlt() == Msg::BuySeasonShopItemA::Success) {
             AddSeasonItem(idx, answer);
         }
@@ -235,6 +231,6 @@ Task<> MainClient::GetCurToken() {
     request.set_id(GameData::CurRmbTokenId);
     PaymentSession::PubIapInfo.Sign(request);
     const auto answer = co_await DoRequestEasy(request);
-    Me().rmbToken = answer.currmbtoken();
+    MergeBalances(answer);
     GameData::TopUpHasChargeToken = answer.haschargetoken();
 }

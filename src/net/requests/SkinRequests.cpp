@@ -5,6 +5,7 @@
 #include "data/ServerValues.h"
 #include "data/account/PaymentSession.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 namespace {
@@ -56,7 +57,7 @@ Task<Msg::BuyShipSkinA::Rlt> MainClient::BuyShipSkin(int skinId) {
     if (answer.rlt() == Msg::BuyShipSkinA::Success || answer.rlt() == Msg::BuyShipSkinA::Err_HasOwn) {
         OwnSkin(skinId);
     }
-    Me().rmbToken = answer.currmbtoken();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -68,7 +69,7 @@ Task<Msg::ExchangeSkinA::Rlt> MainClient::ExchangeShipSkin(int skinId) {
     if (answer.rlt() == Msg::ExchangeSkinA::Success) {
         OwnSkin(skinId);
     }
-    Me().skinToken = answer.curtoken();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -78,7 +79,7 @@ Task<bool> MainClient::UseCoating(int id, int shipId) {
     request.set_coatingid(id);
     request.set_shipid(shipId);
     const auto answer = co_await DoRequestEasy(request);
-    Me().gem = answer.curgem();
+    MergeBalances(answer);
     if (const auto ship = GameData::AllShips.ValueOr(shipId)) {
         ship->CoatingOverTime = SecondsFromNow(answer.overtime());
         if (answer.success()) {
@@ -99,7 +100,7 @@ Task<int> MainClient::SellShipParts(int id) {
         ship->TorpedoPices = 0;
         ship->RamPices = 0;
     }
-    Increase(Me().shipPartsToken, answer.shippartstoken());
+    MergeBalances(answer);
     co_return answer.shippartstoken();
 }
 
@@ -112,8 +113,8 @@ Task<Msg::ExchangeShipPartsA::Rlt> MainClient::ExchangeShipParts(int id, Msg::Mo
     const auto answer = co_await DoRequestEasy(request);
     if (answer.rlt() == Msg::ExchangeShipPartsA::Success) {
         Rewards::AddShipPices(id, type, num);
-        Me().shipPartsToken = answer.curshippartstoken();
     }
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -125,7 +126,7 @@ Task<int> MainClient::SellCaptainParts(int id) {
     if (const auto captain = GameData::AllCaptains.ValueOr(id); captain && answer.captainpartstoken() > 0) {
         captain->Pices = 0;
     }
-    Increase(Me().captainPartsToken, answer.captainpartstoken());
+    MergeBalances(answer);
     co_return answer.captainpartstoken();
 }
 
@@ -137,7 +138,7 @@ Task<Msg::ExchangeCaptainPartsA::Rlt> MainClient::ExchangeCaptainParts(int id, i
     const auto answer = co_await DoRequestEasy(request);
     if (answer.rlt() == Msg::ExchangeCaptainPartsA::Success) {
         Rewards::AddCaptainPices(id, num);
-        Me().captainPartsToken = answer.curcaptainpartstoken();
     }
+    MergeBalances(answer);
     co_return answer.rlt();
 }

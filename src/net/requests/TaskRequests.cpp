@@ -5,6 +5,7 @@
 #include "data/ServerValues.h"
 #include "data/account/AttributionMgr.h"
 #include "net/Hotfix.h"
+#include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 
 namespace {
@@ -74,7 +75,7 @@ Task<Msg::ReceiveTaskA::Rlt> MainClient::ReceiveTask(int taskId) {
     request.set_id(taskId);
     const auto answer = co_await DoRequestEasy(request);
     MergeTaskClaim(taskId, answer);
-    Me().gold = answer.gold();
+    MergeBalances(answer);
     co_return answer.rlt();
 }
 
@@ -96,8 +97,7 @@ Task<Msg::ReceiveDailyTaskRewardA::Rlt> MainClient::ReceiveTaskReward(int reward
     if (IsClaimed(answer)) {
         MarkRewardClaimed(rewardId);
     }
-    Me().gold = answer.curgold();
-    Me().gem = answer.curgem();
+    MergeBalances(answer);
     MergeScores(answer);
     co_return answer.rlt();
 }
@@ -152,7 +152,7 @@ Task<Msg::AchievementFinishA::Rlt> MainClient::AchievementFinish(Msg::AchType id
     Msg::AchievementFinishR request;
     request.set_achid(id);
     const auto merge = [](const Msg::AchievementFinishA& answer) {
-        Me().gem = answer.gem();
+        MergeBalances(answer);
         Me().lv = answer.playerlv();
         Me().exp = answer.playerexp();
     };

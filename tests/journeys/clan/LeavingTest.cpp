@@ -18,6 +18,7 @@ CHILD_ROLE(Mate) {
     rig.RunUntil([] { return GameData::MyPlayerInfo->clanJob == Msg::Leader; }, 60);
     rig.Tap("MembersTabBtn");
     rig.RunFor(1);
+    ClanJourney::AwaitNoticesGone(rig);
     rig.Shoot("clan/new_leader");
 }
 

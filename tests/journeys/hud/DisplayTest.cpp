@@ -242,6 +242,7 @@ TEST_P(DisplayShape, EveryControlIsInReachInTheThickOfAFight) {
 
     EXPECT_EQ(rig.Enemy().GetNode()->FindDeep("StarCounter")->Find<Text>("Text")->GetText(), "4");
     EXPECT_TRUE(rig.IsShown("Item2") && rig.IsShown("ShipSkill/TipsBg"));
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "ShipSkill/TipsBg", {"Items/Item2", "Items/Item4", "torpedo", "skill"}));
     EXPECT_TRUE(ScreenShapes::InReach(rig, {"helm/helm", "anchor", "cannon", "torpedo", "speedUp", "skill",
                                             "SettingBtn", "SoundBtn", "Wifi", "Items/Item4"}));
 }

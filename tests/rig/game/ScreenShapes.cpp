@@ -55,3 +55,28 @@ testing::AssertionResult ScreenShapes::InReach(const Rig& rig, std::initializer_
     }
     return testing::AssertionSuccess();
 }
+
+testing::AssertionResult ScreenShapes::StandClear(const Rig& rig, std::string_view path,
+                                                  std::initializer_list<std::string_view> others) {
+    const std::vector<Ref<Node>> covering = rig.FindAll(path);
+    if (covering.empty()) {
+        return testing::AssertionFailure() << path << " is not shown";
+    }
+    for (const std::string_view otherPath : others) {
+        const std::vector<Ref<Node>> covered = rig.FindAll(otherPath);
+        if (covered.empty()) {
+            return testing::AssertionFailure() << otherPath << " is not shown";
+        }
+        for (const Ref<Node>& one : covering) {
+            for (const Ref<Node>& other : covered) {
+                const Bounds oneDrawn = OnScreen(one);
+                const Bounds otherDrawn = OnScreen(other);
+                if (!oneDrawn.Intersection(otherDrawn).IsEmpty()) {
+                    return testing::AssertionFailure() << path << " at " << Describe(oneDrawn) << " covers "
+                                                       << otherPath << " at " << Describe(otherDrawn);
+                }
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}

@@ -40,4 +40,8 @@ testing::AssertionResult InTheWindow(const Ref<Node>& node);
 /// Whether each of these can be pressed, and lies whole inside the window.
 testing::AssertionResult InReach(const Rig& rig, std::initializer_list<std::string_view> paths);
 
+/// Whether no shown node of that path covers a shown node of any of the others.
+testing::AssertionResult StandClear(const Rig& rig, std::string_view path,
+                                    std::initializer_list<std::string_view> others);
+
 } // namespace ScreenShapes
