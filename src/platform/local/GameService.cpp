@@ -5,7 +5,9 @@
 
 namespace {
 
-bool isSignedIn = false;
+/// The device whose player signed in, or empty. A sign-in is the device's: another data folder is another device,
+/// whose player has not signed in.
+std::string signedInDevice;
 
 /// A player's handle at the service, which it makes from the device: not the machine's own name, which is private.
 std::string HandleOfDevice() {
@@ -16,15 +18,15 @@ std::string HandleOfDevice() {
 } // namespace
 
 bool GameService::IsSignedIn() {
-    return isSignedIn;
+    return !signedInDevice.empty() && signedInDevice == Device::UniqueId();
 }
 
 std::string GameService::PlayerId() {
-    return isSignedIn ? "local-" + Device::UniqueId() : "";
+    return IsSignedIn() ? "local-" + Device::UniqueId() : "";
 }
 
 std::string GameService::PlayerName() {
-    return isSignedIn ? HandleOfDevice() : "";
+    return IsSignedIn() ? HandleOfDevice() : "";
 }
 
 void GameService::SignIn(Callback<bool> onAnswer) {
@@ -35,8 +37,9 @@ void GameService::SignIn(Callback<bool> onAnswer) {
                              .Confirm = "[[local_service_confirm]]",
                              .Cancel = "[[local_cancel]]"};
     const auto onChoice = [onAnswer](const std::string& choice, const std::string&) {
-        isSignedIn = choice == PanelRequest::Confirmed;
-        onAnswer(isSignedIn);
+        const bool agreed = choice == PanelRequest::Confirmed;
+        signedInDevice = agreed ? Device::UniqueId() : "";
+        onAnswer(agreed);
     };
     SystemPanel::Show(panel, {Object::Forever(), onChoice});
 }

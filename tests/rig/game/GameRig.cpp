@@ -27,6 +27,28 @@ Task<> IFlag(Task<> task, bool* hasEnded) {
     *hasEnded = true;
 }
 
+/// The switches of the build that a journey turns for itself, such as whether subscriptions are sold.
+struct BuildSwitches {
+    bool SupportInBilling = GameConfig::SupportInBilling;
+    bool ShowVip = GameConfig::ShowVip;
+    bool ShowDiamond = GameConfig::ShowDiamond;
+    bool ShowSubscribe = GameConfig::ShowSubscribe;
+    bool IsSupportAd = GameConfig::IsSupportAd;
+    bool TestCaptain = GameConfig::TestCaptain;
+
+    void Restore() const {
+        GameConfig::SupportInBilling = SupportInBilling;
+        GameConfig::ShowVip = ShowVip;
+        GameConfig::ShowDiamond = ShowDiamond;
+        GameConfig::ShowSubscribe = ShowSubscribe;
+        GameConfig::IsSupportAd = IsSupportAd;
+        GameConfig::TestCaptain = TestCaptain;
+    }
+};
+
+/// As the build has them, read before any journey runs.
+const BuildSwitches builtInSwitches;
+
 } // namespace
 
 GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOptions) : Rig(settings) {
@@ -43,6 +65,11 @@ GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOption
     // The pass sale that the pop-ups offer on a season's first days would stand in the way of every journey on those
     // days, whatever its date; a journey that meets it clears this.
     GameData::HasLookedBpActive = true;
+}
+
+GameRig::~GameRig() {
+    // A switch turned for one journey would otherwise greet the next journey of the program with its pop-ups.
+    builtInSwitches.Restore();
 }
 
 void GameRig::Launch(const std::string& account) {

@@ -14,6 +14,8 @@ public:
     static constexpr const char* UsualAccount = "Ahab";
 
     explicit GameRig(const RigSettings& settings = {}, Server::ServerOptions serverOptions = {});
+    /// Gives the switches of the build, such as `GameConfig::ShowSubscribe`, back their built-in values.
+    ~GameRig() override;
 
     // Getting somewhere
 
