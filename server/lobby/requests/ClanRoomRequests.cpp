@@ -2,6 +2,7 @@
 // ship once, and the host starts them into one battle against another clan's room or bots. Every member online sees
 // the rooms change; the clan's chat tells of a room that opens, fights and ends.
 
+#include "rules/ClanRoom.h"
 #include "server/battle/BattlePlan.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/EventMatches.h"
@@ -118,7 +119,9 @@ void Create(const Caller& caller, const Msg::CreateClanMatchRoomR& request, Msg:
     LeaveClanRoom(world, me);
     TeamRoom& room = world.Records.Rooms.Open(me, ClanRecords::NumberOfPlayer(world.Records, me));
     room.Type = request.type();
-    room.EndsAt = std::min(room.OpenedAt + world.Data.Settings<Config::clan>()->battle_room_dur(), period->End);
+    const int life = world.Data.Settings<Config::clan>()->battle_room_dur();
+    const DateTime periodEnd = DateTime::FromUnixSeconds(period->End);
+    room.EndsAt = ClanRoom::EndOf(DateTime::FromUnixSeconds(room.OpenedAt), life, periodEnd).UnixSeconds();
     answer.set_issucessful(true);
     answer.set_roomid(room.Id);
     TellClan(world, room, MessageOf(world, room));

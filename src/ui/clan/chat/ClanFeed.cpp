@@ -7,6 +7,7 @@
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
 #include "platform/plugin/AnalyticsMediator.h"
+#include "rules/ClanRoom.h"
 #include "ui/clan/chat/GuildChatSysInfoItemUI.h"
 #include "ui/clan/chat/GuildChatTextItemUI.h"
 
@@ -32,8 +33,11 @@ bool IsRoomState(std::string_view text) {
 
 bool IsRoomOpen(std::int64_t roomId) {
     const Shared<MyClanMatchRoom> room = GameData::ClanMatchRooms.ValueOr(roomId);
-    const Duration life = Duration::FromSeconds(CfgMgr::Settings<Config::clan>()->battle_room_dur());
-    return room && GameData::GetNowTimeSpanSec(room->createTime + life) >= 1;
+    if (!room) {
+        return false;
+    }
+    const int life = CfgMgr::Settings<Config::clan>()->battle_room_dur();
+    return GameData::GetNowTimeSpanSec(ClanRoom::EndOf(room->createTime, life)) >= 1;
 }
 
 } // namespace

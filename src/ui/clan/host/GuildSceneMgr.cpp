@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
+#include "rules/ClanRoom.h"
 #include "ui/clan/chat/GuildChatMgr.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/clan/page/GuildGroupMgr.h"
@@ -125,9 +126,9 @@ void GuildSceneMgr::SetBtnSelect(int index) {
 
 void GuildSceneMgr::ChangeBattleNum() {
     const DateTime now = DateTime::Now();
-    const Duration life = Duration::FromSeconds(RoomDur);
-    const bool anyOpen = std::ranges::any_of(GameData::ClanMatchRooms,
-                                             [&](const auto& entry) { return entry.second->createTime + life > now; });
+    const bool anyOpen = std::ranges::any_of(GameData::ClanMatchRooms, [&](const auto& entry) {
+        return ClanRoom::EndOf(entry.second->createTime, RoomDur) > now;
+    });
     BattleDot->SetActive(anyOpen);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/ClanRoom.h"
 #include "ui/clan/chat/GuildChatMgr.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/clan/rooms/GuildBattleMgr.h"
@@ -63,13 +64,14 @@ void GuildBattleItemUI::Init(const Shared<MyClanMatchRoom>& room) {
     ModeLabel->GetNode()->SetActive(false);
     GetNode()->SetName(fmt::format("Room{}", RoomId));
     ShowPlayers(*room);
-    DestroyTime = room->createTime + Duration::FromSeconds(CfgMgr::Settings<Config::clan>()->battle_room_dur());
     // The room never outlives the clan-battle period that it was opened in.
+    std::optional<DateTime> periodEnd;
     if (const Shared<MyActiveMatchInfo> match = GuildBattleMgr::ClanBattleMatch()) {
-        if (match->curEndTime > DateTime::Now() && match->curEndTime < DestroyTime) {
-            DestroyTime = match->curEndTime;
+        if (match->curEndTime > DateTime::Now()) {
+            periodEnd = match->curEndTime;
         }
     }
+    DestroyTime = ClanRoom::EndOf(room->createTime, CfgMgr::Settings<Config::clan>()->battle_room_dur(), periodEnd);
     if (IsLimitedPeriod()) {
         CheckRepeated(*room);
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/controls/TextInput.h"
 #include "net/MainClient.h"
 #include "rules/ChatRecord.h"
+#include "rules/ClanRoom.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/clan/rooms/GuildBattleItemUI.h"
 #include "ui/common/LoadingGuard.h"
@@ -138,8 +139,8 @@ void GuildBattleMgr::Init(bool needSetChatVisisble) {
 }
 
 void GuildBattleMgr::AddItem(const Shared<MyClanMatchRoom>& room) {
-    const Duration life = Duration::FromSeconds(CfgMgr::Settings<Config::clan>()->battle_room_dur());
-    if (GameData::GetNowTimeSpanSec(room->createTime + life) < 1) {
+    const int life = CfgMgr::Settings<Config::clan>()->battle_room_dur();
+    if (GameData::GetNowTimeSpanSec(ClanRoom::EndOf(room->createTime, life)) < 1) {
         return;
     }
     const Ref<GuildBattleItemUI> item = Item->Instantiate<GuildBattleItemUI>(ListView->GetContent()->GetNode());

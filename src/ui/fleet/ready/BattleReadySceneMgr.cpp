@@ -1,4 +1,5 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
+#include "rules/ClanRoom.h"
 #include "ui/clan/rooms/GuildBattleMgr.h"
 
 #include "assets/SoundMgr.h"
@@ -41,8 +42,9 @@ std::optional<DateTime> ClanDeadline(const Shared<MyClanMatchRoom>& room, bool i
     if (!room) {
         return std::nullopt;
     }
-    const DateTime end = room->createTime + Duration::FromSeconds(CfgMgr::Settings<Config::clan>()->battle_room_dur());
-    return match && IsRunningClanMatch(*match) ? std::min(end, match->curEndTime) : end;
+    const int life = CfgMgr::Settings<Config::clan>()->battle_room_dur();
+    const bool isPeriodRunning = match && IsRunningClanMatch(*match);
+    return ClanRoom::EndOf(room->createTime, life, isPeriodRunning ? std::optional(match->curEndTime) : std::nullopt);
 }
 
 } // namespace

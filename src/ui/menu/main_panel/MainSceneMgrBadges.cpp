@@ -6,6 +6,7 @@
 #include "engine/tween/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "platform/plugin/MorvanePlugin.h"
+#include "rules/ClanRoom.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/menu/main_panel/Countdown.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -89,9 +90,10 @@ void MainSceneMgr::RefreshTask() {
 }
 
 void MainSceneMgr::RefreshGuildMessageNum() {
-    const DateTime oldestOpen = DateTime::Now() - Duration::FromSeconds(RoomDur);
-    const bool isRoomOpen = std::ranges::any_of(GameData::ClanMatchRooms,
-                                                [&](const auto& room) { return room.second->createTime > oldestOpen; });
+    const DateTime now = DateTime::Now();
+    const bool isRoomOpen = std::ranges::any_of(GameData::ClanMatchRooms, [&](const auto& room) {
+        return ClanRoom::EndOf(room.second->createTime, RoomDur) > now;
+    });
     const bool hasNews = GameData::GetNewGuildMessageNum() > 0 || !GameData::ApplyJoinPlayers.empty();
     BattleIcon->SetActive(HasClan() && isRoomOpen);
     GuildMessageDot->SetActive(HasClan() && !isRoomOpen && hasNews);
