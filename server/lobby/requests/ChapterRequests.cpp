@@ -2,6 +2,7 @@
 
 #include "engine/core/maths/Math.h"
 #include "engine/core/strings/Strings.h"
+#include "rules/ChapterRewards.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
@@ -202,23 +203,6 @@ void WatchAdvert(const Caller& caller, const Msg::WatchPveAdR&, Msg::WatchPveAdA
     answer.set_curhp(std::max(caller.Me.chapters().run().hp(), 1));
 }
 
-struct LevelReward {
-    int Level = 0;
-    int Gems = 0;
-};
-
-std::optional<LevelReward> RewardOf(const Tables& tables, int chapter, int index) {
-    if (chapter == FinalMode::Chapter) {
-        const auto settings = tables.Settings<Config::pve_config>();
-        return LevelReward{settings->f_mode_reward_level() * (index + 1), settings->f_mode_reward_gem()};
-    }
-    const auto row = tables.At<Config::pve_reward>(chapter);
-    if (index >= row->level_size()) {
-        return std::nullopt;
-    }
-    return LevelReward{Entry(row->level(), index), Entry(row->reward_gem(), index)};
-}
-
 void PayLevelReward(const Caller& caller, const Msg::ReceivePveRewardR& request, Msg::ReceivePveRewardA& answer) {
     answer.set_rlt(Msg::ReceivePveRewardA::NotFinish_Err);
     const ChapterProgress& progress = caller.Me.chapters();
@@ -227,7 +211,7 @@ void PayLevelReward(const Caller& caller, const Msg::ReceivePveRewardR& request,
         return;
     }
     const int claimed = RewardsClaimed(progress, chapter);
-    const auto reward = RewardOf(caller.Game.Data, chapter, claimed);
+    const auto reward = ChapterRewards::At(caller.Game.Data, chapter, claimed);
     if (!reward || reward->Level != request.subidx() ||
         (chapter == ChapterOf(progress) && progress.best_level() < reward->Level)) {
         return;

@@ -1,6 +1,7 @@
 #include "server/lobby/requests/FinalMode.h"
 
 #include "engine/core/time/DateTime.h"
+#include "rules/ChapterRewards.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
@@ -47,20 +48,11 @@ int OwnRank(const Caller& caller) {
     return own != ranking.end() ? static_cast<int>(own - ranking.begin()) + 1 : 0;
 }
 
-int GemsForRank(const Tables& tables, int rank) {
-    for (const auto& bracket : tables.Get<Config::pve_f_mode_rank>()->records()) {
-        if (rank >= 1 && rank <= bracket.rank()) {
-            return bracket.reward_gem();
-        }
-    }
-    return 0;
-}
-
 /// Each reward is paid once a week, from the week after a player's first record.
 Claim ClaimOf(const Caller& caller, int reward) {
     const ChapterProgress& progress = caller.Me.chapters();
     const int rank = OwnRank(caller);
-    if (reward == RankReward ? GemsForRank(caller.Game.Data, rank) == 0 : rank != 1) {
+    if (reward == RankReward ? ChapterRewards::EarnedGems(caller.Game.Data, rank) == 0 : rank != 1) {
         return Claim::Unearned;
     }
     const auto paidAt = reward == RankReward ? progress.rank_reward_at() : progress.best_player_reward_at();
@@ -111,7 +103,7 @@ void PayReward(const Caller& caller, const Msg::ReceivePveFMRewardR& request, Ms
     const Tables& tables = caller.Game.Data;
     int gems = 0;
     if (reward == RankReward) {
-        gems = GemsForRank(tables, OwnRank(caller));
+        gems = ChapterRewards::EarnedGems(tables, OwnRank(caller));
         caller.Me.mutable_chapters()->set_rank_reward_at(WorldClock::Now());
     } else {
         gems = tables.Settings<Config::pve_config>()->f_mode_bester_reward();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "rules/ChapterRewards.h"
 #include "server/lobby/World.h"
 
 /// The endless levels that follow the last chapter: when they may be played, and their ranking.
 namespace Server::FinalMode {
 
 /// The number under which it counts as a chapter.
-constexpr int Chapter = 11;
+constexpr int Chapter = ChapterRewards::FinalChapter;
 
 int SecondsUntilOpen(const ChapterProgress& progress);
 

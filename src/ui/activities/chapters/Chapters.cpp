@@ -4,14 +4,13 @@
 #include "data/GameData.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "rules/ChapterRewards.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int LastRank = 1000;
 
 // The server numbers the states of the two rewards differently. In both, the one before means "not yet due".
 constexpr int RankRewardClaimable = 2;
@@ -43,19 +42,11 @@ int Chapters::ClaimedCount(int chapter) {
 }
 
 std::optional<Chapters::LevelReward> Chapters::RewardAt(int chapter, int index) {
-    if (chapter == FinalMode) {
-        const auto settings = CfgMgr::Settings<Config::pve_config>();
-        return LevelReward{settings->f_mode_reward_level() * (index + 1), settings->f_mode_reward_gem()};
-    }
-    const auto row = CfgMgr::GetRecordById<Config::pve_reward>(chapter);
-    if (!row || index >= row->level_size()) {
-        return std::nullopt;
-    }
-    return LevelReward{Entry(row->level(), index), Entry(row->reward_gem(), index)};
+    return ChapterRewards::At(CfgMgr::All(), chapter, index);
 }
 
 bool Chapters::IsRanked(int rank) {
-    return rank >= 1 && rank <= LastRank;
+    return ChapterRewards::IsRanked(rank);
 }
 
 std::string Chapters::RankText(int rank) {
@@ -63,14 +54,7 @@ std::string Chapters::RankText(int rank) {
 }
 
 int Chapters::BandOf(int rank) {
-    const auto bands = CfgMgr::GetTable<Config::pve_f_mode_rank>();
-    const int last = bands->records_size() - 1;
-    for (int band = 0; band < last; ++band) {
-        if (IsRanked(rank) && rank <= bands->records(band).rank()) {
-            return band;
-        }
-    }
-    return last;
+    return ChapterRewards::ShownBand(CfgMgr::All(), rank);
 }
 
 std::string Chapters::BandText(int band) {
@@ -85,12 +69,7 @@ int Chapters::BandGems(int band) {
 }
 
 int Chapters::PaidRankGems(int rank) {
-    for (const auto& band : CfgMgr::GetTable<Config::pve_f_mode_rank>()->records()) {
-        if (band.rank() >= rank) {
-            return band.reward_gem();
-        }
-    }
-    return 0;
+    return ChapterRewards::GemsReaching(CfgMgr::All(), rank);
 }
 
 Chapters::RewardState Chapters::StateOf(FinalReward reward, const Msg::GetPveFMRewardInfoA& info) {

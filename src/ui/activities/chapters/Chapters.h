@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "protocol/msg.pb.h"
+#include "rules/ChapterRewards.h"
 
 #include <optional>
 #include <string>
@@ -10,16 +11,13 @@
 namespace Chapters {
 
 /// Chapters count from 1, and the final mode follows the last of them.
-constexpr int FinalMode = 11;
+constexpr int FinalMode = ChapterRewards::FinalChapter;
 
 /// The final mode's two single rewards, numbered as the server has them.
 enum class FinalReward { Rank = 1, Bester };
 enum class RewardState { Unreached, NotYetDue, Claimable };
 
-struct LevelReward {
-    int Level = 0;
-    int Gems = 0;
-};
+using LevelReward = ChapterRewards::LevelReward;
 
 int LevelCount(int chapter);
 /// The best level cleared: all of a finished chapter, none of a locked one.
