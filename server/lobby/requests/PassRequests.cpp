@@ -2,6 +2,7 @@
 // one a day from the eighth, each with a free reward and one for the pass VIP.
 
 #include "engine/core/strings/Strings.h"
+#include "rules/PassLevels.h"
 #include "rules/RewardNumberings.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestPieces.h"
@@ -18,17 +19,11 @@ using namespace Schedule;
 constexpr int UnlockedOnTheFirstDay = 8;
 constexpr int WinScore = 15;
 constexpr int OtherScore = 8;
-/// The rows of `iaps_shop` that sell the pass VIP, and the tier of the larger.
+/// The rows of `iaps_shop` that sell the pass VIP.
 constexpr int VipRow = 87;
 constexpr int LargerVipRow = 88;
-constexpr int LargerVip = 2;
 
-/// A level of the table's season.
-struct Level {
-    const Config::battle_pass_reward::Record* Free = nullptr;
-    const Config::battle_pass_reward::Record* Paid = nullptr;
-    int NeedScore = 0; ///< Cumulative.
-};
+using PassLevels::Level;
 
 /// The table's seasons repeat, so that every season finds its levels.
 int TableSeason(const Tables& tables) {
@@ -41,21 +36,7 @@ int TableSeason(const Tables& tables) {
 }
 
 std::vector<Level> Levels(const Tables& tables) {
-    std::vector<Level> levels;
-    const int season = TableSeason(tables);
-    int sum = 0;
-    for (const auto& row : tables.Get<Config::battle_pass_reward>()->records()) {
-        if (row.season() != season) {
-            continue;
-        }
-        if (row.is_buy() == 0) {
-            sum += row.need_score();
-            levels.push_back({&row, nullptr, sum});
-        } else if (row.index() >= 1 && row.index() <= std::ssize(levels)) {
-            levels[row.index() - 1].Paid = &row;
-        }
-    }
-    return levels;
+    return PassLevels::Of(tables, TableSeason(tables));
 }
 
 PassProgress& Pass(const Tables& tables, Account& account) {
@@ -109,9 +90,9 @@ void ReceivePassReward(const Caller& caller, const Msg::ReceiveBattlePassRewardR
     const auto* row = request.isvipreward() ? level.Paid : level.Free;
     if (pass.score() < level.NeedScore || request.index() > UnlockedLevels()) {
         answer.set_rlt(Answer::Err_ScoreNotEnough);
-    } else if (request.isvipreward() && pass.vip_state() < 1) {
+    } else if (request.isvipreward() && pass.vip_state() < PassLevels::PlainVip) {
         answer.set_rlt(Answer::Err_NotVip);
-    } else if (row == nullptr || state >= (request.isvipreward() ? 2 : 1)) {
+    } else if (row == nullptr || state >= (request.isvipreward() ? PassLevels::BothTaken : PassLevels::FreeTaken)) {
         answer.set_rlt(Answer::Err_HasReceived);
     } else {
         const Reward reward = RewardNumberings::Pass(row->type(), row->reward_id(), row->num(), row->module_type());
@@ -122,7 +103,7 @@ void ReceivePassReward(const Caller& caller, const Msg::ReceiveBattlePassRewardR
             answer.set_chestgold(held.Gold);
         }
         // The paid reward completes the level, the free one with it.
-        pass.set_states(slot, request.isvipreward() ? 2 : 1);
+        pass.set_states(slot, request.isvipreward() ? PassLevels::BothTaken : PassLevels::FreeTaken);
         answer.set_rlt(Answer::Success);
     }
 }
@@ -136,7 +117,7 @@ void QuickLevelUp(const Caller& caller, const Msg::BattlePassQuickLvUpR& request
         answer.set_rlt(Answer::Err_HasNewSeason);
     } else if (slot < 1 || slot >= std::ssize(levels)) {
         answer.set_rlt(Answer::Other);
-    } else if (pass.vip_state() < 1) {
+    } else if (pass.vip_state() < PassLevels::PlainVip) {
         answer.set_rlt(Answer::Err_NotVip);
     } else if (pass.score() >= levels[slot].NeedScore || pass.score() < levels[slot - 1].NeedScore) {
         // Only the level in progress can be bought.
@@ -164,9 +145,9 @@ bool IsPassVipOnSale(const Tables& tables, Account& account, int iapRow) {
     // The larger pass can still be bought over the plain one, and neither over the larger.
     const int held = Pass(tables, account).vip_state();
     if (iapRow == LargerVipRow) {
-        return held < LargerVip;
+        return held < PassLevels::LargerVip;
     }
-    return iapRow == VipRow && held == 0;
+    return iapRow == VipRow && held == PassLevels::NoVip;
 }
 
 Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow) {
@@ -181,9 +162,9 @@ Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int 
             added += level->Free->need_score();
         }
         pass.set_score(pass.score() + added);
-        pass.set_vip_state(LargerVip);
+        pass.set_vip_state(PassLevels::LargerVip);
     } else if (iapRow == VipRow) {
-        pass.set_vip_state(std::max(pass.vip_state(), 1));
+        pass.set_vip_state(std::max<int>(pass.vip_state(), PassLevels::PlainVip));
     }
     Msg::BuyBattlePassVipA delivery;
     delivery.set_curscore(pass.score());

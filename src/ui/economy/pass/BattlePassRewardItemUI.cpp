@@ -15,6 +15,7 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "rules/PassLevels.h"
 #include "rules/RewardNumberings.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -76,13 +77,13 @@ void BattlePassRewardItemUI::Init(int index) {
     Index = index;
     BPR = pass->Rewards[index];
     ProgressText->SetText(std::to_string(index + 1));
-    UnlockIcon->SetActive(VipState() == 0);
+    UnlockIcon->SetActive(VipState() == PassLevels::NoVip);
     QuickOpenCost->SetText(std::to_string(BPR.Cost));
     CheckBtn();
     const int state = StateOf(index);
     Side2->Alpha = IsDone() ? DoneAlpha : 1.0F;
     Side1->Alpha = state < 1 ? 1.0F : DoneAlpha;
-    const int background = state == 2 ? 3 : index == 0 ? 0 : BPR.IsBetter ? 1 : 2;
+    const int background = state == PassLevels::BothTaken ? 3 : index == 0 ? 0 : BPR.IsBetter ? 1 : 2;
     Bg->SetSprite(BgSprs.at(background));
     ShowReward(*Pos1, BPR.Reward1Type,
                PassReward(BPR.Reward1Type, BPR.Reward1Id, BPR.Reward1Num, BPR.Reward1ModuleType));
@@ -170,8 +171,7 @@ void BattlePassRewardItemUI::ShowDetails(const Reward& reward, bool isPaid) {
 
 // The first level counts as done with the VIP once its free reward is taken.
 bool BattlePassRewardItemUI::IsDone() const {
-    const int state = StateOf(Index);
-    return state == 2 || (VipState() >= 1 && Index == 0 && state == 1);
+    return PassLevels::IsDone(StateOf(Index), Index, VipState());
 }
 
 void BattlePassRewardItemUI::CheckBtn() {
@@ -179,7 +179,7 @@ void BattlePassRewardItemUI::CheckBtn() {
     const bool reached = score >= BPR.NeedScore;
     const bool unlocked = Unlocked() >= Index + 1;
     const bool inProgress = score < BPR.NeedScore && score >= BPR.NeedScore - BPR.LvNeedScore;
-    const bool isVip = VipState() >= 1;
+    const bool isVip = VipState() >= PassLevels::PlainVip;
     const int state = StateOf(Index);
     Btn->GetNode()->SetActive(!IsDone());
     CompletedIcon->SetActive(IsDone());
@@ -199,8 +199,8 @@ void BattlePassRewardItemUI::CheckBtn() {
             SelcetedIcon->SetActive(true);
         }
     } else if (unlocked) {
-        BtnText->UpdateValue(state == 0 ? "[[receive]]" : "[[continue_receive]]");
-        Btn->Get<Image>()->SetSprite(BtnSprs.at(state == 0 || isVip ? 1 : 2));
+        BtnText->UpdateValue(state == PassLevels::NothingTaken ? "[[receive]]" : "[[continue_receive]]");
+        Btn->Get<Image>()->SetSprite(BtnSprs.at(state == PassLevels::NothingTaken || isVip ? 1 : 2));
     } else if (Index == Unlocked()) {
         BtnText->UpdateValue("[[bp_unlock2]]");
         SelcetedIcon->SetActive(score >= BPR.NeedScore - BPR.LvNeedScore);
@@ -212,7 +212,7 @@ void BattlePassRewardItemUI::CheckBtn() {
 void BattlePassRewardItemUI::BtnOnclick() {
     Audio::Play(SoundMgr::ButtonOn);
     if (CurScore() < BPR.NeedScore) {
-        if (VipState() == 0) {
+        if (VipState() == PassLevels::NoVip) {
             const Ref<PromptDialogMgr> prompt = MenuMgr::Ins->ShowPromptDialog("[[quick_get_condition]]", 2);
             prompt->SetBtn1Text("[[bp_get_vip]]");
             prompt->SetBtn1ClickedEvent({this, [] {
@@ -229,9 +229,9 @@ void BattlePassRewardItemUI::BtnOnclick() {
         prompt->SetBtn1ClickedEvent({this, &BattlePassRewardItemUI::SureQuickLvUp});
         return;
     }
-    if (StateOf(Index) == 0) {
+    if (StateOf(Index) == PassLevels::NothingTaken) {
         Start(IReceive(false), "IReceive");
-    } else if (VipState() < 1) {
+    } else if (VipState() < PassLevels::PlainVip) {
         BattlePassSceneMgr::ShowVipDialog();
     } else {
         Start(IReceive(true), "IReceive");
@@ -283,7 +283,7 @@ Task<> BattlePassRewardItemUI::IReceive(bool isVip) {
         MenuMgr::Ins->ShowTips("[[receive_success]]");
     }
     if (Index < std::ssize(GameData::BPItemStates)) {
-        GameData::BPItemStates[Index] = isVip ? 2 : 1;
+        GameData::BPItemStates[Index] = isVip ? PassLevels::BothTaken : PassLevels::FreeTaken;
     }
     if (BattlePassSceneMgr::Ins) {
         BattlePassSceneMgr::Ins->RefreshList();

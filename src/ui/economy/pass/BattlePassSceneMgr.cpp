@@ -10,6 +10,7 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "platform/device/ShareMediator.h"
+#include "rules/PassLevels.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -19,7 +20,6 @@ REGISTER(BattlePassSceneMgr);
 
 namespace {
 
-constexpr int LargerVip = 2;
 constexpr float RightMargin = 40;
 constexpr float NotchedRightMargin = 120;
 
@@ -32,7 +32,26 @@ int VipState() {
 }
 
 int StateOf(int level) {
-    return level < std::ssize(GameData::BPItemStates) ? GameData::BPItemStates[level] : 0;
+    return level < std::ssize(GameData::BPItemStates) ? GameData::BPItemStates[level] : PassLevels::NothingTaken;
+}
+
+BPRewardStruct RewardOf(const PassLevels::Level& level) {
+    const Config::battle_pass_reward::Record& free = *level.Free;
+    BPRewardStruct reward{.Reward1Type = free.type(),
+                          .Reward1Num = free.num(),
+                          .Reward1Id = free.reward_id(),
+                          .Reward1ModuleType = free.module_type(),
+                          .IsBetter = free.is_better() == 1,
+                          .Cost = free.need_token(),
+                          .NeedScore = level.NeedScore,
+                          .LvNeedScore = free.need_score()};
+    if (level.Paid) {
+        reward.Reward2Type = level.Paid->type();
+        reward.Reward2Num = level.Paid->num();
+        reward.Reward2Id = level.Paid->reward_id();
+        reward.Reward2ModuleType = level.Paid->module_type();
+    }
+    return reward;
 }
 
 } // namespace
@@ -55,28 +74,8 @@ void BattlePassSceneMgr::OnDestroy() {
 void BattlePassSceneMgr::InitList() {
     Rewards.clear();
     const int season = GameData::BPInfo ? GameData::BPInfo->season() : 1;
-    int sum = 0;
-    for (const auto& row : CfgMgr::GetTable<Config::battle_pass_reward>()->records()) {
-        if (row.season() != season) {
-            continue;
-        }
-        if (row.is_buy() == 0) {
-            sum += row.need_score();
-            Rewards.push_back({.Reward1Type = row.type(),
-                               .Reward1Num = row.num(),
-                               .Reward1Id = row.reward_id(),
-                               .Reward1ModuleType = row.module_type(),
-                               .IsBetter = row.is_better() == 1,
-                               .Cost = row.need_token(),
-                               .NeedScore = sum,
-                               .LvNeedScore = row.need_score()});
-        } else if (row.index() >= 1 && row.index() <= std::ssize(Rewards)) {
-            BPRewardStruct& level = Rewards[row.index() - 1];
-            level.Reward2Type = row.type();
-            level.Reward2Num = row.num();
-            level.Reward2Id = row.reward_id();
-            level.Reward2ModuleType = row.module_type();
-        }
+    for (const PassLevels::Level& level : PassLevels::Of(CfgMgr::All(), season)) {
+        Rewards.push_back(RewardOf(level));
     }
     // The last level stays clear of a notch.
     ListView->Padding.High.x = ShareMediator::IsNotchScreen() ? NotchedRightMargin : RightMargin;
@@ -87,8 +86,8 @@ void BattlePassSceneMgr::Init() {
     const int season = GameData::BPInfo ? GameData::BPInfo->season() : 1;
     Season->UpdateParams({std::to_string(season)});
     Title->UpdateValue("[[bp_season_name]]");
-    VipIcon->SetActive(VipState() == LargerVip);
-    GetVipPanel->SetActive(VipState() == 0);
+    VipIcon->SetActive(VipState() == PassLevels::LargerVip);
+    GetVipPanel->SetActive(VipState() == PassLevels::NoVip);
     if (const Ref<Node> gift = GetVipPanel->Find("GiftBg")) {
         gift->SetActive(GameData::BpActiveEndTime > DateTime::Now());
     }
@@ -150,7 +149,7 @@ Task<> BattlePassSceneMgr::IToIndex() {
     co_await NextFrame();
     int target = static_cast<int>(Rewards.size()) - 1;
     for (int i = 0; i < std::ssize(Rewards); ++i) {
-        if (StateOf(i) == 0 || (StateOf(i) < 2 && i > 0 && VipState() >= 1)) {
+        if (PassLevels::HasRewardToTake(StateOf(i), i, VipState())) {
             target = i;
             break;
         }

@@ -10,6 +10,7 @@
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
 #include "protocol/MessageValues.h"
+#include "rules/PassLevels.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -25,7 +26,8 @@ namespace {
 enum Kind { Gems = 1, Gold, CrewTokens, Chest };
 
 constexpr int ChestRung = 4;
-constexpr int VipWithoutAdverts = 2;
+/// The larger pass VIP takes the adverts away.
+constexpr int VipWithoutAdverts = PassLevels::LargerVip;
 
 int VipState() {
     return GameData::BPInfo ? GameData::BPInfo->vipstate() : 0;

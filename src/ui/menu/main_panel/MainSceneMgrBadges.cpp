@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "rules/ClanRoom.h"
+#include "rules/PassLevels.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/menu/main_panel/Countdown.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int BattlePassLevels = 35;
-enum BattlePassState { NothingTaken, FreeRewardTaken };
 
 /// The day's five rewards come first, then the week's two.
 constexpr int DailyTaskRewards = 5;
@@ -38,8 +38,7 @@ bool HasBattlePassReward() {
         if (GameData::BPInfo->curscore() < needed) {
             return false;
         }
-        const int state = GameData::BPItemStates[level];
-        if (state == NothingTaken || (state == FreeRewardTaken && level > 0 && GameData::BPInfo->vipstate() > 0)) {
+        if (PassLevels::HasRewardToTake(GameData::BPItemStates[level], level, GameData::BPInfo->vipstate())) {
             return true;
         }
     }
