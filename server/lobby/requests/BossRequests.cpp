@@ -3,6 +3,7 @@
 // brought back once a day, a level higher, with the player's tokens or, by a high enough job, the clan's fund.
 
 #include "engine/core/maths/Math.h"
+#include "rules/ClanJobs.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
@@ -301,8 +302,7 @@ void ResetBoss(const Caller& caller, const Msg::ResetClanBossR& request, Msg::Re
     const bool byFund = request.method() == FundReset;
     const ClanAmount resetFund{ClanCurrency::Fund, settings->reset_cost_fund()};
     if (byFund) {
-        const auto lowest = static_cast<Msg::ClanJob>(tables.Settings<Config::clan>()->super_job());
-        if (!ClanRecords::HasJob(*own.Of, me, lowest)) {
+        if (!ClanJobs::HasLeadersRights(tables, ClanRecords::JobOf(*own.Of, me))) {
             answerWith(Msg::ResetClanBossA::NotLeader_Err);
             return;
         }

@@ -1,3 +1,4 @@
+#include "rules/ClanJobs.h"
 #include "rules/Reward.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
@@ -110,7 +111,7 @@ void Contribute(const Caller& caller, const Msg::ContributionR& request, Msg::Co
 
 Msg::ClanLvUpA::Rlt TryLevelUp(const Caller& caller) {
     const Membership own = MembershipOf(caller);
-    if (!own || own.Member->job() < caller.Game.Data.Settings<Config::clan>()->super_job()) {
+    if (!own || !ClanJobs::HasLeadersRights(caller.Game.Data, own.Member->job())) {
         return Msg::ClanLvUpA::NotLeader_Err;
     }
     const auto& levels = caller.Game.Data.Get<Config::clan_lvup>()->records();
@@ -180,7 +181,7 @@ int WageRoundsToday(const Clan& clan) {
 Msg::SendClanWelfareA::Rlt TrySendWages(const Caller& caller) {
     const Membership own = MembershipOf(caller);
     const auto settings = caller.Game.Data.Settings<Config::clan>();
-    if (!own || own.Member->job() < settings->super_job()) {
+    if (!own || !ClanJobs::HasLeadersRights(caller.Game.Data, own.Member->job())) {
         return Msg::SendClanWelfareA::NotLeader_Err;
     }
     const auto level = caller.Game.Data.Find<Config::clan_lvup>(std::max(1, own.Record->lv()));
@@ -282,7 +283,7 @@ void BuyClanTokens(const Caller& caller, const Msg::ExchangeClanTokenR& request,
 Msg::ExchangeClanPrestigeA::Rlt TryBuyPrestige(const Caller& caller, const Msg::ExchangeClanPrestigeR& request) {
     const Membership own = MembershipOf(caller);
     const auto settings = caller.Game.Data.Settings<Config::clan>();
-    if (!own || own.Member->job() < settings->super_job()) {
+    if (!own || !ClanJobs::HasLeadersRights(caller.Game.Data, own.Member->job())) {
         return Msg::ExchangeClanPrestigeA::Err_NotLeader;
     }
     if (request.costtoken() < 1) {

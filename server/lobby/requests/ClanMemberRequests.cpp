@@ -1,4 +1,5 @@
 #include "engine/core/strings/Strings.h"
+#include "rules/ClanJobs.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
@@ -12,6 +13,8 @@
 // A clan's talk, its applications and invitations, and the jobs of its members.
 namespace Server {
 namespace {
+
+static_assert(ClanJobs::Leader == Msg::Leader && ClanJobs::DeputyLeader == Msg::DeputyLeader);
 
 using namespace ClanRules;
 
@@ -235,9 +238,7 @@ Msg::ClanInviteA::Rlt TryInvite(const Caller& caller, const Msg::ClanInviteR& re
         return Msg::ClanInviteA::Other;
     }
     const Msg::ClanJob job = ClanRecords::JobOf(*clan, caller.Player().id());
-    const bool mayInvite =
-        job == Msg::Leader || (job == Msg::DeputyLeader && clan->condition() != 3) || clan->condition() == 1;
-    if (!mayInvite || IsFull(caller.Game.Data, *clan)) {
+    if (!ClanJobs::MayInvite(job, clan->condition()) || IsFull(caller.Game.Data, *clan)) {
         return Msg::ClanInviteA::Err_Limited;
     }
     const Account* invited = caller.Game.Players.Find(request.playerid());

@@ -1,3 +1,4 @@
+#include "rules/ClanJobs.h"
 #include "rules/Reward.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
@@ -150,7 +151,8 @@ Msg::RefreshClanShopManuallyA::Rlt TryReset(const Caller& caller) {
     const std::int64_t number = StockedClanOf(caller);
     const Clan* clan = caller.Game.Records.Clans.Find(number);
     const auto settings = caller.Game.Data.Settings<Config::clan>();
-    if (clan == nullptr || ClanRecords::JobOf(*clan, caller.Player().id()) < settings->super_job()) {
+    if (clan == nullptr ||
+        !ClanJobs::HasLeadersRights(caller.Game.Data, ClanRecords::JobOf(*clan, caller.Player().id()))) {
         return Msg::RefreshClanShopManuallyA::NotLeader_Err;
     }
     if (clan->shop_reset_day() == Today()) {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/boss/BossBattleDamageItemUI.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -133,8 +134,7 @@ void BossBattleSceneMgr::CheckReset(int beKilltimes, bool hasRest) {
     const bool canReset = beKilltimes > 0 && !hasRest;
     ResetBtn2->Parent()->SetActive(canReset);
     HasResetTips->SetActive(!canReset);
-    const int superJob = CfgMgr::Settings<Config::clan>()->super_job();
-    ResetBtn2->SetActive(GameData::MyPlayerInfo->clanJob >= superJob);
+    ResetBtn2->SetActive(ClanJobs::HasLeadersRights(CfgMgr::All(), GameData::MyPlayerInfo->clanJob));
     BeKillTimesLabel->UpdateParams({std::to_string(beKilltimes)});
 }
 

@@ -12,6 +12,7 @@
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
 #include "protocol/MessageValues.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/economy/ContributionRankMgr.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
@@ -69,7 +70,7 @@ void ClanLvUpMgr::CheckLvUpBtnEnable(bool changeProgress) {
             FundText->SetText(HaveNeedText::Format(fund, price.cost_fund()));
         }
         TokenText->SetText(HaveNeedText::Format(token, price.cost_token()));
-        const bool mayLevel = GameData::MyPlayerInfo->clanJob >= CfgMgr::Settings<Config::clan>()->super_job();
+        const bool mayLevel = ClanJobs::HasLeadersRights(CfgMgr::All(), GameData::MyPlayerInfo->clanJob);
         LvUpBtn->GetNode()->SetActive(mayLevel);
         LvUpCondition->SetActive(!mayLevel);
         LvUpBtn->SetInteractable(fund >= price.cost_fund() && token >= price.cost_token());

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/economy/ClanShopItemUI.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
@@ -47,7 +48,8 @@ void ClanShopMgr::OnEnable() {
 void ClanShopMgr::Init(const Msg::ClanShopA& answer) {
     RefreshTime = DateTime::Now() + Duration::FromSeconds(answer.refreshtime());
     const auto settings = CfgMgr::Settings<Config::clan>();
-    ResetGroup->SetActive(!answer.isrefreshed() && GameData::MyPlayerInfo->clanJob >= settings->super_job());
+    const bool mayReset = ClanJobs::HasLeadersRights(CfgMgr::All(), GameData::MyPlayerInfo->clanJob);
+    ResetGroup->SetActive(!answer.isrefreshed() && mayReset);
     ResetCost->SetText(std::to_string(settings->refresh_shop_cost()));
     for (const Ref<ClanShopItemUI>& tile : ItemUIs) {
         tile->GetNode()->Destroy();

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/economy/ClanSignListMgr.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
@@ -45,7 +46,7 @@ void ClanSignMgr::OnEnable() {
     SignCount = clan ? static_cast<int>(std::ranges::count_if(clan->members(), &Msg::Player4Clan::hassign)) : 0;
     HasSignText->UpdateParams({std::to_string(SignCount)});
     const auto settings = CfgMgr::Settings<Config::clan>();
-    const bool maySend = GameData::MyPlayerInfo->clanJob >= settings->super_job();
+    const bool maySend = ClanJobs::HasLeadersRights(CfgMgr::All(), GameData::MyPlayerInfo->clanJob);
     ContitionBg->SetActive(!maySend);
     SendBtn->GetNode()->SetActive(maySend);
     AddPrestige->SetText("+" + std::to_string(settings->sign_reward_prestige()));

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/economy/ClanShopMgr.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
@@ -119,9 +120,7 @@ void GuildMainMgr::RefreshSelfGuildMembersList() {
 void GuildMainMgr::ShowInviteBtn() {
     const Msg::ClanJob job = GameData::MyPlayerInfo->clanJob;
     const int condition = GameData::MyClan ? GameData::MyClan->condition() : 0;
-    const bool mayInvite =
-        job == Msg::Leader || (job == Msg::DeputyLeader && (condition == 1 || condition == 2)) || condition == 1;
-    InviteBtn->GetNode()->SetActive(mayInvite);
+    InviteBtn->GetNode()->SetActive(ClanJobs::MayInvite(job, condition));
     InviteBtn->SetInteractable(MemberCount() < MaxMember());
 }
 
@@ -183,7 +182,7 @@ void GuildMainMgr::ShowSign() {
 }
 
 void GuildMainMgr::ExchangePrestige() {
-    if (GameData::MyPlayerInfo->clanJob < CfgMgr::Settings<Config::clan>()->super_job()) {
+    if (!ClanJobs::HasLeadersRights(CfgMgr::All(), GameData::MyPlayerInfo->clanJob)) {
         MenuMgr::Ins->ShowTips("[[job_not_match]]");
         Audio::Play(SoundMgr::ErrorSound);
         return;

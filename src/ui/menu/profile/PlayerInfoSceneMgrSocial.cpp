@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/membership/InviteMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -17,18 +18,13 @@
 
 namespace {
 
-// A clan's condition for joining.
-constexpr int OpenToAll = 1;
-constexpr int ByApplication = 2;
-
 bool ViewerMayInvite() {
     const MyPlayer& viewer = *GameData::MyPlayerInfo;
     if (viewer.clanTag.empty()) {
         return false;
     }
     const int condition = GameData::MyClan ? GameData::MyClan->condition() : 0;
-    return viewer.clanJob == Msg::Leader || condition == OpenToAll ||
-           (viewer.clanJob == Msg::DeputyLeader && condition == ByApplication);
+    return ClanJobs::MayInvite(viewer.clanJob, condition);
 }
 
 } // namespace
