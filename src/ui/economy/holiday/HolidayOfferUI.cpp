@@ -85,9 +85,8 @@ void HolidayOfferUI::OnFrame() {
 }
 
 bool HolidayOfferUI::IsBuyable() const {
-    const auto end = EndTime();
     const bool isAnimating = HolidayPromotionPanelUI::Ins && HolidayPromotionPanelUI::Ins->IsAnimationing();
-    return Rd && ShopRd && GameData::HolidayPromotionList.contains(PromotionId) && !(end && *end <= DateTime::Now()) &&
+    return Rd && ShopRd && GameData::HolidayPromotionList.contains(PromotionId) && !HasOfferEnded(EndTime(), false) &&
            !isAnimating && !isBuying && !IsPaying();
 }
 

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
+#include "ui/economy/OfferClock.h"
 #include "ui/economy/holiday/HolidayOfferTemplates.h"
 
 REGISTER(HolidayPromotionPanelUI);
@@ -12,8 +13,7 @@ REGISTER(HolidayPromotionPanelUI);
 namespace {
 
 bool HasEnded(int id) {
-    const auto end = GameData::HolidayPromotionRefreshTimes.find(id);
-    return end != GameData::HolidayPromotionRefreshTimes.end() && end->second <= DateTime::Now();
+    return HasOfferEnded(OfferEnd(GameData::HolidayPromotionRefreshTimes, id), false);
 }
 
 } // namespace

@@ -65,9 +65,8 @@ void PromotionOfferUI::OnFrame() {
 }
 
 bool PromotionOfferUI::IsBuyable() const {
-    const auto end = EndTime();
     const bool isAnimating = PromotionPanelUI::Ins && PromotionPanelUI::Ins->IsAnimationing();
-    return Promotion() && !(end && *end <= DateTime::Now()) && !isAnimating && !isBuying && !IsPaying();
+    return Promotion() && !HasOfferEnded(EndTime(), false) && !isAnimating && !isBuying && !IsPaying();
 }
 
 bool PromotionOfferUI::IsPaying() const {

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/scene/Register.h"
+#include "ui/economy/OfferClock.h"
 #include "ui/economy/promotions/HolidayDress.h"
 #include "ui/economy/promotions/OfferTemplates.h"
 
@@ -10,8 +11,7 @@ REGISTER(PromotionPanelUI);
 namespace {
 
 bool HasEnded(int index) {
-    const auto end = GameData::ShopPromotionRefreshTimes.find(index);
-    return end != GameData::ShopPromotionRefreshTimes.end() && end->second <= DateTime::Now();
+    return HasOfferEnded(OfferEnd(GameData::ShopPromotionRefreshTimes, index), false);
 }
 
 } // namespace
