@@ -1,4 +1,5 @@
 #include "rules/ClanJobs.h"
+#include "rules/ClanLevels.h"
 #include "rules/Reward.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
@@ -114,12 +115,12 @@ Msg::ClanLvUpA::Rlt TryLevelUp(const Caller& caller) {
     if (!own || !ClanJobs::HasLeadersRights(caller.Game.Data, own.Member->job())) {
         return Msg::ClanLvUpA::NotLeader_Err;
     }
-    const auto& levels = caller.Game.Data.Get<Config::clan_lvup>()->records();
     const int lv = std::max(1, own.Record->lv());
-    if (lv >= levels.size()) {
+    const Config::clan_lvup::Record* next = ClanLevels::NextPrice(caller.Game.Data, lv);
+    if (next == nullptr) {
         return Msg::ClanLvUpA::FullLv_Err;
     }
-    const auto& price = levels.Get(lv - 1);
+    const Config::clan_lvup::Record& price = *next;
     const ClanAmount fund{ClanCurrency::Fund, price.cost_fund()};
     const ClanAmount tokens{ClanCurrency::Tokens, price.cost_token()};
     if (!ClanPurse::Affords(*own.Record, fund)) {

@@ -1,6 +1,7 @@
 #include "engine/core/maths/Math.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
+#include "rules/Renaming.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/Requests.h"
@@ -132,8 +133,7 @@ Msg::RenameA::Rlt TryRename(const Caller& caller, const Msg::RenameR& request) {
     if (IsTaken(caller, request.name())) {
         return Msg::RenameA::Err_Repeated;
     }
-    const auto terms = tables.Settings<Config::rename_cost>();
-    const int price = player.renametimes() > terms->times() ? terms->cost() : 0;
+    const int price = Renaming::PriceAfter(tables, player.renametimes());
     if (!Wallet(caller).Pay(Reward::Of(Currency::Gems, price))) {
         return Msg::RenameA::Err_NotEnoughGem;
     }

@@ -13,6 +13,7 @@
 #include "platform/adverts/ADMorvane.h"
 #include "protocol/MessageValues.h"
 #include "rules/ClanJobs.h"
+#include "rules/ClanLevels.h"
 #include "ui/clan/economy/ContributionRankMgr.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
@@ -54,14 +55,13 @@ void ClanLvUpMgr::OnEnable() {
 }
 
 void ClanLvUpMgr::CheckLvUpBtnEnable(bool changeProgress) {
-    const auto levels = CfgMgr::GetTable<Config::clan_lvup>();
     const int lv = ClanLevel();
-    const int top = levels->records_size();
+    const Config::clan_lvup::Record* next = ClanLevels::NextPrice(CfgMgr::All(), lv);
     const Shared<Msg::ClanData> clan = GameData::OwnClanData();
-    UnTopPanel->SetActive(lv < top);
-    HasTopPanel->SetActive(lv >= top);
-    if (lv < top) {
-        const auto& price = levels->records().Get(lv - 1);
+    UnTopPanel->SetActive(next != nullptr);
+    HasTopPanel->SetActive(next == nullptr);
+    if (next != nullptr) {
+        const Config::clan_lvup::Record& price = *next;
         const std::int64_t fund = clan ? clan->fund() : 0;
         const std::int64_t token = clan ? clan->token() : 0;
         CurLvIcon->SetSprite(ShipResources::GetGuildLvSpr(lv));

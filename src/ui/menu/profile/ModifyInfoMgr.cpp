@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "net/MainClient.h"
+#include "rules/Renaming.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/menu/profile/CountryPicker.h"
@@ -108,7 +109,7 @@ void ModifyInfoMgr::ReturnGuide() {
 }
 
 bool ModifyInfoMgr::CostsGems() const {
-    return Rd->times() < GameData::MyPlayerInfo->renameTimes;
+    return Renaming::PriceAfter(CfgMgr::All(), GameData::MyPlayerInfo->renameTimes) > 0;
 }
 
 void ModifyInfoMgr::ShowPending() {
