@@ -415,8 +415,8 @@ private:
 
     /// Instantiates a loaded template and enters it among the open screens. For null it warns, and gives null.
     static Ref<Node> Place(const Ref<Node>& original, std::string_view path, const Ref<Node>& layer);
-    /// Whether the guard of that row of `PanelTable` lets its entry open the panel now.
-    bool Allows(const PanelRow& row, bool forced = false) const;
+    /// Whether the guard of its row of `PanelTable` lets that entry open its panel now.
+    bool Allows(Panel entry, bool forced = false) const;
     /// The entry of a panel that fetches nothing first: the guard, then the switch.
     template <Panel entry>
     void Open(Prepare prepare = {});

@@ -40,7 +40,7 @@ template <Panel entry>
 void MenuMgr::Open(Prepare prepare) {
     constexpr const PanelRow& row = RowOf(entry);
     static_assert(row.Fetch == FetchFirst::Nothing, "an entry that fetches first switches with SwitchTo once it has");
-    if (Allows(row)) {
+    if (Allows(entry)) {
         OpenPanel(row, std::move(prepare));
     }
 }
@@ -61,7 +61,8 @@ void MenuMgr::OpenBattleReady(Prepare prepare) {
     });
 }
 
-bool MenuMgr::Allows(const PanelRow& row, bool forced) const {
+bool MenuMgr::Allows(Panel entry, bool forced) const {
+    const PanelRow& row = RowOf(entry);
     switch (row.Guard) {
     case PanelGuard::Always:
         return true;
@@ -152,7 +153,7 @@ void MenuMgr::ChangeToActiveMatchDetail(int index) {
 }
 
 void MenuMgr::ChangeToActiveMatchReward(int index) {
-    if (Allows(RowOf(Panel::ActiveMatchReward)) && index >= 0 && index < std::ssize(GameData::ActiveMatchList)) {
+    if (Allows(Panel::ActiveMatchReward) && index >= 0 && index < std::ssize(GameData::ActiveMatchList)) {
         Start(IToActiveMatchReward(GameData::ActiveMatchList.at(index)));
     }
 }
@@ -181,7 +182,7 @@ void MenuMgr::ChangeToAdventure() {
 }
 
 void MenuMgr::ChangeToBattlePass() {
-    if (Allows(RowOf(Panel::BattlePass))) {
+    if (Allows(Panel::BattlePass)) {
         Start(IGetBattlePassInfo());
     }
 }
@@ -203,7 +204,7 @@ Task<> MenuMgr::IGetBattlePassInfo() {
 }
 
 void MenuMgr::ChangeToBossBattle(bool force) {
-    if (Allows(RowOf(Panel::BossBattle), force)) {
+    if (Allows(Panel::BossBattle, force)) {
         Start(GetBossInfo());
     }
 }
@@ -281,7 +282,7 @@ void MenuMgr::ChangeToRank(bool isFriend) {
 }
 
 void MenuMgr::ChangeToTeamBattle() {
-    if (Allows(RowOf(Panel::NewTeamRoom))) {
+    if (Allows(Panel::NewTeamRoom)) {
         Start(ICreateTeamBattle());
     }
 }
@@ -329,11 +330,10 @@ void MenuMgr::ChangeToShipsDetail(int shipId) {
 }
 
 void MenuMgr::ChangeToShop(int index) {
-    const PanelRow& shop = RowOf(Panel::Shop);
-    const bool isFromShopChest = GameData::OpenBoxType == shop.ChestFrom;
+    const bool isFromShopChest = GameData::OpenBoxType == RowOf(Panel::Shop).ChestFrom;
     const int opensAt = CfgMgr::Settings<Config::unlock_sys>()->shop();
-    if ((index == ShopSceneMgr::Diamonds && !GameConfig::ShowDiamond) || !Allows(shop) || OpenScreens::IsInClanRoom() ||
-        GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < opensAt) {
+    if ((index == ShopSceneMgr::Diamonds && !GameConfig::ShowDiamond) || !Allows(Panel::Shop) ||
+        OpenScreens::IsInClanRoom() || GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < opensAt) {
         return;
     }
     if (ShopMgr) {
