@@ -6,7 +6,11 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/draw/Sprite.h"
 #include "tests/rig/Rig.h"
+#include "ui/economy/pass/BpDesDialogMgr.h"
+#include "ui/menu/root/PanelTable.h"
 
+#include <cctype>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -18,30 +22,67 @@ struct Mention {
     std::string File;
 };
 
-/// Every text between the two marks on a line that is no comment, in the files of a folder beside or in the content.
-std::vector<Mention> Between(std::string_view open, std::string_view close, std::string_view folder,
-                             std::initializer_list<std::string_view> extensions) {
-    std::vector<Mention> mentions;
+/// Calls `visit` with every line that is no comment, and its file, of the files of a folder beside or in the content.
+void ForEachCodeLine(std::string_view folder, std::initializer_list<std::string_view> extensions,
+                     const std::function<void(std::string_view, const std::string&)>& visit) {
     for (const std::string_view extension : extensions) {
         for (const std::string& name : Content::List(folder, extension)) {
             const std::string file = fmt::format("{}/{}{}", folder, name, extension);
             for (const std::string& line : Split(Files::Read(Content::Root() / file).value(), '\n')) {
                 const std::string_view code = Trim(line);
-                if (code.starts_with("//") || code.starts_with("#") || code.starts_with("<!--")) {
-                    continue;
-                }
-                for (auto begin = code.find(open); begin != std::string_view::npos;) {
-                    begin += open.size();
-                    const auto end = code.find(close, begin);
-                    if (end == std::string_view::npos) {
-                        break;
-                    }
-                    mentions.push_back({std::string(code.substr(begin, end - begin)), file});
-                    begin = code.find(open, end + close.size());
+                if (!code.starts_with("//") && !code.starts_with("#") && !code.starts_with("<!--")) {
+                    visit(code, file);
                 }
             }
         }
     }
+}
+
+/// Every text between the two marks on a line that is no comment, in the files of a folder beside or in the content.
+std::vector<Mention> Between(std::string_view open, std::string_view close, std::string_view folder,
+                             std::initializer_list<std::string_view> extensions) {
+    std::vector<Mention> mentions;
+    ForEachCodeLine(folder, extensions, [&](std::string_view code, const std::string& file) {
+        for (auto begin = code.find(open); begin != std::string_view::npos;) {
+            begin += open.size();
+            const auto end = code.find(close, begin);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            mentions.push_back({std::string(code.substr(begin, end - begin)), file});
+            begin = code.find(open, end + close.size());
+        }
+    });
+    return mentions;
+}
+
+/// Every string literal among the arguments of a call of that function in the code, as in `ShowDialog(a ? "B" : "C")`.
+std::vector<Mention> LiteralArgumentsOf(std::string_view function) {
+    const std::string call = fmt::format("{}(", function);
+    std::vector<Mention> mentions;
+    ForEachCodeLine("../src", {".cpp", ".h"}, [&](std::string_view code, const std::string& file) {
+        for (auto begin = code.find(call); begin != std::string_view::npos; begin = code.find(call, begin)) {
+            const bool isWholeName = begin == 0 || !(std::isalnum(code.at(begin - 1)) || code.at(begin - 1) == '_');
+            begin += call.size();
+            int depth = 1;
+            bool inLiteral = false;
+            std::string literal;
+            for (auto at = begin; at < code.size() && depth > 0; ++at) {
+                const char letter = code.at(at);
+                if (inLiteral && letter != '"') {
+                    literal += letter;
+                } else if (letter == '"') {
+                    if (inLiteral && isWholeName) {
+                        mentions.push_back({literal, file});
+                    }
+                    inLiteral = !inLiteral;
+                    literal.clear();
+                } else {
+                    depth += letter == '(' ? 1 : letter == ')' ? -1 : 0;
+                }
+            }
+        }
+    });
     return mentions;
 }
 
@@ -143,6 +184,38 @@ TEST(Content, EverySoundThatTheCodeNamesExists) {
     }
     for (const auto& [constant, file] : InCode("static constexpr Id ", "\";")) {
         EXPECT_TRUE(constant.starts_with("Category") || sounds.contains(Split(constant, '"').back())) << constant;
+    }
+}
+
+bool IsScreen(std::string_view name) {
+    return Templates::Exists(Screens::PathOf(name));
+}
+
+TEST(Content, EveryPanelOfTheMenuHasItsTemplate) {
+    for (const PanelRow& row : PanelTable) {
+        EXPECT_TRUE(IsScreen(row.Template)) << "panel " << static_cast<int>(row.Entry) << " opens " << row.Template;
+    }
+}
+
+TEST(Content, EveryScreenThatTheCodeOpensByNameHasItsTemplate) {
+    std::vector<Mention> screens;
+    for (const auto& [constant, file] : InCode("constexpr Name ", "\";")) {
+        screens.push_back({Split(constant, '"').back(), file});
+    }
+    for (const auto& [constant, file] : InCode("constexpr std::string_view DialogName = \"", "\"")) {
+        screens.push_back({constant, file});
+    }
+    for (const char* opener : {"ShowDialog", "LoadDialog", "IShowDialog", "OpenFromBar", "PopUp", "OpenDialog"}) {
+        const auto named = LiteralArgumentsOf(opener);
+        screens.insert(screens.end(), named.begin(), named.end());
+    }
+    using Kind = BpDesDialogMgr::Kind;
+    for (const Kind kind : {Kind::ShipExpPackage, Kind::ShipSkin, Kind::CrewTokens, Kind::SkinTokens, Kind::PassVip}) {
+        screens.push_back({std::string(BpDesDialogMgr::TemplateOf(kind)), "BpDesDialogMgr::TemplateOf"});
+    }
+    EXPECT_GT(screens.size(), 100U);
+    for (const auto& [name, file] : screens) {
+        EXPECT_TRUE(IsScreen(name)) << name << " in " << file;
     }
 }
 

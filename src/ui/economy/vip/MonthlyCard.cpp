@@ -82,7 +82,7 @@ Task<> IShowGift(int boxKind, int quality) {
 void RevealGift() {
     MenuMgr& menu = *MenuMgr::Ins;
     // Set first: a chest with nothing to show is put away at once, and its putting away opens the claim.
-    menu.NeedShowVip = true;
+    menu.SetNeedShowVip(true);
     GameData::OpenBoxType = GameData::TOpenBoxType_Shop;
     const auto chest = GiftChest();
     menu.Start(IShowGift(CardResourceMgr::KindOf(chest ? chest->type() : 1), ChestQuality()));

@@ -46,7 +46,7 @@ void VipDialogMgr::Init(int type) {
     ReceiveBtn->SetActive(type == ClaimView);
     HasBuyIcon->SetActive(type != BuyView && type != ClaimView);
     if (type == ClaimView) {
-        MenuMgr::Ins->NeedShowVip = false;
+        MenuMgr::Ins->SetNeedShowVip(false);
         CloseBtn->SetActive(false);
         CanClose = false;
     } else if (type == BuyView) {

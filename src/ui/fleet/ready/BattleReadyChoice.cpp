@@ -83,7 +83,7 @@ void BattleReadySceneMgr::ChangeCaptain() {
     }
     Audio::Play(SoundMgr::ButtonOn);
     IsChoosingChaptain = true;
-    MenuMgr::Ins->CapainCanTouch = false;
+    MenuMgr::Ins->SetCapainCanTouch(false);
     Forms->ForceHideForms();
     Get<ClipPlayer>()->Play("ShowCaptainsAnim");
 }
@@ -130,7 +130,7 @@ void BattleReadySceneMgr::EndUiAnim() {
     Get<AlphaGroup>()->Touchable = true;
     Main->Touchable = !IsChoosingChaptain;
     if (!IsChoosingChaptain) {
-        MenuMgr::Ins->CapainCanTouch = true;
+        MenuMgr::Ins->SetCapainCanTouch(true);
     }
 }
 

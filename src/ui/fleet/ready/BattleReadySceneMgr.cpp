@@ -54,7 +54,7 @@ void BattleReadySceneMgr::OnCreate() {
     Presence::BattleReady.Enter(this);
     Presence::BattleReady.DestroyById.Join(this, &BattleReadySceneMgr::DestroyById);
     Presence::BattleReady.ForceBackMain.Join(this, &BattleReadySceneMgr::ForceBackMain);
-    MenuMgr::Ins->CapainCanTouch = true;
+    MenuMgr::Ins->SetCapainCanTouch(true);
 }
 
 void BattleReadySceneMgr::OnEnable() {

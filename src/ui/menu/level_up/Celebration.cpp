@@ -12,12 +12,12 @@ void Celebration::OnCreate() {
         .SetEase(Ease::Linear)
         .SetLoops(Tween::Endless, LoopKind::Accumulate);
     if (MenuMgr::Ins) {
-        MenuMgr::Ins->CapainCanTouch = false;
+        MenuMgr::Ins->SetCapainCanTouch(false);
     }
 }
 
 void Celebration::OnDestroy() {
     if (MenuMgr::Ins) {
-        MenuMgr::Ins->CapainCanTouch = true;
+        MenuMgr::Ins->SetCapainCanTouch(true);
     }
 }

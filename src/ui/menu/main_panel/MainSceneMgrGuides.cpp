@@ -190,7 +190,7 @@ bool MainSceneMgr::StartGuide(int type) {
 
 Ref<Guide4MainMgr> MainSceneMgr::GetGuidMgr() {
     const Ref<Node> layer = MenuMgr::Ins->MainPanel->Parent();
-    const Ref<Node> overlay = Resources::Load("Scenes/GuidePanel")->Instantiate(layer);
+    const Ref<Node> overlay = Resources::Load(Screens::PathOf(Screens::MenuGuide))->Instantiate(layer);
     overlay->SetSiblingIndex(MenuMgr::Ins->DialogPanel->SiblingIndex());
     overlay->Get<Rect>()->SetLocalPosition(Vec2(0));
     OpenScreens::Enter(Screens::MenuGuide, overlay);

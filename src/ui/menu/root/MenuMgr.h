@@ -26,7 +26,10 @@ class ShopSceneMgr;
 class Sprite;
 class Text;
 class TopInfoMgr;
+enum class Panel : uint8_t;
+enum class TopBar : uint8_t;
 struct MyActiveMatchInfo;
+struct PanelRow;
 struct MyNotice;
 
 /// The root of the menu scene. It switches the full-screen panels, opens the dialogs, keeps the top bar and the stage
@@ -354,9 +357,15 @@ public:
 
     /// Is cleared while the bar counts up; panels and dialogs then do not open.
     bool CanTouch = true;
+    /// Whether a touch on the captain of the stage plays one of his movements. Other screens write it with
+    /// `SetCapainCanTouch`.
     bool CapainCanTouch = true;
     bool IsShowingExit = false;
-    bool NeedShowVip = false; ///< The monthly card has just been bought.
+    /// The monthly card has just been bought, and its daily claim opens once the chest view closes. Other screens write
+    /// it with `SetNeedShowVip`.
+    bool NeedShowVip = false;
+    void SetCapainCanTouch(bool canTouch) { CapainCanTouch = canTouch; }
+    void SetNeedShowVip(bool needShow) { NeedShowVip = needShow; }
     Callback<> BackCallBack;
     LoadHandler ToSeceneEnd;
     LoadHandler ShowDialogEnd;
@@ -387,7 +396,6 @@ private:
             Actions(ToVipShop, ToRate, ToRateCancel, ChangeGraphicSetting, ChangeMusicVolume, ChangeSoundVolume,
                     PlayButtSound, ShowGift));
 
-    enum class TopBar { Shown, Hidden, Unchanged };
     using Prepare = std::function<void(const Ref<Node>& root)>;
 
     void OnCreate() override;
@@ -407,8 +415,17 @@ private:
 
     /// Instantiates a loaded template and enters it among the open screens. For null it warns, and gives null.
     static Ref<Node> Place(const Ref<Node>& original, std::string_view path, const Ref<Node>& layer);
-    void OpenPanel(std::string_view name, TopBar topBar, Prepare prepare = {});
-    void OpenBattleReady(TopBar topBar, Prepare prepare);
+    /// Whether the guard of its row of `PanelTable` lets that entry open its panel now.
+    bool Allows(Panel entry, bool forced = false) const;
+    /// The entry of a panel that fetches nothing first: the guard, then the switch.
+    template <Panel entry>
+    void Open(Prepare prepare = {});
+    /// The switch of a panel whose entry has checked the guard and fetched what the panel needs.
+    template <Panel entry>
+    void SwitchTo(Prepare prepare);
+    template <Panel entry>
+    void OpenBattleReady(Prepare prepare);
+    void OpenPanel(const PanelRow& row, Prepare prepare);
     void BackTo(Screens::Name panel, TopBar topBar);
     void SetTopBar(TopBar topBar);
 

@@ -22,10 +22,6 @@ namespace {
 
 constexpr size_t ChestSlots = 4;
 
-std::string PathOf(std::string_view dialog) {
-    return fmt::format("Scenes/{}", dialog);
-}
-
 /// The frame of the last shown dialog of the layer behind that one.
 Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
     const Ref<Node> layer = dialog->Parent();
@@ -65,7 +61,7 @@ void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
 } // namespace
 
 Ref<Node> MenuMgr::ShowDialog(std::string_view name) {
-    const std::string path = PathOf(name);
+    const std::string path = Screens::PathOf(name);
     const Ref<Node> dialog = Place(Resources::Load(path), path, DialogPanel);
     if (dialog) {
         PlaceBelowTopBar(dialog);
@@ -76,7 +72,7 @@ Ref<Node> MenuMgr::ShowDialog(std::string_view name) {
 Task<> MenuMgr::IShowDialog(std::string name) {
     const LoadHandler onLoaded = ShowDialogEnd;
     const LoadingGuard loading;
-    const std::string path = PathOf(name);
+    const std::string path = Screens::PathOf(name);
     if (const Ref<Node> dialog = Place(co_await Resources::LoadAsync(path), path, DialogPanel)) {
         PlaceBelowTopBar(dialog);
         onLoaded(dialog);
@@ -254,7 +250,7 @@ void MenuMgr::ShowWeekRankReward() {
         return;
     }
     // The main panel asks every frame, which would flood the log with warnings.
-    if (!Templates::Exists(PathOf(Screens::WeekRankReward))) {
+    if (!Templates::Exists(Screens::PathOf(Screens::WeekRankReward))) {
         return;
     }
     CloseWatch::Add(ShowDialog(Screens::WeekRankReward), {this, [this] {

@@ -142,7 +142,7 @@ void MenuMgr::ShowOnHookReward(bool isSimple) {
 Task<> MenuMgr::IShowOnHookReward(bool isSimple) {
     const LoadingGuard loading;
     // The request collects the earnings, so it waits until there is a dialog to show them.
-    const std::string path = fmt::format("Scenes/{}", Screens::OnHookReward);
+    const std::string path = Screens::PathOf(Screens::OnHookReward);
     const Ref<Node> original = co_await Resources::LoadAsync(path);
     Msg::GetOnHookRewardsA answer;
     if (original) {

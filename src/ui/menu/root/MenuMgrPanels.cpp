@@ -5,6 +5,7 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/PanelTable.h"
 #include "ui/social/chat/ChatMgr.h"
 #include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
@@ -34,6 +35,46 @@ void CloseModeChoice(const Ref<Node>&) {
 }
 
 } // namespace
+
+template <Panel entry>
+void MenuMgr::Open(Prepare prepare) {
+    constexpr const PanelRow& row = RowOf(entry);
+    static_assert(row.Fetch == FetchFirst::Nothing, "an entry that fetches first switches with SwitchTo once it has");
+    if (Allows(entry)) {
+        OpenPanel(row, std::move(prepare));
+    }
+}
+
+template <Panel entry>
+void MenuMgr::SwitchTo(Prepare prepare) {
+    constexpr const PanelRow& row = RowOf(entry);
+    static_assert(row.Fetch != FetchFirst::Nothing, "an entry that fetches nothing opens with Open, which guards it");
+    OpenPanel(row, std::move(prepare));
+}
+
+template <Panel entry>
+void MenuMgr::OpenBattleReady(Prepare prepare) {
+    Open<entry>([this, prepare](const Ref<Node>& panel) {
+        CameraChange();
+        StartCaptainTips();
+        prepare(panel); // It may leave again at once, which takes both back.
+    });
+}
+
+bool MenuMgr::Allows(Panel entry, bool forced) const {
+    const PanelRow& row = RowOf(entry);
+    switch (row.Guard) {
+    case PanelGuard::Always:
+        return true;
+    case PanelGuard::Touch:
+        return CanTouch;
+    case PanelGuard::TouchOrChest:
+        return CanTouch || GameData::OpenBoxType == row.ChestFrom;
+    case PanelGuard::TouchOrForce:
+        return CanTouch || forced;
+    }
+    return false;
+}
 
 Ref<Node> MenuMgr::Place(const Ref<Node>& original, std::string_view path, const Ref<Node>& layer) {
     if (!original) {
@@ -68,14 +109,14 @@ Ref<Node> MenuMgr::ToSecene(std::string_view path) {
     return panel;
 }
 
-void MenuMgr::OpenPanel(std::string_view name, TopBar topBar, Prepare prepare) {
-    ToSeceneEnd = {this, [this, topBar, prepare](const Ref<Node>& panel) {
+void MenuMgr::OpenPanel(const PanelRow& row, Prepare prepare) {
+    ToSeceneEnd = {this, [this, topBar = row.Bar, prepare](const Ref<Node>& panel) {
                        SetTopBar(topBar);
                        if (prepare) {
                            prepare(panel);
                        }
                    }};
-    Start(IToSecene(fmt::format("Scenes/{}", name)));
+    Start(IToSecene(Screens::PathOf(row.Template)));
 }
 
 void MenuMgr::SetTopBar(TopBar topBar) {
@@ -97,28 +138,22 @@ void MenuMgr::ChangeToMain(bool forceBack) {
 }
 
 void MenuMgr::ChangeToActive() {
-    if (CanTouch) {
-        OpenPanel("ActivePanel", TopBar::Shown);
-    }
+    Open<Panel::Active>();
 }
 
 void MenuMgr::ChangeToActiveMatch() {
-    if (CanTouch) {
-        OpenPanel(Screens::ActiveMatchList, TopBar::Shown, CloseModeChoice);
-    }
+    Open<Panel::ActiveMatch>(CloseModeChoice);
 }
 
 void MenuMgr::ChangeToActiveMatchDetail(int index) {
-    if (CanTouch) {
-        OpenPanel(Screens::ActiveMatchDetail, TopBar::Shown, [index](const Ref<Node>& panel) {
-            OpenScreens::Hide(Screens::ActiveMatchList);
-            panel->Get<ActiveMatchDetailMgr>()->Init(index);
-        });
-    }
+    Open<Panel::ActiveMatchDetail>([index](const Ref<Node>& panel) {
+        OpenScreens::Hide(Screens::ActiveMatchList);
+        panel->Get<ActiveMatchDetailMgr>()->Init(index);
+    });
 }
 
 void MenuMgr::ChangeToActiveMatchReward(int index) {
-    if (CanTouch && index >= 0 && index < std::ssize(GameData::ActiveMatchList)) {
+    if (Allows(Panel::ActiveMatchReward) && index >= 0 && index < std::ssize(GameData::ActiveMatchList)) {
         Start(IToActiveMatchReward(GameData::ActiveMatchList.at(index)));
     }
 }
@@ -129,7 +164,7 @@ Task<> MenuMgr::IToActiveMatchReward(Shared<MyActiveMatchInfo> match) {
         const LoadingGuard loading;
         answer = co_await MainClient::Ins->ActiveMatchRewardInfo(match->matchId);
     }
-    OpenPanel(Screens::ActiveMatchReward, TopBar::Shown, [match, answer](const Ref<Node>& panel) {
+    SwitchTo<Panel::ActiveMatchReward>([match, answer](const Ref<Node>& panel) {
         // The list may have been fetched anew meanwhile.
         const auto& list = GameData::ActiveMatchList;
         const auto found = std::ranges::find(list, match->matchId, [](const auto& entry) { return entry->matchId; });
@@ -143,13 +178,11 @@ Task<> MenuMgr::IToActiveMatchReward(Shared<MyActiveMatchInfo> match) {
 }
 
 void MenuMgr::ChangeToAdventure() {
-    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_Adventure) {
-        OpenPanel(Screens::Adventure, TopBar::Hidden);
-    }
+    Open<Panel::Adventure>();
 }
 
 void MenuMgr::ChangeToBattlePass() {
-    if (CanTouch) {
+    if (Allows(Panel::BattlePass)) {
         Start(IGetBattlePassInfo());
     }
 }
@@ -161,7 +194,7 @@ Task<> MenuMgr::IGetBattlePassInfo() {
         const LoadingGuard loading;
         co_await MainClient::Ins->GetBattlePassInfo();
     }
-    OpenPanel(Screens::BattlePass, TopBar::Shown, [this](const Ref<Node>&) {
+    SwitchTo<Panel::BattlePass>([this](const Ref<Node>&) {
         if (OpenScreens::Exists(Screens::ShipsDetail)) {
             CameraResetToMain();
         }
@@ -171,7 +204,7 @@ Task<> MenuMgr::IGetBattlePassInfo() {
 }
 
 void MenuMgr::ChangeToBossBattle(bool force) {
-    if (CanTouch || force) {
+    if (Allows(Panel::BossBattle, force)) {
         Start(GetBossInfo());
     }
 }
@@ -185,45 +218,37 @@ Task<> MenuMgr::GetBossInfo() {
     if (answer.rlt() != Msg::GetClanBossInfoA::Success) {
         co_return;
     }
-    OpenPanel(Screens::BossBattle, TopBar::Hidden, [answer](const Ref<Node>& panel) {
+    SwitchTo<Panel::BossBattle>([answer](const Ref<Node>& panel) {
         panel->Get<BossBattleSceneMgr>()->Init(answer);
         OpenScreens::Close(Screens::Adventure);
     });
 }
 
 void MenuMgr::FromGuildToBossBattle(const Msg::GetClanBossInfoA& a) {
-    OpenPanel(Screens::BossBattle, TopBar::Hidden, [a](const Ref<Node>& panel) {
+    Open<Panel::BossBattleFromGuild>([a](const Ref<Node>& panel) {
         panel->Get<BossBattleSceneMgr>()->Init(a);
         OpenScreens::Close(Screens::Guild);
     });
 }
 
 void MenuMgr::ChangeToCaptains() {
-    if (CanTouch) {
-        OpenPanel("CaptainsPanel", TopBar::Shown, CloseAdventure);
-    }
+    Open<Panel::Captains>(CloseAdventure);
 }
 
 void MenuMgr::ChangeToCrew() {
-    if (CanTouch) {
-        OpenPanel("CrewPanel", TopBar::Shown, CloseAdventure);
-    }
+    Open<Panel::Crew>(CloseAdventure);
 }
 
 void MenuMgr::ChangeToFriends() {
-    if (CanTouch) {
-        OpenPanel("FriendsPanel", TopBar::Shown);
-    }
+    Open<Panel::Friends>();
 }
 
 void MenuMgr::ChangeToGuild() {
-    if (CanTouch) {
-        OpenPanel(Screens::Guild, TopBar::Shown, [](const Ref<Node>&) {
-            OpenScreens::Close(Screens::Adventure);
-            OpenScreens::Close(Screens::ActiveMatchDetail);
-            OpenScreens::Close(Screens::ActiveMatchList);
-        });
-    }
+    Open<Panel::Guild>([](const Ref<Node>&) {
+        OpenScreens::Close(Screens::Adventure);
+        OpenScreens::Close(Screens::ActiveMatchDetail);
+        OpenScreens::Close(Screens::ActiveMatchList);
+    });
 }
 
 void MenuMgr::ForceChangeToGuildBattle(int64_t roomId) {
@@ -233,7 +258,7 @@ void MenuMgr::ForceChangeToGuildBattle(int64_t roomId) {
     for (const Ref<Node>& panel : OtherLayer->Children()) {
         panel->Destroy();
     }
-    OpenPanel(Screens::Guild, TopBar::Unchanged, [roomId](const Ref<Node>& panel) {
+    Open<Panel::GuildBattle>([roomId](const Ref<Node>& panel) {
         panel->Get<GuildSceneMgr>()->ShowBattleRoomFromChat(roomId);
         OpenScreens::Close(Screens::ActiveMatchDetail);
         OpenScreens::Close(Screens::ActiveMatchList);
@@ -241,29 +266,23 @@ void MenuMgr::ForceChangeToGuildBattle(int64_t roomId) {
 }
 
 void MenuMgr::ChangeToLeague() {
-    if (CanTouch || GameData::OpenBoxType == GameData::TOpenBoxType_League) {
-        OpenPanel("LeaguePanel", TopBar::Shown);
-    }
+    Open<Panel::League>();
 }
 
 void MenuMgr::ChangeToPve() {
-    if (CanTouch) {
-        OpenPanel(Screens::Pve, TopBar::Shown, CloseModeChoice);
-    }
+    Open<Panel::Pve>(CloseModeChoice);
 }
 
 void MenuMgr::ChangeToRank(bool isFriend) {
-    if (CanTouch) {
-        OpenPanel(Screens::Rank, TopBar::Shown, [isFriend](const Ref<Node>& panel) {
-            if (isFriend) {
-                panel->Get<RankSceneMgr>()->ShowFriendRank();
-            }
-        });
-    }
+    Open<Panel::Rank>([isFriend](const Ref<Node>& panel) {
+        if (isFriend) {
+            panel->Get<RankSceneMgr>()->ShowFriendRank();
+        }
+    });
 }
 
 void MenuMgr::ChangeToTeamBattle() {
-    if (CanTouch) {
+    if (Allows(Panel::NewTeamRoom)) {
         Start(ICreateTeamBattle());
     }
 }
@@ -279,9 +298,8 @@ Task<> MenuMgr::ICreateTeamBattle() {
         co_return;
     }
     OpenScreens::Close(Screens::ChooseBattleMode);
-    OpenPanel(Screens::TeamBattle, TopBar::Hidden, [answer](const Ref<Node>& panel) {
-        panel->Get<TeamBattleMgr>()->Init(answer.player(), answer.roomid());
-    });
+    SwitchTo<Panel::NewTeamRoom>(
+        [answer](const Ref<Node>& panel) { panel->Get<TeamBattleMgr>()->Init(answer.player(), answer.roomid()); });
 }
 
 void MenuMgr::ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t roomId) {
@@ -290,38 +308,31 @@ void MenuMgr::ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t room
         panel->Destroy();
     }
     ClearDialog();
-    OpenPanel(Screens::TeamBattle, TopBar::Hidden,
-              [a, roomId](const Ref<Node>& panel) { panel->Get<TeamBattleMgr>()->Init(a, roomId); });
+    Open<Panel::JoinedTeamRoom>([a, roomId](const Ref<Node>& panel) { panel->Get<TeamBattleMgr>()->Init(a, roomId); });
 }
 
 void MenuMgr::ChangeToShips() {
-    if (CanTouch) {
-        OpenPanel(Screens::ShipsView, TopBar::Shown, CloseAdventure);
-    }
+    Open<Panel::Ships>(CloseAdventure);
 }
 
 void MenuMgr::ChangeToShipsScene() {
-    if (CanTouch) {
-        OpenPanel(Screens::ShipsScene, TopBar::Shown, CloseAdventure);
-    }
+    Open<Panel::ShipsScene>(CloseAdventure);
 }
 
 void MenuMgr::ChangeToShipsDetail(int shipId) {
-    if (CanTouch) {
-        OpenPanel(Screens::ShipsDetail, TopBar::Shown, [this, shipId](const Ref<Node>& panel) {
-            OpenScreens::Hide(Screens::ShipsView);
-            ShipsDetailCamPanel->SetActive(true);
-            MainCamPanel->SetActive(false);
-            MainViewChanged.Raise(false);
-            panel->Get<ShipsDetailSceneMgr>()->Init(shipId);
-        });
-    }
+    Open<Panel::ShipsDetail>([this, shipId](const Ref<Node>& panel) {
+        OpenScreens::Hide(Screens::ShipsView);
+        ShipsDetailCamPanel->SetActive(true);
+        MainCamPanel->SetActive(false);
+        MainViewChanged.Raise(false);
+        panel->Get<ShipsDetailSceneMgr>()->Init(shipId);
+    });
 }
 
 void MenuMgr::ChangeToShop(int index) {
-    const bool isFromShopChest = GameData::OpenBoxType == GameData::TOpenBoxType_Shop;
+    const bool isFromShopChest = GameData::OpenBoxType == RowOf(Panel::Shop).ChestFrom;
     const int opensAt = CfgMgr::Settings<Config::unlock_sys>()->shop();
-    if ((index == ShopSceneMgr::Diamonds && !GameConfig::ShowDiamond) || (!CanTouch && !isFromShopChest) ||
+    if ((index == ShopSceneMgr::Diamonds && !GameConfig::ShowDiamond) || !Allows(Panel::Shop) ||
         OpenScreens::IsInClanRoom() || GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < opensAt) {
         return;
     }
@@ -349,22 +360,14 @@ Task<> MenuMgr::IGetShopInfos(int index) {
 }
 
 void MenuMgr::OpenShop(int index) {
-    OpenPanel(Screens::Shop, TopBar::Unchanged, [this, index](const Ref<Node>& panel) {
+    SwitchTo<Panel::Shop>([this, index](const Ref<Node>& panel) {
         ShopMgr = panel->Get<ShopSceneMgr>();
         ShopMgr->SetIndex(index);
     });
 }
 
-void MenuMgr::OpenBattleReady(TopBar topBar, Prepare prepare) {
-    OpenPanel(Screens::BattleReady, topBar, [this, prepare](const Ref<Node>& panel) {
-        CameraChange();
-        StartCaptainTips();
-        prepare(panel); // It may leave again at once, which takes both back.
-    });
-}
-
 void MenuMgr::ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTeam) {
-    OpenBattleReady(TopBar::Hidden, [=](const Ref<Node>&) {
+    OpenBattleReady<Panel::BattleReady>([=](const Ref<Node>&) {
         if (fromGuild) {
             OpenScreens::Hide(Screens::Guild);
             BattleReadySceneMgr::Ins->FromGuild(isSelfCreate);
@@ -378,38 +381,32 @@ void MenuMgr::ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTe
 }
 
 void MenuMgr::ChangeToBattleReadyForce() {
-    OpenBattleReady(TopBar::Hidden, CloseAdventure);
+    OpenBattleReady<Panel::BattleReadyForce>(CloseAdventure);
 }
 
 void MenuMgr::ChangeToBattleReady4ActiveMatch(int index) {
-    if (CanTouch) {
-        OpenBattleReady(TopBar::Hidden, [index](const Ref<Node>&) {
-            OpenScreens::Hide(Screens::ActiveMatchDetail);
-            BattleReadySceneMgr::Ins->FromActiveMatch(index);
-        });
-    }
+    OpenBattleReady<Panel::BattleReady4ActiveMatch>([index](const Ref<Node>&) {
+        OpenScreens::Hide(Screens::ActiveMatchDetail);
+        BattleReadySceneMgr::Ins->FromActiveMatch(index);
+    });
 }
 
 void MenuMgr::ChangeToBattleReady4Boss() {
-    if (CanTouch) {
-        OpenBattleReady(TopBar::Unchanged, [](const Ref<Node>&) {
-            OpenScreens::Hide(Screens::BossBattle);
-            BattleReadySceneMgr::Ins->FromGuildBoss();
-        });
-    }
+    OpenBattleReady<Panel::BattleReady4Boss>([](const Ref<Node>&) {
+        OpenScreens::Hide(Screens::BossBattle);
+        BattleReadySceneMgr::Ins->FromGuildBoss();
+    });
 }
 
 void MenuMgr::ChangeToBattleReady4Pve() {
-    if (CanTouch) {
-        OpenBattleReady(TopBar::Hidden, [](const Ref<Node>&) {
-            OpenScreens::Hide(Screens::Pve);
-            BattleReadySceneMgr::Ins->FromPveIn();
-        });
-    }
+    OpenBattleReady<Panel::BattleReady4Pve>([](const Ref<Node>&) {
+        OpenScreens::Hide(Screens::Pve);
+        BattleReadySceneMgr::Ins->FromPveIn();
+    });
 }
 
 void MenuMgr::ChangeToBattleReady4Training() {
-    OpenBattleReady(TopBar::Hidden, [](const Ref<Node>& panel) {
+    OpenBattleReady<Panel::BattleReady4Training>([](const Ref<Node>& panel) {
         BattleReadySceneMgr::Ins->FromTrainingIn();
         CloseModeChoice(panel);
     });

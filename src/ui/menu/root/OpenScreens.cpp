@@ -3,6 +3,10 @@
 #include <map>
 #include <string>
 
+std::string Screens::PathOf(Name name) {
+    return std::string("Scenes/").append(name);
+}
+
 namespace {
 std::map<std::string, Ref<Node>, std::less<>> roots;
 }

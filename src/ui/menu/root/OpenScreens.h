@@ -2,11 +2,13 @@
 
 #include "engine/scene/Node.h"
 
+#include <string>
 #include <string_view>
 
-/// The screens that other screens ask about, by the names of their templates under "Scenes/".
+/// The screens that the menu opens and that other screens ask about, by the names of their templates under "Scenes/".
 namespace Screens {
 using Name = std::string_view;
+constexpr Name Active = "ActivePanel";
 constexpr Name ActiveMatchDetail = "ActiveMatchDetailPanel";
 constexpr Name ActiveMatchList = "ActiveMatchListPanel";
 constexpr Name ActiveMatchReward = "ActiveMatchRewardPanel";
@@ -14,10 +16,14 @@ constexpr Name Adventure = "AdventurePanel";
 constexpr Name BattlePass = "BattlePassPanel";
 constexpr Name BattleReady = "BattleReadyPanel";
 constexpr Name BossBattle = "BossBattlePanel";
+constexpr Name Captains = "CaptainsPanel";
 constexpr Name ChooseBattleMode = "ChooseBattleMode";
+constexpr Name Crew = "CrewPanel";
+constexpr Name Friends = "FriendsPanel";
 constexpr Name Guild = "GuildPanel";
 constexpr Name InviteJoinTeam = "InviteJoinTeamDialog";
-constexpr Name MenuGuide = "Guide4Main";
+constexpr Name League = "LeaguePanel";
+constexpr Name MenuGuide = "GuidePanel";
 constexpr Name OpenBox = "OpenBoxPanel";
 constexpr Name OpenBoxLineUp = "OpenBoxLineUpPanel";
 constexpr Name OnHookReward = "OnHookRewardPanel";
@@ -31,6 +37,9 @@ constexpr Name Sign = "SignPanel";
 constexpr Name Tasks = "DailyTaskPanel";
 constexpr Name TeamBattle = "TeamBattlePanel";
 constexpr Name WeekRankReward = "WeekRankRewardPanel";
+
+/// Where the template of a screen lies among the resources.
+std::string PathOf(Name name);
 } // namespace Screens
 
 /// Which of the menu's panels and dialogs are open, so that one screen can find, hide or close another without knowing

@@ -21,7 +21,7 @@ constexpr float FadeSeconds = 0.2f;
 
 void WeekRankRewardMgr::OnCreate() {
     Ins = this;
-    MenuMgr::Ins->CapainCanTouch = false;
+    MenuMgr::Ins->SetCapainCanTouch(false);
     auto& waiting = GameData::WeeklyRankRewards;
     if (!waiting.empty()) {
         const Shared<Msg::WeekRankReward> reward = waiting.front();
@@ -39,7 +39,7 @@ void WeekRankRewardMgr::OnDestroy() {
     Ins = nullptr;
     Spin.Kill();
     if (MenuMgr::Ins) {
-        MenuMgr::Ins->CapainCanTouch = true;
+        MenuMgr::Ins->SetCapainCanTouch(true);
     }
 }
 
