@@ -1,5 +1,6 @@
 #include "rules/ClanJobs.h"
 #include "rules/ClanLevels.h"
+#include "rules/ClanWages.h"
 #include "rules/Reward.h"
 #include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
@@ -175,8 +176,16 @@ void Sign(const Caller& caller, const Msg::ClanDailySignR&, Msg::ClanDailySignA&
     answer.set_curprestige(own.Record != nullptr ? own.Record->prestige() : 0);
 }
 
-int WageRoundsToday(const Clan& clan) {
-    return clan.wage_day() == Today() ? clan.wage_times() : 0;
+Msg::SendClanWelfareA::Rlt RefusalOf(ClanWages::Verdict verdict) {
+    switch (verdict) {
+    case ClanWages::Verdict::NoRoundsLeft:
+        return Msg::SendClanWelfareA::NotHasTimes_Err;
+    case ClanWages::Verdict::PrestigeShort:
+        return Msg::SendClanWelfareA::PrestigeNotEnough_Err;
+    case ClanWages::Verdict::Sendable:
+        return Msg::SendClanWelfareA::Success;
+    }
+    return Msg::SendClanWelfareA::Other;
 }
 
 Msg::SendClanWelfareA::Rlt TrySendWages(const Caller& caller) {
@@ -185,19 +194,16 @@ Msg::SendClanWelfareA::Rlt TrySendWages(const Caller& caller) {
     if (!own || !ClanJobs::HasLeadersRights(caller.Game.Data, own.Member->job())) {
         return Msg::SendClanWelfareA::NotLeader_Err;
     }
-    const auto level = caller.Game.Data.Find<Config::clan_lvup>(std::max(1, own.Record->lv()));
+    const auto level = ClanWages::LevelRow(caller.Game.Data, own.Record->lv());
     if (!level) {
         return Msg::SendClanWelfareA::Other;
     }
     const int rounds = WageRoundsToday(*own.Record);
-    if (rounds >= level->wage_max_count()) {
-        return Msg::SendClanWelfareA::NotHasTimes_Err;
+    const ClanWages::Verdict verdict = ClanWages::Judge(*level, own.Record->prestige(), rounds);
+    if (verdict != ClanWages::Verdict::Sendable) {
+        return RefusalOf(verdict);
     }
-    const ClanAmount wages{ClanCurrency::Prestige, settings->wage_cost()};
-    const ClanAmount needed{ClanCurrency::Prestige, std::max(level->wage_need_min_prestige(), settings->wage_cost())};
-    if (!ClanPurse::Affords(*own.Record, needed) || !ClanPurse::Affords(*own.Record, wages)) {
-        return Msg::SendClanWelfareA::PrestigeNotEnough_Err;
-    }
+    const ClanAmount wages{ClanCurrency::Prestige, ClanWages::PrestigeSpent(caller.Game.Data, own.Record->prestige())};
     caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
         ClanPurse(clan).Pay(wages);
         clan.set_wage_times(rounds + 1);

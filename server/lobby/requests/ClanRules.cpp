@@ -62,7 +62,7 @@ Msg::ClanData FullRecordOf(World& world, const Clan& clan) {
     data.set_lv(clan.lv());
     data.set_fund(clan.fund());
     data.set_token(clan.token());
-    data.set_wagetimes(clan.wage_times());
+    data.set_wagetimes(WageRoundsToday(clan));
     data.set_morvanegrouptype(clan.morvane_group_type());
     return data;
 }
@@ -79,6 +79,10 @@ Msg::ShortClanData SummaryOf(const Clan& clan) {
     summary.set_description(clan.description());
     summary.set_lv(clan.lv());
     return summary;
+}
+
+int WageRoundsToday(const Clan& clan) {
+    return clan.wage_day() == Schedule::CurrentPeriod(Schedule::Day) ? clan.wage_times() : 0;
 }
 
 int ScoreOf(World& world, const Clan& clan) {

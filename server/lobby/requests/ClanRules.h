@@ -18,6 +18,9 @@ Msg::Player4Clan RowOf(World& world, const ClanMember& member);
 Msg::ClanData FullRecordOf(World& world, const Clan& clan);
 Msg::ShortClanData SummaryOf(const Clan& clan);
 
+/// The rounds of wages that the clan has sent today: those of an earlier day count for nothing.
+int WageRoundsToday(const Clan& clan);
+
 /// The sum of the members' trophies, by which clans are searched and compared.
 int ScoreOf(World& world, const Clan& clan);
 int MaxMember(const Tables& tables);

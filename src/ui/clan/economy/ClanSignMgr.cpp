@@ -10,6 +10,7 @@
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
 #include "rules/ClanJobs.h"
+#include "rules/ClanWages.h"
 #include "ui/clan/economy/ClanSignListMgr.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
@@ -32,7 +33,7 @@ bool IsOwnPageShown() {
 }
 
 Row<Config::clan_lvup> OwnLevel() {
-    return CfgMgr::GetRecordByLv<Config::clan_lvup>(std::max(1, GameData::MyPlayerInfo->clanLv));
+    return ClanWages::LevelRow(CfgMgr::All(), GameData::MyPlayerInfo->clanLv);
 }
 
 } // namespace
@@ -90,9 +91,9 @@ void ClanSignMgr::CheckSendBtn(bool refreshProgressText) {
         CurCount = clan->prestige();
         ProgressText->SetText(HaveNeedText::Format(clan->prestige(), level->wage_need_min_prestige()));
     }
-    RemainingTimes->UpdateParams({std::to_string(std::max(0, level->wage_max_count() - clan->wagetimes()))});
-    SendBtn->SetInteractable(clan->prestige() >= level->wage_need_min_prestige() &&
-                             clan->wagetimes() < level->wage_max_count());
+    RemainingTimes->UpdateParams({std::to_string(ClanWages::RoundsLeft(*level, clan->wagetimes()))});
+    const ClanWages::Verdict verdict = ClanWages::Judge(*level, clan->prestige(), clan->wagetimes());
+    SendBtn->SetInteractable(verdict == ClanWages::Verdict::Sendable);
 }
 
 void ClanSignMgr::CheckReceiveWageBtn() {
