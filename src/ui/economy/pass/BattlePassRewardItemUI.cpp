@@ -23,6 +23,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/economy/pass/BpDesDialogMgr.h"
+#include "ui/economy/pass/PassProgress.h"
 #include "ui/fleet/crew/CrewCardDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/RewardView.h"
@@ -30,6 +31,10 @@
 REGISTER(BattlePassRewardItemUI);
 
 namespace {
+
+using PassProgress::CurScore;
+using PassProgress::StateOf;
+using PassProgress::VipState;
 
 constexpr float DoneAlpha = 0.5F;
 constexpr float LightReach = 140;
@@ -39,18 +44,6 @@ constexpr float SecondLightDelay = 3;
 constexpr float SecondLightSeconds = 2;
 constexpr int ChestOfParts = 4;
 constexpr int ChestOfCaptains = 5;
-
-int StateOf(int level) {
-    return level < std::ssize(GameData::BPItemStates) ? GameData::BPItemStates[level] : 0;
-}
-
-int VipState() {
-    return GameData::BPInfo ? GameData::BPInfo->vipstate() : 0;
-}
-
-int CurScore() {
-    return GameData::BPInfo ? GameData::BPInfo->curscore() : 0;
-}
 
 int Unlocked() {
     return GameData::BPInfo ? GameData::BPInfo->seasonunlockindex() : 0;

@@ -13,6 +13,7 @@
 #include "rules/PassLevels.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/economy/pass/PassProgress.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/rules/RulesMgr.h"
 
@@ -20,20 +21,12 @@ REGISTER(BattlePassSceneMgr);
 
 namespace {
 
+using PassProgress::CurScore;
+using PassProgress::StateOf;
+using PassProgress::VipState;
+
 constexpr float RightMargin = 40;
 constexpr float NotchedRightMargin = 120;
-
-int CurScore() {
-    return GameData::BPInfo ? GameData::BPInfo->curscore() : 0;
-}
-
-int VipState() {
-    return GameData::BPInfo ? GameData::BPInfo->vipstate() : 0;
-}
-
-int StateOf(int level) {
-    return level < std::ssize(GameData::BPItemStates) ? GameData::BPItemStates[level] : PassLevels::NothingTaken;
-}
 
 BPRewardStruct RewardOf(const PassLevels::Level& level) {
     const Config::battle_pass_reward::Record& free = *level.Free;

@@ -15,6 +15,7 @@
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
+#include "ui/economy/pass/PassProgress.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -22,16 +23,14 @@ REGISTER(MainAdDialogMgr);
 
 namespace {
 
+using PassProgress::VipState;
+
 /// The kinds of `main_ad_rewards_type`.
 enum Kind { Gems = 1, Gold, CrewTokens, Chest };
 
 constexpr int ChestRung = 4;
 /// The larger pass VIP takes the adverts away.
 constexpr int VipWithoutAdverts = PassLevels::LargerVip;
-
-int VipState() {
-    return GameData::BPInfo ? GameData::BPInfo->vipstate() : 0;
-}
 
 } // namespace
 
