@@ -25,7 +25,9 @@ layer(net            src/net            game   USES data transport EXCEPT transp
 layer(platform       src/platform       game   USES net LIBS crypto EXCEPT "local/[a-z]+/")
 layer(app            src/app            game   USES platform)
 layer(battle         src/battle         game   USES app)
-layer(ui             src/ui             game   USES battle)
+layer(ui_common      src/ui/common      game   USES battle)
+layer(ui_widgets     src/ui/widgets     game   USES ui_common)
+layer(ui             src/ui             game   USES ui_widgets EXCEPT "(common|widgets)/")
 
 layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
 layer(packer         tools/packer       game   USES rules LIBS lua EXCEPT main.cpp)

@@ -5,12 +5,12 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "tests/engine/ui/Stage.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/common/PageView.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/widgets/BubbleUI.h"
 #include "ui/widgets/ButtonTouch.h"
-#include "ui/widgets/PageView.h"
 #include "ui/widgets/SwitchButtonUI.h"
 
 #include "engine/scene/Register.h"

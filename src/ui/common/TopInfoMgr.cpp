@@ -6,61 +6,61 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/device/ShareMediator.h"
-#include "ui/menu/root/MenuMgr.h"
+#include "ui/common/MenuServices.h"
 
 REGISTER(TopInfoMgr);
 
 void TopInfoMgr::ShowMenu() {
-    MenuMgr::Ins->ShowLeftMenu();
+    MenuServices::Current()->ShowLeftMenu();
 }
 
 void TopInfoMgr::BackBtnCallback() {
     // A copy, since going back sets another.
-    const Callback<> back = MenuMgr::Ins->BackCallBack;
+    const Callback<> back = MenuServices::Current()->BackCallBack();
     back();
 }
 
 void TopInfoMgr::ShowRename() {
-    if (!OpenScreens::Exists(Screens::TeamBattle)) {
-        MenuMgr::Ins->ShowRename();
+    if (!MenuServices::Current()->IsTeamBattleOpen()) {
+        MenuServices::Current()->ShowRename();
     }
 }
 
 void TopInfoMgr::ShowUnlockItem() {
-    if (!OpenScreens::Exists(Screens::TeamBattle)) {
-        MenuMgr::Ins->ShowUnlockItem();
+    if (!MenuServices::Current()->IsTeamBattleOpen()) {
+        MenuServices::Current()->ShowUnlockItem();
     }
 }
 
 void TopInfoMgr::ToShop(int index) {
-    if (!OpenScreens::Exists(Screens::TeamBattle)) {
-        MenuMgr::Ins->ChangeToShop(index);
+    if (!MenuServices::Current()->IsTeamBattleOpen()) {
+        MenuServices::Current()->ChangeToShop(index);
     }
 }
 
 void TopInfoMgr::ShowSetting() {
-    MenuMgr::Ins->ShowSetting();
+    MenuServices::Current()->ShowSetting();
 }
 
 void TopInfoMgr::ShowMail() {
-    MenuMgr::Ins->ShowMail();
+    MenuServices::Current()->ShowMail();
 }
 
 void TopInfoMgr::ShowShare() {
-    MenuMgr::Ins->ShowShare();
+    MenuServices::Current()->ShowShare();
 }
 
 void TopInfoMgr::ShowChat() {
-    MenuMgr::Ins->ShowChat();
+    MenuServices::Current()->ShowChat();
 }
 
 void TopInfoMgr::ToAchievement() {
-    MenuMgr::Ins->ChangeToAchievement();
+    MenuServices::Current()->ChangeToAchievement();
 }
 
 void TopInfoMgr::ToFriends() {
     Audio::Play(SoundMgr::ButtonOn);
-    MenuMgr::Ins->ChangeToFriends();
+    MenuServices::Current()->ChangeToFriends();
 }
 
 void TopInfoMgr::ShowAr() {

@@ -8,9 +8,8 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/common/MenuServices.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/profile/PlayerInfoSceneMgr.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 
 #include <fmt/format.h>
@@ -32,9 +31,10 @@ std::string_view ActionKey(ChatLineKind kind) {
 
 /// A line without its sender's data (score -1) shows the picture that the menu shows for the player, unloaded.
 void ShowAvatar(const Ref<Node>& avatar, const ChatRecord& record) {
-    if (record.Score < 0 && MenuMgr::Ins && MenuMgr::Ins->Avatar) {
+    MenuServices* menu = MenuServices::Current();
+    if (record.Score < 0 && menu && menu->PlayerPicture()) {
         if (const Ref<Image> picture = avatar->Get<Image>()) {
-            picture->SetSprite(MenuMgr::Ins->Avatar->GetSprite());
+            picture->SetSprite(menu->PlayerPicture());
         }
         return;
     }
@@ -107,7 +107,9 @@ void ChatLineView::OnAvatar() {
         talkAction();
     } else if (kind == ChatLineKind::Talk && sender != 0) {
         Audio::Play(SoundMgr::ButtonOn);
-        PlayerInfoSceneMgr::Open(sender);
+        if (MenuServices* menu = MenuServices::Current()) {
+            menu->OpenPlayerInfo(sender);
+        }
     }
 }
 

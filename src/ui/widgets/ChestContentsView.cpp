@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "rules/ChestContents.h"
 #include "rules/Kinds.h"
-#include "ui/economy/chests/ChestLight.h"
+#include "ui/widgets/ChestLight.h"
 
 #include <array>
 #include <fmt/format.h>

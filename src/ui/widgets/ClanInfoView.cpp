@@ -2,7 +2,7 @@
 
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/menu/root/MenuMgr.h"
+#include "ui/common/MenuServices.h"
 
 namespace {
 
@@ -12,14 +12,15 @@ Task<> IOpenClanInfo(std::string tag, Callback<> whenGone) {
         const LoadingGuard loading;
         answer = co_await MainClient::Ins->ClanData(tag);
     }
-    if (!MenuMgr::Ins) {
+    MenuServices* menu = MenuServices::Current();
+    if (!menu) {
         co_return;
     }
     if (!answer.success() || !answer.has_clandata() || answer.clandata().tag() != tag) {
         whenGone();
         co_return;
     }
-    const Ref<Node> dialog = MenuMgr::Ins->ShowDialog(ClanInfoView::DialogName);
+    const Ref<Node> dialog = menu->ShowDialog(ClanInfoView::DialogName);
     if (!dialog) {
         co_return;
     }
@@ -34,8 +35,9 @@ Task<> IOpenClanInfo(std::string tag, Callback<> whenGone) {
 } // namespace
 
 void OpenClanInfo(std::string tag, Callback<> whenGone) {
-    if (tag.empty() || !MenuMgr::Ins || !MainClient::Ins) {
+    MenuServices* menu = MenuServices::Current();
+    if (tag.empty() || !menu || !MainClient::Ins) {
         return;
     }
-    MenuMgr::Ins->Start(IOpenClanInfo(std::move(tag), std::move(whenGone)));
+    menu->Run(IOpenClanInfo(std::move(tag), std::move(whenGone)));
 }

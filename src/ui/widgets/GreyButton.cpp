@@ -3,7 +3,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Button.h"
-#include "ui/menu/root/MenuMgr.h"
+#include "ui/common/MenuServices.h"
 
 REGISTER(GreyButton);
 
@@ -26,8 +26,9 @@ void GreyButton::OnTap() {
         Act();
         return;
     }
-    if (MenuMgr::Ins && !reason.empty()) {
-        MenuMgr::Ins->ShowTips(reason, reasonParams);
+    MenuServices* menu = MenuServices::Current();
+    if (menu && !reason.empty()) {
+        menu->ShowTips(reason, reasonParams);
     }
 }
 

@@ -1,14 +1,13 @@
 #include "ui/widgets/PaidAction.h"
 
 #include "assets/SoundMgr.h"
-#include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/common/MenuServices.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/Wallet.h"
 
 REGISTER(PaidAction);
@@ -17,20 +16,8 @@ namespace {
 
 /// The way to the shop's tab of a currency, or nothing where the shop sells none.
 Callback<> ShopOf(Currency currency) {
-    MenuMgr* menu = MenuMgr::Ins.Get();
-    if (!menu) {
-        return {};
-    }
-    switch (currency) {
-    case Currency::Gold:
-        return {menu, &MenuMgr::ToGoldShop};
-    case Currency::Gems:
-        return GameConfig::ShowDiamond ? Callback<>(menu, &MenuMgr::ToDiamondShop) : Callback<>();
-    case Currency::RmbToken:
-        return {menu, &MenuMgr::ToTokenShop};
-    default:
-        return {};
-    }
+    MenuServices* menu = MenuServices::Current();
+    return menu ? menu->ShopOf(currency) : Callback<>();
 }
 
 } // namespace
@@ -58,7 +45,7 @@ bool PaidAction::CheckBalance(const ::Price& cost, Shortfall whenShort) const {
         return false;
     }
     // The shop is offered only once the menu's opening pop-ups are over.
-    const bool offerShop = whenShort == Shortfall::Prompt && toShop && MenuMgr::Ins->IsChainOver();
+    const bool offerShop = whenShort == Shortfall::Prompt && toShop && MenuServices::Current()->IsChainOver();
     const Ref<PromptDialogMgr> prompt = Prompt(Wallet::ShortfallKey(cost.Currency), offerShop ? 2 : 1);
     if (prompt && offerShop) {
         prompt->SetBtn1Text("[[goto_shop]]");
@@ -77,8 +64,8 @@ void PaidAction::ShowRefusal(const PaidOutcome& outcome, const std::map<int, std
 }
 
 void PaidAction::Toast(std::string_view text) const {
-    if (MenuMgr::Ins) {
-        MenuMgr::Ins->ShowTips(text);
+    if (MenuServices* menu = MenuServices::Current()) {
+        menu->ShowTips(text);
     } else {
         TextTipsMgr::Create(PromptHost(), text);
     }
@@ -93,20 +80,21 @@ Ref<Node> PaidAction::PromptHost() const {
 }
 
 Ref<PromptDialogMgr> PaidAction::Prompt(std::string_view key, int buttons) const {
-    if (MenuMgr::Ins) {
-        return MenuMgr::Ins->ShowPromptDialog(key, buttons);
+    if (MenuServices* menu = MenuServices::Current()) {
+        return menu->ShowPromptDialog(key, buttons);
     }
     return PromptDialogMgr::Create(PromptHost(), key, buttons);
 }
 
 void PaidAction::RefreshTopBar() {
-    if (!MenuMgr::Ins || !GameData::MyPlayerInfo) {
+    MenuServices* menu = MenuServices::Current();
+    if (!menu || !GameData::MyPlayerInfo) {
         return;
     }
     const MyPlayer& player = *GameData::MyPlayerInfo;
-    MenuMgr::Ins->SetGem(player.gem, true);
-    MenuMgr::Ins->SetGold(player.gold, true);
-    MenuMgr::Ins->SetToken(player.rmbToken, true);
+    menu->SetGem(player.gem, true);
+    menu->SetGold(player.gold, true);
+    menu->SetToken(player.rmbToken, true);
 }
 
 Task<> PaidAction::IRun(Request request) {
@@ -126,9 +114,12 @@ Task<> PaidAction::IRun(Request request) {
     }
     // The success step writes the bar its own way, as a count-up from the old numbers or held back for later; the
     // rest is refreshed after it.
-    const MenuMgr::BarWrites before = MenuMgr::Ins ? MenuMgr::Ins->Writes() : MenuMgr::BarWrites{};
+    MenuServices* menu = MenuServices::Current();
+    const TopBarWrites before = menu ? menu->Writes() : TopBarWrites{};
     request.OnSuccess();
-    if (MenuMgr::Ins && GameData::MyPlayerInfo) {
-        MenuMgr::Ins->RefreshUnwritten(before);
+    // The success step may leave the menu.
+    menu = MenuServices::Current();
+    if (menu && GameData::MyPlayerInfo) {
+        menu->RefreshUnwritten(before);
     }
 }

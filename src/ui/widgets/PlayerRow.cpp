@@ -8,12 +8,11 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/common/MenuServices.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/profile/PlayerInfoSceneMgr.h"
-#include "ui/menu/root/MenuMgr.h"
-#include "ui/social/friends/FriendState.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/ClanInfoView.h"
+#include "ui/widgets/FriendState.h"
 
 #include <fmt/format.h>
 
@@ -87,8 +86,9 @@ void PlayerRow::ShowPlace() const {
 void PlayerRow::OnClick() {
     Audio::Play(SoundMgr::ButtonOn);
     // The profile is a dialog of the menu; out of it a row has nothing to open.
-    if (MenuMgr::Ins && player.Id != 0) {
-        PlayerInfoSceneMgr::Open(player.Id);
+    MenuServices* menu = MenuServices::Current();
+    if (menu && player.Id != 0) {
+        menu->OpenPlayerInfo(player.Id);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/maths/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Rect.h"
-#include "ui/menu/root/MenuMgr.h"
+#include "ui/common/MenuServices.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ int RewardFlight::IconCount(std::int64_t amount) {
 }
 
 void RewardFlight::Fly(const Ref<Node>& from, const Reward& reward) {
-    MenuMgr* menu = MenuMgr::Ins.Get();
+    MenuServices* menu = MenuServices::Current();
     if (!menu || !from || reward.Kind != RewardKind::Currency) {
         return;
     }
@@ -56,7 +56,8 @@ int RewardFlight::FlyAmount(const Ref<Node>& icon, const Ref<Node>& from, const 
     }
     Ref<Node> home = layer;
     if (!home) {
-        home = MenuMgr::Ins ? MenuMgr::Ins->MainPanel->Parent() : icon->Parent();
+        MenuServices* menu = MenuServices::Current();
+        home = menu ? menu->FlightLayer() : icon->Parent();
     }
     const Vec3 start = PlaceOf(from);
     for (int index = 0; index < count; ++index) {

@@ -7,8 +7,8 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/common/MenuServices.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/RewardLook.h"
 
 REGISTER(RewardView);
@@ -66,7 +66,8 @@ void RewardView::OnTap() {
     }
     Audio::Play(SoundMgr::ButtonOn);
     const std::string name = RewardLook::NameKey(reward);
-    if (MenuMgr::Ins && !name.empty()) {
-        MenuMgr::Ins->ShowTips(name);
+    MenuServices* menu = MenuServices::Current();
+    if (menu && !name.empty()) {
+        menu->ShowTips(name);
     }
 }

@@ -3,7 +3,7 @@
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
 #include "ui/common/LoadingUI.h"
-#include "ui/menu/root/MenuMgr.h"
+#include "ui/common/MenuServices.h"
 
 namespace RewardedAdvert {
 
@@ -18,8 +18,9 @@ Task<> IShow(Msg::GetChestAdChannelR::AdPos position, Callback<> onReward) {
     adverts->LoadCallback = {adverts, [](bool loaded) {
                                  ADMorvane::Instance()->LoadCallback = nullptr;
                                  LoadingUI::Find()->Show(false);
-                                 if (!loaded && MenuMgr::Ins) {
-                                     MenuMgr::Ins->ShowTips("[[ad_loading_tips]]");
+                                 MenuServices* menu = MenuServices::Current();
+                                 if (!loaded && menu) {
+                                     menu->ShowTips("[[ad_loading_tips]]");
                                  }
                              }};
     adverts->LoadAd(channel.appid(), channel.adposid());

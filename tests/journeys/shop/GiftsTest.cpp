@@ -4,9 +4,9 @@
 #include "engine/ui/Rect.h"
 #include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/BubbleToggle.h"
+#include "ui/widgets/ChestLight.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionIapUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 #include <gtest/gtest.h>
 

@@ -12,12 +12,12 @@
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionChestUI.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 REGISTER(ChestPreviewDialog);
 

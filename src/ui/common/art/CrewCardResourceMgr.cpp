@@ -3,7 +3,7 @@
 #include "assets/Resources.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/draw/Sprite.h"
-#include "ui/fleet/crew/CrewCardUI.h"
+#include "ui/common/art/CrewCardUI.h"
 
 REGISTER(CrewCardResourceMgr);
 

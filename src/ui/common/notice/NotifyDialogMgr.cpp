@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "platform/nerio/Codes.h"
 #include "platform/plugin/MorvanePlugin.h"
+#include "ui/common/PageView.h"
 #include "ui/common/notice/NotifyItemUI.h"
-#include "ui/widgets/PageView.h"
 
 REGISTER(NotifyDialogMgr);
 

@@ -8,8 +8,8 @@
 #include "engine/tween/ClipPlayer.h"
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/economy/chests/CardMgr.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 REGISTER(OpenBoxSceneMgr);
 

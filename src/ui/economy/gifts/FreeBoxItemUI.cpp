@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "rules/Chests.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/gifts/FreeGifts.h"
 #include "ui/economy/gifts/GiftBoxDialog.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 REGISTER(FreeBoxItemUI);
 

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
+#include "ui/widgets/ChestLight.h"
 
 REGISTER(HolidayPromotionBoxDialog);
 

@@ -13,8 +13,8 @@
 #include "rules/Chests.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 REGISTER(HolidayPromotionItemUI2T1);
 

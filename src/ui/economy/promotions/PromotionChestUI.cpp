@@ -13,8 +13,8 @@
 #include "rules/Chests.h"
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 #include "ui/widgets/PaidAction.h"
 
 REGISTER(PromotionChestUI);

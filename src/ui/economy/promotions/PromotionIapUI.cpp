@@ -18,9 +18,9 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
 #include "ui/economy/IapPrice.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 REGISTER(PromotionIapUI);
 

@@ -11,9 +11,9 @@
 #include "engine/ui/controls/Button.h"
 #include "rules/Chests.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/shop/ShopBoxDialog.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 REGISTER(ChestItemUI);
 

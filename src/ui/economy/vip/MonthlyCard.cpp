@@ -8,10 +8,10 @@
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/economy/IapMediater.h"
 #include "ui/economy/IapPrice.h"
-#include "ui/economy/chests/ChestLight.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ChestLight.h"
 
 namespace MonthlyCard {
 namespace {

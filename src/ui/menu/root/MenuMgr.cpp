@@ -24,11 +24,13 @@
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/common/MenuServices.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/LeftMenuMgr.h"
+#include "ui/menu/root/MenuMgrServices.h"
 #include "ui/widgets/BubbleUI.h"
 #include "ui/widgets/MenuGuide.h"
 
@@ -50,6 +52,7 @@ void MenuMgr::OnCreate() {
     ShipResources::ClearAll();
     Pointers::MultiTouch = false;
     Ins = this;
+    InstallMenuServices(*this);
     Random::Seed(DateTime::Now().Local().Millisecond);
     MainClient::Ins->OpFuncs.Set(this, &MenuMgr::OnMsgNotifyStartWaitingClanMatch);
     MainClient::Ins->OpFuncs.Set(this, &MenuMgr::OnMsgNotifyInviteJoinTeamBattleRoom);
@@ -124,6 +127,7 @@ void MenuMgr::OnFrame() {
 
 void MenuMgr::OnDestroy() {
     Ins = nullptr;
+    MenuServices::Install({}, nullptr);
 }
 
 void MenuMgr::RollClanDay() {

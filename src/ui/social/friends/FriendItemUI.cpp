@@ -16,9 +16,9 @@
 #include "ui/social/RowParity.h"
 #include "ui/social/SocialRows.h"
 #include "ui/social/chat/FriendChatMgr.h"
-#include "ui/social/friends/FriendState.h"
 #include "ui/social/friends/FriendsUIMgr.h"
 #include "ui/widgets/AvatarMgr.h"
+#include "ui/widgets/FriendState.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/friends/FriendState.h"
+#include "ui/widgets/FriendState.h"
 
 #include <algorithm>
 

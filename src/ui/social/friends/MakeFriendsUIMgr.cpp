@@ -8,7 +8,7 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/social/friends/FriendState.h"
+#include "ui/widgets/FriendState.h"
 
 #include <algorithm>
 

@@ -18,11 +18,11 @@
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/RowParity.h"
 #include "ui/social/SocialRows.h"
-#include "ui/social/friends/FriendState.h"
 #include "ui/social/rooms/RoomTips.h"
 #include "ui/social/rooms/TeamBattleFriendListMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
 #include "ui/widgets/AvatarMgr.h"
+#include "ui/widgets/FriendState.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "engine/ui/controls/ToggleGroup.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/social/friends/FriendState.h"
+#include "ui/widgets/FriendState.h"
 
 #include <algorithm>
 

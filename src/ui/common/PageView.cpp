@@ -1,4 +1,4 @@
-#include "ui/widgets/PageView.h"
+#include "ui/common/PageView.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"

@@ -1,4 +1,4 @@
-#include "ui/economy/chests/ChestLight.h"
+#include "ui/widgets/ChestLight.h"
 
 #include "data/GameConfig.h"
 

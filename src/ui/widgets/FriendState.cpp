@@ -1,4 +1,4 @@
-#include "ui/social/friends/FriendState.h"
+#include "ui/widgets/FriendState.h"
 
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"

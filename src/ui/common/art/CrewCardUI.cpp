@@ -1,4 +1,4 @@
-#include "ui/fleet/crew/CrewCardUI.h"
+#include "ui/common/art/CrewCardUI.h"
 
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
