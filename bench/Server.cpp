@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "protocol/Framing.h"
 #include "server/LocalServer.h"
-#include "server/world/Seeding.h"
+#include "server/lobby/Seeding.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>

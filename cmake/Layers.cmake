@@ -1,5 +1,6 @@
 # The layers, from low to high. A folder includes only from itself and from the layers that it USES, directly or
-# through others; tools/check-layers reads this table and holds the rule.
+# through others, and nothing of a folder that a below() row puts above it; tools/check-layers reads this table and
+# holds the rule.
 
 #     name           folder             profile
 layer(engine_core    src/engine/core    engine LIBS fmt spdlog pugixml crypto lzma)
@@ -30,6 +31,8 @@ layer(ui_widgets     src/ui/widgets     game   USES ui_common)
 layer(ui             src/ui             game   USES ui_widgets EXCEPT "(common|widgets)/")
 
 layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
+# Inside one layer, a folder that stands below another: the first includes nothing of the second.
+below(server/world   server/lobby)
 layer(packer         tools/packer       game   USES rules LIBS lua EXCEPT main.cpp)
 
 layer(test_support   tests/support      engine_test USES engine_core LIBS gtest EXCEPT TestMain.cpp)

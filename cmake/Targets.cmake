@@ -34,6 +34,10 @@ function(layer name folder profile)
   set_property(GLOBAL PROPERTY PROFILE_OF_${name} ${profile})
 endfunction()
 
+# below(<folder> <higher folder>): the order of two folders inside one layer, which only tools/check-layers holds.
+function(below lower higher)
+endfunction()
+
 # The layers whose headers the sources include.
 function(layers_included_by result)
   get_property(layers GLOBAL PROPERTY LAYERS)

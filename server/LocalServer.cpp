@@ -2,7 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "server/world/Seeding.h"
+#include "server/lobby/Seeding.h"
 #include "server/world/WorldClock.h"
 
 #include <random>

@@ -70,7 +70,7 @@ struct ServerOptions {
     /// How many adverts may shorten each battle chest's unlocking, and the share of its whole time that each cuts.
     int ChestAdverts = 3;
     double ChestAdvertCut = 0.25;
-    /// How many players the seeded world has (server/world/Seeding.h), planted on the first start; 0 plants none. The
+    /// How many players the seeded world has (server/lobby/Seeding.h), planted on the first start; 0 plants none. The
     /// program plants `Seeding::WorldPlayers`; a test asks for them.
     int SeededPlayers = 0;
 

@@ -2,7 +2,7 @@
 #include "server/DataFolder.h"
 #include "server/LocalServer.h"
 #include "server/NewPlayerGuides.h"
-#include "server/world/Seeding.h"
+#include "server/lobby/Seeding.h"
 
 #include <CLI/CLI.hpp>
 #include <array>

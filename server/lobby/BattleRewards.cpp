@@ -6,10 +6,10 @@
 #include "server/lobby/AdventureCount.h"
 #include "server/lobby/EventMatches.h"
 #include "server/lobby/Progress.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Pushes.h"
 #include "server/world/Rankings.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 
 namespace Server {

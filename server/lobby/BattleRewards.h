@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/battle/BattlePlan.h"
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 // What a battle earns.
 namespace Server {

@@ -1,6 +1,6 @@
 #include "server/lobby/ClanBattles.h"
 
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "server/world/WorldClock.h"
 
 namespace Server::ClanBattles {

@@ -1,9 +1,9 @@
 #include "server/lobby/EventMatches.h"
 
 #include "server/lobby/ClanBattles.h"
-#include "server/lobby/Schedule.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
+#include "server/world/Schedule.h"
 #include "server/world/WorldClock.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "server/lobby/MainServer.h"
 
 #include "server/lobby/BattleRewards.h"
+#include "server/lobby/Seeding.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
 #include "server/world/Rankings.h"
-#include "server/world/Seeding.h"
 
 namespace Server {
 

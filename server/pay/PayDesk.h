@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/links/Link.h"
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 namespace Server {
 

@@ -1,10 +1,10 @@
 #include "server/world/PlayerRows.h"
 
-#include "server/lobby/Schedule.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Presence.h"
+#include "server/world/Schedule.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 /// A player as the rows of other players' screens show him, with his presence as it is now. Rankings::RowOf gives
 /// his ranking row.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 /// Who is online, and where: in the menu, in a team or clan room, or in a battle. A change reaches his online friends
 /// (`NotifyFriendStateChange`) and clan mates (`NotifyClanMemberOnOff`) at once; those who are offline see his state in

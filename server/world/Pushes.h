@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 #include <span>
 

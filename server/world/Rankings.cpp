@@ -1,8 +1,8 @@
 #include "server/world/Rankings.h"
 
-#include "server/lobby/Schedule.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
+#include "server/world/Schedule.h"
 
 #include <algorithm>
 

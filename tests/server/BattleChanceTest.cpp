@@ -1,7 +1,7 @@
 // A battle draws from a generator of its own: what the lobby draws, the server's date and the number of logins leave
 // its bots, its stars, its items and its hits as they are.
 
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/server/ServerTest.h"
 
 namespace {

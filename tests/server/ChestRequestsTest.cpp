@@ -1,7 +1,7 @@
 #include "engine/core/time/Clock.h"
 #include "rules/Chests.h"
 #include "rules/Fleet.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/server/ServerTest.h"
 
 namespace {

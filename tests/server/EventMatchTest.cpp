@@ -1,5 +1,5 @@
 #include "server/lobby/EventMatches.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 

@@ -1,4 +1,4 @@
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/TableEdits.h"
 

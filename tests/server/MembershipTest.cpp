@@ -1,4 +1,4 @@
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 

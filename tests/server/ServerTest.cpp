@@ -2,7 +2,7 @@
 
 #include "engine/core/time/Clock.h"
 #include "server/lobby/ClanBattles.h"
-#include "server/world/Seeding.h"
+#include "server/lobby/Seeding.h"
 #include "server/world/WorldClock.h"
 
 ServerTest::ServerTest() {

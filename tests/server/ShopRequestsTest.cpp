@@ -1,6 +1,6 @@
 #include "engine/core/time/Clock.h"
 #include "rules/Fleet.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/TableEdits.h"
 

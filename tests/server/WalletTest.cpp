@@ -1,8 +1,8 @@
 #include "server/world/Wallet.h"
 #include "engine/core/time/Clock.h"
 #include "server/lobby/Progress.h"
-#include "server/lobby/Schedule.h"
 #include "server/world/ChestDraw.h"
+#include "server/world/Schedule.h"
 #include "server/world/WorldClock.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/core/time/DateTime.h"
 #include "rules/Fleet.h"
 #include "server/battle/BattleServer.h"
-#include "server/lobby/Schedule.h"
+#include "server/lobby/Seeding.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
@@ -9,8 +9,8 @@
 #include "server/records/MailRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Presence.h"
+#include "server/world/Schedule.h"
 #include "server/world/SeededText.h"
-#include "server/world/Seeding.h"
 #include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 

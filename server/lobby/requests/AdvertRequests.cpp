@@ -1,9 +1,9 @@
 // The advert ladder: a reward of `other` for each advert watched, in order, `ad_gem_times` a day; the last a chest.
 
 #include "rules/RewardNumberings.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 
 namespace Server {

@@ -3,9 +3,9 @@
 
 #include "engine/core/strings/Strings.h"
 #include "rules/RewardNumberings.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 
 #include <ctime>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "rules/Chests.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

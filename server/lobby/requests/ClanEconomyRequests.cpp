@@ -2,12 +2,12 @@
 #include "rules/ClanLevels.h"
 #include "rules/ClanWages.h"
 #include "rules/Reward.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanPurse.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Pushes.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

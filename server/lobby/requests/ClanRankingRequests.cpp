@@ -1,11 +1,11 @@
 // The clans' rankings: this week's by the trophies that their members won in it, the season's by their members'
 // scores; and the history of the clans that led past weeks, which notes each week's leaders as it turns.
 
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Rankings.h"
+#include "server/world/Schedule.h"
 
 #include <algorithm>
 

@@ -3,13 +3,13 @@
 #include "server/lobby/requests/Requests.h"
 
 #include "engine/core/strings/Strings.h"
-#include "server/lobby/Schedule.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerRows.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Presence.h"
 #include "server/world/Pushes.h"
+#include "server/world/Schedule.h"
 #include "server/world/WorldClock.h"
 
 #include <fmt/format.h>

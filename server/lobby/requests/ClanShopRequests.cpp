@@ -1,10 +1,10 @@
 #include "rules/ClanJobs.h"
 #include "rules/Reward.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanPurse.h"
 #include "server/records/ClanRecords.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 
 // The clan's shop: its stock by the clan's level, each member's daily limits, and the reset by hand.

@@ -3,10 +3,10 @@
 // answer to each, and takes balances and records from many whatever the result says. So each gets a refusal, with the
 // player's true balances (the router writes them), and a countdown that runs to the end of its period rather than 0.
 
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/MessageFields.h"
 #include "server/world/Refusals.h"
+#include "server/world/Schedule.h"
 
 namespace Server {
 namespace {

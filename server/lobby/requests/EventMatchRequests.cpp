@@ -1,10 +1,10 @@
 #include "server/lobby/EventMatches.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Roster.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Rankings.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/time/DateTime.h"
 #include "rules/ChapterRewards.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/ChapterRewards.h"
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 /// The endless levels that follow the last chapter: when they may be played, and their ranking.
 namespace Server::FinalMode {

@@ -1,9 +1,9 @@
 #include "server/lobby/requests/FriendGold.h"
 
-#include "server/lobby/Schedule.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/MailRecords.h"
 #include "server/world/Pushes.h"
+#include "server/world/Schedule.h"
 
 namespace Server::FriendGold {
 

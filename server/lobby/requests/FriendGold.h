@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 /// A friend's daily gift of gold, which reaches him as a friend mail.
 namespace Server::FriendGold {

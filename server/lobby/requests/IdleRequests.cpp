@@ -4,8 +4,8 @@
 #include "server/Draw.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Progress.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

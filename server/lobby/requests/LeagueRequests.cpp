@@ -4,12 +4,12 @@
 
 #include "rules/Fleet.h"
 #include "rules/Reward.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Rankings.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 
 #include <algorithm>

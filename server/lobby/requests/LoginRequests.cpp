@@ -5,8 +5,8 @@
 #include "server/links/Pings.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Progress.h"
+#include "server/lobby/Seeding.h"
 #include "server/lobby/requests/Requests.h"
-#include "server/world/Seeding.h"
 
 #include <openssl/crypto.h>
 #include <openssl/sha.h>

@@ -2,12 +2,12 @@
 // wallet once; a friend's gold is sent back to him the first time that day.
 
 #include "rules/RewardNumberings.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/FriendGold.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/MailRecords.h"
 #include "server/world/Pushes.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

@@ -1,7 +1,7 @@
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/FriendRecords.h"
 #include "server/world/Rankings.h"
+#include "server/world/Schedule.h"
 
 namespace Server {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/Chests.h"
 #include "rules/Fleet.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

@@ -4,8 +4,8 @@
 #include "rules/Fleet.h"
 #include "rules/RewardNumberings.h"
 #include "server/Draw.h"
-#include "server/lobby/Schedule.h"
 #include "server/lobby/requests/Requests.h"
+#include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
 #include "server/world/WorldClock.h"
 

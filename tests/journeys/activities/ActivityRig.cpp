@@ -3,7 +3,7 @@
 #include "battle/flow/Battle.h"
 #include "data/GameData.h"
 #include "server/battle/Room.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 

@@ -1,7 +1,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/centre/ActiveMgr.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "server/battle/Room.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/ScreenShapes.h"

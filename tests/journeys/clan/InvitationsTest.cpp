@@ -1,6 +1,6 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "server/world/Seeding.h"
+#include "server/lobby/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/menu/root/MenuMgr.h"

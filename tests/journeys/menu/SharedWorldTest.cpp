@@ -1,7 +1,7 @@
 #include "data/GameData.h"
 #include "net/MainClient.h"
+#include "server/lobby/Seeding.h"
 #include "server/records/FriendRecords.h"
-#include "server/world/Seeding.h"
 #include "tests/rig/game/GameRig.h"
 
 #include <gtest/gtest.h>

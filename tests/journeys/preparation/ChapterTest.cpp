@@ -5,7 +5,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/core/time/Time.h"
 #include "net/MainClient.h"
-#include "server/world/Seeding.h"
+#include "server/lobby/Seeding.h"
 #include "tests/journeys/preparation/PreparationRig.h"
 #include "ui/activities/chapters/Chapters.h"
 #include "ui/battle/chapter/buffs/PveChooseBuffItemUI.h"

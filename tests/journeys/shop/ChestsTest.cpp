@@ -5,7 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "server/battle/Room.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"

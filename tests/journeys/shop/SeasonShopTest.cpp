@@ -2,7 +2,7 @@
 #include "data/LanguagesTool.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"

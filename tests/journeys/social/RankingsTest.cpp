@@ -1,6 +1,6 @@
 #include "data/GameData.h"
 #include "net/MainClient.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"

@@ -7,7 +7,7 @@
 #include "engine/os/Device.h"
 #include "engine/scene/Scenes.h"
 #include "net/MainClient.h"
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 #include "tests/support/ExpectedError.h"
 #include "ui/startup/BootUpMgr.h"
 #include "ui/startup/Launch.h"

@@ -1,4 +1,4 @@
-#include "server/world/SeededFleet.h"
+#include "server/lobby/SeededFleet.h"
 
 #include "config/Row.h"
 #include "engine/core/maths/Math.h"

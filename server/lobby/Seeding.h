@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/lobby/World.h"
+#include "server/world/World.h"
 
 /// The seeded world, so that a lone player on a fresh machine finds full rankings, clans to join and chat to read. Its
 /// players are accounts like any other, marked `Account::seeded`, with logins that no client can send; they are never

@@ -1,4 +1,4 @@
-#include "server/lobby/Schedule.h"
+#include "server/world/Schedule.h"
 
 #include "engine/core/time/Clock.h"
 #include "server/world/WorldClock.h"

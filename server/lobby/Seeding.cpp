@@ -1,9 +1,9 @@
-#include "server/world/Seeding.h"
+#include "server/lobby/Seeding.h"
 
 #include "rules/ChatRecord.h"
 #include "rules/Fleet.h"
 #include "server/lobby/Progress.h"
-#include "server/lobby/Schedule.h"
+#include "server/lobby/SeededFleet.h"
 #include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
@@ -14,7 +14,7 @@
 #include "server/world/PlayerRows.h"
 #include "server/world/Pushes.h"
 #include "server/world/Rankings.h"
-#include "server/world/SeededFleet.h"
+#include "server/world/Schedule.h"
 #include "server/world/SeededText.h"
 #include "server/world/WorldClock.h"
 
