@@ -13,7 +13,6 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "net/MainClient.h"
 #include "rules/ShipGrowth.h"
-#include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/fleet/DonationNotice.h"
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
@@ -265,9 +264,7 @@ void ShipsSceneMgr::BuyParts() {
     if (!CurSelectedItem) {
         return;
     }
-    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("DailyPartsDialog")) {
-        dialog->Get<DailyPartsDialogMgr>()->Init(Selected().CfgId);
-    }
+    MenuMgr::Ins->ShowDailyParts(Selected().CfgId);
 }
 
 void ShipsSceneMgr::OnMsgNotice(const Msg::Notice& notice) {

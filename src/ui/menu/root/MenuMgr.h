@@ -151,6 +151,8 @@ public:
     void ShowChannelSign();
     void ShowChat();
     void ShowChooseBattleMode();
+    /// The shop's dialog of the day's parts, for the ship of that table id.
+    void ShowDailyParts(int shipId);
     void ShowGift();
     void ShowIosSp();
     void ShowLeftMenu();

@@ -11,6 +11,7 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/notice/NotifyDialogMgr.h"
+#include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/CloseWatch.h"
@@ -186,6 +187,12 @@ void MenuMgr::ShowLeftMenu() {
 void MenuMgr::ShowChannelSign() {
     Audio::Play(SoundMgr::ButtonOn);
     LoadDialog("YiriChannelSignDialog");
+}
+
+void MenuMgr::ShowDailyParts(int shipId) {
+    if (const Ref<Node> dialog = ShowDialog("DailyPartsDialog")) {
+        dialog->Get<DailyPartsDialogMgr>()->Init(shipId);
+    }
 }
 
 void MenuMgr::ShowGift() {

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
-#include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/states/ShipModuleEntryUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -36,9 +35,7 @@ void ShipDetailStatePartsUpUI::Refresh(const MyShip& ship) {
 
 void ShipDetailStatePartsUpUI::BuyParts() {
     Audio::Play("ButtonOn");
-    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("DailyPartsDialog")) {
-        dialog->Get<DailyPartsDialogMgr>()->Init(ShipId);
-    }
+    MenuMgr::Ins->ShowDailyParts(ShipId);
 }
 
 void ShipDetailStatePartsUpUI::RefreshEntry(const MyShip& ship, int index, int need, int price, bool atTop) {
