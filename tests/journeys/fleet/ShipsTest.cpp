@@ -1,11 +1,13 @@
 #include "config/CfgMgr.h"
 #include "engine/ui/RadarImage.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
 #include "server/world/WorldClock.h"
 #include "tests/journeys/fleet/FleetRig.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/widgets/AmountSlider.h"
@@ -265,6 +267,26 @@ TEST(Ships, ASkinThatTheServerHoldsOwnedAlreadyIsOfferedForUseWithoutARefusal) {
     EXPECT_FALSE(rig.IsShown("ShipsDetailPanel/SkinBuyBtn"));
     EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/SkinMainBtn"));
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(), 200) << "nothing was paid twice";
+}
+
+TEST(Ships, ARefusedExchangeShowsTheSkinTokensThatTheServerHolds) {
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        account.mutable_player()->set_skintoken(50);
+    });
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    rig.Tap("ShipsDetailPanel/SkinsTab");
+    rig.Tap(rig.ScrollTo("ShipsDetailPanel/Skin4"));
+    // Spent elsewhere since the panel opened.
+    rig.TheServer().Players().Edit(GameData::MyPlayerInfo->id,
+                                   [](Server::Account& account) { account.mutable_player()->set_skintoken(3); });
+    rig.Tap("ShipsDetailPanel/SkinExchangeBtn");
+    rig.RunUntil([] { return static_cast<bool>(TextTipsMgr::Ins); });
+    EXPECT_EQ(TextTipsMgr::Ins->GetNode()->GetBelow<Text>()->PlainText(), "ErrTokenNotEnough");
+    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/SkinDetail/SkinToken"), "3");
+    EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/SkinExchangeBtn")->Get<Button>()->Interactable());
 }
 
 /// A ship's details on show, reached from the menu, in a window of the shape.

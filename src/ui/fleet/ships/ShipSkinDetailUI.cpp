@@ -176,7 +176,13 @@ void ShipSkinDetailUI::Exchange() {
     Paid->Run({.Cost = {Currency::SkinToken, Rd->cost_token()},
                .WhenShort = PaidAction::Shortfall::Notice,
                .Send = [this] { return IExchange(); },
-               .OnSuccess = {this, &ShipSkinDetailUI::OnObtained}});
+               .OnSuccess = {this, &ShipSkinDetailUI::OnObtained},
+               .OnRefusal = {this, &ShipSkinDetailUI::OnExchangeRefused}});
+}
+
+void ShipSkinDetailUI::OnExchangeRefused(const PaidOutcome&) {
+    // The refusal carries the true balance, which may no longer pay for the skin.
+    Init(Rd, ShipId, SkinType);
 }
 
 Task<PaidOutcome> ShipSkinDetailUI::IExchange() {

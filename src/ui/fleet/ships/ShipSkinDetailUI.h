@@ -35,6 +35,7 @@ private:
     void OnBuyRefused(const PaidOutcome& outcome);
     Task<PaidOutcome> IBuy();
     Task<PaidOutcome> IExchange();
+    void OnExchangeRefused(const PaidOutcome& outcome);
     void OnObtained();
     void ShowDefault(int equipped);
 
