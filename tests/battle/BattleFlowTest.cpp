@@ -4,6 +4,7 @@
 #include "battle/camera/CameraCenter.h"
 #include "battle/flow/Podium.h"
 #include "battle/modes/PVPMgrAlone.h"
+#include "battle/modes/PVPMgrKill.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/time/Clock.h"
@@ -249,6 +250,23 @@ TEST(BattleFlow, TheFreeForAllRanksByKillsThenDamageThenId) {
     EXPECT_EQ(BattleInfo::Ins->AloneItems.front().player(), own + 7);
     EXPECT_EQ(BattleInfo::Ins->Team1KillCout, 3);
     EXPECT_EQ(BattleInfo::Ins->Team2KillCout, 3);
+}
+
+TEST(BattleFlow, TheKillRaceTakesItsLastTallyEvenAfterTheResult) {
+    BattleRig rig;
+    rig.EnterBattle();
+    Node::Create()->Add<BattleInfo>()->MyInfo = rig.Own().Info();
+    Node::Create()->Add<PVPMgrKill>();
+    rig.Step();
+    BattleInfo::Ins->GameOver = true;
+
+    Msg::KillSync tally;
+    tally.set_endtime(0);
+    tally.set_team1kill(4);
+    tally.set_team2kill(6);
+    rig.Receive(tally);
+    EXPECT_EQ(BattleInfo::Ins->Team1KillCout, 4);
+    EXPECT_EQ(BattleInfo::Ins->Team2KillCout, 6);
 }
 
 TEST(BattleFlow, TheHolderSailsTheBotsAndALostPlayerOnlyWhileItIsNamed) {

@@ -95,12 +95,12 @@ bool PVPMgr::AreSane(std::initializer_list<float> numbers) {
     return areSane;
 }
 
-void PVPMgr::Listen(Msg::MsgType type, std::function<void(std::string_view)> handler) {
+void PVPMgr::Listen(Msg::MsgType type, std::function<void(std::string_view)> handler, bool untilOver) {
     if (!PVPClient::Ins) {
         return;
     }
-    PVPClient::Ins->OpFuncs.Set(type, this, [handler = std::move(handler)](std::string_view body) {
-        if (!Battle::IsOver()) {
+    PVPClient::Ins->OpFuncs.Set(type, this, [handler = std::move(handler), untilOver](std::string_view body) {
+        if (!untilOver || !Battle::IsOver()) {
             handler(body);
         }
     });

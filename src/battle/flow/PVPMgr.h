@@ -77,9 +77,13 @@ protected:
     /// Has a message of the battle server handled until the battle is over or this manager is gone.
     template <class Manager, class Message>
     void Handle(void (Manager::*handler)(const Message&)) {
-        Listen(MsgTypeOf<Message>, [this, handler](std::string_view body) {
-            (static_cast<Manager*>(this)->*handler)(Common::UnpackMsg<Message>(body));
-        });
+        Listen(MsgTypeOf<Message>, Unpacking(handler), true);
+    }
+
+    /// The same for a message that still counts once the battle is over.
+    template <class Manager, class Message>
+    void HandleAfterTheEnd(void (Manager::*handler)(const Message&)) {
+        Listen(MsgTypeOf<Message>, Unpacking(handler), false);
     }
 
     /// The ship that a message names. An unknown one is logged and gives null.
@@ -100,7 +104,14 @@ protected:
 private:
     REFLECT(PVPMgr, Component, Fields(NeedHideTransforms), Optional(GameOverShips, NormalWater, SimpleWater));
 
-    void Listen(Msg::MsgType type, std::function<void(std::string_view)> handler);
+    template <class Manager, class Message>
+    std::function<void(std::string_view)> Unpacking(void (Manager::*handler)(const Message&)) {
+        return [this, handler](std::string_view body) {
+            (static_cast<Manager*>(this)->*handler)(Common::UnpackMsg<Message>(body));
+        };
+    }
+
+    void Listen(Msg::MsgType type, std::function<void(std::string_view)> handler, bool untilOver);
     void HandleBattleMessages();
     void WatchFrameRate();
     Task<> SyncGame();

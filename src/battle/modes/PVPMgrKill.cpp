@@ -7,7 +7,8 @@ REGISTER(PVPMgrKill);
 
 void PVPMgrKill::OnStart() {
     PVPMgr::OnStart();
-    Handle(&PVPMgrKill::OnMsgKillSync);
+    // The last tally may come after the result.
+    HandleAfterTheEnd(&PVPMgrKill::OnMsgKillSync);
 }
 
 void PVPMgrKill::OnMsgKillSync(const Msg::KillSync& message) {
