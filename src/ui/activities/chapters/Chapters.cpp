@@ -84,6 +84,15 @@ int Chapters::BandGems(int band) {
     return Entry(CfgMgr::GetTable<Config::pve_f_mode_rank>()->records(), band).reward_gem();
 }
 
+int Chapters::PaidRankGems(int rank) {
+    for (const auto& band : CfgMgr::GetTable<Config::pve_f_mode_rank>()->records()) {
+        if (band.rank() >= rank) {
+            return band.reward_gem();
+        }
+    }
+    return 0;
+}
+
 Chapters::RewardState Chapters::StateOf(FinalReward reward, const Msg::GetPveFMRewardInfoA& info) {
     const bool isRank = reward == FinalReward::Rank;
     const int state = isRank ? info.finalmoderankrewardstate() : info.finalmodebesterrewardstate();

@@ -35,6 +35,8 @@ int BandOf(int rank);
 /// "4~10", or "2" for a band of one.
 std::string BandText(int band);
 int BandGems(int band);
+/// The gems of the first band that reaches down to the rank on which a waiting reward is paid; none past the last.
+int PaidRankGems(int rank);
 
 RewardState StateOf(FinalReward reward, const Msg::GetPveFMRewardInfoA& info);
 /// Keeps whether that reward waits in the player's record.

@@ -95,7 +95,7 @@ void PveItemUI::ShowNextReward() {
         reward.Gems = CfgMgr::Settings<Config::pve_config>()->f_mode_bester_reward();
     } else if (IsFinalMode() && info.hasfmrankreward()) {
         finalReward = Chapters::FinalReward::Rank;
-        reward.Gems = Chapters::BandGems(Chapters::BandOf(info.fmrewardselfrank()));
+        reward.Gems = Chapters::PaidRankGems(info.fmrewardselfrank());
     }
 
     const bool canClaim = finalReward || Chapters::ReachedLevel(chapter) >= reward.Level;
