@@ -27,15 +27,15 @@ void BattleInfo::MergeMsg(const Msg::Begin& begin) {
     Team1KillCout = begin.team1kill();
     Team2KillCout = begin.team2kill();
     ReConnMyRebirthTime = SecondsFromNow(begin.reborth());
-    MergeRoster(begin);
+    MergeRoster(begin.players());
     MergeSnapshots(begin);
 }
 
-void BattleInfo::MergeRoster(const Msg::Begin& begin) {
+void BattleInfo::MergeRoster(const google::protobuf::RepeatedPtrField<Msg::PVPPlayer>& entries) {
     Players.clear();
     PlayerMap.clear();
     RealCnt = 0;
-    for (const Msg::PVPPlayer& entry : begin.players()) {
+    for (const Msg::PVPPlayer& entry : entries) {
         const Shared<PVPPlayer> player = PVPPlayer::Parse(entry);
         if (PlayerMap.try_emplace(player->Id, player).second) {
             Players.push_back(player);

@@ -24,6 +24,9 @@ public:
     /// Takes the roster, the timers and the snapshots of an accepted `Begin`. Of one id listed twice, the first counts.
     void MergeMsg(const Msg::Begin& begin);
 
+    /// Replaces the roster with these entries, in their order. Of one id listed twice, the first counts.
+    void MergeRoster(const google::protobuf::RepeatedPtrField<Msg::PVPPlayer>& entries);
+
     /// Finds `MyInfo` in the roster; it stays as it is if the player is not listed.
     void ProcessingData();
 
@@ -112,6 +115,5 @@ private:
     REFLECT(BattleInfo, Component);
 
     void OnCreate() override;
-    void MergeRoster(const Msg::Begin& begin);
     void MergeSnapshots(const Msg::Begin& begin);
 };

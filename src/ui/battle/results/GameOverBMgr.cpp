@@ -14,15 +14,8 @@ namespace {
 void RestoreBattle(const Msg::CheckGameOverA& missed) {
     BattleInfo& battle = *BattleInfo::Ins;
     battle.GameOver = true;
-    battle.Players.clear();
-    for (const Msg::PVPPlayer& entry : missed.players()) {
-        const Shared<PVPPlayer> player = PVPPlayer::Parse(entry);
-        battle.PlayerMap[player->Id] = player;
-        battle.Players.push_back(player);
-        if (player->Id == GameData::MyPlayerInfo->id) {
-            battle.MyInfo = player;
-        }
-    }
+    battle.MergeRoster(missed.players());
+    battle.ProcessingData();
     // The two numbers are in the mode's own measure, and the scoreboard reads the pair that fits its mode.
     battle.Team1Process = battle.Team1KillCout = missed.mgo().team1();
     battle.Team2Process = battle.Team2KillCout = missed.mgo().team2();
