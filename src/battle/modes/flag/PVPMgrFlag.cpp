@@ -44,8 +44,10 @@ void PVPMgrFlag::OnMsgDropFlag(const Msg::DropFlag& message) {
 }
 
 void PVPMgrFlag::OnMsgReturnFlag(const Msg::ReturnFlag& message) {
+    // The flag keeps the record that it was laid with; only its place changes.
     if (const Ref<::Flag> flag = flags.ValueOr(message.flag().id())) {
-        flag->SetInfo(message.flag());
+        flag->GetNode()->SetPosition(
+            {static_cast<float>(message.flag().x()), 0, static_cast<float>(message.flag().z())});
     }
 }
 
