@@ -287,6 +287,8 @@ TEST(Ships, ARefusedExchangeShowsTheSkinTokensThatTheServerHolds) {
     EXPECT_EQ(TextTipsMgr::Ins->GetNode()->GetBelow<Text>()->PlainText(), "ErrTokenNotEnough");
     EXPECT_EQ(rig.TextOf("ShipsDetailPanel/SkinDetail/SkinToken"), "3");
     EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/SkinExchangeBtn")->Get<Button>()->Interactable());
+    rig.RunFor(0.3f);
+    rig.Shoot("fleet/skin_exchange_refused");
 }
 
 /// A ship's details on show, reached from the menu, in a window of the shape.
