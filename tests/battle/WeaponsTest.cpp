@@ -2,6 +2,7 @@
 #include "battle/weapons/CannonBullet.h"
 #include "battle/weapons/MainGun.h"
 #include "battle/weapons/NuJian.h"
+#include "battle/weapons/TorpedoBullet.h"
 #include "battle/weapons/TorpedoFan.h"
 #include "data/GameConfig.h"
 #include "engine/scene/Scenes.h"
@@ -116,6 +117,24 @@ TEST(Weapons, ShellsPassAFriendWhoStopsATorpedoUnharmed) {
     rig.RunFor(3);
     EXPECT_GT(rig.Display().Damage[Weapon::MainGun], 0);
     EXPECT_EQ(rig.Display().Damage[Weapon::Torpedo1], 0);
+    EXPECT_EQ(rig.Friend().CurHP(), rig.Friend().MaxHP());
+}
+
+TEST(Weapons, ATorpedoThatAFriendStopsRunsOnUntilTheServerHasTheReport) {
+    BattleRig rig;
+    rig.EnterBattle();
+    ShipControl& enemy = LieAlongside(rig, 250);
+    rig.Place(rig.Friend(), {25, 0, 0});
+    rig.FireSub(rig.Own(), enemy);
+    auto& torpedoes = rig.Own().Torpedoes.TorpedoBullets;
+    rig.RunUntil([&] { return !torpedoes.empty(); });
+    // The report of the touch is lost with the link, and nothing takes the torpedo off.
+    rig.TheServer().Links().Cut(rig.TheServer().Options().BattlePort);
+    const auto isPastTheFriend = [&] {
+        return torpedoes.empty() || torpedoes.begin()->second->GetNode()->Position().x > 60;
+    };
+    rig.RunUntil(isPastTheFriend, 3);
+    EXPECT_FALSE(torpedoes.empty());
     EXPECT_EQ(rig.Friend().CurHP(), rig.Friend().MaxHP());
 }
 

@@ -49,11 +49,15 @@ void TorpedoBullet::Bomb() {
 }
 
 void TorpedoBullet::BombEverywhere() {
+    ReportBurst();
+    Bomb();
+}
+
+void TorpedoBullet::ReportBurst() const {
     Msg::SyncTorpedoDestroy destroy;
     destroy.set_playerid(playerId);
     destroy.set_torpedoidx(idx);
     Battle::Send(destroy);
-    Bomb();
 }
 
 void TorpedoBullet::Fly(float seconds) {
@@ -104,7 +108,7 @@ void TorpedoBullet::TouchShip(const Ref<ShipControl>& ship) {
         return;
     }
     if (!ship || !ship->IsEnemyOf(*sender)) {
-        BombEverywhere();
+        TouchFriend();
     } else if (Battle::IsTutorial()) {
         Bomb();
         GuideRules::TorpedoHit(*sender, *ship, batch);
@@ -115,6 +119,16 @@ void TorpedoBullet::TouchShip(const Ref<ShipControl>& ship) {
         vote.set_targetid(ship->Id());
         vote.set_batch(batch);
         Battle::Send(vote);
+    } else {
+        Bomb();
+    }
+}
+
+// Every client sees the touch at a moment of its own. All take the torpedo off when the first report comes back, so
+// that its id is free at once everywhere and the next salvo numbers its torpedoes alike on every client.
+void TorpedoBullet::TouchFriend() {
+    if (Battle::IsNormal() && !Battle::IsTutorial()) {
+        ReportBurst();
     } else {
         Bomb();
     }

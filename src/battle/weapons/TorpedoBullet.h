@@ -27,6 +27,8 @@ private:
     void Recycle() override;
 
     void TouchShip(const Ref<ShipControl>& ship);
+    void TouchFriend();
+    void ReportBurst() const;
     void TouchTorpedo(const Ref<TorpedoBullet>& other);
 
     Ref<Node> HitFx;
