@@ -4,6 +4,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/ui/controls/TextInput.h"
 #include "tests/journeys/fleet/FleetRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/fleet/crew/CrewSceneMgr.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,23 @@ TEST(Crew, AFreeRecruitRunsAtOnceAndFivePaidOnesAskFirst) {
     rig.RunFor(0.5f);
     rig.Shoot("fleet/crew_drop");
 }
+
+class CrewDropShape : public testing::TestWithParam<ScreenShape> {};
+
+// The chances of a recruit fill a dialog that is nearly as tall as the screen: its title still stands below the bar.
+TEST_P(CrewDropShape, TheChancesStandBelowTheTopBarWithTheirTitle) {
+    FleetRig rig{{.Size = GetParam().Size}};
+    rig.StandInMenu();
+    OpenRecruiting(rig);
+    rig.Tap("CrewPanel/GemHelp");
+    rig.WaitFor("CrewDropPanel/Title");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "CrewDropPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::BelowTheTopBar(rig.FindAll("CrewDropPanel/Title").at(0)->Parent()));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"CrewDropPanel/Close"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, CrewDropShape, ScreenShapes::Every, ScreenShapes::NameOf);
 
 TEST(Crew, TheFreeRecruitDotReturnsOnTheMovedClock) {
     FleetRig rig;

@@ -1,17 +1,14 @@
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "platform/local/MainActivity.h"
 #include "platform/local/PayDeskLink.h"
 #include "server/world/WorldClock.h"
 #include "tests/journeys/menu/BarCounts.h"
 #include "tests/journeys/shop/ShopJourney.h"
-#include "tests/rig/OnScreen.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
-#include "ui/common/TopInfoMgr.h"
 #include "ui/economy/exclusive/ExclusivePackDialog.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -191,17 +188,6 @@ TEST(ExclusivePacks, TheOtherFamilysPacksHoldGemsAndTheOffersEndWaitsForAPayment
     EXPECT_EQ(rig.StoredAccount().player().gem(), bought.player().gem());
 }
 
-/// A reward's count brings the top bar in front of the dialogs, so a ribbon that reached into its strip would be cut.
-testing::AssertionResult IsBelowTheTopBar(const Rig& rig, std::string_view path) {
-    const Ref<Node> bar = MenuMgr::Ins->TopMgr->GetNode()->Child(0);
-    const float barBottom = OnScreen(bar).Min.y;
-    const float top = OnScreen(rig.FindAll(path).at(0)).Max.y;
-    if (top > barBottom + 0.5F) {
-        return testing::AssertionFailure() << path << " reaches " << top - barBottom << " px into the top bar";
-    }
-    return testing::AssertionSuccess();
-}
-
 class ExclusivePacksShape : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(ExclusivePacksShape, BothDialogsFitTheScreenBelowTheTopBar) {
@@ -211,7 +197,7 @@ TEST_P(ExclusivePacksShape, BothDialogsFitTheScreenBelowTheTopBar) {
     rig.WaitFor("IosSpDialog/Pack2/Btn");
     rig.RunFor(0.5f);
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "IosSpDialog/Bg"));
-    EXPECT_TRUE(IsBelowTheTopBar(rig, "IosSpDialog/Title"));
+    EXPECT_TRUE(ScreenShapes::BelowTheTopBar(rig, "IosSpDialog/Title"));
     EXPECT_TRUE(ScreenShapes::InReach(
         rig, {"IosSpDialog/Close", "IosSpDialog/Pack0/Btn", "IosSpDialog/Pack1/Btn", "IosSpDialog/Pack2/Btn"}));
     rig.Shoot(fmt::format("payments/exclusive_packs_{}", GetParam().Name));
@@ -221,7 +207,7 @@ TEST_P(ExclusivePacksShape, BothDialogsFitTheScreenBelowTheTopBar) {
     rig.WaitFor("AndroidSpDialog/Pack2/Btn");
     rig.RunFor(0.5f);
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "AndroidSpDialog/Bg"));
-    EXPECT_TRUE(IsBelowTheTopBar(rig, "AndroidSpDialog/Title"));
+    EXPECT_TRUE(ScreenShapes::BelowTheTopBar(rig, "AndroidSpDialog/Title"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExclusivePacksShape, ScreenShapes::Every, ScreenShapes::NameOf);

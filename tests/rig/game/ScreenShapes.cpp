@@ -2,6 +2,8 @@
 
 #include "engine/os/Window.h"
 #include "tests/rig/OnScreen.h"
+#include "ui/common/TopInfoMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 
 #include <fmt/format.h>
 
@@ -77,6 +79,24 @@ testing::AssertionResult ScreenShapes::StandClear(const Rig& rig, std::string_vi
                 }
             }
         }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ScreenShapes::BelowTheTopBar(const Rig& rig, std::string_view path) {
+    const std::vector<Ref<Node>> shown = rig.FindAll(path);
+    if (shown.empty()) {
+        return testing::AssertionFailure() << path << " is not shown";
+    }
+    return BelowTheTopBar(shown.front());
+}
+
+testing::AssertionResult ScreenShapes::BelowTheTopBar(const Ref<Node>& node) {
+    const Ref<Node> bar = MenuMgr::Ins->TopMgr->GetNode()->Child(0);
+    const float barBottom = OnScreen(bar).Min.y;
+    const float top = OnScreen(node).Max.y;
+    if (top > barBottom + 0.5F) {
+        return testing::AssertionFailure() << node->Path() << " reaches " << top - barBottom << " px into the top bar";
     }
     return testing::AssertionSuccess();
 }

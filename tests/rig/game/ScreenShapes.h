@@ -44,4 +44,9 @@ testing::AssertionResult InReach(const Rig& rig, std::initializer_list<std::stri
 testing::AssertionResult StandClear(const Rig& rig, std::string_view path,
                                     std::initializer_list<std::string_view> others);
 
+/// Whether the first shown node of that path lies wholly below the menu's top bar. A reward's count brings the bar in
+/// front of the dialogs, so a title ribbon that reached into its strip would be cut.
+testing::AssertionResult BelowTheTopBar(const Rig& rig, std::string_view path);
+testing::AssertionResult BelowTheTopBar(const Ref<Node>& node);
+
 } // namespace ScreenShapes

@@ -14,14 +14,38 @@ float TopOf(const Rect& frame) {
     return frame.AnchoredPosition().y + frame.Size().y / 2;
 }
 
+/// How far what stands on a frame's top edge, its title ribbon and its close button, rises above that edge.
+float RiseAbove(const Rect& frame) {
+    const float edge = frame.LocalBounds().Max.y;
+    float top = edge;
+    for (const Ref<Node>& child : frame.GetNode()->Children()) {
+        const Ref<Rect> rect = child->Active() ? child->Get<Rect>() : nullptr;
+        if (rect) {
+            top = std::max(top, rect->BoundsIn(frame).Max.y);
+        }
+    }
+    return top - edge;
+}
+
 } // namespace
 
-void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float drop, const Ref<Rect>& behind) {
+void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind) {
     Frame = frame;
     Layer = layer;
     Behind = behind;
-    Drop = drop;
+    TopBar = topBar;
     SetEnabled(true);
+}
+
+float DialogDrop::BelowTopBar() const {
+    // The middle of the room below the row of the bar's buttons.
+    constexpr float HalfButtonRow = 52;
+    if (TopBar <= 0) {
+        return 0;
+    }
+    const float barBottom = Layer->Size().y / 2 - TopBar;
+    const float clear = TopOf(*Frame) + RiseAbove(*Frame) - barBottom;
+    return std::max(HalfButtonRow, clear);
 }
 
 void DialogDrop::OnAfterFrame() {
@@ -33,7 +57,7 @@ void DialogDrop::OnAfterFrame() {
         return;
     }
     Frame->Settle();
-    float drop = Drop;
+    float drop = BelowTopBar();
     if (Behind) {
         drop = std::max(drop, TopOf(*Frame) - (TopOf(*Behind) - StackDrop));
     }

@@ -39,11 +39,12 @@ Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
     return behind;
 }
 
-// A dialog stands in the middle of the room below the top bar, and one opened over another with its top lower than
-// the other's, so that the title of the one behind stays in view above it, as far as the screen allows, once it is
-// filled.
+// A dialog stands in the middle of the room below the top bar, with its title clear of the bar, and one opened over
+// another with its top lower than the other's, so that the title of the one behind stays in view above it, as far as
+// the screen allows, once it is filled.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
-    constexpr float HalfTopBar = 52;
+    // The bar with its gilt lower edge.
+    constexpr float TopBar = 112;
     const Ref<Node> bg = dialog->Find("Bg");
     const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
     const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
@@ -51,11 +52,11 @@ void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
         return;
     }
     const Ref<Rect> behind = FrameBehind(dialog);
-    const float drop = isTopBarShown ? HalfTopBar : 0;
-    if (drop == 0 && !behind) {
+    const float topBar = isTopBarShown ? TopBar : 0;
+    if (topBar == 0 && !behind) {
         return;
     }
-    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, drop, behind);
+    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, behind);
 }
 
 } // namespace
