@@ -339,6 +339,21 @@ TEST_P(BondAtAspect, TheBondBadgeOpensItsLevelsWithTheirValuesInsideTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, BondAtAspect, ScreenShapes::Every, ScreenShapes::NameOf);
 
+class AttrsDetailAtAspect : public ShipDetailAtAspect {};
+
+// The attributes' details fill a dialog nearly as tall as the screen, whose title still stands below the bar.
+TEST_P(AttrsDetailAtAspect, TheAttributesDetailsStandBelowTheTopBar) {
+    rig.Tap("ShipsDetailPanel/AttrDetailBtn");
+    rig.WaitFor("ShipAttrsDetailPanel/Title");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ShipAttrsDetailPanel/Bg"));
+    EXPECT_TRUE(ScreenShapes::BelowTheTopBar(rig.FindAll("ShipAttrsDetailPanel/Title").at(0)->Parent()));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ShipAttrsDetailPanel/Close"}));
+    rig.Photograph(fmt::format("attrs_detail_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, AttrsDetailAtAspect, ScreenShapes::Every, ScreenShapes::NameOf);
+
 TEST(Ships, TheBackKeyDuringTheGradeUpDialogLeavesNoOverlay) {
     FleetRig rig;
     rig.StandInMenu();
