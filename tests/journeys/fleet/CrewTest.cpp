@@ -73,9 +73,7 @@ TEST_P(CrewDropShape, TheChancesStandBelowTheTopBarWithTheirTitle) {
     rig.Tap("CrewPanel/GemHelp");
     rig.WaitFor("CrewDropPanel/Title");
     rig.RunFor(0.5f);
-    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "CrewDropPanel/Bg"));
-    EXPECT_TRUE(ScreenShapes::BelowTheTopBar(rig.FindAll("CrewDropPanel/Title").at(0)->Parent()));
-    EXPECT_TRUE(ScreenShapes::InReach(rig, {"CrewDropPanel/Close"}));
+    EXPECT_TRUE(ScreenShapes::DialogFits(rig, "CrewDropPanel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, CrewDropShape, ScreenShapes::Every, ScreenShapes::NameOf);

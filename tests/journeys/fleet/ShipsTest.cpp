@@ -346,9 +346,7 @@ TEST_P(AttrsDetailAtAspect, TheAttributesDetailsStandBelowTheTopBar) {
     rig.Tap("ShipsDetailPanel/AttrDetailBtn");
     rig.WaitFor("ShipAttrsDetailPanel/Title");
     rig.RunFor(0.5f);
-    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "ShipAttrsDetailPanel/Bg"));
-    EXPECT_TRUE(ScreenShapes::BelowTheTopBar(rig.FindAll("ShipAttrsDetailPanel/Title").at(0)->Parent()));
-    EXPECT_TRUE(ScreenShapes::InReach(rig, {"ShipAttrsDetailPanel/Close"}));
+    EXPECT_TRUE(ScreenShapes::DialogFits(rig, "ShipAttrsDetailPanel"));
     rig.Photograph(fmt::format("attrs_detail_{}", GetParam().Name));
 }
 

@@ -100,3 +100,18 @@ testing::AssertionResult ScreenShapes::BelowTheTopBar(const Ref<Node>& node) {
     }
     return testing::AssertionSuccess();
 }
+
+testing::AssertionResult ScreenShapes::DialogFits(const Rig& rig, const std::string& dialog) {
+    if (testing::AssertionResult inside = InTheWindow(rig, dialog + "/Bg"); !inside) {
+        return inside;
+    }
+    const std::vector<Ref<Node>> titles = rig.FindAll(dialog + "/Title");
+    if (titles.empty()) {
+        return testing::AssertionFailure() << dialog << " shows no title";
+    }
+    // The title's text stands on its ribbon.
+    if (testing::AssertionResult below = BelowTheTopBar(titles.front()->Parent()); !below) {
+        return below;
+    }
+    return InReach(rig, {dialog + "/Close"});
+}

@@ -49,4 +49,8 @@ testing::AssertionResult StandClear(const Rig& rig, std::string_view path,
 testing::AssertionResult BelowTheTopBar(const Rig& rig, std::string_view path);
 testing::AssertionResult BelowTheTopBar(const Ref<Node>& node);
 
+/// Whether a dialog's frame lies whole inside the window, with its title ribbon below the top bar and its close
+/// button in reach.
+testing::AssertionResult DialogFits(const Rig& rig, const std::string& dialog);
+
 } // namespace ScreenShapes
