@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "config/CfgMgr.h"
 #include "config/TableFile.h"
+#include "data/PassProgress.h"
 #include "data/Rewards.h"
 #include "data/ServerValues.h"
 #include "data/account/Account.h"
@@ -200,6 +201,22 @@ TEST_F(Model, KnowsWhichChapterRewardsWait) {
         GameData::PveInfo = MakeShared<Msg::GetPveInfoA>(Read<Msg::GetPveInfoA>(progress));
         GameData::PveRewardReceiveIndex = received;
         EXPECT_EQ(GameData::CheckPveCanReveice(), waits) << progress;
+    }
+}
+
+TEST_F(Model, ThePassHoldsNoVipUntilAnAnswerTellsIt) {
+    // vip state told, or none, then known, state read and held
+    const std::tuple<std::optional<int>, bool, int, bool> cases[] = {
+        {std::nullopt, false, 0, false}, {0, true, 0, false}, {1, true, 1, true}, {2, true, 2, true}};
+    for (const auto& [told, known, read, holds] : cases) {
+        GameData::BPInfo = nullptr;
+        if (told) {
+            GameData::BPInfo = MakeShared<Msg::GetBattlePassInfoA>();
+            GameData::BPInfo->set_vipstate(*told);
+        }
+        EXPECT_EQ(PassProgress::IsKnown(), known) << told.value_or(-1);
+        EXPECT_EQ(PassProgress::VipState(), read) << told.value_or(-1);
+        EXPECT_EQ(PassProgress::HoldsVip(), holds) << told.value_or(-1);
     }
 }
 
