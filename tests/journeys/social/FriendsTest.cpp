@@ -35,19 +35,19 @@ TEST(Friends, TheListPutsBusyFriendsFirstAndFilters) {
     GameRig rig;
     rig.EnterMenu();
     GameData::MyFriends.clear();
-    AddFriend(1, "Stubb", 10, -1);
-    AddFriend(2, "Flask", 50, 0, true);
-    AddFriend(3, "<size=80>Queequeg", 90, 3600);
-    AddFriend(4, "Tashtego", 5, -2);
-    AddFriend(5, "Daggoo", 400, 90000);
+    AddFriend(1, "浪花朵朵", 10, -1);
+    AddFriend(2, "海风徐徐", 50, 0, true);
+    AddFriend(3, "<size=80>鲸落", 90, 3600);
+    AddFriend(4, "船头小刘", 5, -2);
+    AddFriend(5, "老渔夫阿福", 400, 90000);
     MenuMgr::Ins->ChangeToFriends();
     rig.WaitFor("FriendsPanel/Friend4");
     EXPECT_EQ(OrderShown(), "41532");
     rig.Shoot("social/friends");
-    rig.TypeInto("FilterInput", "agg");
+    rig.TypeInto("FilterInput", "阿福");
     rig.Tap("Filter");
     EXPECT_EQ(OrderShown(), "5");
-    rig.TypeInto("FilterInput", "Ahab");
+    rig.TypeInto("FilterInput", "红胡子");
     rig.Tap("Filter");
     EXPECT_EQ(rig.TextOf("NoText"), "没有这个名字的好友");
 }

@@ -99,7 +99,7 @@ TEST(Mail, AFriendsGoldIsReceivedAndSentBackOnce) {
     gift.set_title("[[friend_gold_mail_title]]");
     gift.set_content("[[friend_gold_mail_content]]");
     gift.set_sender(giver);
-    gift.set_sender_name("<b>Tashtego</b>");
+    gift.set_sender_name("<b>浪里白条</b>");
     gift.add_rewards()->set_rewardtype(Msg::Gold);
     gift.mutable_rewards(0)->set_num(20);
     const std::int64_t mailId = Server::MailRecords::Deliver(records, me, gift, true).id();
