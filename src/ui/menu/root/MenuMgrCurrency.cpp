@@ -10,13 +10,12 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TopInfoMgr.h"
 #include "ui/economy/vip/VipDialogMgr.h"
+#include "ui/menu/hooks/EconomyScreens.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 
 namespace {
-
-enum ShopTab { GoldTab = 3, DiamondTab, TokenTab };
 
 void ShowAmount(Text& label, int64_t amount, bool isChange, SoundMgr::Id sound) {
     const std::string digits = std::to_string(amount);
