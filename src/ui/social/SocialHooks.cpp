@@ -3,6 +3,7 @@
 #include "ui/menu/hooks/SocialScreens.h"
 #include "ui/social/chat/ChatMgr.h"
 #include "ui/social/ranks/RankSceneMgr.h"
+#include "ui/social/rooms/InviteJoinTeamDialogMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
 
 void FillSocialHooks() {
@@ -18,4 +19,7 @@ void FillSocialHooks() {
     });
     hooks.InitJoinedTeamRoom.Fill([](const Ref<Node>& panel, const Msg::JoinTeamBattleRoomA& room,
                                      std::int64_t roomId) { panel->Get<TeamBattleMgr>()->Init(room, roomId); });
+    hooks.InitTeamInvitation.Fill([](const Ref<Node>& dialog, std::int64_t roomId, const std::string& host) {
+        dialog->Get<InviteJoinTeamDialogMgr>()->Init(roomId, host);
+    });
 }

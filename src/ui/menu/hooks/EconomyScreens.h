@@ -14,6 +14,18 @@ struct EconomyScreens {
     Hook<Ref<ShopSceneMgr>(const Ref<Node>& panel, int index)> InitShop{"InitShop"};
     /// Scrolls the open shop to that panel.
     Hook<void(const Ref<ShopSceneMgr>& shop, int index)> ScrollShop{"ScrollShop"};
+    /// Shows the shop's parts of the day for the ship of that table id.
+    Hook<void(const Ref<Node>& dialog, int shipId)> InitDailyParts{"InitDailyParts"};
+
+    /// Shows the battle chest of that slot, from 1, on the dialog that offers to open it.
+    Hook<void(const Ref<Node>& dialog, int index)> InitChestDialog{"InitChestDialog"};
+    /// Closes the dialog of a battle chest, if it is open, without its sound.
+    Hook<void()> CloseChestDialogQuietly{"CloseChestDialogQuietly"};
+
+    /// Shows the monthly card's daily claim.
+    Hook<void(const Ref<Node>& dialog)> InitVipClaim{"InitVipClaim"};
+    /// Shows the monthly card as the shop offers it: to buy, or as bought.
+    Hook<void(const Ref<Node>& dialog)> InitVipShop{"InitVipShop"};
 };
 
 namespace MenuHooks {

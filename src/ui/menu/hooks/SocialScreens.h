@@ -5,6 +5,7 @@
 #include "ui/menu/hooks/Hook.h"
 
 #include <cstdint>
+#include <string>
 
 /// What the menu asks of the social screens: the chat, the rankings and the team rooms.
 struct SocialScreens {
@@ -18,6 +19,9 @@ struct SocialScreens {
     /// Fills the team room that the player has just joined.
     Hook<void(const Ref<Node>& panel, const Msg::JoinTeamBattleRoomA& room, std::int64_t roomId)> InitJoinedTeamRoom{
         "InitJoinedTeamRoom"};
+    /// Shows the invitation of that player into his team room.
+    Hook<void(const Ref<Node>& dialog, std::int64_t roomId, const std::string& host)> InitTeamInvitation{
+        "InitTeamInvitation"};
 };
 
 namespace MenuHooks {
