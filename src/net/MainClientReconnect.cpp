@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/Hotfix.h"
 #include "net/update/UpdateClient.h"
+#include "rules/ClanJobs.h"
 
 #include <algorithm>
 
@@ -216,8 +217,7 @@ Task<> MainClient::IMainRegetInfo1() {
     co_await ClanData(GameData::MyPlayerInfo->clanTag);
     co_await ClanChatRecords();
     co_await SearchClanMatchRoom();
-    const Msg::ClanJob job = GameData::MyPlayerInfo->clanJob;
-    if (job == Msg::DeputyLeader || job == Msg::Leader) {
+    if (ClanJobs::HandlesApplications(GameData::MyPlayerInfo->clanJob)) {
         co_await GetClanApplyList(GameData::MyPlayerInfo->clanTag);
     }
     GameData::LoadNewGuildMessageNum();

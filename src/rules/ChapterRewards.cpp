@@ -2,10 +2,26 @@
 
 #include "config/Row.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+/// The count of rewards taken comes from an answer; a level past the largest number is never reached.
+ChapterRewards::LevelReward FinalModeReward(const Tables& tables, int index) {
+    const auto settings = tables.Settings<Config::pve_config>();
+    const std::int64_t level = std::int64_t{settings->f_mode_reward_level()} * (std::int64_t{index} + 1);
+    using Limits = std::numeric_limits<int>;
+    const int reachable = static_cast<int>(std::clamp<std::int64_t>(level, Limits::min(), Limits::max()));
+    return {reachable, settings->f_mode_reward_gem()};
+}
+
+} // namespace
+
 std::optional<ChapterRewards::LevelReward> ChapterRewards::At(const Tables& tables, int chapter, int index) {
     if (chapter == FinalChapter) {
-        const auto settings = tables.Settings<Config::pve_config>();
-        return LevelReward{settings->f_mode_reward_level() * (index + 1), settings->f_mode_reward_gem()};
+        return FinalModeReward(tables, index);
     }
     const auto row = tables.Find<Config::pve_reward>(chapter);
     if (!row || index < 0 || index >= row->level_size()) {
@@ -16,6 +32,16 @@ std::optional<ChapterRewards::LevelReward> ChapterRewards::At(const Tables& tabl
 
 bool ChapterRewards::IsRanked(int rank) {
     return rank >= 1 && rank <= LastRank;
+}
+
+std::pair<int, int> ChapterRewards::RanksOf(const Tables& tables, int band) {
+    const auto& bands = tables.Get<Config::pve_f_mode_rank>()->records();
+    const int first = band == 0 ? 1 : Entry(bands, band - 1).rank() + 1;
+    return {first, Entry(bands, band).rank()};
+}
+
+int ChapterRewards::GemsOf(const Tables& tables, int band) {
+    return Entry(tables.Get<Config::pve_f_mode_rank>()->records(), band).reward_gem();
 }
 
 std::optional<int> ChapterRewards::BandReaching(const Tables& tables, int rank) {
@@ -30,7 +56,7 @@ std::optional<int> ChapterRewards::BandReaching(const Tables& tables, int rank) 
 
 int ChapterRewards::GemsReaching(const Tables& tables, int rank) {
     const std::optional<int> band = BandReaching(tables, rank);
-    return band ? tables.Get<Config::pve_f_mode_rank>()->records(*band).reward_gem() : 0;
+    return band ? GemsOf(tables, *band) : 0;
 }
 
 int ChapterRewards::ShownBand(const Tables& tables, int rank) {

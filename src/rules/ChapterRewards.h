@@ -3,6 +3,7 @@
 #include "config/Tables.h"
 
 #include <optional>
+#include <utility>
 
 /// What the computer-run chapters pay: the gems at levels of each chapter and of the final mode, and the final mode's
 /// rank bands.
@@ -23,6 +24,10 @@ struct LevelReward {
 std::optional<LevelReward> At(const Tables& tables, int chapter, int index);
 
 bool IsRanked(int rank);
+/// The first and the last rank of the band at `band` in `pve_f_mode_rank`: each band starts after the one before.
+std::pair<int, int> RanksOf(const Tables& tables, int band);
+/// The gems that the band at `band` pays.
+int GemsOf(const Tables& tables, int band);
 /// The position in `pve_f_mode_rank` of the first band whose last rank is at least `rank`, if any.
 std::optional<int> BandReaching(const Tables& tables, int rank);
 /// The gems of that band; none when no band reaches down to the rank.

@@ -17,10 +17,14 @@ std::vector<PassLevels::Level> PassLevels::Of(const Tables& tables, int season) 
     return levels;
 }
 
+bool PassLevels::HoldsVip(int vip) {
+    return vip >= PlainVip;
+}
+
 bool PassLevels::HasRewardToTake(int state, int level, int vip) {
-    return state == NothingTaken || (state == FreeTaken && level > 0 && vip >= PlainVip);
+    return state == NothingTaken || (state == FreeTaken && level > 0 && HoldsVip(vip));
 }
 
 bool PassLevels::IsDone(int state, int level, int vip) {
-    return state == BothTaken || (vip >= PlainVip && level == 0 && state == FreeTaken);
+    return state == BothTaken || (HoldsVip(vip) && level == 0 && state == FreeTaken);
 }

@@ -22,6 +22,8 @@ struct Level {
 /// The free rows of the season in table order, one level each, with the paid row that names its level by `index`.
 std::vector<Level> Of(const Tables& tables, int season);
 
+/// Whether a player holds the pass VIP, of either tier.
+bool HoldsVip(int vip);
 /// Whether a level still holds a reward to take: its free one, or past the first level the paid one for a VIP.
 bool HasRewardToTake(int state, int level, int vip);
 /// Whether a level is done: both taken, or for a VIP the first level's free one, which is all it has.

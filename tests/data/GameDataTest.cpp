@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "config/CfgMgr.h"
 #include "config/TableFile.h"
+#include "data/PassProgress.h"
 #include "data/Rewards.h"
 #include "data/ServerValues.h"
 #include "data/account/Account.h"
@@ -186,20 +187,38 @@ TEST_F(Model, ShowsTheRunningEventMatchElseTheNearest) {
 }
 
 TEST_F(Model, KnowsWhichChapterRewardsWait) {
-    UseTable<Config::pve_reward>("records{id:1 level:[2,5]} records{id:2 level:[3]}");
+    UseTable<Config::pve_reward>("records{id:1 level:[2,5] reward_gem:[6,12]} records{id:2 level:[3] reward_gem:[7]}");
     UseTable<Config::pve_config>("records{id:1 f_mode_reward_level:4}");
-    const std::tuple<const char*, std::vector<int>, bool> cases[] = {{"pveIndex:1 bestSubIndex:1", {0, 0, 0}, false},
-                                                                     {"pveIndex:1 bestSubIndex:2", {0, 0, 0}, true},
-                                                                     {"pveIndex:2", {1, 0, 0}, true},
-                                                                     {"pveIndex:2", {2, 0, 0}, false},
-                                                                     {"pveIndex:3 bestSubIndex:7", {2, 1, 1}, false},
-                                                                     {"pveIndex:3 bestSubIndex:8", {2, 1, 1}, true},
-                                                                     {"pveIndex:2000000000", {2}, false},
-                                                                     {"hasFmRankReward:true", {}, true}};
+    const std::tuple<const char*, std::vector<int>, bool> cases[] = {
+        {"pveIndex:1 bestSubIndex:1", {0, 0, 0}, false},
+        {"pveIndex:1 bestSubIndex:2", {0, 0, 0}, true},
+        {"pveIndex:2", {1, 0, 0}, true},
+        {"pveIndex:2", {2, 0, 0}, false},
+        {"pveIndex:3 bestSubIndex:7", {2, 1, 1}, false},
+        {"pveIndex:3 bestSubIndex:8", {2, 1, 1}, true},
+        {"pveIndex:3 bestSubIndex:2000000000", {2, 1, 2000000000}, false},
+        {"pveIndex:2000000000", {2}, false},
+        {"hasFmRankReward:true", {}, true}};
     for (const auto& [progress, received, waits] : cases) {
         GameData::PveInfo = MakeShared<Msg::GetPveInfoA>(Read<Msg::GetPveInfoA>(progress));
         GameData::PveRewardReceiveIndex = received;
         EXPECT_EQ(GameData::CheckPveCanReveice(), waits) << progress;
+    }
+}
+
+TEST_F(Model, ThePassHoldsNoVipUntilAnAnswerTellsIt) {
+    // vip state told, or none, then known, state read and held
+    const std::tuple<std::optional<int>, bool, int, bool> cases[] = {
+        {std::nullopt, false, 0, false}, {0, true, 0, false}, {1, true, 1, true}, {2, true, 2, true}};
+    for (const auto& [told, known, read, holds] : cases) {
+        GameData::BPInfo = nullptr;
+        if (told) {
+            GameData::BPInfo = MakeShared<Msg::GetBattlePassInfoA>();
+            GameData::BPInfo->set_vipstate(*told);
+        }
+        EXPECT_EQ(PassProgress::IsKnown(), known) << told.value_or(-1);
+        EXPECT_EQ(PassProgress::VipState(), read) << told.value_or(-1);
+        EXPECT_EQ(PassProgress::HoldsVip(), holds) << told.value_or(-1);
     }
 }
 

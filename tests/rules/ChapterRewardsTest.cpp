@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 /// Bands ending at ranks 1, 3, 10 and 1000, paying 400, 300, 200 and 100 gems.
@@ -37,6 +39,19 @@ TEST(ChapterRewards, EachFormOfTheRankBandsAgreesWithTheBands) {
     }
 }
 
+TEST(ChapterRewards, EachBandStartsAfterTheOneBeforeAndPaysItsGems) {
+    const Tables tables = WithBands();
+    // band, first and last rank, gems
+    const std::tuple<int, std::pair<int, int>, int> cases[] = {
+        {0, {1, 1}, 400}, {1, {2, 3}, 300}, {2, {4, 10}, 200}, {3, {11, 1000}, 100}};
+    for (const auto& [band, ranks, gems] : cases) {
+        EXPECT_EQ(ChapterRewards::RanksOf(tables, band), ranks) << band;
+        EXPECT_EQ(ChapterRewards::GemsOf(tables, band), gems) << band;
+    }
+    EXPECT_ANY_THROW(ChapterRewards::RanksOf(tables, 4));
+    EXPECT_ANY_THROW(ChapterRewards::GemsOf(tables, -1));
+}
+
 TEST(ChapterRewards, ChaptersEndWhereTheirRowEndsAndTheFinalModeNever) {
     const Tables tables = Tables::BuiltIn();
     const auto row = tables.At<Config::pve_reward>(1);
@@ -53,6 +68,8 @@ TEST(ChapterRewards, ChaptersEndWhereTheirRowEndsAndTheFinalModeNever) {
         {99, 0, std::nullopt},
         {ChapterRewards::FinalChapter, 0, std::pair(every, gems)},
         {ChapterRewards::FinalChapter, 499, std::pair(every * 500, gems)},
+        {ChapterRewards::FinalChapter, std::numeric_limits<int>::max(),
+         std::pair(std::numeric_limits<int>::max(), gems)},
     };
     for (const auto& [chapter, index, expected] : cases) {
         const auto reward = ChapterRewards::At(tables, chapter, index);

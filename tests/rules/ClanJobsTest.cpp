@@ -15,16 +15,18 @@ constexpr int Elders = 2;
 
 } // namespace
 
-TEST(ClanJobs, WhoMayInviteGoesByTheJobAndTheClansCondition) {
-    // job, then whether he may invite while the clan is open to all, by application, closed
-    const std::tuple<int, bool, bool, bool> cases[] = {
-        {Leader, true, true, true},   {DeputyLeader, true, true, false}, {Elders, true, false, false},
-        {Member, true, false, false}, {NoJob, true, false, false},
+TEST(ClanJobs, WhoMayInviteOrHandleApplicationsGoesByTheJobAndTheClansCondition) {
+    // job, whether he may invite while the clan is open to all, by application, closed, and handles applications
+    const std::tuple<int, bool, bool, bool, bool> cases[] = {
+        {Leader, true, true, true, true},    {DeputyLeader, true, true, false, true},
+        {Elders, true, false, false, false}, {Member, true, false, false, false},
+        {NoJob, true, false, false, false},
     };
-    for (const auto& [job, open, byApplication, closed] : cases) {
+    for (const auto& [job, open, byApplication, closed, handles] : cases) {
         EXPECT_EQ(MayInvite(job, OpenToAll), open) << job;
         EXPECT_EQ(MayInvite(job, ByApplication), byApplication) << job;
         EXPECT_EQ(MayInvite(job, Closed), closed) << job;
+        EXPECT_EQ(HandlesApplications(job), handles) << job;
     }
 }
 

@@ -19,6 +19,13 @@ TEST(PassLevels, ALevelIsDoneOrHoldsARewardByWhatWasTakenAndTheVip) {
     }
 }
 
+TEST(PassLevels, EitherTierHoldsTheVip) {
+    const std::pair<int, bool> cases[] = {{NoVip, false}, {PlainVip, true}, {LargerVip, true}};
+    for (const auto& [vip, holds] : cases) {
+        EXPECT_EQ(HoldsVip(vip), holds) << vip;
+    }
+}
+
 TEST(PassLevels, EachFreeRowOfTheSeasonIsALevelWithThePaidRowThatNamesIt) {
     const Tables tables = Tables::BuiltIn();
     const auto& rows = tables.Get<Config::battle_pass_reward>()->records();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "rules/Chests.h"
+#include "rules/PassLevels.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
@@ -25,7 +26,7 @@ std::int64_t Now() {
 /// The battle pass's VIP, which lets a second chest wait in line, holds for the season in which it was bought.
 bool HasPassVip(const Caller& caller) {
     const PassProgress& pass = caller.Me.pass();
-    return pass.season() == Schedule::CurrentPeriod(Schedule::Season) && pass.vip_state() >= 1;
+    return pass.season() == Schedule::CurrentPeriod(Schedule::Season) && PassLevels::HoldsVip(pass.vip_state());
 }
 
 Msg::BattleChest* ChestIn(const Caller& caller, int slot) {

@@ -57,7 +57,7 @@ void AddRows(World& world, const Entries& entries, google::protobuf::RepeatedPtr
 
 void SendApplications(const Caller& caller, const Msg::ClanApplyListR&, Msg::ClanApplyListA& answer) {
     const Clan* clan = caller.Game.Records.Clans.Find(ClanNumberOf(caller));
-    if (clan != nullptr && ClanRecords::HasJob(*clan, caller.Player().id(), Msg::DeputyLeader)) {
+    if (clan != nullptr && ClanJobs::HandlesApplications(ClanRecords::JobOf(*clan, caller.Player().id()))) {
         AddRows(caller.Game, clan->applications(), *answer.mutable_applyplayers());
     }
 }
@@ -65,7 +65,7 @@ void SendApplications(const Caller& caller, const Msg::ClanApplyListR&, Msg::Cla
 Msg::DealClanApplyA::Rlt TryDeal(const Caller& caller, const Msg::DealClanApplyR& request) {
     const std::int64_t number = ClanNumberOf(caller);
     const Clan* clan = caller.Game.Records.Clans.Find(number);
-    if (clan == nullptr || !ClanRecords::HasJob(*clan, caller.Player().id(), Msg::DeputyLeader)) {
+    if (clan == nullptr || !ClanJobs::HandlesApplications(ClanRecords::JobOf(*clan, caller.Player().id()))) {
         return Msg::DealClanApplyA::Err_Other;
     }
     const PlayerId applicant = request.playerid();

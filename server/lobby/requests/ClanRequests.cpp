@@ -1,4 +1,5 @@
 #include "engine/core/strings/Strings.h"
+#include "rules/ClanJobs.h"
 #include "rules/Reward.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
@@ -212,7 +213,7 @@ void AnnounceApplication(const Caller& caller, const Clan& clan) {
     *notice.mutable_applyplayer() = RowOf(caller.Game, applicant);
     notice.mutable_applyplayer()->set_clanjob(Msg::None);
     for (const ClanMember& member : clan.members()) {
-        if (member.job() >= Msg::DeputyLeader) {
+        if (ClanJobs::HandlesApplications(member.job())) {
             Pushes::ToPlayer(caller.Game, member.player(), notice);
         }
     }

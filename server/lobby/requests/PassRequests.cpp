@@ -90,7 +90,7 @@ void ReceivePassReward(const Caller& caller, const Msg::ReceiveBattlePassRewardR
     const auto* row = request.isvipreward() ? level.Paid : level.Free;
     if (pass.score() < level.NeedScore || request.index() > UnlockedLevels()) {
         answer.set_rlt(Answer::Err_ScoreNotEnough);
-    } else if (request.isvipreward() && pass.vip_state() < PassLevels::PlainVip) {
+    } else if (request.isvipreward() && !PassLevels::HoldsVip(pass.vip_state())) {
         answer.set_rlt(Answer::Err_NotVip);
     } else if (row == nullptr || state >= (request.isvipreward() ? PassLevels::BothTaken : PassLevels::FreeTaken)) {
         answer.set_rlt(Answer::Err_HasReceived);
@@ -117,7 +117,7 @@ void QuickLevelUp(const Caller& caller, const Msg::BattlePassQuickLvUpR& request
         answer.set_rlt(Answer::Err_HasNewSeason);
     } else if (slot < 1 || slot >= std::ssize(levels)) {
         answer.set_rlt(Answer::Other);
-    } else if (pass.vip_state() < PassLevels::PlainVip) {
+    } else if (!PassLevels::HoldsVip(pass.vip_state())) {
         answer.set_rlt(Answer::Err_NotVip);
     } else if (pass.score() >= levels[slot].NeedScore || pass.score() < levels[slot - 1].NeedScore) {
         // Only the level in progress can be bought.

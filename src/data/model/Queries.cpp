@@ -5,6 +5,7 @@
 #include "data/ServerValues.h"
 #include "engine/core/maths/Math.h"
 #include "engine/core/strings/Format.h"
+#include "rules/ChapterRewards.h"
 #include "rules/Fleet.h"
 
 #include <algorithm>
@@ -16,18 +17,16 @@ constexpr int SecondsPerDay = 86'400;
 /// An event match further ahead than this is not announced.
 constexpr int FurthestMatchSeconds = 999'999;
 
+/// A chapter without a row of rewards counts as the final mode; a finished chapter has reached all of its rewards.
 bool ChapterRewardWaits(int chapter, int received) {
-    const int best = GameData::PveInfo->bestsubindex();
-    const auto rewards = CfgMgr::GetRecordById<Config::pve_reward>(chapter);
-    if (!rewards) {
-        const int64_t levelsPerReward = CfgMgr::Settings<Config::pve_config>()->f_mode_reward_level();
-        return best >= levelsPerReward * (int64_t{received} + 1);
-    }
-    if (received < 0 || received >= rewards->level_size()) {
+    const bool isFinalMode = !CfgMgr::GetRecordById<Config::pve_reward>(chapter);
+    const int rewarding = isFinalMode ? ChapterRewards::FinalChapter : chapter;
+    const std::optional<ChapterRewards::LevelReward> next = ChapterRewards::At(CfgMgr::All(), rewarding, received);
+    if (!next) {
         return false;
     }
-    const bool finished = chapter < GameData::PveInfo->pveindex();
-    return (finished ? *rewards->level().rbegin() : best) >= rewards->level(received);
+    const bool finished = !isFinalMode && chapter < GameData::PveInfo->pveindex();
+    return finished || GameData::PveInfo->bestsubindex() >= next->Level;
 }
 
 } // namespace

@@ -58,14 +58,12 @@ int Chapters::BandOf(int rank) {
 }
 
 std::string Chapters::BandText(int band) {
-    const auto bands = CfgMgr::GetTable<Config::pve_f_mode_rank>();
-    const int first = band == 0 ? 1 : Entry(bands->records(), band - 1).rank() + 1;
-    const int last = Entry(bands->records(), band).rank();
+    const auto [first, last] = ChapterRewards::RanksOf(CfgMgr::All(), band);
     return first < last ? fmt::format("{}~{}", first, last) : std::to_string(first);
 }
 
 int Chapters::BandGems(int band) {
-    return Entry(CfgMgr::GetTable<Config::pve_f_mode_rank>()->records(), band).reward_gem();
+    return ChapterRewards::GemsOf(CfgMgr::All(), band);
 }
 
 int Chapters::PaidRankGems(int rank) {

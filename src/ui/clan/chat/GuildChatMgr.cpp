@@ -15,6 +15,7 @@
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/chat/ClanBoard.h"
 #include "ui/clan/chat/ClanTalkList.h"
 #include "ui/clan/host/GuildSceneMgr.h"
@@ -82,7 +83,7 @@ void GuildChatMgr::OnDestroy() {
 
 Task<> GuildChatMgr::IInitList() {
     CheckBtn4Enable();
-    if (GameData::MyPlayerInfo->clanJob > Msg::Elders) {
+    if (ClanJobs::HandlesApplications(GameData::MyPlayerInfo->clanJob)) {
         co_await MainClient::Ins->GetClanApplyList(GameData::MyPlayerInfo->clanTag);
         ReloadList3();
     }
@@ -231,7 +232,7 @@ void GuildChatMgr::CheckDots() {
 }
 
 void GuildChatMgr::CheckBtn4Enable() {
-    const bool mayDeal = GameData::MyPlayerInfo->clanJob > Msg::Elders;
+    const bool mayDeal = ClanJobs::HandlesApplications(GameData::MyPlayerInfo->clanJob);
     Btns.at(ApplicationsTab)->GetNode()->SetActive(mayDeal);
     if (!mayDeal && CurSelectIndex == ApplicationsTab && GetNode()->ActiveInScene()) {
         ChangeSelectBtn(ChatTab);

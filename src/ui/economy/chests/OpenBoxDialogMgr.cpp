@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "data/GameData.h"
+#include "data/PassProgress.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -253,7 +254,7 @@ void OpenBoxDialogMgr::CheckLineUpState() {
     if (!LineUpBtn) {
         return;
     }
-    const bool isVip = GameData::BPInfo && GameData::BPInfo->vipstate() >= 1;
+    const bool isVip = PassProgress::HoldsVip();
     LineUpBtnSpr1->SetActive(!isVip);
     LineUpBtnSpr2->SetActive(isVip);
     LineUpBtnText->UpdateValue(isVip ? "[[to_line_up]]" : "[[bp_get_vip]]");
@@ -267,7 +268,7 @@ void OpenBoxDialogMgr::LineUpBtnOnclick() {
         return;
     }
     Audio::Play(SoundMgr::ButtonOn);
-    if (GameData::BPInfo && GameData::BPInfo->vipstate() >= 1) {
+    if (PassProgress::HoldsVip()) {
         Start(ILineUp());
     } else {
         MenuMgr::Ins->ShowDialog("BattlePassVipPanel");

@@ -16,11 +16,11 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
 #include "ui/economy/IapPrice.h"
-#include "ui/economy/OfferClock.h"
 #include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/OfferClock.h"
 #include "ui/widgets/PaidAction.h"
 
 REGISTER(HolidayOfferUI);

@@ -5,8 +5,8 @@
 #include "data/GameData.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
-#include "ui/economy/OfferClock.h"
 #include "ui/economy/holiday/HolidayOfferTemplates.h"
+#include "ui/widgets/OfferClock.h"
 
 REGISTER(HolidayPromotionPanelUI);
 

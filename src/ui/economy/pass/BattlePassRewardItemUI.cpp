@@ -3,6 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/PassProgress.h"
 #include "data/Rewards.h"
 #include "data/ServerValues.h"
 #include "engine/audio/Audio.h"
@@ -23,7 +24,6 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/economy/pass/BpDesDialogMgr.h"
-#include "ui/economy/pass/PassProgress.h"
 #include "ui/fleet/crew/CrewCardDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/RewardView.h"
@@ -172,7 +172,7 @@ void BattlePassRewardItemUI::CheckBtn() {
     const bool reached = score >= BPR.NeedScore;
     const bool unlocked = Unlocked() >= Index + 1;
     const bool inProgress = score < BPR.NeedScore && score >= BPR.NeedScore - BPR.LvNeedScore;
-    const bool isVip = VipState() >= PassLevels::PlainVip;
+    const bool isVip = PassProgress::HoldsVip();
     const int state = StateOf(Index);
     Btn->GetNode()->SetActive(!IsDone());
     CompletedIcon->SetActive(IsDone());
@@ -224,7 +224,7 @@ void BattlePassRewardItemUI::BtnOnclick() {
     }
     if (StateOf(Index) == PassLevels::NothingTaken) {
         Start(IReceive(false), "IReceive");
-    } else if (VipState() < PassLevels::PlainVip) {
+    } else if (!PassProgress::HoldsVip()) {
         BattlePassSceneMgr::ShowVipDialog();
     } else {
         Start(IReceive(true), "IReceive");

@@ -1,6 +1,7 @@
 #include "ui/economy/pass/BpActiveMgr.h"
 
 #include "data/GameData.h"
+#include "data/PassProgress.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
 #include "ui/economy/pass/BpActiveDialogMgr.h"
@@ -23,7 +24,7 @@ void BpActiveMgr::ShowTime() {
 
 void BpActiveMgr::OnClick() {
     Audio::Play(SoundMgr::ButtonOn);
-    if (GameData::BPInfo && GameData::BPInfo->vipstate() >= 1) {
+    if (PassProgress::HoldsVip()) {
         MenuMgr::Ins->ShowTips("[[bp_active_has_buy_tips]]");
         return;
     }

@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "ui/economy/IapMediater.h"
-#include "ui/economy/OfferClock.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
+#include "ui/widgets/OfferClock.h"
 
 REGISTER(PromotionOfferUI);
 

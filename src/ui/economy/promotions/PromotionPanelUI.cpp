@@ -2,9 +2,9 @@
 
 #include "data/GameData.h"
 #include "engine/scene/Register.h"
-#include "ui/economy/OfferClock.h"
 #include "ui/economy/promotions/HolidayDress.h"
 #include "ui/economy/promotions/OfferTemplates.h"
+#include "ui/widgets/OfferClock.h"
 
 REGISTER(PromotionPanelUI);
 

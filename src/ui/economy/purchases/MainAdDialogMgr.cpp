@@ -1,6 +1,7 @@
 #include "ui/economy/purchases/MainAdDialogMgr.h"
 
 #include "data/GameData.h"
+#include "data/PassProgress.h"
 #include "data/Rewards.h"
 #include "data/ServerValues.h"
 #include "engine/scene/Register.h"
@@ -15,7 +16,6 @@
 #include "ui/common/art/CardResourceMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
-#include "ui/economy/pass/PassProgress.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 

@@ -2,6 +2,7 @@
 
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
+#include "data/PassProgress.h"
 #include "engine/audio/Audio.h"
 #include "ui/menu/main_panel/ChestSlotUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -57,7 +58,7 @@ ChestSlotUI::State StateOf(const Shared<MyChest>& chest) {
     if (chest->State == MyChest::Unlocking) {
         return IsReady(*chest) ? ChestSlotUI::Ready : ChestSlotUI::Unlocking;
     }
-    const bool hasPaidPass = GameData::BPInfo && GameData::BPInfo->vipstate() >= 1;
+    const bool hasPaidPass = PassProgress::HoldsVip();
     const bool canQueue = hasPaidPass && FirstSlot(IsUnlocking) != 0 && GameData::GetWaitOpenChest() == NoChest;
     return canQueue ? ChestSlotUI::CanQueue : ChestSlotUI::Locked;
 }

@@ -3,11 +3,13 @@
 #include "assets/Resources.h"
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
+#include "data/PassProgress.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/maths/Random.h"
 #include "engine/core/strings/UrlText.h"
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
+#include "rules/PassLevels.h"
 #include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
@@ -280,8 +282,9 @@ void MainSceneMgr::CheckShowOnHook() {
 
 void MainSceneMgr::CheckShowBpActive() {
     // The dialog moves the chain on itself, unless it is left for the VIP offers: then the chain waits.
-    if (GameData::BPInfo && GameData::BPInfo->vipstate() == 0 && GameData::BpActiveEndTime > DateTime::Now() &&
-        !GameData::HasLookedBpActive && MenuMgr::Ins->ShowDialog("BpActiveDialog")) {
+    if (PassProgress::IsKnown() && PassProgress::VipState() == PassLevels::NoVip &&
+        GameData::BpActiveEndTime > DateTime::Now() && !GameData::HasLookedBpActive &&
+        MenuMgr::Ins->ShowDialog("BpActiveDialog")) {
         return;
     }
     Advance();

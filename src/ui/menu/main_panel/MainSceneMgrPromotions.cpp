@@ -12,6 +12,7 @@
 #include "ui/menu/main_panel/Countdown.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
+#include "ui/widgets/OfferClock.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ OfferLook LookOf(const Msg::ShopPromotion& offer, const std::vector<Shared<Sprit
 }
 
 bool IsStale(const OrderedMap<int, DateTime>& refreshTimes, int key) {
-    return refreshTimes.contains(key) && refreshTimes.at(key) <= DateTime::Now();
+    return HasOfferEnded(OfferEnd(refreshTimes, key), false);
 }
 
 /// A paid offer names a row, which a server with newer tables may have and this client not.

@@ -1,4 +1,4 @@
-#include "ui/economy/OfferClock.h"
+#include "ui/widgets/OfferClock.h"
 
 #include "data/GameData.h"
 #include "engine/ui/Text.h"

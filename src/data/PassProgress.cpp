@@ -1,7 +1,11 @@
-#include "ui/economy/pass/PassProgress.h"
+#include "data/PassProgress.h"
 
 #include "data/GameData.h"
 #include "rules/PassLevels.h"
+
+bool PassProgress::IsKnown() {
+    return static_cast<bool>(GameData::BPInfo);
+}
 
 int PassProgress::StateOf(int level) {
     const bool known = level >= 0 && level < std::ssize(GameData::BPItemStates);
@@ -9,9 +13,13 @@ int PassProgress::StateOf(int level) {
 }
 
 int PassProgress::VipState() {
-    return GameData::BPInfo ? GameData::BPInfo->vipstate() : PassLevels::NoVip;
+    return IsKnown() ? GameData::BPInfo->vipstate() : PassLevels::NoVip;
+}
+
+bool PassProgress::HoldsVip() {
+    return PassLevels::HoldsVip(VipState());
 }
 
 int PassProgress::CurScore() {
-    return GameData::BPInfo ? GameData::BPInfo->curscore() : 0;
+    return IsKnown() ? GameData::BPInfo->curscore() : 0;
 }
