@@ -30,6 +30,8 @@ layer(ui_common      src/ui/common      game   USES battle)
 layer(ui_widgets     src/ui/widgets     game   USES ui_common)
 layer(ui             src/ui             game   USES ui_widgets EXCEPT "(common|widgets)/")
 below(src/ui/fleet    src/ui/economy)
+below(src/ui/economy  src/ui/activities)
+below(src/ui/social   src/ui/clan)
 
 layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
 # Inside one layer, a folder that stands below another: the first includes nothing of the second.

@@ -19,6 +19,7 @@ Presence::TeamBattleRecord Presence::TeamBattle;
 Presence::TeamBattleFriendListRecord Presence::TeamBattleFriendList;
 ScreenPresence Presence::BattleGuide;
 Presence::MenuGuideRecord Presence::MenuGuide;
+Presence::TopUpRecord Presence::TopUp;
 Presence::BattleRecord Presence::Battle;
 
 void ScreenPresence::Enter(Component* component) {

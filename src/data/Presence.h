@@ -135,6 +135,11 @@ public:
         Signal<> Reshow; ///< A screen that hid the overlay is done with it.
     };
 
+    /// The cumulative top-up's panel, in the activity centre or in its dialog.
+    struct TopUpRecord : ScreenPresence {
+        Signal<> CheckState;
+    };
+
     struct BattleRecord {
         Signal<const Msg::BattleRecordsA&> ShowBattleRecords; ///< For the battle's display.
         Signal<int> SetOwnShipHP;                             ///< For the battle's manager.
@@ -156,6 +161,7 @@ public:
     static TeamBattleFriendListRecord TeamBattleFriendList;
     static ScreenPresence BattleGuide; ///< Whichever of GuideMgr, GuideMgr2 and GuideMgr3 runs.
     static MenuGuideRecord MenuGuide;  ///< Guide4MainMgr
+    static TopUpRecord TopUp;          ///< TopUpMgr
     static BattleRecord Battle;
 
     /// A floating tip under that node, which `TextTipsMgr` shows.

@@ -62,6 +62,8 @@ public:
     virtual void AnimationGetToken(const Ref<Node>& fromT, bool toC) = 0;
     /// The node that flying icons are put under.
     virtual Ref<Node> FlightLayer() const = 0;
+    /// Shows or hides the menu's camera that shows a chest in its dialog, where the menu has one.
+    virtual void ShowChestCamera(bool shown) = 0;
     /// The player's picture as the menu shows it, or null.
     virtual Shared<Sprite> PlayerPicture() const = 0;
 

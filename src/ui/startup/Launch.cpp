@@ -6,6 +6,7 @@
 #include "engine/os/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "ui/FeatureHooks.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void Launch::Begin(const LaunchOptions& options) {
 
     CfgMgr::Open(Device::DataFolder(), GameConfig::AppVersion);
     GameData::Init();
+    FillFeatureHooks();
     if (!options.Account.empty()) {
         GameConfig::StartAccount = options.Account;
     }

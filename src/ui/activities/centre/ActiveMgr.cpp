@@ -14,8 +14,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "platform/plugin/MorvanePlugin.h"
+#include "ui/activities/topup/TopUpMgr.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/purchases/TopUpMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
 

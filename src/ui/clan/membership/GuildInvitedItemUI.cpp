@@ -70,7 +70,9 @@ Task<> GuildInvitedItemUI::IRefuse(std::string tag) {
         co_await MainClient::Ins->DealClanInvite(tag, false);
     }
     std::erase_if(GameData::InviteList, [&](const auto& entry) { return entry->clantag() == tag; });
-    Refused.Raise();
+    if (ChatMgr::Ins) {
+        ChatMgr::Ins->ReloadList4();
+    }
 }
 
 void GuildInvitedItemUI::Onclick() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Shared.h"
-#include "engine/core/Signal.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "protocol/msg.pb.h"
 
@@ -17,9 +16,6 @@ public:
     void Join();
     void Refuse();
     void Onclick();
-
-    /// Runs when a refusal has taken an invitation off the list, for the list to refill.
-    static inline Signal<> Refused;
 
 private:
     REFLECT(GuildInvitedItemUI, Component, Fields(Bg, Icon, Name, MemberNum, BgSpr, BgSpr2),

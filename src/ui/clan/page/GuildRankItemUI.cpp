@@ -9,10 +9,10 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/social/RowParity.h"
 #include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 #include "ui/widgets/RankList.h"
+#include "ui/widgets/RowParity.h"
 
 #include <array>
 

@@ -22,7 +22,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/chat/ChatMgr.h"
-#include "ui/social/rooms/RoomSeat.h"
+#include "ui/widgets/RoomSeat.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/activities/tasks/ChestPreviewDialog.h"
+#include "ui/widgets/ChestPreviewDialog.h"
 
 class LanguageLabel;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/maths/Color.h"
-#include "ui/activities/tasks/ChestPreviewDialog.h"
+#include "ui/widgets/ChestPreviewDialog.h"
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
@@ -20,7 +21,6 @@
 #include "ui/economy/promotions/PromotionBoxDialog.h"
 #include "ui/economy/promotions/PromotionPanelUI.h"
 #include "ui/economy/purchases/SubscribePanelUI.h"
-#include "ui/economy/purchases/TopUpMgr.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
 #include "ui/fleet/captains/CaptainsSceneMgr.h"
@@ -39,7 +39,7 @@ constexpr float PanelGap = 50;
 /// A refresh whose answer still names a past time is asked again after this pause, not every frame.
 constexpr float RefreshPause = 3;
 
-/// What was bought here shows on the fleet's screens and the top-up dialog that wait behind the shop.
+/// What was bought here shows on the fleet's screens and the top-up panel that wait behind the shop.
 void RefreshScreensBehind() {
     if (ShipsDetailSceneMgr::Ins) {
         ShipsDetailSceneMgr::Ins->NeedRefreshLeft();
@@ -50,9 +50,7 @@ void RefreshScreensBehind() {
     if (CaptainsSceneMgr::Ins) {
         CaptainsSceneMgr::Ins->Refresh();
     }
-    if (TopUpMgr::Ins) {
-        TopUpMgr::Ins->CheckState();
-    }
+    Presence::TopUp.CheckState.Raise();
 }
 
 /// The panels of the currencies and the memberships, whose templates come with the purchases, in the order of their

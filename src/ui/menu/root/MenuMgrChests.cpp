@@ -8,8 +8,7 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/art/CardResourceMgr.h"
-#include "ui/economy/chests/OpenBoxDialogMgr.h"
-#include "ui/economy/vip/VipDialogMgr.h"
+#include "ui/menu/hooks/EconomyScreens.h"
 #include "ui/menu/main_panel/ChestSlotUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/widgets/ChestReveal.h"
@@ -49,7 +48,7 @@ void MenuMgr::ShowOpenBox(int index) {
     });
     const bool offersQueue = isOtherUnlocking && chest->State != MyChest::Unlocking;
     LoadDialog(offersQueue ? Screens::OpenBoxLineUp : Screens::OpenBox,
-               {this, [index](const Ref<Node>& dialog) { dialog->Get<OpenBoxDialogMgr>()->Init(index); }});
+               {this, [index](const Ref<Node>& dialog) { MenuHooks::Economy.InitChestDialog(dialog, index); }});
 }
 
 void MenuMgr::OpenBox(int index, int openType) {
@@ -79,9 +78,7 @@ Task<> MenuMgr::IOpenBox(int index, int openType) {
     }
     co_await CardResourceMgr::Ins->LoadBoxObjs(BattleChestKind, quality);
     co_await CardResourceMgr::Ins->LoadCardObjs();
-    if (OpenBoxDialogMgr::Ins) {
-        OpenBoxDialogMgr::Ins->CloseWithoutSound();
-    }
+    MenuHooks::Economy.CloseChestDialogQuietly();
     if (MenuGuide::IsAt(MenuGuide::OpenChest)) {
         MenuGuide::NextStep(nullptr, 1);
     }
@@ -178,7 +175,7 @@ void MenuMgr::GiveBackOpener() {
     // A monthly card that has just been bought: its first day is claimed once its chest is put away.
     if (NeedShowVip) {
         if (const Ref<Node> dialog = ShowDialog("VipDialog")) {
-            dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ClaimView);
+            MenuHooks::Economy.InitVipClaim(dialog);
         }
     }
 }

@@ -9,14 +9,12 @@
 #include "platform/device/ShareMediator.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TopInfoMgr.h"
-#include "ui/economy/vip/VipDialogMgr.h"
+#include "ui/menu/hooks/EconomyScreens.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 
 namespace {
-
-enum ShopTab { GoldTab = 3, DiamondTab, TokenTab };
 
 void ShowAmount(Text& label, int64_t amount, bool isChange, SoundMgr::Id sound) {
     const std::string digits = std::to_string(amount);
@@ -166,6 +164,6 @@ void MenuMgr::ToTokenShop() {
 void MenuMgr::ToVipShop() {
     Audio::Play(SoundMgr::ButtonOn);
     if (const Ref<Node> dialog = ShowDialog("VipDialog")) {
-        dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ShopView());
+        MenuHooks::Economy.InitVipShop(dialog);
     }
 }

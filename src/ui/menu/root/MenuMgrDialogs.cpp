@@ -11,7 +11,7 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/notice/NotifyDialogMgr.h"
-#include "ui/economy/shop/DailyPartsDialogMgr.h"
+#include "ui/menu/hooks/EconomyScreens.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/CloseWatch.h"
@@ -191,7 +191,7 @@ void MenuMgr::ShowChannelSign() {
 
 void MenuMgr::ShowDailyParts(int shipId) {
     if (const Ref<Node> dialog = ShowDialog("DailyPartsDialog")) {
-        dialog->Get<DailyPartsDialogMgr>()->Init(shipId);
+        MenuHooks::Economy.InitDailyParts(dialog, shipId);
     }
 }
 

@@ -10,12 +10,11 @@
 #include "engine/audio/Audio.h"
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
-#include "ui/activities/idle/OnHookRewardSceneMgr.h"
-#include "ui/activities/prompts/NoticeMgr.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/menu/hooks/ActivitiesScreens.h"
+#include "ui/menu/hooks/SocialScreens.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/NoticeText.h"
-#include "ui/social/rooms/InviteJoinTeamDialogMgr.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ void MenuMgr::ShowInviteJoinTeamBattleDialog() {
         const Msg::NotifyInviteJoinTeamBattleRoom invitation = InviteJoinTeamList.front();
         InviteJoinTeamList.erase(InviteJoinTeamList.begin());
         if (const Ref<Node> dialog = ShowDialog(Screens::InviteJoinTeam)) {
-            dialog->Get<InviteJoinTeamDialogMgr>()->Init(invitation.roomid(), invitation.playername());
+            MenuHooks::Social.InitTeamInvitation(dialog, invitation.roomid(), invitation.playername());
             return;
         }
     }
@@ -71,7 +70,7 @@ void MenuMgr::ShowInviteJoinTeamBattleDialog() {
 }
 
 void MenuMgr::ShowNewNotice() {
-    if (!Notices.empty() && !NoticeMgr::Ins) {
+    if (!Notices.empty() && !MenuHooks::Activities.IsNoticeShown()) {
         ShowNotice(Notices.front());
     }
 }
@@ -82,7 +81,8 @@ void MenuMgr::ShowNotice(Shared<MyNotice> notice) {
     if (notice->msgType == Msg::NT_Email) {
         Audio::Play(SoundMgr::NewsSound);
     }
-    Resources::Load("Scenes/Notice")->Instantiate<NoticeMgr>(DialogPanel)->Init(text.Key, std::move(text.Params));
+    const Ref<Node> shown = Resources::Load("Scenes/Notice")->Instantiate(DialogPanel);
+    MenuHooks::Activities.InitNotice(shown, text.Key, std::move(text.Params));
 }
 
 Task<> MenuMgr::ICheckYiriNotice() {
@@ -154,8 +154,8 @@ Task<> MenuMgr::IShowOnHookReward(bool isSimple) {
         PlaceBelowTopBar(dialog);
     }
     AdvanceChainAfter(dialog, TPopWindowsType::OnHook);
-    if (const auto idle = dialog ? dialog->Get<OnHookRewardSceneMgr>() : nullptr) {
-        isSimple ? idle->SimpleInit(answer) : idle->Init(answer);
+    if (dialog) {
+        MenuHooks::Activities.InitIdleReward(dialog, answer, isSimple);
     }
 }
 
@@ -177,7 +177,7 @@ Task<> MenuMgr::IGetKillOctopusRewards() {
     default:
         if (isSeen) {
             if (const Ref<Node> dialog = ShowDialog(Screens::OnHookReward)) {
-                dialog->Get<OnHookRewardSceneMgr>()->SimpleInit(answer);
+                MenuHooks::Activities.InitSeaMonsterReward(dialog, answer);
             }
         }
     }

@@ -1,14 +1,4 @@
-#include "ui/activities/matches/ActiveMatchDetailMgr.h"
-#include "ui/activities/matches/ActiveMatchRewardMgr.h"
-#include "ui/clan/boss/BossBattleSceneMgr.h"
-#include "ui/clan/host/GuildSceneMgr.h"
-#include "ui/fleet/ready/BattleReadySceneMgr.h"
-#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/menu/root/PanelTable.h"
-#include "ui/social/chat/ChatMgr.h"
-#include "ui/social/ranks/RankSceneMgr.h"
-#include "ui/social/rooms/TeamBattleMgr.h"
 
 #include "assets/Resources.h"
 #include "assets/SoundMgr.h"
@@ -19,7 +9,12 @@
 #include "engine/core/Log.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/economy/shop/ShopSceneMgr.h"
+#include "ui/menu/hooks/ActivitiesScreens.h"
+#include "ui/menu/hooks/ClanScreens.h"
+#include "ui/menu/hooks/EconomyScreens.h"
+#include "ui/menu/hooks/FleetScreens.h"
+#include "ui/menu/hooks/SocialScreens.h"
+#include "ui/menu/root/PanelTable.h"
 
 namespace {
 
@@ -148,7 +143,7 @@ void MenuMgr::ChangeToActiveMatch() {
 void MenuMgr::ChangeToActiveMatchDetail(int index) {
     Open<Panel::ActiveMatchDetail>([index](const Ref<Node>& panel) {
         OpenScreens::Hide(Screens::ActiveMatchList);
-        panel->Get<ActiveMatchDetailMgr>()->Init(index);
+        MenuHooks::Activities.InitMatchDetail(panel, index);
     });
 }
 
@@ -173,7 +168,7 @@ Task<> MenuMgr::IToActiveMatchReward(Shared<MyActiveMatchInfo> match) {
             return;
         }
         OpenScreens::Hide(Screens::ActiveMatchList);
-        panel->Get<ActiveMatchRewardMgr>()->Init(static_cast<int>(found - list.begin()), answer);
+        MenuHooks::Activities.InitMatchReward(panel, static_cast<int>(found - list.begin()), answer);
     });
 }
 
@@ -219,14 +214,14 @@ Task<> MenuMgr::GetBossInfo() {
         co_return;
     }
     SwitchTo<Panel::BossBattle>([answer](const Ref<Node>& panel) {
-        panel->Get<BossBattleSceneMgr>()->Init(answer);
+        MenuHooks::Clan.InitBoss(panel, answer);
         OpenScreens::Close(Screens::Adventure);
     });
 }
 
 void MenuMgr::FromGuildToBossBattle(const Msg::GetClanBossInfoA& a) {
     Open<Panel::BossBattleFromGuild>([a](const Ref<Node>& panel) {
-        panel->Get<BossBattleSceneMgr>()->Init(a);
+        MenuHooks::Clan.InitBoss(panel, a);
         OpenScreens::Close(Screens::Guild);
     });
 }
@@ -252,14 +247,12 @@ void MenuMgr::ChangeToGuild() {
 }
 
 void MenuMgr::ForceChangeToGuildBattle(int64_t roomId) {
-    if (ChatMgr::Ins) {
-        ChatMgr::Ins->CloseWithouSound();
-    }
+    MenuHooks::Social.CloseChatQuietly();
     for (const Ref<Node>& panel : OtherLayer->Children()) {
         panel->Destroy();
     }
     Open<Panel::GuildBattle>([roomId](const Ref<Node>& panel) {
-        panel->Get<GuildSceneMgr>()->ShowBattleRoomFromChat(roomId);
+        MenuHooks::Clan.ShowBattleRoom(panel, roomId);
         OpenScreens::Close(Screens::ActiveMatchDetail);
         OpenScreens::Close(Screens::ActiveMatchList);
     });
@@ -276,7 +269,7 @@ void MenuMgr::ChangeToPve() {
 void MenuMgr::ChangeToRank(bool isFriend) {
     Open<Panel::Rank>([isFriend](const Ref<Node>& panel) {
         if (isFriend) {
-            panel->Get<RankSceneMgr>()->ShowFriendRank();
+            MenuHooks::Social.ShowFriendRank(panel);
         }
     });
 }
@@ -298,8 +291,9 @@ Task<> MenuMgr::ICreateTeamBattle() {
         co_return;
     }
     OpenScreens::Close(Screens::ChooseBattleMode);
-    SwitchTo<Panel::NewTeamRoom>(
-        [answer](const Ref<Node>& panel) { panel->Get<TeamBattleMgr>()->Init(answer.player(), answer.roomid()); });
+    SwitchTo<Panel::NewTeamRoom>([answer](const Ref<Node>& panel) {
+        MenuHooks::Social.InitNewTeamRoom(panel, answer.player(), answer.roomid());
+    });
 }
 
 void MenuMgr::ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t roomId) {
@@ -308,7 +302,8 @@ void MenuMgr::ChangeToTeamBattle(const Msg::JoinTeamBattleRoomA& a, int64_t room
         panel->Destroy();
     }
     ClearDialog();
-    Open<Panel::JoinedTeamRoom>([a, roomId](const Ref<Node>& panel) { panel->Get<TeamBattleMgr>()->Init(a, roomId); });
+    Open<Panel::JoinedTeamRoom>(
+        [a, roomId](const Ref<Node>& panel) { MenuHooks::Social.InitJoinedTeamRoom(panel, a, roomId); });
 }
 
 void MenuMgr::ChangeToShips() {
@@ -325,19 +320,19 @@ void MenuMgr::ChangeToShipsDetail(int shipId) {
         ShipsDetailCamPanel->SetActive(true);
         MainCamPanel->SetActive(false);
         MainViewChanged.Raise(false);
-        panel->Get<ShipsDetailSceneMgr>()->Init(shipId);
+        MenuHooks::Fleet.InitShipDetail(panel, shipId);
     });
 }
 
 void MenuMgr::ChangeToShop(int index) {
     const bool isFromShopChest = GameData::OpenBoxType == RowOf(Panel::Shop).ChestFrom;
     const int opensAt = CfgMgr::Settings<Config::unlock_sys>()->shop();
-    if ((index == ShopSceneMgr::Diamonds && !GameConfig::ShowDiamond) || !Allows(Panel::Shop) ||
-        OpenScreens::IsInClanRoom() || GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < opensAt) {
+    if ((index == DiamondTab && !GameConfig::ShowDiamond) || !Allows(Panel::Shop) || OpenScreens::IsInClanRoom() ||
+        GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < opensAt) {
         return;
     }
     if (ShopMgr) {
-        ShopMgr->ChangeToIndex(index);
+        MenuHooks::Economy.ScrollShop(ShopMgr, index);
         return;
     }
     if (!isFromShopChest) {
@@ -360,20 +355,18 @@ Task<> MenuMgr::IGetShopInfos(int index) {
 }
 
 void MenuMgr::OpenShop(int index) {
-    SwitchTo<Panel::Shop>([this, index](const Ref<Node>& panel) {
-        ShopMgr = panel->Get<ShopSceneMgr>();
-        ShopMgr->SetIndex(index);
-    });
+    SwitchTo<Panel::Shop>(
+        [this, index](const Ref<Node>& panel) { ShopMgr = MenuHooks::Economy.InitShop(panel, index); });
 }
 
 void MenuMgr::ChangeToBattleReady(bool fromGuild, bool isSelfCreate, bool fromTeam) {
     OpenBattleReady<Panel::BattleReady>([=](const Ref<Node>&) {
         if (fromGuild) {
             OpenScreens::Hide(Screens::Guild);
-            BattleReadySceneMgr::Ins->FromGuild(isSelfCreate);
+            MenuHooks::Fleet.ReadyFromClan(isSelfCreate);
         } else if (fromTeam) {
             OpenScreens::Hide(Screens::TeamBattle);
-            BattleReadySceneMgr::Ins->FromTeamIn();
+            MenuHooks::Fleet.ReadyFromTeam();
         }
         OpenScreens::Close(Screens::Adventure);
         OpenScreens::Close(Screens::ChooseBattleMode);
@@ -387,27 +380,27 @@ void MenuMgr::ChangeToBattleReadyForce() {
 void MenuMgr::ChangeToBattleReady4ActiveMatch(int index) {
     OpenBattleReady<Panel::BattleReady4ActiveMatch>([index](const Ref<Node>&) {
         OpenScreens::Hide(Screens::ActiveMatchDetail);
-        BattleReadySceneMgr::Ins->FromActiveMatch(index);
+        MenuHooks::Fleet.ReadyFromMatch(index);
     });
 }
 
 void MenuMgr::ChangeToBattleReady4Boss() {
     OpenBattleReady<Panel::BattleReady4Boss>([](const Ref<Node>&) {
         OpenScreens::Hide(Screens::BossBattle);
-        BattleReadySceneMgr::Ins->FromGuildBoss();
+        MenuHooks::Fleet.ReadyFromClanBoss();
     });
 }
 
 void MenuMgr::ChangeToBattleReady4Pve() {
     OpenBattleReady<Panel::BattleReady4Pve>([](const Ref<Node>&) {
         OpenScreens::Hide(Screens::Pve);
-        BattleReadySceneMgr::Ins->FromPveIn();
+        MenuHooks::Fleet.ReadyFromPve();
     });
 }
 
 void MenuMgr::ChangeToBattleReady4Training() {
     OpenBattleReady<Panel::BattleReady4Training>([](const Ref<Node>& panel) {
-        BattleReadySceneMgr::Ins->FromTrainingIn();
+        MenuHooks::Fleet.ReadyFromTraining();
         CloseModeChoice(panel);
     });
 }

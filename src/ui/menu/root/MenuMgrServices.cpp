@@ -1,6 +1,7 @@
 #include "ui/menu/root/MenuMgrServices.h"
 
 #include "data/GameConfig.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/draw/Sprite.h"
 #include "ui/common/MenuServices.h"
@@ -42,6 +43,7 @@ public:
     void AnimationGetGold(const Ref<Node>& fromT, bool toC) override { Menu().AnimationGetGold(fromT, toC); }
     void AnimationGetToken(const Ref<Node>& fromT, bool toC) override { Menu().AnimationGetToken(fromT, toC); }
     Ref<Node> FlightLayer() const override { return Menu().MainPanel->Parent(); }
+    void ShowChestCamera(bool shown) override;
     Shared<Sprite> PlayerPicture() const override {
         return Menu().Avatar ? Menu().Avatar->GetSprite() : Shared<Sprite>();
     }
@@ -74,6 +76,12 @@ Callback<> MenuMgrServices::ShopOf(Currency currency) {
         return {menu, &MenuMgr::ToTokenShop};
     default:
         return {};
+    }
+}
+
+void MenuMgrServices::ShowChestCamera(bool shown) {
+    if (Menu().PCam) {
+        Menu().PCam->GetNode()->SetActive(shown);
     }
 }
 

@@ -15,11 +15,8 @@
 #include "engine/ui/controls/ToggleGroup.h"
 #include "net/MainClient.h"
 #include "rules/ChatRecord.h"
-#include "ui/clan/chat/ClanBoard.h"
-#include "ui/clan/chat/ClanTalkList.h"
-#include "ui/clan/membership/GuildInvitedItemUI.h"
-#include "ui/clan/rooms/ClanRoomLines.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/menu/hooks/ClanScreens.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/chat/ChatPopMgr.h"
 #include "ui/widgets/ChatLineView.h"
@@ -82,7 +79,6 @@ void ChatMgr::OnCreate() {
     Presence::Chat.ChangeSelectBtn.Join(this, &ChatMgr::ChangeSelectBtn);
     CdTime = CfgMgr::Settings<Config::game_config>()->world_chat_cd();
     MainClient::Ins->OnWorldChat.Join(this, &ChatMgr::OnMsgChat);
-    GuildInvitedItemUI::Refused.Join(this, &ChatMgr::ReloadList4);
     MainClient::Ins->OnInviteInfo.Join(this, &ChatMgr::OnInvite);
     PopMgr->ForceHidePop();
     ChangeSelectBtn(WorldTab);
@@ -124,11 +120,11 @@ void ChatMgr::ChangeSelectBtn(int index) {
     ChatPanel2->SetActive(index == ClanTab && HasClan());
     InvitePanel->SetActive(index == ClanTab && !HasClan());
     ChatPanel3->SetActive(index >= RequestsTab);
-    RoomLines->GetNode()->SetActive(index == RoomsTab);
-    Board->GetNode()->SetActive(index == RequestsTab);
+    RoomLines->SetActive(index == RoomsTab);
+    Board->SetActive(index == RequestsTab);
     WorldLines->Clear();
-    ClanLines->Clear();
-    Board->Clear();
+    MenuHooks::Clan.ClearTalk(ClanLines);
+    MenuHooks::Clan.ClearBoard(Board);
     if (index == WorldTab) {
         ReloadList();
         GameData::HasNewWorldMessage = false;
@@ -156,18 +152,18 @@ void ChatMgr::ReloadList() {
 
 void ChatMgr::ReloadList2() {
     if (ChatPanel2->Active()) {
-        ClanLines->Rebuild();
+        MenuHooks::Clan.RebuildTalk(ClanLines);
     }
 }
 
 void ChatMgr::ReloadList3(Msg::ClanChatType type) {
     if (type == Msg::CCT_BattleResult) {
-        if (RoomLines->GetNode()->ActiveInScene()) {
-            RoomLines->Rebuild();
+        if (RoomLines->ActiveInScene()) {
+            MenuHooks::Clan.RebuildRoomLines(RoomLines);
         }
         return;
     }
-    Board->Rebuild(type);
+    MenuHooks::Clan.RebuildBoard(Board, type);
 }
 
 void ChatMgr::ReloadList4() {
@@ -176,7 +172,7 @@ void ChatMgr::ReloadList4() {
 }
 
 void ChatMgr::CheckAllSelfItemDonateCd() {
-    Board->CheckAllSelfItemDonateCd();
+    MenuHooks::Clan.CheckBoardGifts(Board);
 }
 
 void ChatMgr::ShowWorldLine(ChatLineView& view, const MyWorldChat& line) {

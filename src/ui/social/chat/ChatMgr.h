@@ -5,12 +5,9 @@
 #include "protocol/msg.pb.h"
 
 class Button;
-class ClanBoard;
-class ClanTalkList;
 class ChatLineView;
 class ChatList;
 class ChatPopMgr;
-class ClanRoomLines;
 class LanguageLabel;
 class RecycledList;
 class TextInput;
@@ -76,15 +73,15 @@ private:
     Ref<TextInput> MessageInput;
     Ref<Button> SendBtn;
     Ref<Node> ChatPanel2;
-    Ref<ClanTalkList> ClanLines;
+    Ref<Node> ClanLines; ///< The clan's talk.
     Ref<TextInput> MessageInput2;
     Ref<Node> ChatPanel3;
-    Ref<ClanBoard> Board;
+    Ref<Node> Board; ///< The clan's board of requests.
     Ref<Node> InvitePanel;
     Ref<RecycledList> ListView;
     Ref<Node> NoInviteText;
     Ref<ChatPopMgr> PopMgr;
-    Ref<ClanRoomLines> RoomLines;
+    Ref<Node> RoomLines; ///< The clan's battle rooms.
 
     std::string TmpReplyName;
     int CdTime = 0;

@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/social/RowParity.h"
 #include "ui/social/SocialRows.h"
 #include "ui/social/chat/FriendChatMgr.h"
 #include "ui/social/friends/FriendsUIMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/FriendState.h"
+#include "ui/widgets/RowParity.h"
 
 #include <algorithm>
 

@@ -13,12 +13,12 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/RowParity.h"
 #include "ui/social/SocialRows.h"
 #include "ui/social/chat/FriendChatMgr.h"
 #include "ui/social/friends/FriendsUIMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/FriendState.h"
+#include "ui/widgets/RowParity.h"
 
 #include <algorithm>
 

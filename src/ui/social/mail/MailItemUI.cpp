@@ -10,8 +10,8 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/RowParity.h"
 #include "ui/social/mail/MailSceneMgr.h"
+#include "ui/widgets/RowParity.h"
 
 REGISTER(MailItemUI);
 

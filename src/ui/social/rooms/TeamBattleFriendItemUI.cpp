@@ -16,13 +16,13 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/RowParity.h"
 #include "ui/social/SocialRows.h"
 #include "ui/social/rooms/RoomTips.h"
 #include "ui/social/rooms/TeamBattleFriendListMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/FriendState.h"
+#include "ui/widgets/RowParity.h"
 
 #include <cmath>
 

@@ -24,11 +24,11 @@
 #include "ui/menu/match/WaitBattleBeginMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/rooms/ApplyJoinTeamDialogMgr.h"
-#include "ui/social/rooms/RoomSeat.h"
 #include "ui/social/rooms/TeamBattleFriendListMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/ChatLineView.h"
 #include "ui/widgets/ChatList.h"
+#include "ui/widgets/RoomSeat.h"
 
 REGISTER(TeamBattleMgr);
 

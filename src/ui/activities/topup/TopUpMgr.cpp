@@ -1,8 +1,9 @@
-#include "ui/economy/purchases/TopUpMgr.h"
+#include "ui/activities/topup/TopUpMgr.h"
 
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "data/ServerValues.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
@@ -41,6 +42,8 @@ Ref<ActivityPanelDialog> HostingDialog(Node& panel) {
 
 void TopUpMgr::OnCreate() {
     Ins = this;
+    Presence::TopUp.Enter(this);
+    Presence::TopUp.CheckState.Join(this, &TopUpMgr::CheckState);
 }
 
 // The activity centre initialises its panel itself; the dialog's panel does so here.

@@ -1,4 +1,4 @@
-#include "ui/activities/tasks/ChestPreviewDialog.h"
+#include "ui/widgets/ChestPreviewDialog.h"
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "ui/menu/root/MenuMgr.h"
+#include "ui/common/MenuServices.h"
 #include "ui/widgets/ChestLight.h"
 
 REGISTER(ChestPreviewDialog);
@@ -37,8 +37,13 @@ void ShowRate(Text& rate, const std::string& value) {
 } // namespace
 
 void ChestPreviewDialog::OnDestroy() {
-    if (UsesChestCamera && MenuMgr::Ins && MenuMgr::Ins->PCam) {
-        MenuMgr::Ins->PCam->GetNode()->SetActive(false);
+    ShowChestCamera(false);
+}
+
+void ChestPreviewDialog::ShowChestCamera(bool shown) const {
+    MenuServices* menu = MenuServices::Current();
+    if (UsesChestCamera && menu) {
+        menu->ShowChestCamera(shown);
     }
 }
 
@@ -47,9 +52,7 @@ void ChestPreviewDialog::ShowContents(int chestId) {
 }
 
 void ChestPreviewDialog::ShowContents(int chestId, int arenaLevel) {
-    if (UsesChestCamera && MenuMgr::Ins && MenuMgr::Ins->PCam) {
-        MenuMgr::Ins->PCam->GetNode()->SetActive(true);
-    }
+    ShowChestCamera(true);
     const auto chest = CfgMgr::GetRecordById<Config::chest>(chestId);
     if (!chest) {
         Log::Warning("The preview has no chest {}", chestId);

@@ -36,6 +36,7 @@ private:
             Actions(ShowTips, Close));
 
     void ShowGuaranteed(const std::array<int, 3>& least);
+    void ShowChestCamera(bool shown) const;
 
     // Without guaranteed pieces.
     Ref<Text> CardNum;

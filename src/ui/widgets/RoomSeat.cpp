@@ -1,4 +1,4 @@
-#include "ui/social/rooms/RoomSeat.h"
+#include "ui/widgets/RoomSeat.h"
 
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"

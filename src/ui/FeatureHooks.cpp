@@ -1,0 +1,17 @@
+#include "ui/FeatureHooks.h"
+
+#include "ui/activities/ActivitiesHooks.h"
+#include "ui/clan/ClanHooks.h"
+#include "ui/economy/EconomyHooks.h"
+#include "ui/fleet/FleetHooks.h"
+#include "ui/menu/hooks/Hook.h"
+#include "ui/social/SocialHooks.h"
+
+void FillFeatureHooks() {
+    FillActivitiesHooks();
+    FillClanHooks();
+    FillEconomyHooks();
+    FillFleetHooks();
+    FillSocialHooks();
+    AnyHook::ReportUnfilled();
+}

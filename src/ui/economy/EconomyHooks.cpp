@@ -1,0 +1,42 @@
+#include "ui/economy/EconomyHooks.h"
+
+#include "ui/economy/chests/OpenBoxDialogMgr.h"
+#include "ui/economy/shop/DailyPartsDialogMgr.h"
+#include "ui/economy/shop/ShopSceneMgr.h"
+#include "ui/economy/vip/VipDialogMgr.h"
+#include "ui/menu/hooks/EconomyScreens.h"
+
+namespace {
+
+void FillChestHooks(EconomyScreens& hooks) {
+    hooks.InitChestDialog.Fill(
+        [](const Ref<Node>& dialog, int index) { dialog->Get<OpenBoxDialogMgr>()->Init(index); });
+    hooks.CloseChestDialogQuietly.Fill([] {
+        if (OpenBoxDialogMgr::Ins) {
+            OpenBoxDialogMgr::Ins->CloseWithoutSound();
+        }
+    });
+}
+
+void FillVipHooks(EconomyScreens& hooks) {
+    hooks.InitVipClaim.Fill(
+        [](const Ref<Node>& dialog) { dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ClaimView); });
+    hooks.InitVipShop.Fill(
+        [](const Ref<Node>& dialog) { dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ShopView()); });
+}
+
+} // namespace
+
+void FillEconomyHooks() {
+    EconomyScreens& hooks = MenuHooks::Economy;
+    FillChestHooks(hooks);
+    FillVipHooks(hooks);
+    hooks.InitDailyParts.Fill(
+        [](const Ref<Node>& dialog, int shipId) { dialog->Get<DailyPartsDialogMgr>()->Init(shipId); });
+    hooks.InitShop.Fill([](const Ref<Node>& panel, int index) {
+        const Ref<ShopSceneMgr> shop = panel->Get<ShopSceneMgr>();
+        shop->SetIndex(index);
+        return shop;
+    });
+    hooks.ScrollShop.Fill([](const Ref<ShopSceneMgr>& shop, int index) { shop->ChangeToIndex(index); });
+}

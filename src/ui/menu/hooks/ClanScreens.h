@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "protocol/msg.pb.h"
+#include "ui/menu/hooks/Hook.h"
+
+/// What the menu, and the screens that stand below the clan's, ask of the clan's screens.
+struct ClanScreens {
+    /// Shows the clan boss that the server has just sent on his page.
+    Hook<void(const Ref<Node>& panel, const Msg::GetClanBossInfoA& boss)> InitBoss{"InitBoss"};
+    /// Shows the clan's battle rooms on the clan scene, and joins that room unless it is 0.
+    Hook<void(const Ref<Node>& panel, std::int64_t roomId)> ShowBattleRoom{"ShowBattleRoom"};
+
+    // The chat dialog's clan tabs, which hold the clan's own lists: its talk, its board of requests and its rooms
+
+    Hook<void(const Ref<Node>& talk)> ClearTalk{"ClearTalk"};
+    Hook<void(const Ref<Node>& talk)> RebuildTalk{"RebuildTalk"};
+    Hook<void(const Ref<Node>& board)> ClearBoard{"ClearBoard"};
+    /// Rebuilds the board with the clan's entries of that kind, if it is on screen.
+    Hook<void(const Ref<Node>& board, Msg::ClanChatType kind)> RebuildBoard{"RebuildBoard"};
+    /// Each request row of the board re-checks whether the player rests after a gift.
+    Hook<void(const Ref<Node>& board)> CheckBoardGifts{"CheckBoardGifts"};
+    Hook<void(const Ref<Node>& rooms)> RebuildRoomLines{"RebuildRoomLines"};
+};
+
+namespace MenuHooks {
+inline ClanScreens Clan;
+} // namespace MenuHooks
