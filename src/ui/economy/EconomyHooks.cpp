@@ -6,6 +6,11 @@
 #include "ui/economy/vip/VipDialogMgr.h"
 #include "ui/menu/hooks/EconomyScreens.h"
 
+// The menu opens the shop at these panels by their index.
+static_assert(static_cast<int>(GoldTab) == ShopSceneMgr::Gold);
+static_assert(static_cast<int>(DiamondTab) == ShopSceneMgr::Diamonds);
+static_assert(static_cast<int>(TokenTab) == ShopSceneMgr::Tokens);
+
 namespace {
 
 void FillChestHooks(EconomyScreens& hooks) {
