@@ -64,12 +64,14 @@ public:
     struct BattleReadyRecord : ScreenPresence {
         Signal<int64_t> DestroyById;
         Signal<> ForceBackMain;
+        Signal<> AutoBackGuild;
     };
 
     struct ChatRecord : ScreenPresence {
         Signal<> CheckDots;
         Signal<> CheckHasClan;
         Signal<int> ChangeSelectBtn;
+        Signal<> ReloadList; ///< The chat filters changed: list the world's lines anew.
     };
 
     struct FriendsRecord : ScreenPresence {

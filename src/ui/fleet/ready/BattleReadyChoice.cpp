@@ -4,7 +4,6 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/ScrollView.h"
-#include "ui/fleet/ShipTitle.h"
 #include "ui/fleet/crew/CrewFormPicker.h"
 #include "ui/fleet/ready/BattleReadyCaptainUI.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
@@ -12,6 +11,7 @@
 #include "ui/fleet/ready/ChangeCaptainSceneMgr.h"
 #include "ui/fleet/ready/ShipRatingsUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ShipTitle.h"
 
 namespace {
 

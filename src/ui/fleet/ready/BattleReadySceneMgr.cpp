@@ -54,6 +54,7 @@ void BattleReadySceneMgr::OnCreate() {
     Presence::BattleReady.Enter(this);
     Presence::BattleReady.DestroyById.Join(this, &BattleReadySceneMgr::DestroyById);
     Presence::BattleReady.ForceBackMain.Join(this, &BattleReadySceneMgr::ForceBackMain);
+    Presence::BattleReady.AutoBackGuild.Join(this, &BattleReadySceneMgr::AutoBackGuild);
     MenuMgr::Ins->SetCapainCanTouch(true);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/ShipTitle.h"
+#include "ui/widgets/ShipTitle.h"
 
 REGISTER(ActiveMatchCardUI);
 

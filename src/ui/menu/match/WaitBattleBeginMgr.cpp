@@ -12,7 +12,6 @@
 #include "net/AskUntilAnswered.h"
 #include "platform/device/ShareMediator.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(WaitBattleBeginMgr);
@@ -121,8 +120,8 @@ Task<> WaitBattleBeginMgr::ICancel() {
         co_return;
     }
     Dismiss();
-    if (RoomId != 0 && BattleReadySceneMgr::Ins) {
-        BattleReadySceneMgr::Ins->AutoBackGuild();
+    if (RoomId != 0) {
+        Presence::BattleReady.AutoBackGuild.Raise();
     }
 }
 

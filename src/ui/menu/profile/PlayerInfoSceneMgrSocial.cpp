@@ -12,7 +12,7 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/friends/FriendTips.h"
+#include "ui/widgets/FriendTips.h"
 #include "ui/social/friends/MakeFriendsUIMgr.h"
 #include "ui/widgets/ClanJobLabel.h"
 

@@ -1,13 +1,14 @@
 #include "ui/menu/settings/ChatInfoSettingMgr.h"
 
+#include "assets/SoundMgr.h"
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
-#include "ui/social/chat/ChatMgr.h"
 
 REGISTER(ChatInfoSettingMgr);
 
@@ -40,9 +41,7 @@ void ChatInfoSettingMgr::BtnOnclick() {
         }
     }
     GameData::SaveChatIgnore();
-    if (ChatMgr::Ins) {
-        ChatMgr::Ins->ReloadList();
-    }
+    Presence::Chat.ReloadList.Raise();
     CloseAnim();
 }
 

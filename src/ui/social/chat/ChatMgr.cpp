@@ -77,6 +77,7 @@ void ChatMgr::OnCreate() {
     Presence::Chat.CheckDots.Join(this, &ChatMgr::CheckDots);
     Presence::Chat.CheckHasClan.Join(this, &ChatMgr::CheckHasClan);
     Presence::Chat.ChangeSelectBtn.Join(this, &ChatMgr::ChangeSelectBtn);
+    Presence::Chat.ReloadList.Join(this, &ChatMgr::ReloadList);
     CdTime = CfgMgr::Settings<Config::game_config>()->world_chat_cd();
     MainClient::Ins->OnWorldChat.Join(this, &ChatMgr::OnMsgChat);
     MainClient::Ins->OnInviteInfo.Join(this, &ChatMgr::OnInvite);

@@ -11,10 +11,10 @@
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/social/SocialRows.h"
-#include "ui/social/friends/FriendTips.h"
 #include "ui/social/friends/MakeFriendsUIMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 #include "ui/widgets/FriendState.h"
+#include "ui/widgets/FriendTips.h"
 #include "ui/widgets/RowParity.h"
 
 REGISTER(MakeFriendsItemUI);

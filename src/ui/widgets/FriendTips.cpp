@@ -1,6 +1,6 @@
-#include "ui/social/friends/FriendTips.h"
+#include "ui/widgets/FriendTips.h"
 
-#include "ui/menu/root/MenuMgr.h"
+#include "ui/common/MenuServices.h"
 
 #include <map>
 #include <string_view>
@@ -14,8 +14,9 @@ void Show(Msg::MakeFriendA::Rlt result) {
         {Msg::MakeFriendA::Err_TaFriendsFull, "[[ta_friends_full_tips]]"},
         {Msg::MakeFriendA::Err_FriendsFull, "[[friends_full_tips]]"},
     };
-    if (tips.contains(result)) {
-        MenuMgr::Ins->ShowTips(tips.at(result));
+    MenuServices* menu = MenuServices::Current();
+    if (menu && tips.contains(result)) {
+        menu->ShowTips(tips.at(result));
     }
 }
 
