@@ -6,19 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/holiday/HolidayOfferTemplates.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/SaleTitle.h"
 
 REGISTER(HolidayPromotionDialogMgr);
-
-Color HolidayPromotionDialogMgr::ColorOf(const google::protobuf::RepeatedField<float>& channels) {
-    const auto channel = [&](int index) { return index < channels.size() ? channels.Get(index) : 1.0f; };
-    return {channel(0), channel(1), channel(2), 1};
-}
 
 void HolidayPromotionDialogMgr::OnCreate() {
     Ins = this;
@@ -35,10 +30,7 @@ void HolidayPromotionDialogMgr::Init(int id) {
         CloseAnim("");
         return;
     }
-    Title->UpdateValue(sale->big_title_key());
-    const Ref<Text> title = Title->GetText();
-    title->SetColor(ColorOf(sale->font_color()));
-    title->OutlineColor = ColorOf(sale->strokes_color());
+    ShowSaleTitle(*Title, *sale);
     if (Asset::Ins) {
         Asset::Ins->ChangeHolidaySprAndSize(ContentBg, sale->image_bg_name());
         Asset::Ins->SafeChangeHolidaySpr(BgBig, sale->image_dialog_bg_name(), false);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/core/maths/Color.h"
 #include "ui/common/BaseDialog.h"
 
-#include <google/protobuf/repeated_field.h>
 #include <vector>
 
 class Image;
@@ -14,9 +12,6 @@ class LanguageLabel;
 class HolidayPromotionDialogMgr : public BaseDialog {
 public:
     static inline Ref<HolidayPromotionDialogMgr> Ins;
-
-    /// A title colour of a sale's row: red, green and blue from 0 to 1, opaque. A channel that the row lacks is full.
-    static Color ColorOf(const google::protobuf::RepeatedField<float>& channels);
 
     void Init(int id);
     /// Ignored while it opens or closes.

@@ -13,6 +13,7 @@
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/OfferClock.h"
+#include "ui/widgets/SaleTitle.h"
 
 namespace {
 
@@ -140,10 +141,7 @@ void MainSceneMgr::ShowHolidayPromotion(const Msg::HolidayPromotion& offer) {
     Asset::Ins->SafeChangeHolidaySpr(isChest ? chest : goods, isChest ? "holiday_chest_icon" : "holiday_promotion_icon",
                                      false);
 
-    const Ref<LanguageLabel> name = HolidayPromotionBtn->Find<LanguageLabel>("Name");
-    name->UpdateValue(row->big_title_key());
-    name->GetText()->SetColor(HolidayPromotionDialogMgr::ColorOf(row->font_color()));
-    name->GetText()->OutlineColor = HolidayPromotionDialogMgr::ColorOf(row->strokes_color());
+    ShowSaleTitle(*HolidayPromotionBtn->Find<LanguageLabel>("Name"), *row);
 }
 
 void MainSceneMgr::ShowShopPromotion(const Msg::ShopPromotion& offer) {
