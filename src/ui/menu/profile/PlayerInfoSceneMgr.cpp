@@ -1,5 +1,6 @@
 #include "ui/menu/profile/PlayerInfoSceneMgr.h"
 
+#include "assets/SoundMgr.h"
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
@@ -14,7 +15,6 @@
 #include "protocol/Common.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/vip/VipDialogMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AvatarMgr.h"
@@ -122,12 +122,10 @@ void PlayerInfoSceneMgr::ShowRename() {
     MenuMgr::Ins->ShowDialog("ModifyInfoPanel");
 }
 
+// The menu's own way to the card plays the sound.
 void PlayerInfoSceneMgr::ToVipShop() {
-    Audio::Play(SoundMgr::ButtonOn);
     GetNode()->Destroy();
-    if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("VipDialog")) {
-        dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ShopView());
-    }
+    MenuMgr::Ins->ToVipShop();
 }
 
 void PlayerInfoSceneMgr::ShowSetting() {
