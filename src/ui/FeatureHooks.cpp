@@ -4,6 +4,7 @@
 #include "ui/clan/ClanHooks.h"
 #include "ui/economy/EconomyHooks.h"
 #include "ui/fleet/FleetHooks.h"
+#include "ui/guide/GuideHooks.h"
 #include "ui/menu/hooks/Hook.h"
 #include "ui/social/SocialHooks.h"
 
@@ -12,6 +13,7 @@ void FillFeatureHooks() {
     FillClanHooks();
     FillEconomyHooks();
     FillFleetHooks();
+    FillGuideHooks();
     FillSocialHooks();
     AnyHook::ReportUnfilled();
 }

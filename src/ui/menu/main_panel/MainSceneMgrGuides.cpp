@@ -9,11 +9,12 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TopInfoMgr.h"
-#include "ui/guide/menu/Guide4MainMgr.h"
+#include "ui/menu/hooks/GuideScreens.h"
 #include "ui/menu/main_panel/ChestSlotUI.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/OpenScreens.h"
 #include "ui/menu/root/Unlocks.h"
+#include "ui/widgets/MenuGuide.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ Ref<Node> MainSceneMgr::ChestTarget(int slot) const {
 }
 
 void MainSceneMgr::CheckGuide() {
-    if (!GameData::MyPlayerInfo || GameData::MyPlayerInfo->isNewUpgrade || Guide4MainMgr::Ins || !GetNode()->Active() ||
-        NeedCheckGuide14) {
+    if (!GameData::MyPlayerInfo || GameData::MyPlayerInfo->isNewUpgrade || OpenScreens::Exists(Screens::MenuGuide) ||
+        !GetNode()->Active() || NeedCheckGuide14) {
         return;
     }
     // A panel that covers the menu brings it back on closing, which looks again; one still on its way may not come.
@@ -178,12 +179,10 @@ bool MainSceneMgr::StartGuide(int type) {
     if (!start.Runs) {
         return false;
     }
-    const Ref<Guide4MainMgr> guide = GetGuidMgr();
-    guide->SetShipId(start.ShipId);
-    guide->SetCaptainId(start.CaptainId);
-    guide->Begin(type, start.Target && start.Target->Get<Rect>() ? start.Target : nullptr);
-    if (type == ShipLvUpGuide && guide) {
-        guide->SetTempTarget(MenuMgr::Ins->TopMgr->BackBtn);
+    const Ref<Node> target = start.Target && start.Target->Get<Rect>() ? start.Target : nullptr;
+    MenuHooks::Guide.BeginMenuGuide(GetGuidMgr(), type, target, start.ShipId, start.CaptainId);
+    if (type == ShipLvUpGuide) {
+        MenuGuide::SetTempTarget(MenuMgr::Ins->TopMgr->BackBtn);
     }
     return true;
 }
@@ -194,13 +193,13 @@ Ref<Guide4MainMgr> MainSceneMgr::GetGuidMgr() {
     overlay->SetSiblingIndex(MenuMgr::Ins->DialogPanel->SiblingIndex());
     overlay->Get<Rect>()->SetLocalPosition(Vec2(0));
     OpenScreens::Enter(Screens::MenuGuide, overlay);
-    return overlay->Get<Guide4MainMgr>();
+    return MenuHooks::Guide.MenuGuideOf(overlay);
 }
 
 void MainSceneMgr::ForceCheckGuide14() {
     NeedCheckGuide14 = false;
     if (const int slot = CheckNewChest2()) {
-        GetGuidMgr()->Begin(SecondChestGuide, ChestTarget(slot));
+        MenuHooks::Guide.BeginMenuGuide(GetGuidMgr(), SecondChestGuide, ChestTarget(slot), 0, 0);
     } else if (!MenuMgr::Ins->HasOpenDialog()) {
         CheckShowOtherAccountTips();
     }
@@ -209,7 +208,7 @@ void MainSceneMgr::ForceCheckGuide14() {
 Task<> MainSceneMgr::ICompleteGuide(int index) {
     co_await MainClient::Ins->CompleteGuide(index);
     // The report ends the player's guide, which may by now be another one that has started meanwhile.
-    if (Guide4MainMgr::Ins) {
+    if (OpenScreens::Exists(Screens::MenuGuide)) {
         GameData::IsGuide = true;
     }
 }
