@@ -4,6 +4,7 @@
 #include "ui/activities/matches/ActiveMatchDetailMgr.h"
 #include "ui/activities/matches/ActiveMatchRewardMgr.h"
 #include "ui/activities/prompts/NoticeMgr.h"
+#include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/menu/hooks/ActivitiesScreens.h"
 
 namespace {
@@ -33,4 +34,8 @@ void FillActivitiesHooks() {
     hooks.InitMatchReward.Fill([](const Ref<Node>& panel, int index, const Msg::ActiveMatchRewardInfoA& answer) {
         panel->Get<ActiveMatchRewardMgr>()->Init(index, answer);
     });
+    hooks.InitOperatorPrompt.Fill(
+        [](const Ref<Node>& dialog, const std::string& title, const std::string& content, bool needLogout) {
+            dialog->Get<YiriPromptMgr>()->Init(title, content, needLogout);
+        });
 }

@@ -4,6 +4,7 @@
 #include "ui/clan/chat/ClanBoard.h"
 #include "ui/clan/chat/ClanTalkList.h"
 #include "ui/clan/host/GuildSceneMgr.h"
+#include "ui/clan/membership/InviteMgr.h"
 #include "ui/clan/rooms/ClanRoomLines.h"
 #include "ui/menu/hooks/ClanScreens.h"
 
@@ -30,4 +31,5 @@ void FillClanHooks() {
     hooks.ShowBattleRoom.Fill([](const Ref<Node>& panel, std::int64_t roomId) {
         panel->Get<GuildSceneMgr>()->ShowBattleRoomFromChat(roomId);
     });
+    hooks.IsInviting.Fill([] { return static_cast<bool>(InviteMgr::Ins); });
 }

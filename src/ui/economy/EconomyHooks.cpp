@@ -1,6 +1,8 @@
 #include "ui/economy/EconomyHooks.h"
 
 #include "ui/economy/chests/OpenBoxDialogMgr.h"
+#include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
+#include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/economy/vip/VipDialogMgr.h"
@@ -30,6 +32,10 @@ void FillVipHooks(EconomyScreens& hooks) {
         [](const Ref<Node>& dialog) { dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ShopView()); });
 }
 
+int PromotionType(PromotionKind kind) {
+    return kind == PromotionKind::TokenPack ? PromotionDialogMgr::TokenPack : PromotionDialogMgr::ShopPromotion;
+}
+
 } // namespace
 
 void FillEconomyHooks() {
@@ -44,4 +50,9 @@ void FillEconomyHooks() {
         return shop;
     });
     hooks.ScrollShop.Fill([](const Ref<ShopSceneMgr>& shop, int index) { shop->ChangeToIndex(index); });
+    hooks.InitPromotion.Fill([](const Ref<Node>& dialog, PromotionKind kind, int index) {
+        dialog->Get<PromotionDialogMgr>()->Init(PromotionType(kind), index);
+    });
+    hooks.InitHolidayPromotion.Fill(
+        [](const Ref<Node>& dialog, int id) { dialog->Get<HolidayPromotionDialogMgr>()->Init(id); });
 }

@@ -22,4 +22,5 @@ void FillFleetHooks() {
     hooks.ReadyFromClanBoss.Fill([] { Ready().FromGuildBoss(); });
     hooks.ReadyFromPve.Fill([] { Ready().FromPveIn(); });
     hooks.ReadyFromTraining.Fill([] { Ready().FromTrainingIn(); });
+    hooks.IsShipDetailAnimating.Fill([] { return ShipsDetailSceneMgr::Ins && ShipsDetailSceneMgr::Ins->IsAnimation; });
 }

@@ -2,9 +2,22 @@
 
 #include "ui/menu/hooks/SocialScreens.h"
 #include "ui/social/chat/ChatMgr.h"
+#include "ui/social/friends/MakeFriendsUIMgr.h"
 #include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/social/rooms/InviteJoinTeamDialogMgr.h"
 #include "ui/social/rooms/TeamBattleMgr.h"
+
+namespace {
+
+void MarkFriendAsked(std::int64_t playerId) {
+    const Ref<MakeFriendsUIMgr> search = MakeFriendsUIMgr::Ins;
+    if (search && search->GetNode()->Active()) {
+        search->HasDeal[playerId] = true;
+        search->RefreshList();
+    }
+}
+
+} // namespace
 
 void FillSocialHooks() {
     SocialScreens& hooks = MenuHooks::Social;
@@ -22,4 +35,5 @@ void FillSocialHooks() {
     hooks.InitTeamInvitation.Fill([](const Ref<Node>& dialog, std::int64_t roomId, const std::string& host) {
         dialog->Get<InviteJoinTeamDialogMgr>()->Init(roomId, host);
     });
+    hooks.MarkFriendAsked.Fill(&MarkFriendAsked);
 }

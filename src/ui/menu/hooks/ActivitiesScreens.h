@@ -27,6 +27,11 @@ struct ActivitiesScreens {
     /// Lets the sea monster's reward fly from the idle rewards' dialog.
     Hook<void(const Ref<Node>& dialog, const Msg::GetKillSeaMonsterRewardsA& answer)> InitSeaMonsterReward{
         "InitSeaMonsterReward"};
+
+    // The main panel
+    /// Shows a message of the operator, as it stands, on "YiriPrompt"; its button logs out when `needLogout`.
+    Hook<void(const Ref<Node>& dialog, const std::string& title, const std::string& content, bool needLogout)>
+        InitOperatorPrompt{"InitOperatorPrompt"};
 };
 
 namespace MenuHooks {

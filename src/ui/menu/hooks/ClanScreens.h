@@ -21,6 +21,10 @@ struct ClanScreens {
     /// Each request row of the board re-checks whether the player rests after a gift.
     Hook<void(const Ref<Node>& board)> CheckBoardGifts{"CheckBoardGifts"};
     Hook<void(const Ref<Node>& rooms)> RebuildRoomLines{"RebuildRoomLines"};
+
+    // The profile
+    /// Whether the dialog that invites players into the clan is open.
+    Hook<bool()> IsInviting{"IsInviting"};
 };
 
 namespace MenuHooks {

@@ -8,6 +8,9 @@ class ShopSceneMgr;
 /// The shop's panels that the menu opens it at, by their index.
 enum ShopTab { GoldTab = 3, DiamondTab, TokenTab };
 
+/// What "PromotionDialog" shows: a shop promotion by its index, or the first-purchase offer of a token pack by its id.
+enum class PromotionKind { ShopPromotion, TokenPack };
+
 /// What the menu asks of the screens of the economy: the shop, the chests and the purchases.
 struct EconomyScreens {
     /// Fills the shop that has just been opened, scrolled to that panel, and gives its manager.
@@ -26,6 +29,12 @@ struct EconomyScreens {
     Hook<void(const Ref<Node>& dialog)> InitVipClaim{"InitVipClaim"};
     /// Shows the monthly card as the shop offers it: to buy, or as bought.
     Hook<void(const Ref<Node>& dialog)> InitVipShop{"InitVipShop"};
+
+    // The main panel
+    /// Shows a promotion of that kind on "PromotionDialog".
+    Hook<void(const Ref<Node>& dialog, PromotionKind kind, int index)> InitPromotion{"InitPromotion"};
+    /// Shows the holiday sale of that `Config::onsale` id on "HolidayPromotionDialog".
+    Hook<void(const Ref<Node>& dialog, int id)> InitHolidayPromotion{"InitHolidayPromotion"};
 };
 
 namespace MenuHooks {

@@ -15,6 +15,10 @@ struct FleetScreens {
     Hook<void()> ReadyFromClanBoss{"ReadyFromClanBoss"};
     Hook<void()> ReadyFromPve{"ReadyFromPve"};
     Hook<void()> ReadyFromTraining{"ReadyFromTraining"};
+
+    // The showroom
+    /// Whether the ship's details are open and playing an animation of their own, which a tap on the ship waits for.
+    Hook<bool()> IsShipDetailAnimating{"IsShipDetailAnimating"};
 };
 
 namespace MenuHooks {

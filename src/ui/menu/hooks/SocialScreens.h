@@ -22,6 +22,10 @@ struct SocialScreens {
     /// Shows the invitation of that player into his team room.
     Hook<void(const Ref<Node>& dialog, std::int64_t roomId, const std::string& host)> InitTeamInvitation{
         "InitTeamInvitation"};
+
+    // The profile
+    /// The player was asked for friendship: the search for players, while it shows, marks him so and redraws.
+    Hook<void(std::int64_t playerId)> MarkFriendAsked{"MarkFriendAsked"};
 };
 
 namespace MenuHooks {

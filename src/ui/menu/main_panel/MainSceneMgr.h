@@ -10,6 +10,7 @@
 #include <vector>
 
 class ChestSlotUI;
+enum class PromotionKind;
 class Guide4MainMgr;
 class Image;
 class LanguageLabel;
@@ -213,7 +214,7 @@ private:
     void CheckShowBpActive();
     void CheckShowPromotionDialog();
     void ShowWeightedPromotion();
-    void ShowPromotionPopUp(int kind, int index);
+    void ShowPromotionPopUp(PromotionKind kind, int index);
     void CheckShowInviteTeamBattle();
     void CheckShowTraining();
     bool StartGuide(int type);

@@ -10,12 +10,10 @@
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "rules/PassLevels.h"
-#include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
-#include "ui/economy/promotions/PromotionDialogMgr.h"
-#include "ui/economy/vip/VipDialogMgr.h"
-#include "ui/guide/TrainingBtnMgr.h"
+#include "ui/menu/hooks/ActivitiesScreens.h"
+#include "ui/menu/hooks/EconomyScreens.h"
+#include "ui/menu/hooks/GuideScreens.h"
 #include "ui/menu/level_up/PlayerLvUpMgr.h"
 #include "ui/menu/root/CloseWatch.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -48,7 +46,7 @@ template <class Message>
 Ref<Node> ShowOperatorMessage(Shared<Message>& pending, bool needLogout) {
     const Shared<Message> message = std::exchange(pending, nullptr);
     const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("YiriPrompt");
-    dialog->Get<YiriPromptMgr>()->Init(message->title(), message->msg(), needLogout);
+    MenuHooks::Activities.InitOperatorPrompt(dialog, message->title(), message->msg(), needLogout);
     MorvanePlugin::Instance()->ReportSelvan(message->serial());
     return dialog;
 }
@@ -206,7 +204,7 @@ Task<> MainSceneMgr::IGetSeasonChangeInfo() {
 
 void MainSceneMgr::CheckShowVipReward() {
     if (const Ref<Node> dialog = PopUp("VipDialog", GameData::MyPlayerInfo->vipRewardNum > 0)) {
-        dialog->Get<VipDialogMgr>()->Init(VipDialogMgr::ClaimView);
+        MenuHooks::Economy.InitVipClaim(dialog);
     }
 }
 
@@ -296,7 +294,7 @@ void MainSceneMgr::CheckShowPromotionDialog() {
     if (const auto holidays = LiveHolidayPromotions(); isUnlocked && !holidays.empty()) {
         const int picked = holidays.at(Random::Range(0, std::ssize(holidays)))->id();
         if (const Ref<Node> dialog = PopUp("HolidayPromotionDialog")) {
-            dialog->Get<HolidayPromotionDialogMgr>()->Init(picked);
+            MenuHooks::Economy.InitHolidayPromotion(dialog, picked);
         }
     } else if (isUnlocked &&
                HappensAtRate(GameData::IsBackFormBattle ? rates->come_back_rate() : rates->login_rate())) {
@@ -325,16 +323,16 @@ void MainSceneMgr::ShowWeightedPromotion() {
     if (roll < card) {
         PopUp("SubscribeDialog");
     } else if (roll < card + tokenPack) {
-        ShowPromotionPopUp(PromotionDialogMgr::TokenPack, Random::Pick(GameData::HasDoubleToken));
+        ShowPromotionPopUp(PromotionKind::TokenPack, Random::Pick(GameData::HasDoubleToken));
     } else {
-        ShowPromotionPopUp(PromotionDialogMgr::ShopPromotion, Random::Pick(PormotionTmpList)->index());
+        ShowPromotionPopUp(PromotionKind::ShopPromotion, Random::Pick(PormotionTmpList)->index());
     }
 }
 
 // The popup moves the pop-ups on as it closes, unless it leads to the shop.
-void MainSceneMgr::ShowPromotionPopUp(int kind, int index) {
+void MainSceneMgr::ShowPromotionPopUp(PromotionKind kind, int index) {
     if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionDialog")) {
-        dialog->Get<PromotionDialogMgr>()->Init(kind, index);
+        MenuHooks::Economy.InitPromotion(dialog, kind, index);
     } else {
         Advance();
     }
@@ -358,6 +356,6 @@ void MainSceneMgr::CheckShowInviteTeamBattle() {
 void MainSceneMgr::CheckShowTraining() {
     if (!GameData::MyPlayerInfo->isNewUpgrade && GameData::WeeklyRankRewards.empty() &&
         !Unlocks::HasFinishedTraining() && !OpenScreens::Exists(Screens::MenuGuide)) {
-        TrainingBtnMgr::ShowBoxDialog();
+        MenuHooks::Guide.ShowTrainingBox();
     }
 }

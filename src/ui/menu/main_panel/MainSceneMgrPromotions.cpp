@@ -7,8 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
-#include "ui/economy/promotions/PromotionDialogMgr.h"
+#include "ui/menu/hooks/EconomyScreens.h"
 #include "ui/menu/main_panel/Countdown.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
@@ -175,8 +174,8 @@ void MainSceneMgr::ToShowPromotion() {
     if (CurPromotionIndex < PormotionTmpList.size()) {
         Audio::Play(SoundMgr::ButtonOn);
         if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("PromotionDialog")) {
-            dialog->Get<PromotionDialogMgr>()->Init(PromotionDialogMgr::ShopPromotion,
-                                                    PormotionTmpList[CurPromotionIndex]->index());
+            MenuHooks::Economy.InitPromotion(dialog, PromotionKind::ShopPromotion,
+                                             PormotionTmpList[CurPromotionIndex]->index());
         }
     }
 }
@@ -185,7 +184,7 @@ void MainSceneMgr::ToShowHolidayPromotion() {
     if (CurPromotionIndex < HolidayPromotionTmpList.size()) {
         Audio::Play(SoundMgr::ButtonOn);
         if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("HolidayPromotionDialog")) {
-            dialog->Get<HolidayPromotionDialogMgr>()->Init(HolidayPromotionTmpList[CurPromotionIndex]->id());
+            MenuHooks::Economy.InitHolidayPromotion(dialog, HolidayPromotionTmpList[CurPromotionIndex]->id());
         }
     }
 }

@@ -8,13 +8,13 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "rules/ClanJobs.h"
-#include "ui/clan/membership/InviteMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/menu/hooks/ClanScreens.h"
+#include "ui/menu/hooks/SocialScreens.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/widgets/FriendTips.h"
-#include "ui/social/friends/MakeFriendsUIMgr.h"
 #include "ui/widgets/ClanJobLabel.h"
+#include "ui/widgets/FriendTips.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ void PlayerInfoSceneMgr::ShowClanButtons() const {
 void PlayerInfoSceneMgr::ShowFriendship(bool self) const {
     const Shared<MyFriend> known = self ? nullptr : GameData::MyFriends.ValueOr(Member->id());
     MakeFriendsBtn->SetActive(!self && !known);
-    InviteJoinGuildBtn->SetActive(!self && Member->clantag().empty() && ViewerMayInvite() && !InviteMgr::Ins);
+    InviteJoinGuildBtn->SetActive(!self && Member->clantag().empty() && ViewerMayInvite() &&
+                                  !MenuHooks::Clan.IsInviting());
     if (known) {
         known->score = Member->score();
         known->name = Member->name();
@@ -96,10 +97,7 @@ Task<> PlayerInfoSceneMgr::IMakeFriend() {
     const int64_t playerId = Member->id();
     FriendTips::Show(co_await MainClient::Ins->MakeFriends(playerId));
     MakeFriendsBtn->SetActive(false);
-    if (const Ref<MakeFriendsUIMgr> search = MakeFriendsUIMgr::Ins; search && search->GetNode()->Active()) {
-        search->HasDeal[playerId] = true;
-        search->RefreshList();
-    }
+    MenuHooks::Social.MarkFriendAsked(playerId);
 }
 
 Task<> PlayerInfoSceneMgr::IInvite() {

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "platform/device/ShareMediator.h"
-#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
+#include "ui/menu/hooks/FleetScreens.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/showroom/GazeAt.h"
 
@@ -118,8 +118,7 @@ void RotateShipMgr::TurnBy(Vec2 degrees) {
 }
 
 void TouchShipMgr::OnTap(const Pointer&) {
-    const bool animates = ShipsDetailSceneMgr::Ins && ShipsDetailSceneMgr::Ins->IsAnimation;
-    if (StageTakesTaps() && !animates && MenuMgr::Ins->ShipsDetailCamPanel->Active() &&
+    if (StageTakesTaps() && !MenuHooks::Fleet.IsShipDetailAnimating() && MenuMgr::Ins->ShipsDetailCamPanel->Active() &&
         !MenuMgr::Ins->RotateShipPanel->Active()) {
         Audio::Play(SoundMgr::ButtonOn);
         MenuMgr::Ins->ChangeShipSkin(*Get<ShipSkin>());
