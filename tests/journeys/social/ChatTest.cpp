@@ -12,6 +12,12 @@
 
 namespace {
 
+void StartWithNoWorldLinesAndNoFilter() {
+    GameData::WorldChats.clear();
+    GameData::ChatIgnoreType = 1;
+    GameData::ChatIgnoreCountries.clear();
+}
+
 void AddWorldLine(int64_t id, int64_t sender, std::string msg, int ageInMinutes, std::string reply = {}) {
     auto line = MakeShared<MyWorldChat>();
     line->id = id;
@@ -49,9 +55,7 @@ TEST(Chat, TheRegionFilterReadsTheCountryAfterTheChannel) {
 TEST(Chat, TheWorldTabShowsLinesLiterallyAndBuildsALongHistoryHidden) {
     GameRig rig;
     rig.EnterMenu();
-    GameData::WorldChats.clear();
-    GameData::ChatIgnoreType = 1;
-    GameData::ChatIgnoreCountries.clear();
+    StartWithNoWorldLinesAndNoFilter();
     const int64_t me = GameData::MyPlayerInfo->id;
     for (int i = 0; i < 40; ++i) {
         AddWorldLine(100 + i, me + 2, fmt::format("CN,{},Stubb,line {}", 300 + i, i), 200 - i);
@@ -122,4 +126,23 @@ TEST(Chat, AWorldLineKeepsItsEmojiAndALongOneStopsAtTheLimitWithAWord) {
     EXPECT_EQ(CharacterCount(rig.WaitFor("WorldInput")->Get<TextInput>()->GetText()), 100U);
     rig.RunFor(0.5f);
     rig.Shoot("social/chat_world_full");
+}
+
+TEST(Chat, TheRegionFilterConfirmedFromTheChatListsItsWorldLinesAnew) {
+    GameRig rig;
+    rig.EnterMenu();
+    StartWithNoWorldLinesAndNoFilter();
+    const int64_t me = GameData::MyPlayerInfo->id;
+    AddWorldLine(1, me + 1, "JP,120,Queequeg,ahoy", 3);
+    AddWorldLine(2, me + 2, "US,120,Ahab,ahoy", 2);
+    rig.Tap("ChatBtn");
+    const Ref<ChatList> lines = rig.WaitFor("ChatDialog/WorldLines")->Get<ChatList>();
+    rig.RunUntil([&] { return !lines->Building(); });
+    EXPECT_EQ(lines->LineCount(), 2);
+
+    rig.Tap("ChatDialog/ChatSetting");
+    rig.Tap("ChatInfoSettingDialog/JP");
+    rig.Tap("ChatInfoSettingDialog/Confirm");
+    rig.RunUntil([&] { return !lines->Building(); });
+    EXPECT_EQ(lines->LineCount(), 1);
 }
