@@ -32,6 +32,12 @@ layer(ui             src/ui             game   USES ui_widgets EXCEPT "(common|w
 below(src/ui/fleet    src/ui/economy)
 below(src/ui/economy  src/ui/activities)
 below(src/ui/social   src/ui/clan)
+below(src/ui/menu     src/ui/activities)
+below(src/ui/menu     src/ui/clan)
+below(src/ui/menu     src/ui/economy)
+below(src/ui/menu     src/ui/fleet)
+below(src/ui/menu     src/ui/guide)
+below(src/ui/menu     src/ui/social)
 
 layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
 # Inside one layer, a folder that stands below another: the first includes nothing of the second.
