@@ -145,4 +145,6 @@ TEST(Chat, TheRegionFilterConfirmedFromTheChatListsItsWorldLinesAnew) {
     rig.Tap("ChatInfoSettingDialog/Confirm");
     rig.RunUntil([&] { return !lines->Building(); });
     EXPECT_EQ(lines->LineCount(), 1);
+    rig.RunFor(1);
+    rig.Shoot("social/chat_world_filtered");
 }
