@@ -1,6 +1,7 @@
 #include "server/lobby/Seeding.h"
 
 #include "rules/ChatRecord.h"
+#include "rules/ClanCap.h"
 #include "rules/Fleet.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/SeededFleet.h"
@@ -423,7 +424,6 @@ void Admit(World& world, std::int64_t number, PlayerId applicant) {
 
 void AcceptApplications(World& world) {
     const std::int64_t due = WorldClock::Now() - static_cast<std::int64_t>(AcceptSeconds);
-    const int room = world.Data.Settings<Config::clan>()->max_member();
     for (const auto& [number, clan] : world.Records.Clans.All()) {
         if (!clan.accepts_applications() || clan.applications().empty()) {
             continue;
@@ -435,7 +435,7 @@ void AcceptApplications(World& world) {
         }
         const std::int64_t clanNumber = number;
         const PlayerId applicant = first.player();
-        if (free && clan.members_size() < room && world.Players.Find(applicant) != nullptr) {
+        if (free && !ClanCap::IsFull(world.Data, clan.members_size()) && world.Players.Find(applicant) != nullptr) {
             Admit(world, clanNumber, applicant);
         } else {
             world.Records.Clans.Edit(clanNumber, [&](Clan& changed) {
@@ -456,8 +456,7 @@ void Welcome(World& world, PlayerId newcomer) {
             return seed.Condition == ByInvitation && clan.name() == seed.Name;
         });
         const auto leader = std::ranges::find(clan.members(), Msg::Leader, &ClanMember::job);
-        if (!seededByInvitation || leader == clan.members().end() ||
-            clan.members_size() >= world.Data.Settings<Config::clan>()->max_member()) {
+        if (!seededByInvitation || leader == clan.members().end() || ClanCap::IsFull(world.Data, clan.members_size())) {
             continue;
         }
         const PlayerId inviter = leader->player();

@@ -1,4 +1,5 @@
 #include "engine/core/strings/Strings.h"
+#include "rules/ClanCap.h"
 #include "rules/ClanJobs.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
@@ -87,7 +88,7 @@ Msg::DealClanApplyA::Rlt TryDeal(const Caller& caller, const Msg::DealClanApplyR
         forget();
         return Msg::DealClanApplyA::Err_InClan;
     }
-    if (IsFull(caller.Game.Data, *clan)) {
+    if (ClanCap::IsFull(caller.Game.Data, clan->members_size())) {
         return Msg::DealClanApplyA::Err_Member_Full;
     }
     Admit(caller, number, applicant, Msg::Member);
@@ -238,7 +239,7 @@ Msg::ClanInviteA::Rlt TryInvite(const Caller& caller, const Msg::ClanInviteR& re
         return Msg::ClanInviteA::Other;
     }
     const Msg::ClanJob job = ClanRecords::JobOf(*clan, caller.Player().id());
-    if (!ClanJobs::MayInvite(job, clan->condition()) || IsFull(caller.Game.Data, *clan)) {
+    if (!ClanJobs::MayInvite(job, clan->condition()) || ClanCap::IsFull(caller.Game.Data, clan->members_size())) {
         return Msg::ClanInviteA::Err_Limited;
     }
     const Account* invited = caller.Game.Players.Find(request.playerid());
@@ -298,7 +299,7 @@ Msg::DealClanInviteA::Rlt TryAnswerInvitation(const Caller& caller, const Msg::D
     if (!HasClansOpen(caller.Game.Data, caller.Player())) {
         return Msg::DealClanInviteA::Other;
     }
-    if (IsFull(caller.Game.Data, *clan)) {
+    if (ClanCap::IsFull(caller.Game.Data, clan->members_size())) {
         return Msg::DealClanInviteA::Err_MaxMember;
     }
     Admit(caller, number, me, Msg::Member);

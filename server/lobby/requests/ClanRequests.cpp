@@ -1,4 +1,5 @@
 #include "engine/core/strings/Strings.h"
+#include "rules/ClanCap.h"
 #include "rules/ClanJobs.h"
 #include "rules/Reward.h"
 #include "server/lobby/requests/ClanDonations.h"
@@ -21,7 +22,8 @@ constexpr int ListedClans = 20;
 
 bool IsJoinable(const Caller& caller, const Clan& clan) {
     const int required = RequiredScore(caller.Game.Data, clan);
-    return !IsFull(caller.Game.Data, clan) && required >= 0 && caller.Player().score() >= required;
+    return !ClanCap::IsFull(caller.Game.Data, clan.members_size()) && required >= 0 &&
+           caller.Player().score() >= required;
 }
 
 /// Fullest first; then the older clan.
@@ -228,7 +230,7 @@ Msg::ApplyJoinClanA::Rlt TryApply(const Caller& caller, const Msg::ApplyJoinClan
     if (clan->condition() != 1 && clan->condition() != 2) {
         return Msg::ApplyJoinClanA::Err_Reject_Anyone;
     }
-    if (IsFull(caller.Game.Data, *clan)) {
+    if (ClanCap::IsFull(caller.Game.Data, clan->members_size())) {
         return Msg::ApplyJoinClanA::Err_Member_Full;
     }
     if (!IsJoinable(caller, *clan)) {

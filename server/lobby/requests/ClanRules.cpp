@@ -95,14 +95,6 @@ int ScoreOf(World& world, const Clan& clan) {
     return score;
 }
 
-int MaxMember(const Tables& tables) {
-    return tables.Settings<Config::clan>()->max_member();
-}
-
-bool IsFull(const Tables& tables, const Clan& clan) {
-    return clan.members_size() >= MaxMember(tables);
-}
-
 int RequiredScore(const Tables& tables, const Clan& clan) {
     const auto& arenas = tables.Get<Config::arena>()->records();
     const int index = clan.require_score_idx() - 1;

@@ -23,8 +23,6 @@ int WageRoundsToday(const Clan& clan);
 
 /// The sum of the members' trophies, by which clans are searched and compared.
 int ScoreOf(World& world, const Clan& clan);
-int MaxMember(const Tables& tables);
-bool IsFull(const Tables& tables, const Clan& clan);
 /// The trophies that joining asks, or -1 for a place that the arenas lack.
 int RequiredScore(const Tables& tables, const Clan& clan);
 

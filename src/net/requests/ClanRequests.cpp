@@ -10,6 +10,7 @@
 #include "net/requests/BalanceTable.h"
 #include "net/requests/Merging.h"
 #include "protocol/MessageValues.h"
+#include "rules/ClanCap.h"
 
 #include <algorithm>
 
@@ -90,8 +91,7 @@ Task<> MainClient::IGetPlayer4Clan(int64_t id) {
         *clan->add_members() = answer.player();
     }
     if (GameData::MyClan) {
-        const int most = CfgMgr::Settings<Config::clan>()->max_member();
-        GameData::MyClan->set_membernum(std::min(GameData::MyClan->membernum(), most - 1) + 1);
+        GameData::MyClan->set_membernum(ClanCap::AfterJoining(CfgMgr::All(), GameData::MyClan->membernum()));
     }
     ClanUpdates::RefreshMemberLists();
 }

@@ -1,4 +1,6 @@
 #include "data/GameData.h"
+#include "server/LocalServer.h"
+#include "server/records/ClanRecords.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
 #include "tests/rig/game/ScreenShapes.h"
@@ -91,6 +93,42 @@ TEST(Joining, QuickJoinPutsAClanlessPlayerIntoAnOpenClanWithItsChat) {
     rig.WaitFor("GuildInfoPanel");
     rig.RunFor(1);
     rig.Shoot("clan/seeded_members");
+}
+
+TEST(Joining, ALeaderLogsInToTheMarkOfAnApplicationThatWaited) {
+    GameRig rig({}, {.SeededPlayers = 20});
+    Server::WorldRecords& records = rig.TheServer().Records();
+    Server::PlayerId applicant = 0;
+    for (const auto& [id, account] : rig.TheServer().Players().All()) {
+        if (account.seeded() && Server::ClanRecords::NumberOfPlayer(records, id) == 0) {
+            applicant = id;
+            break;
+        }
+    }
+    ASSERT_NE(applicant, 0);
+    std::int64_t number = 1;
+    for (const auto& entry : records.Clans.All()) {
+        number = std::max(number, entry.first + 1);
+    }
+    // A clan without a line of chat, so that only the application can light the clan button.
+    rig.EnterMenu([&](Server::Account& account) {
+        Server::Clan clan;
+        clan.set_tag("#QUEEQ1");
+        clan.set_name("Queequeg");
+        clan.set_lv(1);
+        clan.set_condition(2);
+        Server::ClanMember& leader = *clan.add_members();
+        leader.set_player(account.player().id());
+        leader.set_job(Msg::Leader);
+        clan.add_applications()->set_player(applicant);
+        records.Clans.Add(number, clan);
+        Server::ClanRecords::ShowMembership(clan, Msg::Leader, *account.mutable_player());
+    });
+    rig.RunFor(1);
+    ASSERT_EQ(GameData::ApplyJoinPlayers.size(), 1u);
+    EXPECT_EQ(GameData::ApplyJoinPlayers.front()->id(), applicant);
+    EXPECT_TRUE(rig.IsShown("GuildBtn/GuildMessageDot"));
+    rig.Shoot("clan/application_at_login");
 }
 
 class SeededClanShapes : public testing::TestWithParam<ScreenShape> {};

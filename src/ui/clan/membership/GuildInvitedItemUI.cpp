@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
+#include "rules/ClanCap.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -23,10 +24,9 @@ void GuildInvitedItemUI::ScrollCellIndex(int index) {
         return;
     }
     Info = GameData::InviteList.at(index);
-    const int maxMember = CfgMgr::Settings<Config::clan>()->max_member();
     Name->SetLiteral(Info->clanname());
-    MemberNum->SetText(fmt::format("{}/{}", Info->membernum(), maxMember));
-    IsFull = Info->membernum() >= maxMember;
+    MemberNum->SetText(fmt::format("{}/{}", Info->membernum(), ClanCap::MaxMember(CfgMgr::All())));
+    IsFull = ClanCap::IsFull(CfgMgr::All(), Info->membernum());
     ShipResources::SetGuildIcon(Icon, Info->clanicon(), Info->clanlv());
     Bg->SetSprite(index % 2 == 0 ? BgSpr : BgSpr2);
 }

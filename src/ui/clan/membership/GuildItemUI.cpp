@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
+#include "rules/ClanCap.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/page/MemberListHost.h"
 #include "ui/common/LoadingGuard.h"
@@ -23,11 +24,10 @@ void GuildItemUI::ScrollCellIndex(int index) {
         return;
     }
     Clan = GameData::Clans.at(index);
-    const int maxMember = CfgMgr::Settings<Config::clan>()->max_member();
     Name->SetLiteral(Clan->name());
     ScoreText->SetText(ClanMembers::RequiredScoreText(Clan->requirescoreidx()));
-    MemberNum->SetText(fmt::format("{}/{}", Clan->membernum(), maxMember));
-    IsFull = Clan->membernum() >= maxMember;
+    MemberNum->SetText(fmt::format("{}/{}", Clan->membernum(), ClanCap::MaxMember(CfgMgr::All())));
+    IsFull = ClanCap::IsFull(CfgMgr::All(), Clan->membernum());
     ShipResources::SetGuildIcon(Icon, Clan->icon(), Clan->lv());
     const bool own = Clan->tag() == GameData::MyPlayerInfo->clanTag;
     const bool even = index % 2 == 0;

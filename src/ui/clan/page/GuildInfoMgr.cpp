@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/RecycledList.h"
 #include "net/MainClient.h"
+#include "rules/ClanCap.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/clan/page/ClanCard.h"
@@ -29,16 +30,15 @@ void GuildInfoMgr::OnCreate() {
 
 void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList) {
     const MyPlayer& player = *GameData::MyPlayerInfo;
-    const int maxMember = CfgMgr::Settings<Config::clan>()->max_member();
     Tag = clan->tag();
     Presence::GuildInfo.Tag = Tag;
     IconId = clan->icon();
     clanName = clan->name();
     Card().Show(*clan);
-    Card().ShowMembers(clan->members_size(), maxMember);
+    Card().ShowMembers(clan->members_size(), ClanCap::MaxMember(CfgMgr::All()));
     ScoreText->SetText(std::to_string(clan->score()));
     Flag->SetSprite(ShipResources::FlagSpr(GameData::GetFalgName(clan->region())));
-    IsFull = clan->members_size() >= maxMember;
+    IsFull = ClanCap::IsFull(CfgMgr::All(), clan->members_size());
     IsSelf = player.clanTag == clan->tag();
     const std::optional<int> required = ClanMembers::RequiredScore(clan->requirescoreidx());
     const bool joinable = clan->condition() == 1 || clan->condition() == 2;
@@ -66,8 +66,7 @@ void GuildInfoMgr::RefreshSelfGuildMembersList() {
     if (Tag != GameData::MyPlayerInfo->clanTag || !GameData::TempClan) {
         return;
     }
-    const int maxMember = CfgMgr::Settings<Config::clan>()->max_member();
-    Card().ShowMembers(GameData::TempClan->members_size(), maxMember);
+    Card().ShowMembers(GameData::TempClan->members_size(), ClanCap::MaxMember(CfgMgr::All()));
     Members = ClanMembers::Of(*GameData::TempClan);
     InitList();
     ShowQuiteLabel();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/ClanCap.h"
 #include "rules/ClanJobs.h"
 #include "ui/clan/economy/ClanShopMgr.h"
 #include "ui/clan/membership/ClanMembership.h"
@@ -32,10 +33,6 @@ namespace {
 
 int MemberCount() {
     return GameData::TempClan ? GameData::TempClan->members_size() : 0;
-}
-
-int MaxMember() {
-    return CfgMgr::Settings<Config::clan>()->max_member();
 }
 
 void OpenDialog(std::string_view name) {
@@ -112,7 +109,7 @@ void GuildMainMgr::CheckDot() {
 }
 
 void GuildMainMgr::RefreshSelfGuildMembersList() {
-    Card().ShowMembers(MemberCount(), MaxMember());
+    Card().ShowMembers(MemberCount(), ClanCap::MaxMember(CfgMgr::All()));
     ShowInviteBtn();
     QuiteText->UpdateValue(ClanMembership::QuiteLabel(MemberCount()));
 }
@@ -121,7 +118,7 @@ void GuildMainMgr::ShowInviteBtn() {
     const Msg::ClanJob job = GameData::MyPlayerInfo->clanJob;
     const int condition = GameData::MyClan ? GameData::MyClan->condition() : 0;
     InviteBtn->GetNode()->SetActive(ClanJobs::MayInvite(job, condition));
-    InviteBtn->SetInteractable(MemberCount() < MaxMember());
+    InviteBtn->SetInteractable(!ClanCap::IsFull(CfgMgr::All(), MemberCount()));
 }
 
 void GuildMainMgr::SetName(const std::string& name) {
