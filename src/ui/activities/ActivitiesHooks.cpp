@@ -5,6 +5,7 @@
 #include "ui/activities/matches/ActiveMatchRewardMgr.h"
 #include "ui/activities/prompts/NoticeMgr.h"
 #include "ui/activities/prompts/YiriPromptMgr.h"
+#include "ui/activities/tasks/TaskBoxDialog.h"
 #include "ui/menu/hooks/ActivitiesScreens.h"
 
 namespace {
@@ -29,6 +30,7 @@ void FillActivitiesHooks() {
     hooks.InitNotice.Fill([](const Ref<Node>& notice, std::string_view key, std::vector<std::string> params) {
         notice->Get<NoticeMgr>()->Init(key, std::move(params));
     });
+    hooks.InitTrainingChest.Fill([](const Ref<Node>& dialog) { dialog->Get<TaskBoxDialog>()->Init(false, 0, false); });
     hooks.InitMatchDetail.Fill(
         [](const Ref<Node>& panel, int index) { panel->Get<ActiveMatchDetailMgr>()->Init(index); });
     hooks.InitMatchReward.Fill([](const Ref<Node>& panel, int index, const Msg::ActiveMatchRewardInfoA& answer) {

@@ -6,6 +6,7 @@
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/clan/membership/InviteMgr.h"
 #include "ui/clan/rooms/ClanRoomLines.h"
+#include "ui/clan/rooms/GuildBattleMgr.h"
 #include "ui/menu/hooks/ClanScreens.h"
 
 namespace {
@@ -31,5 +32,6 @@ void FillClanHooks() {
     hooks.ShowBattleRoom.Fill([](const Ref<Node>& panel, std::int64_t roomId) {
         panel->Get<GuildSceneMgr>()->ShowBattleRoomFromChat(roomId);
     });
+    hooks.ClanBattleMatch.Fill(&GuildBattleMgr::ClanBattleMatch);
     hooks.IsInviting.Fill([] { return static_cast<bool>(InviteMgr::Ins); });
 }

@@ -77,6 +77,7 @@ public:
     virtual void ShowMail() = 0;
     virtual void ShowShare() = 0;
     virtual void ShowChat() = 0;
+    virtual void ShowSubscribe() = 0;
     virtual void ChangeToAchievement() = 0;
     virtual void ChangeToFriends() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/economy/chests/OpenBoxDialogMgr.h"
 #include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
+#include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
@@ -18,6 +19,9 @@ namespace {
 void FillChestHooks(EconomyScreens& hooks) {
     hooks.InitChestDialog.Fill(
         [](const Ref<Node>& dialog, int index) { dialog->Get<OpenBoxDialogMgr>()->Init(index); });
+    hooks.InitChestContents.Fill([](const Ref<Node>& dialog, int chestId, const Shared<Sprite>& picture) {
+        dialog->Get<BpBoxDialogMgr>()->Init(chestId, picture);
+    });
     hooks.CloseChestDialogQuietly.Fill([] {
         if (OpenBoxDialogMgr::Ins) {
             OpenBoxDialogMgr::Ins->CloseWithoutSound();

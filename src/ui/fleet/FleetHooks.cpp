@@ -1,5 +1,6 @@
 #include "ui/fleet/FleetHooks.h"
 
+#include "ui/fleet/crew/CrewCardDialogMgr.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/hooks/FleetScreens.h"
@@ -22,5 +23,7 @@ void FillFleetHooks() {
     hooks.ReadyFromClanBoss.Fill([] { Ready().FromGuildBoss(); });
     hooks.ReadyFromPve.Fill([] { Ready().FromPveIn(); });
     hooks.ReadyFromTraining.Fill([] { Ready().FromTrainingIn(); });
+    hooks.InitCrewCard.Fill(
+        [](const Ref<Node>& dialog, int crewId) { dialog->Get<CrewCardDialogMgr>()->Init(crewId); });
     hooks.IsShipDetailAnimating.Fill([] { return ShipsDetailSceneMgr::Ins && ShipsDetailSceneMgr::Ins->IsAnimation; });
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
-#include "ui/activities/tasks/TaskBoxDialog.h"
+#include "ui/menu/hooks/ActivitiesScreens.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(TrainingBtnMgr);
@@ -75,6 +75,6 @@ void TrainingBtnMgr::OnClick() {
 
 void TrainingBtnMgr::ShowBoxDialog() {
     if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("TaskBoxPanel")) {
-        dialog->Get<TaskBoxDialog>()->Init(false, 0, false);
+        MenuHooks::Activities.InitTrainingChest(dialog);
     }
 }

@@ -10,11 +10,11 @@
 #include "rules/Quests.h"
 #include "rules/RewardNumberings.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/purchases/SubscribeBtnMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/RewardView.h"
+#include "ui/widgets/SubscribeBtnMgr.h"
 
 REGISTER(OnHookRewardSceneMgr);
 

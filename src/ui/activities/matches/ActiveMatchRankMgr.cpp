@@ -8,7 +8,7 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "ui/activities/matches/ActiveMatchListMgr.h"
 #include "ui/activities/matches/ActiveMatchRankItemUI.h"
-#include "ui/social/ranks/OwnClanEntry.h"
+#include "ui/menu/ranks/OwnClanEntry.h"
 #include "ui/widgets/RankList.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
-#include "ui/fleet/crew/CrewCardDialogMgr.h"
+#include "ui/menu/hooks/FleetScreens.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(NewSignCrewCardUI);
@@ -11,6 +11,6 @@ REGISTER(NewSignCrewCardUI);
 void NewSignCrewCardUI::ShowDes() {
     Audio::Play(SoundMgr::ButtonOn);
     if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("CrewCardDialog")) {
-        dialog->Get<CrewCardDialogMgr>()->Init(Id);
+        MenuHooks::Fleet.InitCrewCard(dialog, Id);
     }
 }

@@ -14,9 +14,9 @@
 #include "ui/activities/tasks/TaskBoxDialog.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/economy/purchases/SubscribeBtnMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/SubscribeBtnMgr.h"
 
 REGISTER(DailyTaskSceneMgr);
 

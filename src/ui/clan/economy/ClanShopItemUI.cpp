@@ -14,7 +14,7 @@
 #include "ui/clan/economy/ClanShopMgr.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
-#include "ui/economy/pass/BpBoxDialogMgr.h"
+#include "ui/menu/hooks/EconomyScreens.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ChestReveal.h"
 
@@ -92,7 +92,7 @@ void ClanShopItemUI::CheckBtn() {
 void ClanShopItemUI::ShowBoxDialog() {
     Audio::Play(SoundMgr::ButtonOn);
     if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("BpBoxPanel")) {
-        dialog->Get<BpBoxDialogMgr>()->Init(Record->chestid(), ChestSpr);
+        MenuHooks::Economy.InitChestContents(dialog, Record->chestid(), ChestSpr);
     }
 }
 

@@ -24,7 +24,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
 #include "ui/economy/pass/BpDesDialogMgr.h"
-#include "ui/fleet/crew/CrewCardDialogMgr.h"
+#include "ui/menu/hooks/FleetScreens.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/RewardView.h"
 
@@ -153,7 +153,7 @@ void BattlePassRewardItemUI::ShowDetails(const Reward& reward, bool isPaid) {
         }
     } else if (reward.Kind == RewardKind::Crew) {
         if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog("CrewCardDialog")) {
-            dialog->Get<CrewCardDialogMgr>()->Init(reward.Id);
+            MenuHooks::Fleet.InitCrewCard(dialog, reward.Id);
         }
     } else {
         if (const Ref<Node> dialog = MenuMgr::Ins->ShowDialog(BpDesDialogMgr::TemplateOf(*kind))) {

@@ -5,12 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
-#include "ui/clan/boss/BossBattleSceneMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/fleet/FleetGuide.h"
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
+#include "ui/menu/hooks/ClanScreens.h"
 #include "ui/menu/match/WaitBattleBeginMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/OpenScreens.h"
 
 namespace {
 
@@ -113,8 +114,8 @@ Task<> BattleReadySceneMgr::I2Boss() {
 Task<> BattleReadySceneMgr::IGetBossInfo() {
     const Msg::GetClanBossInfoA boss = co_await MainClient::Ins->GetClanBossInfo();
     if (boss.rlt() == Msg::GetClanBossInfoA::Success) {
-        if (BossBattleSceneMgr::Ins) {
-            BossBattleSceneMgr::Ins->Init(boss);
+        if (const Ref<Node> bossPage = OpenScreens::Find(Screens::BossBattle)) {
+            MenuHooks::Clan.InitBoss(bossPage, boss);
         }
         BackBossBattle();
     } else {

@@ -1,6 +1,5 @@
 #include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "rules/ClanRoom.h"
-#include "ui/clan/rooms/GuildBattleMgr.h"
 
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
@@ -18,6 +17,7 @@
 #include "ui/fleet/ready/BattleShipItemUI.h"
 #include "ui/fleet/ready/ChangeCaptainSceneMgr.h"
 #include "ui/fleet/ready/ShipRatingsUI.h"
+#include "ui/menu/hooks/ClanScreens.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <optional>
@@ -35,7 +35,7 @@ bool IsRunningClanMatch(const MyActiveMatchInfo& match) {
 /// `room` is null while the player has yet to create it.
 std::optional<DateTime> ClanDeadline(const Shared<MyClanMatchRoom>& room, bool isSelfCreate) {
     // The rooms follow the clan-battle match, whatever other event is listed first.
-    const auto match = GuildBattleMgr::ClanBattleMatch();
+    const auto match = MenuHooks::Clan.ClanBattleMatch();
     if (match && (!room || isSelfCreate)) {
         return match->curEndTime;
     }

@@ -28,6 +28,9 @@ struct ActivitiesScreens {
     Hook<void(const Ref<Node>& dialog, const Msg::GetKillSeaMonsterRewardsA& answer)> InitSeaMonsterReward{
         "InitSeaMonsterReward"};
 
+    /// Shows the training's chest on "TaskBoxPanel".
+    Hook<void(const Ref<Node>& dialog)> InitTrainingChest{"InitTrainingChest"};
+
     // The main panel
     /// Shows a message of the operator, as it stands, on "YiriPrompt"; its button logs out when `needLogout`.
     Hook<void(const Ref<Node>& dialog, const std::string& title, const std::string& content, bool needLogout)>

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "protocol/msg.pb.h"
 #include "ui/menu/hooks/Hook.h"
+
+struct MyActiveMatchInfo;
 
 /// What the menu, and the screens that stand below the clan's, ask of the clan's screens.
 struct ClanScreens {
@@ -21,6 +24,10 @@ struct ClanScreens {
     /// Each request row of the board re-checks whether the player rests after a gift.
     Hook<void(const Ref<Node>& board)> CheckBoardGifts{"CheckBoardGifts"};
     Hook<void(const Ref<Node>& rooms)> RebuildRoomLines{"RebuildRoomLines"};
+
+    // The battle preparation
+    /// The clan-battle match that the clan's rooms follow: the one the rooms' list shows, or else the soonest.
+    Hook<Shared<MyActiveMatchInfo>()> ClanBattleMatch{"ClanBattleMatch"};
 
     // The profile
     /// Whether the dialog that invites players into the clan is open.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "ui/menu/hooks/Hook.h"
 
 class ShopSceneMgr;
+class Sprite;
 
 /// The shop's panels that the menu opens it at, by their index.
 enum ShopTab { GoldTab = 3, DiamondTab, TokenTab };
@@ -24,6 +26,10 @@ struct EconomyScreens {
     Hook<void(const Ref<Node>& dialog, int index)> InitChestDialog{"InitChestDialog"};
     /// Closes the dialog of a battle chest, if it is open, without its sound.
     Hook<void()> CloseChestDialogQuietly{"CloseChestDialogQuietly"};
+
+    /// Shows what the chest of that table id holds on "BpBoxPanel", with that picture of it.
+    Hook<void(const Ref<Node>& dialog, int chestId, const Shared<Sprite>& picture)> InitChestContents{
+        "InitChestContents"};
 
     /// Shows the monthly card's daily claim.
     Hook<void(const Ref<Node>& dialog)> InitVipClaim{"InitVipClaim"};

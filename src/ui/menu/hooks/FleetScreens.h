@@ -16,6 +16,9 @@ struct FleetScreens {
     Hook<void()> ReadyFromPve{"ReadyFromPve"};
     Hook<void()> ReadyFromTraining{"ReadyFromTraining"};
 
+    /// Shows the crew member of that table id on "CrewCardDialog".
+    Hook<void(const Ref<Node>& dialog, int crewId)> InitCrewCard{"InitCrewCard"};
+
     // The showroom
     /// Whether the ship's details are open and playing an animation of their own, which a tap on the ship waits for.
     Hook<bool()> IsShipDetailAnimating{"IsShipDetailAnimating"};

@@ -57,6 +57,7 @@ public:
     void ShowMail() override { Menu().ShowMail(); }
     void ShowShare() override { Menu().ShowShare(); }
     void ShowChat() override { Menu().ShowChat(); }
+    void ShowSubscribe() override { Menu().ShowSubscribeDialog(); }
     void ChangeToAchievement() override { Menu().ChangeToAchievement(); }
     void ChangeToFriends() override { Menu().ChangeToFriends(); }
 

@@ -9,8 +9,8 @@
 #include "engine/ui/controls/ToggleGroup.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/menu/ranks/OwnClanEntry.h"
 #include "ui/menu/ranks/RankRowUI.h"
-#include "ui/social/ranks/OwnClanEntry.h"
 #include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/widgets/RankList.h"
 

@@ -11,11 +11,11 @@
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/menu/ranks/OwnClanEntry.h"
 #include "ui/menu/ranks/RankRowUI.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/rules/RulesMgr.h"
 #include "ui/social/ranks/ClanRankHistoryMgr.h"
-#include "ui/social/ranks/OwnClanEntry.h"
 #include "ui/social/ranks/RankSceneMgr.h"
 #include "ui/widgets/RankList.h"
 

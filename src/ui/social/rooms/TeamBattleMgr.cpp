@@ -20,9 +20,9 @@
 #include "rules/TeamBand.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/ready/BattleReadySceneMgr.h"
 #include "ui/menu/match/WaitBattleBeginMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/OpenScreens.h"
 #include "ui/social/rooms/ApplyJoinTeamDialogMgr.h"
 #include "ui/social/rooms/TeamBattleFriendListMgr.h"
 #include "ui/widgets/AvatarMgr.h"
@@ -268,9 +268,7 @@ Task<> TeamBattleMgr::IBack() {
 
 void TeamBattleMgr::RoomHasDestroy(bool withTips) {
     GetNode()->Destroy();
-    if (BattleReadySceneMgr::Ins) {
-        BattleReadySceneMgr::Ins->GetNode()->Destroy();
-    }
+    OpenScreens::Close(Screens::BattleReady);
     MenuMgr::Ins->ChangeToMain(true);
     MenuMgr::Ins->ShowLoading(false);
     if (withTips) {

@@ -12,10 +12,10 @@
 #include "net/Hotfix.h"
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
-#include "ui/activities/prompts/YiriPromptMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/common/notice/NotifyDialogMgr.h"
+#include "ui/menu/hooks/ActivitiesScreens.h"
 
 REGISTER(Login2Mgr);
 
@@ -122,8 +122,8 @@ void Login2Mgr::ShowTips(std::string_view tips) {
 
 void Login2Mgr::ShowYiriDialog(const std::string& content) {
     PATCH_POINT_CALL(Login2Mgr::ShowYiriDialog, content);
-    const auto prompt = Resources::Load("Scenes/YiriPrompt")->Instantiate<YiriPromptMgr>(GetNode());
-    prompt->Init(LanguagesTool::ConvertKey("prompt"), content, true);
+    const Ref<Node> prompt = Resources::Load("Scenes/YiriPrompt")->Instantiate(GetNode());
+    MenuHooks::Activities.InitOperatorPrompt(prompt, LanguagesTool::ConvertKey("prompt"), content, true);
 }
 
 void Login2Mgr::DoCheckBoxAnim() {

@@ -4,7 +4,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
-#include "ui/activities/chapters/Chapters.h"
+#include "rules/ChapterRewards.h"
 #include "ui/common/PromptDialogMgr.h"
 
 REGISTER(ChapterBreakDialog);
@@ -20,7 +20,7 @@ void ChapterBreakDialog::Continue() {
 }
 
 void ChapterBreakDialog::Quit() {
-    const bool isFinalMode = GameData::PveInfo->pveindex() == Chapters::FinalMode;
+    const bool isFinalMode = GameData::PveInfo->pveindex() == ChapterRewards::FinalChapter;
     PromptDialogMgr::Create(GetNode()->Parent(), isFinalMode ? "[[pve_exit_tips2]]" : "[[pve_exit_tips1]]", 2)
         ->SetBtn1ClickedEvent({this, &ChapterBreakDialog::SureQuit});
 }

@@ -6,7 +6,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
-#include "ui/activities/chapters/Chapters.h"
+#include "rules/ChapterRewards.h"
 #include "ui/common/language/LanguageLabel.h"
 
 REGISTER(PveOverMgr);
@@ -17,7 +17,8 @@ void PveOverMgr::Init(ChapterEnd state) {
     NewScore->SetActive(state == ChapterEnd::NewBest);
 
     const int chapter = GameData::PveInfo->pveindex();
-    const std::string name = chapter < Chapters::FinalMode ? fmt::format("[[pve_level{}]]", chapter) : "[[pve_name]]";
+    const std::string name =
+        chapter < ChapterRewards::FinalChapter ? fmt::format("[[pve_level{}]]", chapter) : "[[pve_name]]";
     SuccessDes->UpdateParams({LanguagesTool::Compose(name)});
     Name->UpdateValue(name);
     Level->UpdateParams({std::to_string(BattleInfo::Ins->PveIndex - 1)});

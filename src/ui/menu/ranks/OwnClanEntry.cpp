@@ -1,4 +1,4 @@
-#include "ui/social/ranks/OwnClanEntry.h"
+#include "ui/menu/ranks/OwnClanEntry.h"
 
 #include "assets/SoundMgr.h"
 #include "battle/assets/ShipResources.h"

@@ -1,12 +1,12 @@
-#include "ui/economy/purchases/SubscribeBtnMgr.h"
+#include "ui/widgets/SubscribeBtnMgr.h"
 
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
+#include "ui/common/MenuServices.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/menu/root/MenuMgr.h"
 
 REGISTER(SubscribeBtnMgr);
 
@@ -22,5 +22,7 @@ void SubscribeBtnMgr::Check() {
 
 void SubscribeBtnMgr::Onclick() {
     Audio::Play(SoundMgr::ButtonOn);
-    MenuMgr::Ins->ShowSubscribeDialog();
+    if (MenuServices* menu = MenuServices::Current()) {
+        menu->ShowSubscribe();
+    }
 }
