@@ -3,6 +3,7 @@
 #include "ui/economy/chests/OpenBoxDialogMgr.h"
 #include "ui/economy/holiday/HolidayPromotionDialogMgr.h"
 #include "ui/economy/pass/BpBoxDialogMgr.h"
+#include "ui/economy/pass/BpDesDialogMgr.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
@@ -48,6 +49,7 @@ void FillEconomyHooks() {
     FillVipHooks(hooks);
     hooks.InitDailyParts.Fill(
         [](const Ref<Node>& dialog, int shipId) { dialog->Get<DailyPartsDialogMgr>()->Init(shipId); });
+    hooks.InitSkinDes.Fill([](const Ref<Node>& dialog, int skinId) { dialog->Get<BpDesDialogMgr>()->Init(skinId); });
     hooks.InitShop.Fill([](const Ref<Node>& panel, int index) {
         const Ref<ShopSceneMgr> shop = panel->Get<ShopSceneMgr>();
         shop->SetIndex(index);

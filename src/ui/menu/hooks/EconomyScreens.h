@@ -31,6 +31,9 @@ struct EconomyScreens {
     Hook<void(const Ref<Node>& dialog, int chestId, const Shared<Sprite>& picture)> InitChestContents{
         "InitChestContents"};
 
+    /// Describes the skin of that table id on "BpShipSkinDesDialog", as the pass describes its rewards.
+    Hook<void(const Ref<Node>& dialog, int skinId)> InitSkinDes{"InitSkinDes"};
+
     /// Shows the monthly card's daily claim.
     Hook<void(const Ref<Node>& dialog)> InitVipClaim{"InitVipClaim"};
     /// Shows the monthly card as the shop offers it: to buy, or as bought.
