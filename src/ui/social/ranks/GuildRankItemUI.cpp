@@ -1,4 +1,4 @@
-#include "ui/clan/page/GuildRankItemUI.h"
+#include "ui/social/ranks/GuildRankItemUI.h"
 
 #include "assets/SoundMgr.h"
 #include "battle/assets/ShipResources.h"
