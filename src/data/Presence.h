@@ -68,10 +68,14 @@ public:
     };
 
     struct ChatRecord : ScreenPresence {
+        static constexpr int ClanTab = 1; ///< The clan's talk, or the invitations of a player without a clan.
+
         Signal<> CheckDots;
         Signal<> CheckHasClan;
         Signal<int> ChangeSelectBtn;
-        Signal<> ReloadList; ///< The chat filters changed: list the world's lines anew.
+        Signal<> ReloadList;                   ///< The chat filters changed: list the world's lines anew.
+        Signal<Msg::ClanChatType> ReloadList3; ///< Rebuild the board of requests or rooms with the lines of that kind.
+        Signal<> ReloadList4;                  ///< Refill the invitations of a player without a clan.
     };
 
     struct FriendsRecord : ScreenPresence {

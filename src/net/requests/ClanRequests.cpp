@@ -43,9 +43,8 @@ void MergeClan(const Msg::ClanInfoA& answer) {
 }
 
 void ShowClanTab() {
-    constexpr int ClanTab = 1;
     Presence::Chat.CheckHasClan.Raise();
-    Presence::Chat.ChangeSelectBtn.Raise(ClanTab);
+    Presence::Chat.ChangeSelectBtn.Raise(Presence::ChatRecord::ClanTab);
 }
 
 } // namespace

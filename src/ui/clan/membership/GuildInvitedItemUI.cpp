@@ -14,7 +14,6 @@
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/chat/ChatMgr.h"
 #include "ui/widgets/ClanInfoView.h"
 
 REGISTER(GuildInvitedItemUI);
@@ -50,7 +49,7 @@ Task<> GuildInvitedItemUI::IJoin(Shared<Msg::InviteInfo> info) {
     if (result == Msg::DealClanInviteA::AcceptSuccess) {
         co_await ClanMembership::IJoined(info->clantag(), info->clanname(), info->clanicon());
         Presence::Chat.CheckHasClan.Raise();
-        Presence::Chat.ChangeSelectBtn.Raise(ChatMgr::ClanTab);
+        Presence::Chat.ChangeSelectBtn.Raise(Presence::ChatRecord::ClanTab);
     } else if (result == Msg::DealClanInviteA::Err_Pending) {
         MenuMgr::Ins->ShowPromptDialog("[[wait_apply_prompt]]", 1);
     } else if (result == Msg::DealClanInviteA::Err_MaxMember) {
@@ -70,9 +69,7 @@ Task<> GuildInvitedItemUI::IRefuse(std::string tag) {
         co_await MainClient::Ins->DealClanInvite(tag, false);
     }
     std::erase_if(GameData::InviteList, [&](const auto& entry) { return entry->clantag() == tag; });
-    if (ChatMgr::Ins) {
-        ChatMgr::Ins->ReloadList4();
-    }
+    Presence::Chat.ReloadList4.Raise();
 }
 
 void GuildInvitedItemUI::Onclick() {

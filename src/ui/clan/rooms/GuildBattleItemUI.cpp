@@ -3,6 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "data/records/ActiveMatchKind.h"
 #include "data/records/MyActiveMatchInfo.h"
 #include "data/records/MyClanMatchRoom.h"
@@ -21,7 +22,6 @@
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/chat/ChatMgr.h"
 #include "ui/widgets/RoomSeat.h"
 
 #include <set>
@@ -267,7 +267,5 @@ void GuildBattleItemUI::Expire() {
     if (GuildChatMgr::Ins) {
         GuildChatMgr::Ins->ReloadList2(Msg::CCT_BattleResult);
     }
-    if (ChatMgr::Ins) {
-        ChatMgr::Ins->ReloadList3(Msg::CCT_BattleResult);
-    }
+    Presence::Chat.ReloadList3.Raise(Msg::CCT_BattleResult);
 }

@@ -2,6 +2,7 @@
 
 #include "assets/SoundMgr.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "data/records/MyClanMatchRoom.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Register.h"
@@ -12,7 +13,6 @@
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
-#include "ui/social/chat/ChatMgr.h"
 #include "ui/widgets/AvatarMgr.h"
 
 REGISTER(GuildBattleResultItemUI);
@@ -95,7 +95,7 @@ void GuildBattleResultItemUI::JoinBtnClick() {
         MenuMgr::Ins->ShowPromptDialog("[[room_is_full]]", 1);
         return;
     }
-    if (ChatMgr::Ins) {
+    if (Presence::Chat.Exists()) {
         MenuMgr::Ins->ForceChangeToGuildBattle(RoomId);
     } else if (GuildSceneMgr::Ins) {
         GuildSceneMgr::Ins->ShowBattleRoomFromChat(RoomId);

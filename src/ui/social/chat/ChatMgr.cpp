@@ -78,6 +78,8 @@ void ChatMgr::OnCreate() {
     Presence::Chat.CheckHasClan.Join(this, &ChatMgr::CheckHasClan);
     Presence::Chat.ChangeSelectBtn.Join(this, &ChatMgr::ChangeSelectBtn);
     Presence::Chat.ReloadList.Join(this, &ChatMgr::ReloadList);
+    Presence::Chat.ReloadList3.Join(this, &ChatMgr::ReloadList3);
+    Presence::Chat.ReloadList4.Join(this, &ChatMgr::ReloadList4);
     CdTime = CfgMgr::Settings<Config::game_config>()->world_chat_cd();
     MainClient::Ins->OnWorldChat.Join(this, &ChatMgr::OnMsgChat);
     MainClient::Ins->OnInviteInfo.Join(this, &ChatMgr::OnInvite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Presence.h"
 #include "ui/common/BaseDialog.h"
 
 #include "protocol/msg.pb.h"
@@ -21,7 +22,7 @@ public:
     static inline Ref<ChatMgr> Ins;
 
     static constexpr int WorldTab = 0;
-    static constexpr int ClanTab = 1;
+    static constexpr int ClanTab = Presence::ChatRecord::ClanTab;
     static constexpr int RequestsTab = 2;
     static constexpr int RoomsTab = 3;
 
