@@ -9,7 +9,7 @@
 #include "net/MainClient.h"
 #include "rules/CaptainGrowth.h"
 #include "rules/ShipGrowth.h"
-#include "ui/fleet/ships/ShipModules.h"
+#include "ui/widgets/ShipModules.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "ui/fleet/PartsOffer.h"
 #include "ui/fleet/TokenGainMgr.h"
 #include "ui/fleet/captains/CaptainsSceneMgr.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(SellPartsMgr);
 

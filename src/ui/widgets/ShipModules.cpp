@@ -1,4 +1,4 @@
-#include "ui/fleet/ships/ShipModules.h"
+#include "ui/widgets/ShipModules.h"
 
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"

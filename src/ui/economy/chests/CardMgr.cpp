@@ -13,8 +13,8 @@
 #include "rules/ShipGrowth.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/shop/PartNames.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 #include <fmt/format.h>
 

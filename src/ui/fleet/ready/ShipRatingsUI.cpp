@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/widgets/BondSkillText.h"
+#include "ui/widgets/ShipModules.h"
 
 #include <array>
 

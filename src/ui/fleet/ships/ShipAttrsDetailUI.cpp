@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/rules/RulesMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipAttrsDetailUI);
 

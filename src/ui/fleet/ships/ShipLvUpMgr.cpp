@@ -10,10 +10,10 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/menu/level_up/LvUpAnimMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipLvUpMgr);
 

@@ -13,10 +13,10 @@
 #include "platform/device/ShareMediator.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
 #include "ui/fleet/ships/ShipLvUpMgr.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/states/ShipDetailStateUpGradeUI.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/CountUp.h"
+#include "ui/widgets/ShipModules.h"
 
 namespace {
 

@@ -24,7 +24,6 @@
 #include "ui/fleet/ships/ShipCoatingDetailUI.h"
 #include "ui/fleet/ships/ShipCoatingListUI.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/ShipSkinDetailUI.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/fleet/ships/states/ShipDetailStateBuildUI.h"
@@ -35,6 +34,7 @@
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/showroom/RotateShipMgr.h"
 #include "ui/widgets/PaidAction.h"
+#include "ui/widgets/ShipModules.h"
 #include "ui/widgets/TabStrip.h"
 
 REGISTER(ShipsDetailSceneMgr);

@@ -15,11 +15,11 @@
 #include "ui/fleet/ships/BondBadgeUI.h"
 #include "ui/fleet/ships/ShipAttrsDetailUI.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/YokeSkillDetailMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/rules/RulesMgr.h"
 #include "ui/widgets/CountUp.h"
+#include "ui/widgets/ShipModules.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/ships/BondBadgeUI.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipsViewItemUI);
 

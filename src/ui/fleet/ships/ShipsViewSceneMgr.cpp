@@ -14,9 +14,9 @@
 #include "ui/fleet/DonationNotice.h"
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/ShipsViewItemUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 #include <algorithm>
 

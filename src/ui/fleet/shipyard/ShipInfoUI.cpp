@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/ships/ShipLvUpMgr.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/fleet/shipyard/ShipsSceneMgr.h"
 #include "ui/fleet/shipyard/StateAdvancedPanelMgr.h"
@@ -20,6 +19,7 @@
 #include "ui/fleet/shipyard/StateLockedPanelMgr.h"
 #include "ui/fleet/shipyard/StateUpgradePanelMgr.h"
 #include "ui/menu/level_up/LvUpAnimMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipInfoUI);
 

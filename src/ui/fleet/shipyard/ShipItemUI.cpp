@@ -9,9 +9,9 @@
 #include "engine/ui/UiTween.h"
 #include "rules/ShipGrowth.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/shipyard/ShipsSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipItemUI);
 

@@ -16,7 +16,6 @@
 #include "ui/fleet/DonationNotice.h"
 #include "ui/fleet/FleetAmbience.h"
 #include "ui/fleet/FleetGuide.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/shipyard/ShipInfoUI.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/fleet/shipyard/StateAdvancedPanelMgr.h"
@@ -25,6 +24,7 @@
 #include "ui/fleet/shipyard/StateUpgradePanelMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/PaidAction.h"
+#include "ui/widgets/ShipModules.h"
 
 #include <algorithm>
 

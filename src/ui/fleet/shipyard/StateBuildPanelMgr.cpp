@@ -8,9 +8,9 @@
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/widgets/HaveNeedText.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(StateBuildPanelMgr);
 

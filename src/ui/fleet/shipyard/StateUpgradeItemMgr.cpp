@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/fleet/shipyard/StateUpgradePanelMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/CountUp.h"
 #include "ui/widgets/HaveNeedText.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(StateUpgradeItemMgr);
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "rules/ShipGrowth.h"
 #include "ui/common/language/LanguageLabel.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/fleet/shipyard/StateUpgradeItemMgr.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(StateUpgradePanelMgr);
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/fleet/ships/states/ShipModuleEntryUI.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipDetailStateBuildUI);
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "ui/fleet/ships/ShipModules.h"
 #include "ui/widgets/HaveNeedText.h"
+#include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipModuleEntryUI);
 
