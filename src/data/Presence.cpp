@@ -20,6 +20,9 @@ Presence::TeamBattleFriendListRecord Presence::TeamBattleFriendList;
 ScreenPresence Presence::BattleGuide;
 Presence::MenuGuideRecord Presence::MenuGuide;
 Presence::TopUpRecord Presence::TopUp;
+Presence::FleetListRecord Presence::ShipsView;
+Presence::ShipsDetailRecord Presence::ShipsDetail;
+Presence::FleetListRecord Presence::Captains;
 Presence::BattleRecord Presence::Battle;
 
 void ScreenPresence::Enter(Component* component) {

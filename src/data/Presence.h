@@ -141,6 +141,16 @@ public:
         Signal<> Reshow; ///< A screen that hid the overlay is done with it.
     };
 
+    /// A list of the fleet's, which redraws what the player owns.
+    struct FleetListRecord : ScreenPresence {
+        Signal<> Refresh;
+    };
+
+    struct ShipsDetailRecord : ScreenPresence {
+        Signal<> NeedRefreshLeft; ///< Refresh the left column when the screen shows again.
+        Signal<> RefreshState;
+    };
+
     /// The cumulative top-up's panel, in the activity centre or in its dialog.
     struct TopUpRecord : ScreenPresence {
         Signal<> CheckState;
@@ -165,9 +175,12 @@ public:
     static ScreenPresence ApplyJoinGuild;
     static TeamBattleRecord TeamBattle;
     static TeamBattleFriendListRecord TeamBattleFriendList;
-    static ScreenPresence BattleGuide; ///< Whichever of GuideMgr, GuideMgr2 and GuideMgr3 runs.
-    static MenuGuideRecord MenuGuide;  ///< Guide4MainMgr
-    static TopUpRecord TopUp;          ///< TopUpMgr
+    static ScreenPresence BattleGuide;    ///< Whichever of GuideMgr, GuideMgr2 and GuideMgr3 runs.
+    static MenuGuideRecord MenuGuide;     ///< Guide4MainMgr
+    static TopUpRecord TopUp;             ///< TopUpMgr
+    static FleetListRecord ShipsView;     ///< ShipsViewSceneMgr
+    static ShipsDetailRecord ShipsDetail; ///< ShipsDetailSceneMgr
+    static FleetListRecord Captains;      ///< CaptainsSceneMgr
     static BattleRecord Battle;
 
     /// A floating tip under that node, which `TextTipsMgr` shows.

@@ -4,6 +4,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/maths/Math.h"
 #include "engine/core/strings/Strings.h"
@@ -16,8 +17,6 @@
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/shop/PartNames.h"
-#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
-#include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/PaidAction.h"
 
@@ -133,11 +132,7 @@ void DailyPartsDialogMgr::OnBought(int index) {
         offer->set_state(Join(States, ","));
     }
     Init(ShipId);
-    if (ShipsViewSceneMgr::Ins) {
-        ShipsViewSceneMgr::Ins->Refresh();
-    }
-    if (ShipsDetailSceneMgr::Ins) {
-        ShipsDetailSceneMgr::Ins->RefreshState();
-    }
+    Presence::ShipsView.Refresh.Raise();
+    Presence::ShipsDetail.RefreshState.Raise();
     GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
 }

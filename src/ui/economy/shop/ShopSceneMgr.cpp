@@ -23,9 +23,6 @@
 #include "ui/economy/purchases/SubscribePanelUI.h"
 #include "ui/economy/shop/ChestPanelUI.h"
 #include "ui/economy/shop/PartsPanelUI.h"
-#include "ui/fleet/captains/CaptainsSceneMgr.h"
-#include "ui/fleet/ships/ShipsDetailSceneMgr.h"
-#include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 REGISTER(ShopSceneMgr);
@@ -41,15 +38,9 @@ constexpr float RefreshPause = 3;
 
 /// What was bought here shows on the fleet's screens and the top-up panel that wait behind the shop.
 void RefreshScreensBehind() {
-    if (ShipsDetailSceneMgr::Ins) {
-        ShipsDetailSceneMgr::Ins->NeedRefreshLeft();
-    }
-    if (ShipsViewSceneMgr::Ins) {
-        ShipsViewSceneMgr::Ins->Refresh();
-    }
-    if (CaptainsSceneMgr::Ins) {
-        CaptainsSceneMgr::Ins->Refresh();
-    }
+    Presence::ShipsDetail.NeedRefreshLeft.Raise();
+    Presence::ShipsView.Refresh.Raise();
+    Presence::Captains.Refresh.Raise();
     Presence::TopUp.CheckState.Raise();
 }
 

@@ -46,6 +46,8 @@ bool GuideChoosesCaptain() {
 
 void CaptainsSceneMgr::OnCreate() {
     Ins = this;
+    Presence::Captains.Enter(this);
+    Presence::Captains.Refresh.Join(this, &CaptainsSceneMgr::Refresh);
     CaptainItem->SetActive(false);
     Start(IInitList());
 }

@@ -6,6 +6,7 @@
 #include "config/CfgMgr.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
@@ -49,6 +50,9 @@ constexpr int HornsSkin = 4;
 
 void ShipsDetailSceneMgr::OnCreate() {
     Ins = this;
+    Presence::ShipsDetail.Enter(this);
+    Presence::ShipsDetail.NeedRefreshLeft.Join(this, &ShipsDetailSceneMgr::NeedRefreshLeft);
+    Presence::ShipsDetail.RefreshState.Join(this, &ShipsDetailSceneMgr::RefreshState);
     if (MainClient::Ins) {
         MainClient::Ins->OnNotice.Join(this, &ShipsDetailSceneMgr::OnMsgNotice);
     }

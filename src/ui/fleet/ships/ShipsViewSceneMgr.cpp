@@ -3,6 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
@@ -38,6 +39,8 @@ bool ComesFirst(const Shared<MyShip>& one, const Shared<MyShip>& other) {
 
 void ShipsViewSceneMgr::OnCreate() {
     Ins = this;
+    Presence::ShipsView.Enter(this);
+    Presence::ShipsView.Refresh.Join(this, &ShipsViewSceneMgr::Refresh);
     Ships = ShipModules::KnownShips();
     std::ranges::sort(Ships, ComesFirst);
     if (MainClient::Ins) {
