@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/records/MyCaptain.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/draw/Sprite.h"
@@ -25,6 +26,15 @@ bool ShowsRamParts(FleetRig& rig, int count) {
         }
     }
     return false;
+}
+
+/// Opens the shop over the screen in view, and leaves it again.
+void OpenAndLeaveTheShop(FleetRig& rig) {
+    MenuMgr::Ins->ChangeToShop(0);
+    rig.WaitFor("ShopPanel");
+    rig.RunFor(0.5f);
+    rig.PressBack();
+    rig.RunUntil([&] { return !rig.IsShown("ShopPanel"); });
 }
 
 } // namespace
@@ -58,13 +68,24 @@ TEST(FleetShop, LeavingTheShopRedrawsTheShipList) {
     // As if the shop had sold them.
     auto& ship = *GameData::AllShips.at(FleetRig::PartsShort);
     ship.ArmorPices = ship.CannonPices = ship.TorpedoPices = ship.RamPices = 100;
-    MenuMgr::Ins->ChangeToShop(0);
-    rig.WaitFor("ShopPanel");
-    rig.RunFor(0.5f);
-    rig.PressBack();
-    rig.RunUntil([&] { return !rig.IsShown("ShopPanel"); });
+    OpenAndLeaveTheShop(rig);
     EXPECT_TRUE(rig.IsShown("ShipsViewPanel"));
     EXPECT_EQ(badge->GetSprite(), Sprite::Get("fleet/state_build"));
+}
+
+TEST(FleetShop, LeavingTheShopRedrawsTheCaptains) {
+    FleetRig rig;
+    rig.StandInMenu();
+    MyCaptain& captain = *GameData::AllCaptains.at(FleetRig::Hireable);
+    captain.Pices = 0;
+    rig.OpenCaptains();
+    const Ref<Image> mark = rig.WaitFor("CaptainsPanel/Captain3/StateIcon")->Get<Image>();
+    ASSERT_EQ(mark->GetSprite(), Sprite::Get("icons/search"));
+    // As if the shop had sold them.
+    captain.Pices = 100;
+    OpenAndLeaveTheShop(rig);
+    EXPECT_TRUE(rig.IsShown("CaptainsPanel"));
+    EXPECT_EQ(mark->GetSprite(), Sprite::Get("icons/plus"));
 }
 
 TEST(FleetShop, TheShipsSceneLeadsToTheDayPartsAndToTheShopThatSellsAModule) {
