@@ -42,7 +42,7 @@ void BattleReadySceneMgr::Fight() {
         Start(IFightNormal());
         break;
     case Entrance::FromEventMatch:
-        FightActiveMatch();
+        StartActiveMatch();
         break;
     case Entrance::FromBoss:
         Start(I2Boss());
@@ -87,7 +87,7 @@ Task<> BattleReadySceneMgr::IFightNormal() {
     WaitForMatch();
 }
 
-void BattleReadySceneMgr::FightActiveMatch() const {
+void BattleReadySceneMgr::StartActiveMatch() const {
     std::string shipIds = std::to_string(ChosenShip()->CfgId);
     std::string captainIds = std::to_string(ChosenShip()->CaptainId);
     for (const auto& ship : offer.Ships) {

@@ -88,7 +88,9 @@ private:
     bool CanFight() const;
     Task<> IFightNormal();
     Task<> ICheckGuide();
-    void FightActiveMatch() const;
+    /// Waits for the event match with the chosen ship and its captain first, then, when the whole fleet fights, every
+    /// other listed ship with its captain, in list order.
+    void StartActiveMatch() const;
     Task<> I2Boss();
     /// After a refused challenge: back to a refreshed boss page, or to the menu when the boss is gone.
     Task<> IGetBossInfo();
