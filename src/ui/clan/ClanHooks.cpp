@@ -29,7 +29,7 @@ void FillClanHooks() {
     hooks.InitBoss.Fill([](const Ref<Node>& panel, const Msg::GetClanBossInfoA& boss) {
         panel->Get<BossBattleSceneMgr>()->Init(boss);
     });
-    hooks.ShowBattleRoom.Fill([](const Ref<Node>& panel, std::int64_t roomId) {
+    hooks.ShowBattleRoomFromChat.Fill([](const Ref<Node>& panel, std::int64_t roomId) {
         panel->Get<GuildSceneMgr>()->ShowBattleRoomFromChat(roomId);
     });
     hooks.ClanBattleMatch.Fill(&GuildBattleMgr::ClanBattleMatch);

@@ -12,7 +12,7 @@ struct ClanScreens {
     /// Shows the clan boss that the server has just sent on his page.
     Hook<void(const Ref<Node>& panel, const Msg::GetClanBossInfoA& boss)> InitBoss{"InitBoss"};
     /// Shows the clan's battle rooms on the clan scene, and joins that room unless it is 0.
-    Hook<void(const Ref<Node>& panel, std::int64_t roomId)> ShowBattleRoom{"ShowBattleRoom"};
+    Hook<void(const Ref<Node>& panel, std::int64_t roomId)> ShowBattleRoomFromChat{"ShowBattleRoomFromChat"};
 
     // The chat dialog's clan tabs, which hold the clan's own lists: its talk, its board of requests and its rooms
 

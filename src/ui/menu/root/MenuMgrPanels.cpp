@@ -252,7 +252,7 @@ void MenuMgr::ForceChangeToGuildBattle(int64_t roomId) {
         panel->Destroy();
     }
     Open<Panel::GuildBattle>([roomId](const Ref<Node>& panel) {
-        MenuHooks::Clan.ShowBattleRoom(panel, roomId);
+        MenuHooks::Clan.ShowBattleRoomFromChat(panel, roomId);
         OpenScreens::Close(Screens::ActiveMatchDetail);
         OpenScreens::Close(Screens::ActiveMatchList);
     });
