@@ -1,5 +1,6 @@
 #include "tests/rig/Rig.h"
 
+#include "engine/core/time/Clock.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/controls/Button.h"
@@ -71,6 +72,20 @@ TEST(Rigs, AFingerLeftDownEndsWithItsTest) {
     screen->Find("Left")->Find<Button>("Go")->Clicked.Join(screen, [&] { ++clicks; });
     rig.Tap("Left/Go");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Rigs, ALaterRigStartsTheClockAfresh) {
+    {
+        Rig earlier;
+        earlier.RunFor(1);
+        // As after a long battle: a countdown set against these seconds would round another way.
+        Clock::Advance(3000);
+    }
+    Rig rig;
+    EXPECT_EQ(Clock::Monotonic(), 0);
+    EXPECT_EQ(Clock::UnixMilliseconds(), RigSettings{}.UnixMilliseconds);
+    rig.RunFor(1);
+    EXPECT_DOUBLE_EQ(Clock::Monotonic(), 1);
 }
 
 TEST_F(RigTest, ScrollsToWhatIsOutOfSight) {

@@ -65,6 +65,8 @@ GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOption
     // The pass sale that the pop-ups offer on a season's first days would stand in the way of every journey on those
     // days, whatever its date; a journey that meets it clears this.
     GameData::HasLookedBpActive = true;
+    // Each journey's clock starts afresh, so a world line of an earlier journey would seem sent in this one's future.
+    GameData::LastWorldChatTime = 0;
 }
 
 GameRig::~GameRig() {

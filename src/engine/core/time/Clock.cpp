@@ -43,6 +43,9 @@ int Clock::UtcOffset() {
 
 void Clock::MakeVirtual(std::int64_t unixMilliseconds, int utcOffset) {
     isVirtual = true;
+    // As in a process that has just begun: whatever ran before leaves no seconds behind for timers and countdowns
+    // to be rounded against.
+    virtualMicroseconds = 0;
     virtualOffset = utcOffset;
     SetDate(unixMilliseconds);
 }

@@ -14,7 +14,8 @@ public:
     /// Seconds that local time is ahead of UTC.
     static int UtcOffset();
 
-    /// From now on the clock stands at this date and moves only through Advance and SetDate.
+    /// From now on the clock stands at this date, its monotonic seconds start again from zero, and it moves only
+    /// through Advance and SetDate.
     static void MakeVirtual(std::int64_t unixMilliseconds, int utcOffset = 0);
     static void Advance(double seconds);
 
