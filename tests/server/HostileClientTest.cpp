@@ -190,16 +190,33 @@ Msg::ChangeCrewFormNameR NamingForm(const std::string& name) {
     return request;
 }
 
+Msg::RenameR Renaming(const std::string& name, const std::string& region) {
+    Msg::RenameR request;
+    request.set_name(name);
+    request.set_region(region);
+    return request;
+}
+
+Msg::RenameGuildR RenamingClan(const std::string& name) {
+    Msg::RenameGuildR request;
+    request.set_tag("#ANN");
+    request.set_name(name);
+    return request;
+}
+
+Msg::EditClanR Describing(const std::string& description, const std::string& region) {
+    auto request = Make<Msg::EditClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
+    request.set_description(description);
+    return request;
+}
+
 TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharacter) {
     const Sailor ann = LogIn("ann");
     const Sailor cid = LogIn("cid");
     AddClan(1, "#ANN", {{ann.Id, Msg::Leader}});
     const std::string region = cid.Record().region();
     for (const std::string& text : UnshowableTexts) {
-        Msg::RenameR rename;
-        rename.set_name(text);
-        rename.set_region(region);
-        EXPECT_EQ(cid.Main->Ask(rename).rlt(), Msg::RenameA::Err_Illegal) << text;
+        EXPECT_EQ(cid.Main->Ask(Renaming(text, region)).rlt(), Msg::RenameA::Err_Illegal) << text;
 
         auto founding = Make<Msg::CreateClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
         founding.set_name(text);
@@ -208,13 +225,8 @@ TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharact
         founding.set_description(text);
         EXPECT_EQ(cid.Main->Ask(founding).rlt(), Msg::CreateClanA::Err_Des_Sensitive) << text;
 
-        auto edit = Make<Msg::EditClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
-        edit.set_description(text);
-        EXPECT_EQ(ann.Main->Ask(edit).rlt(), Msg::EditClanA::Err_Des_Sensitive) << text;
-        Msg::RenameGuildR renameClan;
-        renameClan.set_tag("#ANN");
-        renameClan.set_name(text);
-        EXPECT_EQ(ann.Main->Ask(renameClan).rlt(), Msg::RenameGuildA::Err_Sensitive) << text;
+        EXPECT_EQ(ann.Main->Ask(Describing(text, region)).rlt(), Msg::EditClanA::Err_Des_Sensitive) << text;
+        EXPECT_EQ(ann.Main->Ask(RenamingClan(text)).rlt(), Msg::RenameGuildA::Err_Sensitive) << text;
         EXPECT_EQ(cid.Main->Ask(NamingForm(text)).rlt(), Msg::ChangeCrewFormNameA::Err_Sensitive) << text;
     }
     EXPECT_EQ(server->Records().Clans.Find(1)->name(), "ANN");
@@ -224,17 +236,9 @@ TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharact
         server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(99999); });
     }
     for (const std::string& text : ShowableTexts) {
-        Msg::RenameR rename;
-        rename.set_name(text);
-        rename.set_region(region);
-        EXPECT_EQ(cid.Main->Ask(rename).rlt(), Msg::RenameA::Success) << text;
-        Msg::RenameGuildR renameClan;
-        renameClan.set_tag("#ANN");
-        renameClan.set_name(text);
-        EXPECT_EQ(ann.Main->Ask(renameClan).rlt(), Msg::RenameGuildA::Success) << text;
-        auto edit = Make<Msg::EditClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
-        edit.set_description(text);
-        EXPECT_EQ(ann.Main->Ask(edit).rlt(), Msg::EditClanA::Success) << text;
+        EXPECT_EQ(cid.Main->Ask(Renaming(text, region)).rlt(), Msg::RenameA::Success) << text;
+        EXPECT_EQ(ann.Main->Ask(RenamingClan(text)).rlt(), Msg::RenameGuildA::Success) << text;
+        EXPECT_EQ(ann.Main->Ask(Describing(text, region)).rlt(), Msg::EditClanA::Success) << text;
         EXPECT_EQ(cid.Main->Ask(NamingForm(text)).rlt(), Msg::ChangeCrewFormNameA::Success) << text;
     }
     EXPECT_EQ(cid.Record().name(), ShowableTexts.back());
