@@ -2,6 +2,7 @@
 // first purchase gives their count twice.
 
 #include "engine/core/strings/Strings.h"
+#include "rules/TokenPacks.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
 
@@ -44,7 +45,7 @@ bool HasFirstBonus(const Caller& caller, int pack) {
 
 void GrantTokenPack(const Caller& caller, const Config::token_shop::Record& pack) {
     const bool isFirst = HasFirstBonus(caller, pack.id());
-    Wallet(caller).Grant(Reward::Of(Currency::RmbToken, pack.num() + (isFirst ? pack.num() : pack.extra_num())));
+    Wallet(caller).Grant(Reward::Of(Currency::RmbToken, pack.num() + TokenPacks::BonusOf(pack, isFirst)));
     if (isFirst) {
         caller.Me.add_token_packs_bought(pack.id());
     }

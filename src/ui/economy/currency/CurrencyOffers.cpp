@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
+#include "rules/TokenPacks.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
@@ -44,13 +45,11 @@ void TokenItemUI::Init(int id, bool /*isOff*/) {
 
 void TokenItemUI::CheckDouble() {
     const bool isDoubled = std::ranges::count(GameData::HasDoubleToken, Rd->id()) > 0;
-    ExtraBg->SetActive(isDoubled || Rd->extra_num() > 0);
-    if (isDoubled) {
-        ExtraNum->SetText(std::to_string(Rd->num()));
-        ExtraLabel->UpdateValue("[[first_give]]");
-    } else if (Rd->extra_num() >= 1) {
-        ExtraNum->SetText(std::to_string(Rd->extra_num()));
-        ExtraLabel->UpdateValue("[[extra_give]]");
+    const int bonus = TokenPacks::BonusOf(*Rd, isDoubled);
+    ExtraBg->SetActive(isDoubled || bonus > 0);
+    if (isDoubled || bonus >= 1) {
+        ExtraNum->SetText(std::to_string(bonus));
+        ExtraLabel->UpdateValue(isDoubled ? "[[first_give]]" : "[[extra_give]]");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/TokenPacks.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -24,8 +25,7 @@ void PromotionDiamondUI::Init(int id) {
     Icon->SetSprite(Sprs.at(std::clamp(Rd->id(), 1, static_cast<int>(Sprs.size())) - 1));
     Num->SetText(std::to_string(Rd->num()));
     Label->UpdateValue(fmt::format("{}[[token]]", Rd->num()));
-    // The first purchase gives the pack's count again.
-    ExtraNum->SetText(std::to_string(Rd->num()));
+    ExtraNum->SetText(std::to_string(TokenPacks::BonusOf(*Rd, true)));
     ExtraLabel->UpdateValue("[[first_give]]");
     CostValue->SetText(Rd->price_rmb());
     HolidayDress::Undress(GetNode(), {"Bg2"});
