@@ -3,6 +3,8 @@
 #include "server/lobby/requests/Requests.h"
 
 #include "engine/core/strings/Strings.h"
+#include "rules/ClanEntry.h"
+#include "rules/Contributions.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerRows.h"
@@ -95,12 +97,6 @@ int ScoreOf(World& world, const Clan& clan) {
     return score;
 }
 
-int RequiredScore(const Tables& tables, const Clan& clan) {
-    const auto& arenas = tables.Get<Config::arena>()->records();
-    const int index = clan.require_score_idx() - 1;
-    return index >= 0 && index < arenas.size() ? arenas.Get(index).score() : -1;
-}
-
 std::string_view CountryOf(std::string_view region) {
     const size_t cut = region.rfind("::");
     return cut == std::string_view::npos ? region : region.substr(cut + 2);
@@ -115,10 +111,9 @@ bool IsStorableDescription(std::string_view text) {
 }
 
 bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon) {
-    const int arenas = tables.Get<Config::arena>()->records_size();
     const bool knownCountry = static_cast<bool>(tables.Find<Config::country>(std::string(CountryOf(region))));
-    return knownCountry && condition >= 1 && condition <= 3 && requireScoreIdx >= 1 && requireScoreIdx <= arenas &&
-           icon >= 1 && icon <= IconCount;
+    return knownCountry && condition >= 1 && condition <= 3 &&
+           ClanEntry::RequiredScore(tables, requireScoreIdx).has_value() && icon >= 1 && icon <= IconCount;
 }
 
 bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan) {
@@ -214,7 +209,7 @@ std::string HeadOf(World& world, PlayerId player) {
 }
 
 void AddActivity(Clan& clan, int tokens) {
-    const int activity = tokens * std::max(1, clan.lv());
+    const int activity = Contributions::ActivityOf(tokens, clan.lv());
     if (clan.week() != Schedule::CurrentPeriod(Schedule::Week)) {
         clan.set_week(Schedule::CurrentPeriod(Schedule::Week));
         clan.set_week_donations(0);
