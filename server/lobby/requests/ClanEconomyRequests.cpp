@@ -2,6 +2,7 @@
 #include "rules/ClanLevels.h"
 #include "rules/ClanWages.h"
 #include "rules/Reward.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanPurse.h"
@@ -9,7 +10,6 @@
 #include "server/world/Pushes.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <array>
 
