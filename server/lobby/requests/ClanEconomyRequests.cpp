@@ -3,6 +3,7 @@
 #include "rules/ClanWages.h"
 #include "rules/Contributions.h"
 #include "rules/Reward.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanPurse.h"
@@ -10,7 +11,6 @@
 #include "server/world/Pushes.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <array>
 
