@@ -1,7 +1,7 @@
 #include "engine/core/strings/Strings.h"
+#include "server/WorldClock.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
-#include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 
 namespace {

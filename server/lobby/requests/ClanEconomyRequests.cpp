@@ -4,6 +4,7 @@
 #include "rules/ClanWages.h"
 #include "rules/Contributions.h"
 #include "rules/Reward.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanPurse.h"
@@ -11,7 +12,6 @@
 #include "server/world/Pushes.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/ClanCap.h"
 #include "rules/ClanJobs.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 

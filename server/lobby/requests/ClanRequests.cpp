@@ -3,13 +3,13 @@
 #include "rules/ClanEntry.h"
 #include "rules/ClanJobs.h"
 #include "rules/Reward.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Pushes.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 

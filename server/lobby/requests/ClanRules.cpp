@@ -5,6 +5,7 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/ClanEntry.h"
 #include "rules/Contributions.h"
+#include "server/WorldClock.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerRows.h"
@@ -12,7 +13,6 @@
 #include "server/world/Presence.h"
 #include "server/world/Pushes.h"
 #include "server/world/Schedule.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 
@@ -134,8 +134,13 @@ void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(
     }
 }
 
-void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job) {
-    World& world = caller.Game;
+namespace {
+
+/// Changes the admitted player's record: the caller's own directly, anyone else's through `Players.Edit`.
+using PlayerEditor = std::function<void(const std::function<void(Msg::Player&)>&)>;
+
+void AdmitWith(World& world, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job,
+               const PlayerEditor& editPlayer) {
     world.Records.Clans.Edit(clanNumber, [&](Clan& clan) {
         ClanMember& member = *clan.add_members();
         member.set_player(player);
@@ -145,7 +150,7 @@ void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::
         EraseIf(*clan.mutable_invitations(), [&](const ClanInvitation& entry) { return entry.player() == player; });
     });
     const Clan& clan = *world.Records.Clans.Find(clanNumber);
-    EditPlayer(caller, player, [&](Msg::Player& record) {
+    editPlayer([&](Msg::Player& record) {
         ClanRecords::ShowMembership(clan, job, record);
         record.set_joinclantimes(record.joinclantimes() + 1);
     });
@@ -160,6 +165,19 @@ void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::
         }
     }
     Tell(world, clanNumber, Msg::CCT_Join, player, HeadOf(world, player));
+}
+
+} // namespace
+
+void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job) {
+    AdmitWith(caller.Game, clanNumber, player, job,
+              [&](const std::function<void(Msg::Player&)>& change) { EditPlayer(caller, player, change); });
+}
+
+void Admit(World& world, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job) {
+    AdmitWith(world, clanNumber, player, job, [&](const std::function<void(Msg::Player&)>& change) {
+        world.Players.Edit(player, [&](Account& account) { change(*account.mutable_player()); });
+    });
 }
 
 void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanChatType kind,

@@ -43,6 +43,8 @@ void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(
 
 /// Puts the player into the clan with that job, sets his clan fields, and tells the clan in its chat.
 void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job);
+/// The same where no player asks, as when a seeded clan accepts an application.
+void Admit(World& world, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job);
 /// Takes the player out of his clan, dissolving it if he was the last, and tells the others with a line of `kind`
 /// (`CCT_Leave` or `CCT_Expel`). `by` names who expelled him.
 void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanChatType kind,
