@@ -26,6 +26,9 @@ LocalServer::LocalServer(ServerOptions settings)
         Seeding::Plant(lobby.Game(), options.SeededPlayers);
         batch.Commit();
     }
+    if (options.MaxWaitingLinks) {
+        network.LimitWaiting(static_cast<size_t>(std::max(*options.MaxWaitingLinks, 1)));
+    }
     options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
     options.MainPort = network.Listen(options.Address, options.MainPort, lobby);
     options.BattlePort = network.Listen(options.Address, options.BattlePort, battles);
