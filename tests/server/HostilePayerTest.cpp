@@ -83,8 +83,10 @@ protected:
     /// The score of the pass's first levels.
     int ScoreOfLevels(int levels) {
         int score = 0;
-        for (const auto& row : Data().Get<Config::battle_pass_reward>()->records()) {
-            if (row.is_buy() == 0 && row.index() <= levels) {
+        const auto& rows = Data().Get<Config::battle_pass_reward>()->records();
+        for (const auto& row : rows) {
+            // Every season holds the same levels.
+            if (row.season() == rows[0].season() && row.is_buy() == 0 && row.index() <= levels) {
                 score += row.need_score();
             }
         }

@@ -3,7 +3,9 @@
 local h = require "helpers"
 
 local Levels = 35
-local Season = 1
+-- The server turns the seasons through the table, so that the pass counts on from one season to the next; a year of
+-- four-week seasons runs before the number comes round again.
+local Seasons = 13
 
 local function Badge() return { type = 0, num = 1 } end
 local function Diamonds(amount) return { type = 1, num = amount } end
@@ -46,20 +48,29 @@ local function PaidReward(level, round)
     })[(level - 1) % Cycle + 1]
 end
 
-local function Track(reward, columns)
+local function Track(season, reward, columns)
     return h.Series(1, Levels, function(level)
-        local row = h.With(reward(level, (level - 1) // Cycle + 1), { index = level, season = Season })
+        -- A copy, since the highlights are shared by every season.
+        local row = h.With(h.With({}, reward(level, (level - 1) // Cycle + 1)), { index = level, season = season })
         return h.With(row, columns(level))
     end)
 end
 
-local free = Track(FreeReward, function(level)
+local function FreeColumns(level)
     return {
         is_buy = 0, is_better = level % Cycle == 0 and 1 or 0, need_token = 20,
         need_score = level == 1 and 0 or h.Round(40 + 3 * level, 10),
     }
-end)
-local paid = Track(PaidReward, function() return { is_buy = 1 } end)
+end
 
-Table("battle_pass_reward", h.Numbered(h.Append(free, paid)))
+local function PaidColumns() return { is_buy = 1 } end
+
+-- Every season holds the same levels.
+local rows = {}
+for season = 1, Seasons do
+    h.Append(rows, Track(season, FreeReward, FreeColumns))
+    h.Append(rows, Track(season, PaidReward, PaidColumns))
+end
+
+Table("battle_pass_reward", h.Numbered(rows))
 h.Settings("battle_pass_config", { vip_quick_open_num = 10 })

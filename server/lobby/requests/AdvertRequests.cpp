@@ -1,6 +1,6 @@
 // The advert ladder: a reward of `other` for each advert watched, in order, `ad_gem_times` a day; the last a chest.
 
-#include "rules/RewardNumberings.h"
+#include "rules/AdvertLadder.h"
 #include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
@@ -13,15 +13,14 @@ void ReceiveAdGem(const Caller& caller, const Msg::ReceiveAdGemR& request, Msg::
     FillAdverts(caller, caller.Player());
     const auto rungs = caller.Game.Data.Settings<Config::other>();
     Msg::Player& player = caller.Player();
-    const int watched = rungs->ad_gem_times() - player.adgemremainingtimes();
+    const int watched = AdvertLadder::Watched(caller.Game.Data, player.adgemremainingtimes());
     if (request.index() != watched + 1 || watched >= rungs->main_ad_rewards_type_size() ||
         player.adgemremainingtimes() < 1) {
         answer.set_rlt(Msg::ReceiveAdGemA::IndexErr);
         return;
     }
     const int rung = watched;
-    const Reward reward =
-        RewardNumberings::Advert(Entry(rungs->main_ad_rewards_type(), rung), Entry(rungs->main_ad_rewards_num(), rung));
+    const Reward reward = AdvertLadder::RewardOf(caller.Game.Data, rung);
     const std::vector<Reward> granted = Wallet(caller).Grant(reward);
     if (reward.Kind == RewardKind::Chest) {
         ChestPieces held = ChestPieces::Of(granted);

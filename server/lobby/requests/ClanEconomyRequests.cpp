@@ -1,3 +1,4 @@
+#include "rules/ClanExchanges.h"
 #include "rules/ClanJobs.h"
 #include "rules/ClanLevels.h"
 #include "rules/ClanWages.h"
@@ -254,12 +255,12 @@ void SendTodaysSignIns(const Caller& caller, const Msg::TodaySignMemberListR&, M
 
 Msg::ExchangeClanTokenA::Rlt TryBuyClanTokens(const Caller& caller, const Msg::ExchangeClanTokenR& request) {
     const Membership own = MembershipOf(caller);
-    const int price = caller.Game.Data.Settings<Config::clan>()->clan_token_price();
-    if (!own || price < 1 || request.num() < 1) {
+    if (!own || !ClanExchanges::SellsClanTokens(caller.Game.Data) || request.num() < 1) {
         return Msg::ExchangeClanTokenA::Other;
     }
     Wallet wallet(caller);
-    if (!wallet.Pay(Reward::Of(Currency::RmbToken, std::int64_t{price} * request.num()))) {
+    const std::int64_t price = ClanExchanges::ClanTokensPrice(caller.Game.Data, request.num());
+    if (!wallet.Pay(Reward::Of(Currency::RmbToken, price))) {
         return Msg::ExchangeClanTokenA::Err_NotEnoughToken;
     }
     caller.Game.Records.Clans.Edit(own.Number,
@@ -277,7 +278,6 @@ void BuyClanTokens(const Caller& caller, const Msg::ExchangeClanTokenR& request,
 
 Msg::ExchangeClanPrestigeA::Rlt TryBuyPrestige(const Caller& caller, const Msg::ExchangeClanPrestigeR& request) {
     const Membership own = MembershipOf(caller);
-    const auto settings = caller.Game.Data.Settings<Config::clan>();
     if (!own || !ClanJobs::HasLeadersRights(caller.Game.Data, own.Member->job())) {
         return Msg::ExchangeClanPrestigeA::Err_NotLeader;
     }
@@ -291,7 +291,7 @@ Msg::ExchangeClanPrestigeA::Rlt TryBuyPrestige(const Caller& caller, const Msg::
     caller.Game.Records.Clans.Edit(own.Number, [&](Clan& clan) {
         ClanPurse purse(clan);
         purse.Pay(tokens);
-        purse.Grant({ClanCurrency::Prestige, tokens.Count * settings->clan_token_buy_prestige()});
+        purse.Grant({ClanCurrency::Prestige, ClanExchanges::PrestigeFor(caller.Game.Data, tokens.Count)});
     });
     const Clan& clan = *caller.Game.Records.Clans.Find(own.Number);
     Announce(caller, own.Number, Msg::NT_TokenChange, clan.token());

@@ -1,5 +1,6 @@
 // Recruiting crew: for gold or gems, one or five at a time, and a free one of each now and then.
 
+#include "rules/CrewCards.h"
 #include "server/WorldClock.h"
 #include "server/lobby/CrewSlots.h"
 #include "server/lobby/requests/Requests.h"
@@ -271,10 +272,6 @@ void OpenCrewSlot(const Caller& caller, const Msg::OpenCrewPosByGemR& request, M
     answer.set_gem(caller.Player().gem());
 }
 
-int LevelPrice(const google::protobuf::RepeatedField<int>& byLevel, int level) {
-    return level >= 0 && level < byLevel.size() ? byLevel[level] : 0;
-}
-
 Reward Cards(int cardId, int count) {
     return {.Kind = RewardKind::Crew, .Id = cardId, .Count = count};
 }
@@ -298,9 +295,8 @@ void RecruitByToken(const Caller& caller, const Msg::RecruitCrewByTokenR& reques
         answer.set_rlt(Msg::RecruitCrewByTokenA::Other);
         return;
     }
-    const auto config = caller.Game.Data.Settings<Config::sailor_config>();
     Wallet wallet(caller);
-    if (!wallet.Pay(CrewTokens(LevelPrice(config->sailor_enlist(), card->level())))) {
+    if (!wallet.Pay(CrewTokens(CrewCards::EnlistPrice(caller.Game.Data, card->level())))) {
         answer.set_rlt(Msg::RecruitCrewByTokenA::Err_NotEnough);
         return;
     }
@@ -336,7 +332,7 @@ void DismissOne(const Caller& caller, const Msg::DismissOneCrewR& request, Msg::
         answer.set_rlt(card ? Msg::DismissOneCrewA::Err_NotEnough : Msg::DismissOneCrewA::Other);
         return;
     }
-    const int gained = LevelPrice(caller.Game.Data.Settings<Config::sailor_config>()->sailor_dismiss(), card->level());
+    const int gained = CrewCards::DismissGain(caller.Game.Data, card->level());
     wallet.Grant(CrewTokens(gained));
     for (const Msg::CrewForm* form : SpareForms(caller, request, Owned(caller, request.crewid()))) {
         *answer.add_changedforms() = *form;
@@ -346,7 +342,6 @@ void DismissOne(const Caller& caller, const Msg::DismissOneCrewR& request, Msg::
 }
 
 void DismissAll(const Caller& caller, const Msg::DismissAllCrewR& request, Msg::DismissAllCrewA& answer) {
-    const auto config = caller.Game.Data.Settings<Config::sailor_config>();
     // A kind named twice counts once, with both counts.
     std::map<int, std::int64_t> counts;
     for (const Msg::Crew& crew : request.crews()) {
@@ -361,7 +356,7 @@ void DismissAll(const Caller& caller, const Msg::DismissAllCrewR& request, Msg::
             return;
         }
         cards.push_back(Cards(id, count));
-        gained += count * LevelPrice(config->sailor_dismiss(), card->level());
+        gained += count * CrewCards::DismissGain(caller.Game.Data, card->level());
     }
     Wallet wallet(caller);
     if (cards.empty() || !wallet.Pay(cards)) {

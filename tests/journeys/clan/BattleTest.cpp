@@ -122,6 +122,7 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     // Until the last of the fifty gems has landed in the top bar.
     rig.RunFor(4);
     rig.Shoot("clan/boss_claimed");
+    EXPECT_TRUE(rig.IsShown("KillCount"));
     const auto level = CfgMgr::GetRecordByLv<Config::boss_lv>(1);
     EXPECT_EQ(rig.StoredAccount().player().gem(), gems + level->kill_award_all() + level->kill_rank_award(0));
     EXPECT_FALSE(rig.IsShown("BossReceive"));
@@ -143,6 +144,8 @@ TEST(ClanBoss, ASunkBossIsClaimedOnceATokenResetBringsHimBackAndHeIsFought) {
     rig.Tap("PromptDialog/Btn1");
     rig.RunFor(2);
     rig.Shoot("clan/boss_reset");
+    EXPECT_TRUE(rig.IsShown("HasResetTips"));
+    EXPECT_FALSE(rig.IsShown("KillCount")) << "the count of sinkings goes with the reset buttons";
     EXPECT_EQ(ClanJourney::OwnClan(rig).boss().level(), 2);
     EXPECT_EQ(ClanJourney::OwnClan(rig).boss().state(), 0);
     EXPECT_EQ(rig.StoredAccount().player().rmbtoken(),

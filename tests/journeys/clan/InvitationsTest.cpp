@@ -1,5 +1,7 @@
+#include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Image.h"
 #include "server/lobby/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/game/ScreenShapes.h"
@@ -14,6 +16,10 @@ bool HasOwnLine(Msg::ClanChatType kind) {
     return std::ranges::any_of(GameData::ClanChats, [&](const auto& entry) {
         return entry.second->msgType == kind && GameData::IsMe(entry.second->senderId);
     });
+}
+
+Shared<Sprite> EmblemOnTheClanButton(GameRig& rig) {
+    return rig.WaitFor("MainPanel/GuildBtn/GuildIcon")->Get<Image>()->GetSprite();
 }
 
 /// A new player, to whom the seeded clan's invitation shows only once he has reached the level at which clans open.
@@ -65,6 +71,25 @@ TEST(Invitations, APlayerWhoReachesTheClansLevelJoinsByAnInvitationInTheChatDial
     rig.RunFor(1);
     rig.Shoot("clan/chat_seeded_requests");
     EXPECT_EQ(rig.StoredAccount().player().clantag(), GameData::MyPlayerInfo->clanTag);
+}
+
+TEST(Invitations, AcceptingInTheChatPutsTheClansEmblemOnTheMainPanelsClanButtonAtOnce) {
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    LogInAndGrowToTheClansLevel(rig);
+    const Shared<Sprite> noClan = ShipResources::GuildIconIns(0);
+    EXPECT_EQ(EmblemOnTheClanButton(rig), noClan);
+    rig.Tap("ChatBtn");
+    rig.WaitFor("ChatDialog");
+    rig.Tap("ClanTab");
+    rig.Tap("InvitedRow/JoinInviteBtn");
+    rig.RunUntil([] { return !GameData::MyPlayerInfo->clanTag.empty(); }, 10);
+    rig.RunFor(1);
+    rig.Tap("ChatDialog/Close");
+    rig.RunFor(1);
+    const int emblem = GameData::MyPlayerInfo->clanIcon;
+    EXPECT_EQ(EmblemOnTheClanButton(rig), ShipResources::GuildIconIns(emblem));
+    EXPECT_NE(EmblemOnTheClanButton(rig), noClan);
+    rig.Shoot("clan/joined_by_invitation");
 }
 
 TEST(Invitations, ARefusedInvitationLeavesTheListAndTheEmptyNoteShows) {

@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "data/records/MyCaptain.h"
 #include "engine/runtime/VideoPlayer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
 #include "rules/CaptainGrowth.h"
 #include "tests/journeys/fleet/FleetRig.h"
@@ -92,4 +93,25 @@ TEST(Captains, ShortGoldOffersTheShop) {
     EXPECT_FALSE(rig.IsShown("PromptDialog"));
     EXPECT_TRUE(rig.FindAll("ShopPanel/GoldTab").at(0)->Get<Toggle>()->IsOn()) << "the tab of the section in view";
     rig.Shoot("shop/gold_short_to_shop");
+}
+
+TEST(Captains, OneOpenedByTheBestScoreStaysOpenInThePanelWhenTheTrophiesFall) {
+    constexpr int LastCaptain = 16;
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        const int arena = CfgMgr::GetRecordById<Config::captains>(LastCaptain)->unlock_arena();
+        for (const auto& row : CfgMgr::GetTable<Config::arena>()->records()) {
+            if (row.lv() == arena) {
+                account.mutable_player()->set_bestscore(row.score());
+            }
+        }
+        account.mutable_player()->set_score(0);
+    });
+    rig.OpenCaptains();
+    rig.Tap(rig.ScrollTo("CaptainsPanel/Captain" + std::to_string(LastCaptain)));
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("CaptainsPanel/InfoUI/LvLabel"));
+    EXPECT_FALSE(rig.WaitFor("CaptainsPanel/InfoUI/CaptainIcon")->Get<Image>()->Grey);
+    rig.Shoot("fleet/captain_best_score");
 }

@@ -1,7 +1,9 @@
 #include "config/CfgMgr.h"
 #include "engine/ui/RadarImage.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "rules/ShipGrowth.h"
 #include "server/WorldClock.h"
 #include "tests/journeys/fleet/FleetRig.h"
@@ -179,6 +181,28 @@ TEST(Ships, PartsBoughtWithTokensStopAtTheTokensAndAtTheNeed) {
     rig.Tap("ExchangePartsDetailDialog/ExchangeBtn");
     rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).armorpices() == held + bought; });
     EXPECT_EQ(rig.StoredAccount().player().shippartstoken(), 95 - bought * price);
+}
+
+TEST(Ships, TheChosenTabCannotBePressedAgainAndItsCaptionIsLitWhileTheOthersStayPlain) {
+    const std::array<std::string, 3> tabs{"AttrsTab", "SkinsTab", "CoatingsTab"};
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    rig.OpenShip(FleetRig::Modules);
+    for (const int chosen : {1, 2, 0}) {
+        rig.Tap("ShipsDetailPanel/" + tabs.at(chosen));
+        rig.RunFor(0.6f);
+        for (int index = 0; index < std::ssize(tabs); ++index) {
+            const Ref<Node> tab = rig.WaitFor("ShipsDetailPanel/" + tabs.at(index));
+            const bool isChosen = index == chosen;
+            EXPECT_EQ(tab->Get<Toggle>()->Interactable(), !isChosen) << tabs.at(index);
+            EXPECT_EQ(tab->Find<Text>("Text")->GetColor() == Color::White, !isChosen) << tabs.at(index);
+            EXPECT_FALSE(tab->Get<Rect>()->Greyed) << "the chosen tab is lit, not greyed";
+        }
+        if (chosen == 1) {
+            rig.Photograph("detail_skins_tab");
+        }
+    }
 }
 
 TEST(Ships, ACoatingIsBoughtExtendedAfterAQuestionAndWearsOffOnTheMovedClock) {

@@ -42,6 +42,8 @@ TEST(FetchingEntries, TheBattlePassIsFetchedOnlyOnceItsSeasonHasRolledOver) {
     rig.Tap("BattlePassBtn");
     rig.WaitFor("BattlePassPanel");
     EXPECT_EQ(GameData::BPEndTime, seasonEnd);
+    rig.RunFor(0.5f);
+    const std::string firstSeason = rig.TextOf("BattlePassPanel/Season");
     OpenScreens::Close(Screens::BattlePass);
     MenuMgr::Ins->ChangeToMain(true);
     rig.RunFor(1);
@@ -56,6 +58,7 @@ TEST(FetchingEntries, TheBattlePassIsFetchedOnlyOnceItsSeasonHasRolledOver) {
     EXPECT_GT(GameData::BPEndTime, DateTime::Now());
     rig.RunFor(1);
     rig.Shoot("guides/pass_new_season");
+    EXPECT_NE(rig.TextOf("BattlePassPanel/Season"), firstSeason) << "the pass counts on into the new season";
 }
 
 } // namespace

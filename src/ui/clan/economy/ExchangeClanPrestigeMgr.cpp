@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "rules/ClanExchanges.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -30,7 +31,7 @@ void ExchangeClanPrestigeMgr::OnEnable() {
 }
 
 void ExchangeClanPrestigeMgr::ShowAmountOf(int amount) {
-    ShowAmount(std::int64_t{amount} * GetPrestige, amount);
+    ShowAmount(ClanExchanges::PrestigeFor(CfgMgr::All(), amount), amount);
 }
 
 bool ExchangeClanPrestigeMgr::MayExchange(int amount) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "protocol/MessageValues.h"
+#include "rules/ClanExchanges.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -24,16 +25,15 @@ void ExchangeClanTokenMgr::OnEnable() {
 }
 
 void ExchangeClanTokenMgr::ShowAmountOf(int amount) {
-    ShowAmount(amount, std::int64_t{CostToken} * amount);
+    ShowAmount(amount, ClanExchanges::ClanTokensPrice(CfgMgr::All(), amount));
 }
 
 bool ExchangeClanTokenMgr::MayExchange(int amount) {
     Audio::Play(SoundMgr::ButtonOn);
-    // A price below 1 from a downloaded table would give tokens away.
-    if (CostToken < 1) {
+    if (!ClanExchanges::SellsClanTokens(CfgMgr::All())) {
         return false;
     }
-    const std::int64_t cost = std::int64_t{CostToken} * amount;
+    const std::int64_t cost = ClanExchanges::ClanTokensPrice(CfgMgr::All(), amount);
     return MenuMgr::Ins->CheckTokenEnough(
         static_cast<int>(std::min<std::int64_t>(cost, std::numeric_limits<int>::max())));
 }

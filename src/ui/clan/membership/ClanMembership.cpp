@@ -9,6 +9,7 @@
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
 namespace {
@@ -34,6 +35,9 @@ Task<> ClanMembership::IJoined(std::string tag, std::string name, int icon) {
     }
     if (GuildSceneMgr::Ins) {
         GuildSceneMgr::Ins->InitState();
+    }
+    if (MainSceneMgr::Ins) {
+        MainSceneMgr::Ins->SetGuildIcon();
     }
     if (MenuMgr::Ins) {
         MenuMgr::Ins->CheckAchiDot();

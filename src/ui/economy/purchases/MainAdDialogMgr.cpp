@@ -1,5 +1,6 @@
 #include "ui/economy/purchases/MainAdDialogMgr.h"
 
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/PassProgress.h"
 #include "data/Rewards.h"
@@ -11,6 +12,7 @@
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
 #include "protocol/MessageValues.h"
+#include "rules/AdvertLadder.h"
 #include "rules/PassLevels.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/art/CardResourceMgr.h"
@@ -24,9 +26,6 @@ REGISTER(MainAdDialogMgr);
 namespace {
 
 using PassProgress::VipState;
-
-/// The kinds of `main_ad_rewards_type`.
-enum Kind { Gems = 1, Gold, CrewTokens, Chest };
 
 constexpr int ChestRung = 4;
 /// The larger pass VIP takes the adverts away.
@@ -46,7 +45,7 @@ void MainAdDialogMgr::OnDestroy() {
 }
 
 int MainAdDialogMgr::Watched() const {
-    return Rd->ad_gem_times() - GameData::MyPlayerInfo->adGemRemainingTimes;
+    return AdvertLadder::Watched(CfgMgr::All(), GameData::MyPlayerInfo->adGemRemainingTimes);
 }
 
 int MainAdDialogMgr::ChestId() const {
@@ -62,19 +61,25 @@ void MainAdDialogMgr::Init() {
             BoxIcon->SetSprite(BoxSprs[quality - 1]);
         }
     }
+    // A chest's rung shows no item: the chest stands in its own view.
+    const auto itemOf = [this](const Reward& reward) -> Ref<Node> {
+        const bool isCurrency = reward.Kind == RewardKind::Currency;
+        return !isCurrency                              ? nullptr
+               : reward.Currency == Currency::CrewToken ? CrewTokenItem
+               : reward.Currency == Currency::Gold      ? GoldItem
+               : reward.Currency == Currency::Gems      ? GemItem
+                                                        : nullptr;
+    };
     for (int i = 0; i < std::ssize(Items) && i < Rd->main_ad_rewards_type_size(); ++i) {
-        const int kind = Entry(Rd->main_ad_rewards_type(), i);
-        const Ref<Node> original = kind == CrewTokens ? CrewTokenItem
-                                   : kind == Gold     ? GoldItem
-                                   : kind == Gems     ? GemItem
-                                                      : nullptr;
+        const Reward reward = AdvertLadder::RewardOf(CfgMgr::All(), i);
+        const Ref<Node> original = itemOf(reward);
         if (!original) {
             continue;
         }
         const Ref<Node> item = original->Instantiate(Items[i]->Find("Pos"));
         item->SetActive(true);
         item->SetLocalPosition(Vec3(0));
-        item->Find<Text>("Num")->SetText("×" + std::to_string(Entry(Rd->main_ad_rewards_num(), i)));
+        item->Find<Text>("Num")->SetText("×" + std::to_string(reward.Count));
     }
     CheckBtns();
     RemainingText->SetText(
@@ -183,31 +188,24 @@ Task<> MainAdDialogMgr::IGetAdGemE() {
         CheckBtns();
         co_return;
     }
-    const int64_t amount = Entry(Rd->main_ad_rewards_num(), rung);
+    const Reward reward = AdvertLadder::RewardOf(CfgMgr::All(), rung);
     MyPlayer& player = *GameData::MyPlayerInfo;
     const Ref<Node> from = rung < std::ssize(Items) ? Items[rung]->Find("Pos") : BoxIcon->GetNode();
-    switch (Entry(Rd->main_ad_rewards_type(), rung)) {
-    case Gems:
-        Increase(player.gem, amount);
+    if (reward.Kind == RewardKind::Chest) {
+        co_await IShowChest(answer);
+    } else if (reward.Currency == Currency::Gems) {
+        Increase(player.gem, reward.Count);
         MenuMgr::Ins->AnimationGetDiamond(from, 0, false);
-        break;
-    case Gold:
-        Increase(player.gold, amount);
+    } else if (reward.Currency == Currency::Gold) {
+        Increase(player.gold, reward.Count);
         MenuMgr::Ins->AnimationGetGold(from, false);
-        break;
-    case CrewTokens:
-        Increase(player.crewToken, amount);
+    } else if (reward.Currency == Currency::CrewToken) {
+        Increase(player.crewToken, reward.Count);
         if (from->ChildCount() > 0) {
             const Ref<Node> image = from->Children().front()->Find("Image");
             const Ref<Node> flying = image ? image : from->Children().front();
             MenuMgr::Ins->AddOnhookItem(flying, flying->Position(), MenuMgr::CrewTokenItem, 0, false, 1);
         }
-        break;
-    case Chest:
-        co_await IShowChest(answer);
-        break;
-    default:
-        break;
     }
     CheckBtns();
 }

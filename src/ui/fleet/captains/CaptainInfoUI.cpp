@@ -45,7 +45,7 @@ void CaptainInfoUI::ChangeSelectedItem(const Ref<CaptainItemUI>& item) {
     const int id = captain->CfgId;
     curCaptainId = id;
     const auto row = CfgMgr::GetRecordById<Config::captains>(id);
-    const bool unlocked = GameData::MyArenaLv() >= row->unlock_arena();
+    const bool unlocked = item->IsUnlocked();
     const bool firstSight = unlocked && !captain->IsLoked && !captain->Owned;
     if (firstSight) {
         GameData::SaveLooked(GameData::LookedCaptain, id);

@@ -32,7 +32,7 @@ void CaptainItemUI::ChangeState() {
     SkillBg->SetSprite(ShipResources::GetCaptainSkillBgSprByQ(Rd->quality()));
     LV->SetText(std::to_string(captain->Lv));
 
-    const bool isLocked = GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < Rd->unlock_arena();
+    const bool isLocked = !IsUnlocked();
     if (GreysLocked) {
         ShowLocked(isLocked);
     }
@@ -84,6 +84,11 @@ Shared<Sprite> CaptainItemUI::SkillSprite() const {
 bool CaptainItemUI::HasPartsFor(int level) const {
     const auto cost = CfgMgr::GetRecordByQuality<Config::captain_cost>(Rd->quality());
     return level < cost->lv_pices_size() && captain->Pices >= Entry(cost->lv_pices(), level);
+}
+
+bool CaptainItemUI::IsUnlocked() const {
+    const auto row = CfgMgr::GetRecordById<Config::captains>(captain->CfgId);
+    return GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) >= row->unlock_arena();
 }
 
 bool CaptainItemUI::CheckPicesEnough() const {

@@ -18,6 +18,8 @@ public:
     void ChangeState();
     const Shared<MyCaptain>& Captain() const { return captain; }
     Shared<Sprite> SkillSprite() const;
+    /// By the best score ever reached, so that a captain once opened stays open when the trophies fall.
+    bool IsUnlocked() const;
 
     /// Whether he has the parts for his next level, and for being hired.
     bool CheckPicesEnough() const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/CrewCards.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/art/CrewCardResourceMgr.h"
@@ -26,10 +27,6 @@ constexpr int BestLevel = 5;
 constexpr int DailyTaskCrew = 8;
 constexpr int AdventureCrewQuest = 28;
 
-int ByLevel(const google::protobuf::RepeatedField<int>& list, int level) {
-    return level >= 0 && level < list.size() ? list[level] : 0;
-}
-
 } // namespace
 
 void CrewCardDialogMgr::Init(int crewId) {
@@ -44,9 +41,8 @@ void CrewCardDialogMgr::Init(int crewId) {
     Attr2->SetActive(AttrLabels.at(1)->GetNode()->Active());
     ShowOwned();
     isBest = card->level() >= BestLevel;
-    const auto config = CfgMgr::Settings<Config::sailor_config>();
-    GetTokenValue->SetText(std::to_string(ByLevel(config->sailor_dismiss(), card->level())));
-    NeedToken = ByLevel(config->sailor_enlist(), card->level());
+    GetTokenValue->SetText(std::to_string(CrewCards::DismissGain(CfgMgr::All(), card->level())));
+    NeedToken = CrewCards::EnlistPrice(CfgMgr::All(), card->level());
     NeedTokenValue->SetText(std::to_string(NeedToken));
     CheckBtnEnabel();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "rules/CrewCards.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/fleet/crew/CrewDismissPanelUI.h"
 #include "ui/fleet/crew/CrewSceneMgr.h"
@@ -68,12 +69,11 @@ int CrewDismissCardDialogMgr::GetTokenByLv(int lv) const {
     if (ids == LvIds.end()) {
         return 0;
     }
-    const auto& dismiss = CfgMgr::Settings<Config::sailor_config>()->sailor_dismiss();
     int copies = 0;
     for (const int id : ids->second) {
         copies += Selected.at(id);
     }
-    return (lv < dismiss.size() ? dismiss[lv] : 0) * copies;
+    return CrewCards::DismissGain(CfgMgr::All(), lv) * copies;
 }
 
 void CrewDismissCardDialogMgr::ShowTotal() {

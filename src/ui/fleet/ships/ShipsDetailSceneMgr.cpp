@@ -15,6 +15,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -59,6 +60,11 @@ void ShipsDetailSceneMgr::OnCreate() {
     Strip->Changed.Join(this, &ShipsDetailSceneMgr::ChangeShowingState);
     ShowingLeft = AttrLeftPanel;
     ShowingRight = AttrRightPanel;
+    // The chosen tab stays lit; only its caption tells it apart.
+    for (const Ref<Toggle>& tab : {TopBtn1, TopBtn2, TopBtn3}) {
+        tab->SetGreyWhenDisabled(false);
+    }
+    ChangeSelectBtn();
 }
 
 void ShipsDetailSceneMgr::OnEnable() {
@@ -160,6 +166,16 @@ void ShipsDetailSceneMgr::ChangeShowingState(int state) {
     ShowingState = state;
     ShowCoating();
     PlayChangeShowingAnimation();
+    ChangeSelectBtn();
+}
+
+void ShipsDetailSceneMgr::ChangeSelectBtn() {
+    const std::array tabs{TopBtn1, TopBtn2, TopBtn3};
+    for (int index = 0; index < std::ssize(tabs); ++index) {
+        const bool canPress = index != ShowingState;
+        tabs.at(index)->SetInteractable(canPress);
+        tabs.at(index)->GetNode()->Find<Text>("Text")->SetColor(canPress ? Color::White : ButtonTextSelectColor);
+    }
 }
 
 void ShipsDetailSceneMgr::ChangeSelectCoating(int id) {

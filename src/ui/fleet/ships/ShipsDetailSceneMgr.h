@@ -24,6 +24,7 @@ class ShipCoatingDetailUI;
 class ShipSkinDetailUI;
 class ShipCoatingListUI;
 class TabStrip;
+class Toggle;
 class RadarImage;
 class Rect;
 class ShipDetailStateBuildUI;
@@ -95,7 +96,7 @@ private:
                    Attr3Text, State1, State2, State3, State4, State5, AttrsPanel, ComparePanel, CompareImage,
                    CompareSubText, AttrsBtnImage, AttrsBtnSpr1, AttrsBtnSpr2, Bond, Paid, Strip, SkinList, SkinDetail,
                    CoatingList, CoatingDetail, AttrLeftPanel, AttrRightPanel, SkinLeftPanel, SkinRightPanel,
-                   CoatingLeftPanel, CoatingRightPanel),
+                   CoatingLeftPanel, CoatingRightPanel, TopBtn1, TopBtn2, TopBtn3, ButtonTextSelectColor),
             Actions(Build, UpgradeModule, UpgradeShip, UseExpPackage, ChangeRightShow, ChangeShip, ShowAttrDetail,
                     ShowYokeDetail, ShowCannonHelpInfo, SellParts, ExChangeParts, BackMain));
 
@@ -150,6 +151,8 @@ private:
     void CountPr();
     void OpenLvUpDialog(bool isGradeUp);
     void PlayChangeShowingAnimation();
+    /// The chosen tab cannot be pressed again, and its caption takes the chosen colour.
+    void ChangeSelectBtn();
     /// Where the template puts the panel.
     float RestX(const Ref<Rect>& panel);
 
@@ -186,6 +189,10 @@ private:
     Ref<BondBadgeUI> Bond;
     Ref<PaidAction> Paid;
     Ref<TabStrip> Strip;
+    Ref<Toggle> TopBtn1;
+    Ref<Toggle> TopBtn2;
+    Ref<Toggle> TopBtn3;
+    Color ButtonTextSelectColor;
     Ref<ShipChangeSkinUI> SkinList;
     Ref<ShipSkinDetailUI> SkinDetail;
     Ref<ShipCoatingListUI> CoatingList;
