@@ -129,41 +129,43 @@ h.Settings("popup_window", {
     onsal_score = 300, double_gem_score = 600, monthly_card_score = 600,
 })
 
--- Holiday promotions run between their dates. Their pictures are sprites of the holiday bundle.
-local function Holiday(name, row)
+-- Holiday promotions run between their dates. Their pictures are sprites of the holiday bundle. The big title names the
+-- festival, which every sale that runs beside it shares, so that the menu's corner and the dialog name one holiday.
+local function Holiday(festival, offer, row)
     return h.With({
         arena_min_lv = 2, arena_max_lv = #progression.Arenas, player_min_lv = 1, player_max_lv = 99, for_once = 1,
         style_type = 1, font_color = { 1, 0.95, 0.8 }, strokes_color = { 0.45, 0.15, 0.05 },
-        big_title_key = "[[holiday_" .. name .. "_title]]", title_key = "[[holiday_" .. name .. "_offer]]",
-        content_key = "[[holiday_" .. name .. "_content]]",
+        big_title_key = "[[holiday_" .. festival .. "_title]]", title_key = "[[holiday_" .. offer .. "_offer]]",
+        content_key = "[[holiday_" .. offer .. "_content]]",
         image_bg_name = "holiday_bg", image_dialog_bg_name = "holiday_dialog_bg",
         image_big_name = "holiday_icon", image_content = "holiday_content",
     }, row)
 end
 
--- Through the year, so that a live game meets both styles; the two of this winter end on 2027-02-21.
+-- Through the year, so that a live game meets both styles; the two of this winter, whose festival holds the new year's
+-- pack, end on 2027-02-21.
 Table("onsale", h.Numbered {
-    Holiday("winter", {
+    Holiday("winter", "winter", {
         onsale_shop_id = 1, start_time = "2026-12-20 00:00:00", end_time = "2027-02-21 00:00:00",
         is_chest = 1, is_format_mode = 1,
     }),
-    Holiday("spring", {
+    Holiday("winter", "spring", {
         onsale_shop_id = 2, start_time = "2026-12-24 00:00:00", end_time = "2027-02-21 00:00:00",
         iap_shop_id = HolidayPack, discount_key = 1,
     }),
-    Holiday("summer", {
+    Holiday("summer", "summer", {
         onsale_shop_id = 3, start_time = "2027-06-20 00:00:00", end_time = "2027-07-10 00:00:00",
         is_chest = 1, is_format_mode = 1,
     }),
-    Holiday("harvest", {
+    Holiday("harvest", "harvest", {
         onsale_shop_id = 4, start_time = "2027-09-15 00:00:00", end_time = "2027-10-05 00:00:00",
         style_type = 2, discount_key = 1,
     }),
-    Holiday("winter", {
+    Holiday("winter", "winter", {
         onsale_shop_id = 1, start_time = "2027-12-20 00:00:00", end_time = "2028-01-10 00:00:00",
         is_chest = 1, is_format_mode = 1,
     }),
-    Holiday("spring", {
+    Holiday("spring", "spring", {
         onsale_shop_id = 2, start_time = "2028-01-25 00:00:00", end_time = "2028-02-15 00:00:00",
         iap_shop_id = HolidayPack, discount_key = 1,
     }),

@@ -159,7 +159,8 @@ private:
             const Markup::Character& source = characters[glyph.Source];
             const float size = SizeOf(source);
             line.Glyphs.push_back({glyph.Face, glyph.Index, size, line.Width + glyph.OffsetX * size,
-                                   glyph.OffsetY * size, glyph.Advance * size, offset + glyph.Source, source.Rgba});
+                                   glyph.OffsetY * size, glyph.Advance * size, offset + glyph.Source, source.Rgba,
+                                   Font::IsPictograph(source.Code)});
             line.Width += glyph.Advance * size;
             largest = std::max(largest, size);
         }

@@ -41,6 +41,7 @@ public:
         /// Which of the shown characters it came from.
         size_t Source = 0;
         std::optional<uint32_t> Rgba;
+        bool Pictograph = false;
     };
 
     struct Line {

@@ -134,10 +134,17 @@ void Text::Paint(Painter& painter, const Bounds& bounds) {
     PaintGlyphs(painter, layout, bounds, false);
 }
 
+Color Text::ColorOf(const TextLayout::Glyph& glyph) const {
+    if (glyph.Pictograph && PictographColor.a > 0) {
+        return PictographColor.WithAlpha(PictographColor.a * Alpha());
+    }
+    return glyph.Rgba ? Tagged(*glyph.Rgba, Alpha()) : GetColor();
+}
+
 void Text::PaintGlyphs(Painter& painter, const TextLayout& layout, const Bounds& bounds, bool asOutline) const {
     const float detail = painter.Detail();
     const float outline = asOutline ? Outline : 0;
-    const Color plain = asOutline ? OutlineColor.WithAlpha(OutlineColor.a * Alpha()) : GetColor();
+    const Color outlineColor = OutlineColor.WithAlpha(OutlineColor.a * Alpha());
     for (const TextLayout::Line& line : layout.Lines) {
         const Vec2 start = BaselineStart(layout, line, bounds) - Vec2(0, outline * OutlineDrop);
         if (!painter.IsVisible({start - line.Height, start + Vec2(line.Width, 0) + line.Height})) {
@@ -148,7 +155,7 @@ void Text::PaintGlyphs(Painter& painter, const TextLayout& layout, const Bounds&
             const float unitsPerPixel = pixelSize < LargestGlyph ? 1 / detail : glyph.Size / LargestGlyph;
             const Atlas::Cell& cell = Atlas::Get().Glyph(*glyph.Face, glyph.Index, pixelSize, outline / unitsPerPixel);
             const Vec2 pen = painter.Snapped(start + Vec2(glyph.X, glyph.Y));
-            painter.Use(GetMaterial(), {glyph.Rgba && !asOutline ? Tagged(*glyph.Rgba, Alpha()) : plain, Grey, Glow});
+            painter.Use(GetMaterial(), {asOutline ? outlineColor : ColorOf(glyph), Grey, Glow});
             painter.Quad(cell.Page, {pen + cell.Pixels.Min * unitsPerPixel, pen + cell.Pixels.Max * unitsPerPixel},
                          cell.Uv);
         }

@@ -52,6 +52,9 @@ public:
     /// The outline's width; 0 for none.
     float Outline = 0;
     Color OutlineColor = Color::Black;
+    /// Emoji and other pictographs in a colour of their own, above any colour of their run; clear for none. Their
+    /// fonts draw them as line art, which the colour of the words around them can leave faint.
+    Color PictographColor = Color::Clear;
 
     /// The gap before a character, as a line in the rectangle's own space, and the gap nearest to a point there.
     Bounds CaretAt(size_t character);
@@ -63,8 +66,8 @@ public:
     void Paint(Painter& painter, const Bounds& bounds) override;
 
 private:
-    REFLECT(Text, Graphic, Fields(Align, Outline, OutlineColor), Accessors(Font), Aliases((Text, Written)),
-            Properties(FontSize, LineSpacing, Rich, Wrap, ShrinkTo, Ellipsis), OwnsNode());
+    REFLECT(Text, Graphic, Fields(Align, Outline, OutlineColor, PictographColor), Accessors(Font),
+            Aliases((Text, Written)), Properties(FontSize, LineSpacing, Rich, Wrap, ShrinkTo, Ellipsis), OwnsNode());
 
     template <class T>
     void Restyle(T& field, const std::type_identity_t<T>& value) {
@@ -79,6 +82,7 @@ private:
     const TextLayout& LayoutIn(Vec2 room);
     Vec2 BaselineStart(const TextLayout& layout, const TextLayout::Line& line, const Bounds& bounds) const;
     void PaintGlyphs(Painter& painter, const TextLayout& layout, const Bounds& bounds, bool asOutline) const;
+    Color ColorOf(const TextLayout::Glyph& glyph) const;
 
     TextRequest request;
     /// What the template wrote, if that needs translating.

@@ -145,3 +145,46 @@ TEST(Kit, AFieldKeepsItsCaretInViewAndAListOpensWhereItFits) {
     stage.Shoot("engine/kit");
     EXPECT_TRUE(stage.CanReach("Option0") && stage.CanReach("Option3"));
 }
+
+namespace {
+
+/// How many pixels of the picture are mostly red, and how many mostly blue.
+std::pair<int, int> RedAndBlue(const Bitmap& picture) {
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color pixel = picture.At(x, y);
+            red += pixel.r > 0.6F && pixel.g < 0.3F && pixel.b < 0.3F ? 1 : 0;
+            blue += pixel.b > 0.6F && pixel.r < 0.3F && pixel.g < 0.3F ? 1 : 0;
+        }
+    }
+    return {red, blue};
+}
+
+} // namespace
+
+TEST(Text, PictographsTakeTheirOwnColourOverTheirRunsAndTheWordsKeepTheirs) {
+    Stage stage(R"(<Screen><Column>
+        <Text name="Words" fontSize="160" color="#0000FF" text="海"/>
+        <Text name="Emoji" fontSize="160" color="#0000FF" pictographColor="#FF0000" text="&lt;color=#0000FF&gt;海🚢&lt;/color&gt;"/>
+        <Text name="Plain" fontSize="160" color="#0000FF" text="🚢"/>
+        </Column></Screen>)");
+    stage.Root->FindDeep("Emoji")->SetActive(false);
+    stage.Root->FindDeep("Plain")->SetActive(false);
+    stage.Step();
+    const auto [wordRed, wordBlue] = RedAndBlue(stage.Shoot("engine/pictograph_word"));
+    EXPECT_EQ(wordRed, 0);
+
+    stage.Root->FindDeep("Words")->SetActive(false);
+    stage.Root->FindDeep("Emoji")->SetActive(true);
+    stage.Step();
+    const auto [red, blue] = RedAndBlue(stage.Shoot("engine/pictograph_coloured"));
+    EXPECT_GT(red, 400) << "the ship is drawn in the pictographs' colour";
+    EXPECT_GT(blue, wordBlue / 2) << "the word beside it keeps the colour of its run";
+
+    stage.Root->FindDeep("Emoji")->SetActive(false);
+    stage.Root->FindDeep("Plain")->SetActive(true);
+    stage.Step();
+    EXPECT_EQ(RedAndBlue(stage.Shoot("engine/pictograph_plain")).first, 0) << "without a colour of their own";
+}

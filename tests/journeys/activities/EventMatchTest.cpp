@@ -175,6 +175,16 @@ TEST(EventMatch, APlayerFightsRanksAndClaimsOnce) {
     rig.Step(2);
     const auto settled = CardOf(matchId);
     ASSERT_TRUE(settled);
+    // Only the cards that count down wear the clock.
+    for (const Ref<ActiveMatchItemUI>& card :
+         OpenScreens::Find(Screens::ActiveMatchList)->GetAllBelow<ActiveMatchItemUI>()) {
+        if (!card->GetNode()->ActiveInScene()) {
+            continue;
+        }
+        const bool isSettled =
+            MatchLook::StateOf(*GameData::ActiveMatchList.at(card->Index)) == MatchLook::State::Settled;
+        EXPECT_EQ(card->GetNode()->Find("Clock")->ActiveInScene(), !isSettled) << card->Index;
+    }
     rig.Shoot("events/list_settled");
     const auto before = rig.StoredAccount().player();
     rig.Tap(settled);

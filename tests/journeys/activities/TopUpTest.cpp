@@ -1,7 +1,9 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/Sprite.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/topup/TopUpMgr.h"
@@ -30,6 +32,10 @@ TEST(TopUp, AReachedTierIsClaimedOnceFromTheStartUpDialog) {
     });
     rig.WaitFor("TopUpDialog");
     rig.RunFor(1);
+    // The header pictures the skin of the last tier, as that tier's own reward does.
+    const Shared<Sprite> lastReward = rig.FindAll("Tier5/ItemPos/Icon").at(0)->Get<Image>()->GetSprite();
+    ASSERT_TRUE(lastReward);
+    EXPECT_EQ(rig.FindAll("TopUpPanel/Icon/Icon").at(0)->Get<Image>()->GetSprite(), lastReward);
     rig.Shoot("activities/top_up");
     EXPECT_EQ(GameData::TopUpHasChargeToken, 320);
     const int64_t gold = rig.StoredAccount().player().gold();

@@ -20,6 +20,9 @@ TEST(ArViewer, TheCurrentShipStandsOnTheFloorFiresAndSharesAndBackReturnsToTheMe
     EXPECT_LE(Time::Now() - start, 3);
     const Ref<ARMediator> viewer = Scenes::FindAll<ARMediator>().front();
     EXPECT_EQ(viewer->SquareState(), ARMediator::FocusState::Found);
+    for (const char* control : {"helm", "helm2", "anchor", "cannon", "MyHP"}) {
+        EXPECT_FALSE(rig.IsShown(control)) << "the viewer shows nothing of a battle's controls: " << control;
+    }
     rig.Shoot("ar/found");
 
     rig.Tap("Place");

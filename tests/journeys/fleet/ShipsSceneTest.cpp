@@ -157,6 +157,8 @@ TEST(ShipsScene, HoldingAModuleNamesItInTheTip) {
     Finger finger = rig.Press("Attr2");
     rig.RunFor(0.3f);
     EXPECT_EQ(rig.TextOf("StateUpgradePanel/Tips/Name"), "主炮");
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "StateUpgradePanel/Tips",
+                                         {"Attr2/Value", "Attr2/ProgressText", "Attr2/DisabledBtn"}));
     rig.Shoot("fleet/ships_scene_tip");
     finger.Lift();
     rig.RunFor(0.05f);

@@ -32,6 +32,8 @@ TEST(MenuGuides, TheFightGuideLeadsANewPlayerFromTheBattleButtonIntoHisFirstMatc
 
     rig.Tap("FightBtn");
     rig.WaitForStep(ChooseFightMode);
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "Guide4Main/Right/Balloon", {"Btn2/UnlockText"}))
+        << "the balloon leaves readable what opens the next kind of battle";
     rig.Shoot("guides/fight_mode");
     rig.Tap("Btn1");
     rig.WaitForStep(FightE);
@@ -496,6 +498,7 @@ TEST(MenuGuides, TheHireGuideLeadsThroughTheTavernToTheHire) {
     rig.Shoot("guides/hire_choose");
     rig.TapTarget();
     rig.WaitForStep(HireTouchBtn);
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "Guide4Main/Left/Balloon", {"CaptainsPanel/VideoBtn"}));
     rig.Shoot("guides/hire_button");
     rig.TapTargetRefusedOnce(Msg::TheHireCaptainR);
     rig.WaitForStep(HireCaptainEnd);
@@ -533,6 +536,7 @@ TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOffered
     rig.Shoot("guides/captain_choose");
     rig.TapTarget();
     rig.WaitForStep(CLUTouchBtn);
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "Guide4Main/Left/Balloon", {"CaptainsPanel/VideoBtn"}));
     rig.Shoot("guides/captain_level_up");
 
     // Short of gold as far as this device knows, the player is told so above the mask, and closes that.

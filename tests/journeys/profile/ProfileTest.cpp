@@ -91,15 +91,27 @@ TEST(Profile, TheClanButtonsFollowBothJobs) {
     GameData::MyPlayerInfo->clanTag = "#1";
     const auto member = MakeShared<Msg::PlayerPublish>();
     member->set_id(GameData::MyPlayerInfo->id + 1);
+    // Every field that the server's profile fills, as it fills them for a player of 1400 trophies.
     member->set_name("<size=90>Stubb");
-    member->set_clantag("#1");
-    member->set_clanname("Pequod");
+    member->set_region("2001::CN");
+    member->set_lv(12);
     member->set_score(1400);
+    member->set_bestscore(1460);
+    member->set_wintimes(96);
+    member->set_oncekill(7);
+    member->set_fighttimes(188);
+    member->set_mvptimes(23);
     member->set_nowship(10);
     member->set_shiplv(20);
     member->set_shipgrade(3);
+    member->set_armoractive(true);
+    member->set_cannonactive(true);
     member->set_nowcaptain(5);
     member->set_captainlv(4);
+    member->set_clantag("#1");
+    member->set_clanname("Pequod");
+    member->set_clanicon(2);
+    member->set_clanlv(3);
     const auto profile = MenuMgr::Ins->ShowDialog("PlayerInfoPanel")->Get<PlayerInfoSceneMgr>();
 
     const std::tuple<Msg::ClanJob, Msg::ClanJob, const char*> cases[] = {
@@ -114,6 +126,7 @@ TEST(Profile, TheClanButtonsFollowBothJobs) {
         EXPECT_EQ(StatesOf({"GuildBtn1", "GuildBtn2", "GuildBtn3"}), states) << viewer << " looks at " << job;
     }
     rig.RunFor(1);
+    EXPECT_TRUE(rig.ShowsText("1460"));
     rig.Shoot("profile/other");
     rig.Tap("MakeFriendsBtn");
     rig.RunUntil([] { return StatesOf({"MakeFriendsBtn"}) == "."; });

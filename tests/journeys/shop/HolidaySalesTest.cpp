@@ -64,6 +64,8 @@ TEST(HolidaySales, TheStartUpDialogShowsASaleAndBothStylesAreBoughtUntilTheShopH
     ASSERT_TRUE(picture);
     EXPECT_EQ(background->GetSprite(), picture);
     EXPECT_EQ(background->GetNode()->Get<Rect>()->Size(), picture->Size());
+    // Whichever of the season's sales each shows, the corner of the menu and the dialog name one holiday.
+    EXPECT_EQ(rig.TextOf("HolidayPromotionBtn/Name"), rig.TextOf("HolidayPromotionDialog/Title"));
     rig.Shoot("payments/holiday_dialog");
     rig.Tap("HolidayPromotionDialog/Close");
     rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); });
@@ -137,6 +139,9 @@ TEST(HolidaySales, ASalesChestIsPreviewedWithATipThatPopsInAndOut) {
     EXPECT_LT(tip->LocalScale().x, 0.8F);
     rig.RunFor(BubbleToggle::InSeconds);
     EXPECT_FLOAT_EQ(tip->LocalScale().x, 1);
+    EXPECT_EQ(rig.FindAll("HolidayPromotionBoxPanel/BoxIcon").at(0)->Get<Image>()->GetSprite(),
+              Sprite::Find("shop/holiday_chest"))
+        << "the holiday's chest, as its sale pictures it";
     rig.Shoot("payments/holiday_chest_preview");
 
     rig.Tap(tip);

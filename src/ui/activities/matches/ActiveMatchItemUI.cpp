@@ -50,6 +50,8 @@ void ActiveMatchItemUI::CheckOver() {
 void ActiveMatchItemUI::CheckRemaingTime() {
     if (match) {
         MatchLook::ShowState(*StateText, *match, "[[active_match_receive]]", CanReceiveColor, WaitOpenCplor);
+        // A settled match counts down to nothing: its claim stands without the clock.
+        GetNode()->Find("Clock")->SetActive(MatchLook::StateOf(*match) != MatchLook::State::Settled);
     }
 }
 

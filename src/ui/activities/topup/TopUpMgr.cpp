@@ -86,6 +86,9 @@ void TopUpMgr::Init(bool isDialog) {
     const bool lastIsSkin = !tiers.empty() && tiers[tiers.size() - 1].type_id() == Skin;
     if (const Ref<Node> icon = GetNode()->Find("Icon")) {
         icon->SetActive(isDialog && lastIsSkin);
+        if (icon->Active()) {
+            SignRewardIcons::ShowSkin(icon, tiers[tiers.size() - 1].reward_id());
+        }
     }
     Des->UpdateParams({Markup::Literal(GameData::TopUpTimeStr)});
     HasChargeText->UpdateValue("[[has_charge_token]]");

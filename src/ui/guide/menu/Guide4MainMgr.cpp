@@ -468,14 +468,14 @@ void Guide4MainMgr::PointAt(int bubble, int at) {
 }
 
 Ref<Rect> Guide4MainMgr::BalloonOf(int bubble) const {
-    return TipsBubble.at(bubble)->GetNode()->Find("Text")->Parent()->Get<Rect>();
+    return TipsBubble.at(bubble)->GetNode()->Find<Rect>("Balloon");
 }
 
 void Guide4MainMgr::ShowBubble(int bubble, Vec2 position) {
     const Ref<Rect>& shown = TipsBubble.at(bubble);
     shown->GetNode()->SetActive(true);
     shown->SetLocalPosition(position);
-    shown->GetNode()->Find<LanguageLabel>("Text")->UpdateValue(LabelKey());
+    BalloonOf(bubble)->GetNode()->Find<LanguageLabel>("Text")->UpdateValue(LabelKey());
     KeepOnScreen(*BalloonOf(bubble), BalloonXs.at(bubble));
 }
 
