@@ -2,8 +2,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "server/WorldClock.h"
 #include "server/lobby/Seeding.h"
-#include "server/world/WorldClock.h"
 
 #include <random>
 

@@ -28,7 +28,7 @@ struct ServerOptions {
     /// The program names the game's own; left empty, no pack is offered.
     std::filesystem::path AssetBundles;
 
-    /// How far the server's clock runs ahead of the machine's (server/world/WorldClock.h). It may be changed while
+    /// How far the server's clock runs ahead of the machine's (server/WorldClock.h). It may be changed while
     /// the server runs: the days, weeks and seasons move with it.
     std::int64_t TimeOffsetSeconds = 0;
 
