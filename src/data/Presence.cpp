@@ -21,6 +21,7 @@ ScreenPresence Presence::BattleGuide;
 Presence::MenuGuideRecord Presence::MenuGuide;
 Presence::TopUpRecord Presence::TopUp;
 Presence::FleetListRecord Presence::ShipsView;
+Presence::FleetListRecord Presence::ShipsScene;
 Presence::ShipsDetailRecord Presence::ShipsDetail;
 Presence::FleetListRecord Presence::Captains;
 Presence::BattleRecord Presence::Battle;

@@ -181,6 +181,7 @@ public:
     static MenuGuideRecord MenuGuide;     ///< Guide4MainMgr
     static TopUpRecord TopUp;             ///< TopUpMgr
     static FleetListRecord ShipsView;     ///< ShipsViewSceneMgr
+    static FleetListRecord ShipsScene;    ///< ShipsSceneMgr
     static ShipsDetailRecord ShipsDetail; ///< ShipsDetailSceneMgr
     static FleetListRecord Captains;      ///< CaptainsSceneMgr
     static BattleRecord Battle;

@@ -149,6 +149,31 @@ TEST(ShipsScene, BuildsUpgradesAModuleAndRaisesAShip) {
     EXPECT_TRUE(rig.IsShown("StateUpgradePanel")) << "the modules start again";
 }
 
+TEST(ShipsScene, PartsBoughtInTheDailyOfferShowAtOnceInTheModulesBehindIt) {
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        LowLevels(account);
+        account.mutable_player()->set_gem(5000);
+    });
+    rig.Await(MainClient::Ins->RefreshShop());
+    OpenScene(rig);
+    Choose(rig, ModulesDue);
+    const int ram = rig.StoredShip(ModulesDue).hornspices();
+    EXPECT_TRUE(rig.TextOf("Attr4/ProgressText").starts_with(std::to_string(ram) + "/"));
+    rig.Tap("ShipsScenePanel/ShopBtn");
+    rig.WaitFor("DailyPartsDialog/Pack4/Btn");
+    rig.RunFor(0.5f);
+    rig.Tap("DailyPartsDialog/Pack4/Btn");
+    rig.RunUntil([&] { return rig.StoredShip(ModulesDue).hornspices() > ram; });
+    rig.Step(2);
+    const int held = rig.StoredShip(ModulesDue).hornspices();
+    rig.PressBack();
+    rig.RunUntil([&] { return !rig.IsShown("DailyPartsDialog"); });
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.TextOf("Attr4/ProgressText").starts_with(std::to_string(held))) << rig.TextOf("Attr4/ProgressText");
+    rig.Shoot("fleet/ships_scene_after_daily_parts");
+}
+
 TEST(ShipsScene, HoldingAModuleNamesItInTheTip) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);

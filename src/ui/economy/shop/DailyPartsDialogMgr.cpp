@@ -133,6 +133,8 @@ void DailyPartsDialogMgr::OnBought(int index) {
     }
     Init(ShipId);
     Presence::ShipsView.Refresh.Raise();
+    // The ships scene opens this offer too, and its modules stand behind it.
+    Presence::ShipsScene.Refresh.Raise();
     Presence::ShipsDetail.RefreshState.Raise();
     GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
 }

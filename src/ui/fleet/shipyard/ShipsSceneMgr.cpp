@@ -3,6 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "data/Presence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
@@ -50,6 +51,8 @@ bool IsTouchShipStep() {
 
 void ShipsSceneMgr::OnCreate() {
     Ins = this;
+    Presence::ShipsScene.Enter(this);
+    Presence::ShipsScene.Refresh.Join(this, &ShipsSceneMgr::Refresh);
     Ships = ShipModules::KnownShips();
     std::ranges::sort(Ships, ComesFirst);
     if (MainClient::Ins) {
