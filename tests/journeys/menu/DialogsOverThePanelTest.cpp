@@ -1,0 +1,216 @@
+// Every dialog that a button of the main panel or a pop-up after the login opens keeps its close button off the
+// panel's buttons behind it, so that a tap meant for closing it never opens something else, and fits the window.
+#include "engine/core/files/Content.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "net/MainClient.h"
+#include "tests/rig/OnScreen.h"
+#include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/ScreenShapes.h"
+#include "tests/support/TableEdits.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::string Describe(const Bounds& bounds) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
+}
+
+/// Whether the dialog's close button covers none of the main panel's shown buttons, its round buttons, its
+/// widgets and its cards alike.
+testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::string& dialog) {
+    const std::vector<Ref<Node>> closes = rig.FindAll(dialog + "/Close");
+    if (closes.empty()) {
+        return testing::AssertionFailure() << dialog << " shows no close button";
+    }
+    const Bounds close = OnScreen(closes.front());
+    for (const Ref<Button>& button : MainSceneMgr::Ins->GetNode()->GetAllBelow<Button>()) {
+        const Ref<Node> behind = button->GetNode();
+        if (!Rig::IsShown(behind)) {
+            continue;
+        }
+        const Bounds drawn = OnScreen(behind);
+        if (!close.Intersection(drawn).IsEmpty()) {
+            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies over "
+                                               << behind->Path() << " at " << Describe(drawn);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Once it has opened: its frame whole in the window, its close button in reach and off the panel's buttons.
+void ExpectClear(GameRig& rig, const std::string& dialog) {
+    rig.WaitFor(dialog + "/Close");
+    rig.RunFor(0.6F);
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, dialog + "/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {dialog + "/Close"}));
+    EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
+}
+
+constexpr int Day = 24 * 3600;
+
+std::string LocalTime(std::int64_t fromNow) {
+    const auto when = DateTime::FromUnixSeconds(DateTime::Now().UnixSeconds() + fromNow).Local();
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", when.Year, when.Month, when.Day, when.Hour, when.Minute,
+                       when.Second);
+}
+
+/// A winter sale runs from yesterday for ten days, whatever the date; the other holidays are over.
+void HoldAHoliday(GameRig& rig) {
+    constexpr int RunningSale = 1;
+    for (const int sale : {1, 2, 3, 4, 5, 6}) {
+        const bool isOn = sale == RunningSale;
+        EditRow<Config::onsale>(rig.TheServer().ServedTables(), sale, [&](auto& row) {
+            row.set_start_time(LocalTime(isOn ? -Day : -3 * Day));
+            row.set_end_time(LocalTime(isOn ? 10 * Day : -2 * Day));
+        });
+    }
+}
+
+/// Every day brings promotions.
+void AlwaysPromote(GameRig& rig) {
+    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
+        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
+                                "saturday_rate", "sunday_rate"}) {
+            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
+        }
+    });
+}
+
+/// The pop-ups after the login, each checked and closed as it comes, until the chain is over. Gives the dialogs seen.
+std::set<std::string> WalkThePopUps(GameRig& rig, const ScreenShape& shape) {
+    std::set<std::string> seen;
+    const auto front = [] {
+        const Ref<Node> layer = MenuMgr::Ins->DialogPanel;
+        for (int index = layer->ChildCount() - 1; index >= 0; --index) {
+            const Ref<Node> dialog = layer->Child(index);
+            if (dialog->ActiveInScene() && !dialog->IsDoomed() && dialog->Find("Bg/Close")) {
+                return dialog;
+            }
+        }
+        return Ref<Node>();
+    };
+    const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
+    while (true) {
+        rig.RunUntil([&] { return isOver() || front(); }, 30);
+        const Ref<Node> dialog = front();
+        if (!dialog) {
+            return seen;
+        }
+        const std::string name = dialog->Name();
+        seen.insert(name);
+        {
+            SCOPED_TRACE(name);
+            ExpectClear(rig, name);
+        }
+        rig.Shoot(fmt::format("menu/over_panel_{}_{}", name, shape.Name));
+        rig.Tap(name + "/Close");
+        rig.RunUntil([&] { return !Scenes::Find(name); });
+    }
+}
+
+void PutPopUpsAside(GameRig& rig) {
+    rig.RunUntil([] {
+        MenuMgr::Ins->DialogPanel->DestroyChildren();
+        return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown();
+    });
+}
+
+/// A dialog that a button of the main panel opens, and the button.
+struct PanelButton {
+    const char* Name;
+    const char* Button;
+    const char* Dialog;
+    Server::ServerOptions Server = {};
+};
+
+const std::vector<PanelButton> PanelButtons{
+    {.Name = "Gifts", .Button = "MainPanel/GiftBtn", .Dialog = "GiftsPanel"},
+    {.Name = "ModeChoice", .Button = "MainPanel/FightBtn", .Dialog = "ChooseBattleMode"},
+    {.Name = "Tasks", .Button = "MainPanel/QuestBtn", .Dialog = "DailyTaskPanel"},
+    {.Name = "Advert", .Button = "MainPanel/AdGem", .Dialog = "MainAdDialog"},
+    {.Name = "ChannelSign", .Button = "MainPanel/ChannelSignBtn", .Dialog = "YiriChannelSignDialog"},
+    {.Name = "Chest", .Button = "MainPanel/Box1", .Dialog = "OpenBoxPanel"},
+    // The top bar's dialogs open over the main panel too.
+    {.Name = "Mail", .Button = "MailBtn", .Dialog = "MailPanel"},
+    {.Name = "Chat", .Button = "ChatBtn", .Dialog = "ChatDialog"},
+    {.Name = "Achievements", .Button = "AchievementBtn", .Dialog = "AchievementPanel"},
+    {.Name = "Settings", .Button = "SettingBtn", .Dialog = "SettingPanel"},
+    {.Name = "Promotion",
+     .Button = "MainPanel/PromotionBtn",
+     .Dialog = "PromotionDialog",
+     .Server = {.Promotions = true}},
+    {.Name = "HolidayPromotion",
+     .Button = "MainPanel/HolidayPromotionBtn",
+     .Dialog = "HolidayPromotionDialog",
+     .Server = {.Holidays = true}},
+};
+
+void PrintTo(const PanelButton& button, std::ostream* out) {
+    *out << button.Name;
+}
+
+class PanelButtonDialogs : public testing::TestWithParam<std::tuple<ScreenShape, PanelButton>> {};
+
+TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
+    const auto& [shape, button] = GetParam();
+    Server::ServerOptions server = button.Server;
+    server.AssetBundles = Content::Root() / "bundles";
+    GameRig rig({.Size = shape.Size}, server);
+    if (server.Promotions) {
+        AlwaysPromote(rig);
+    }
+    if (server.Holidays) {
+        HoldAHoliday(rig);
+    }
+    rig.EnterMenu([](Server::Account& account) {
+        Msg::BattleChest& chest = *account.add_chests();
+        chest.set_idx(1);
+        chest.set_quality(3);
+        chest.set_arena(1);
+        chest.set_remaintime(3600);
+    });
+    PutPopUpsAside(rig);
+    rig.Await(MainClient::Ins->RefreshShop());
+    MainSceneMgr::Ins->RefreshPromotion();
+    rig.Tap(button.Button);
+    ExpectClear(rig, button.Dialog);
+    rig.Shoot(fmt::format("menu/over_panel_{}_{}", button.Name, shape.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PanelButtonDialogs,
+                         testing::Combine(ScreenShapes::Every, testing::ValuesIn(PanelButtons)), [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<1>(info.param).Name, std::get<0>(info.param).Name);
+                         });
+
+class PopUpDialogs : public testing::TestWithParam<ScreenShape> {};
+
+/// A new player's first login brings his sign-ins and offers.
+TEST_P(PopUpDialogs, ANewPlayersCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.LogIn();
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("NewSignDialog"));
+}
+
+/// A player of long standing meets the day's promotion and a holiday's sale.
+TEST_P(PopUpDialogs, AnOffersCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size},
+                {.AssetBundles = Content::Root() / "bundles", .Promotions = true, .Holidays = true});
+    AlwaysPromote(rig);
+    HoldAHoliday(rig);
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(500); });
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("HolidayPromotionDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PopUpDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
+
+} // namespace
