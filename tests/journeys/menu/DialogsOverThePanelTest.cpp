@@ -1,5 +1,6 @@
 // Every dialog that a button of the main panel or a pop-up after the login opens keeps its close button off the
 // panel's buttons behind it, so that a tap meant for closing it never opens something else, and fits the window.
+#include "data/GameConfig.h"
 #include "engine/core/files/Content.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Scenes.h"
@@ -26,7 +27,10 @@ std::string Describe(const Bounds& bounds) {
 /// Whether the dialog's close button covers none of the main panel's shown buttons, its round buttons, its
 /// widgets and its cards alike.
 testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::string& dialog) {
-    const std::vector<Ref<Node>> closes = rig.FindAll(dialog + "/Close");
+    std::vector<Ref<Node>> closes = rig.FindAll(dialog + "/Close");
+    if (closes.empty()) {
+        closes = rig.FindAll(dialog + "/CloseBtn");
+    }
     if (closes.empty()) {
         return testing::AssertionFailure() << dialog << " shows no close button";
     }
@@ -47,10 +51,11 @@ testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::stri
 
 /// Once it has opened: its frame whole in the window, its close button in reach and off the panel's buttons.
 void ExpectClear(GameRig& rig, const std::string& dialog) {
-    rig.WaitFor(dialog + "/Close");
+    rig.WaitFor(dialog + "/Bg");
     rig.RunFor(0.6F);
+    const std::string close = rig.IsShown(dialog + "/Close") ? dialog + "/Close" : dialog + "/CloseBtn";
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, dialog + "/Bg"));
-    EXPECT_TRUE(ScreenShapes::InReach(rig, {dialog + "/Close"}));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {close}));
     EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
 }
 
@@ -129,6 +134,8 @@ struct PanelButton {
     const char* Button;
     const char* Dialog;
     Server::ServerOptions Server = {};
+    /// The switch of this edition that shows the button.
+    bool* Shown = nullptr;
 };
 
 const std::vector<PanelButton> PanelButtons{
@@ -138,6 +145,11 @@ const std::vector<PanelButton> PanelButtons{
     {.Name = "Advert", .Button = "MainPanel/AdGem", .Dialog = "MainAdDialog"},
     {.Name = "ChannelSign", .Button = "MainPanel/ChannelSignBtn", .Dialog = "YiriChannelSignDialog"},
     {.Name = "Chest", .Button = "MainPanel/Box1", .Dialog = "OpenBoxPanel"},
+    {.Name = "Vip", .Button = "MainPanel/VipBtn", .Dialog = "VipDialog", .Shown = &GameConfig::ShowVip},
+    {.Name = "Subscription",
+     .Button = "MainPanel/SubscribeBtn",
+     .Dialog = "SubscribeDialog",
+     .Shown = &GameConfig::ShowSubscribe},
     // The top bar's dialogs open over the main panel too.
     {.Name = "Mail", .Button = "MailBtn", .Dialog = "MailPanel"},
     {.Name = "Chat", .Button = "ChatBtn", .Dialog = "ChatDialog"},
@@ -161,6 +173,9 @@ class PanelButtonDialogs : public testing::TestWithParam<std::tuple<ScreenShape,
 
 TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
     const auto& [shape, button] = GetParam();
+    if (button.Shown) {
+        *button.Shown = true;
+    }
     Server::ServerOptions server = button.Server;
     server.AssetBundles = Content::Root() / "bundles";
     GameRig rig({.Size = shape.Size}, server);
@@ -211,6 +226,100 @@ TEST_P(PopUpDialogs, AnOffersCloseClearOfThePanelsButtons) {
     EXPECT_TRUE(seen.contains("HolidayPromotionDialog"));
 }
 
+/// A player of long standing who has not signed in today.
+TEST_P(PopUpDialogs, TheDaysSignInsCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_sign_in()->set_daily_claimed(0); });
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("SignPanel"));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, PopUpDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
+
+} // namespace
+
+namespace {
+
+/// A dialog opened over another, each by its taps from the menu.
+struct Stack {
+    const char* Name;
+    std::vector<const char*> BehindTaps;
+    const char* Behind;
+    std::vector<const char*> FrontTaps;
+    const char* Front;
+};
+
+void PrintTo(const Stack& stack, std::ostream* out) {
+    *out << stack.Name;
+}
+
+/// The title ribbon of a dialog, which its title's text stands on.
+Ref<Node> RibbonOf(const GameRig& rig, const std::string& dialog) {
+    const std::vector<Ref<Node>> titles = rig.FindAll(dialog + "/Title");
+    return titles.empty() ? nullptr : titles.front()->Parent();
+}
+
+/// Whether the ribbon of the dialog behind lies clear of the front dialog's frame and of its ribbon.
+testing::AssertionResult TitleBehindInView(const GameRig& rig, const std::string& behind, const std::string& front) {
+    const Ref<Node> ribbon = RibbonOf(rig, behind);
+    if (!ribbon) {
+        return testing::AssertionFailure() << behind << " shows no title";
+    }
+    // Half a pixel either way is rounding.
+    const Bounds title = OnScreen(ribbon).Inset({Vec2(0.5F), Vec2(0.5F)});
+    std::vector<Ref<Node>> covering = rig.FindAll(front + "/Bg");
+    if (const Ref<Node> frontRibbon = RibbonOf(rig, front)) {
+        covering.push_back(frontRibbon);
+    }
+    for (const Ref<Node>& node : covering) {
+        const Bounds drawn = OnScreen(node);
+        if (!title.Intersection(drawn).IsEmpty()) {
+            return testing::AssertionFailure() << behind << "'s title at " << Describe(title) << " lies under "
+                                               << node->Path() << " at " << Describe(drawn);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+const std::vector<Stack> Stacks{
+    {"GiftBox", {"MainPanel/GiftBtn"}, "GiftsPanel", {"GiftsPanel/Gift2"}, "GiftBoxPanel"},
+    {"WeeklyChest", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/Week2"}, "TaskBoxPanel"},
+    {"DailyChest", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/Box5"}, "TaskBoxPanel"},
+    {"AdvertChest", {"MainPanel/AdGem"}, "MainAdDialog", {"ChestPreview"}, "BpBoxPanel"},
+    {"AdvertVipOffer", {"MainPanel/AdGem"}, "MainAdDialog", {"MainAdDialog/BpBg"}, "BattlePassVipPanel"},
+    {"Subscription", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/SubscribeBadge"}, "SubscribeDialog"},
+    {"Countries", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn", "EditCountry"}, "ModifyInfoPanel"},
+};
+
+class StackedDialogs : public testing::TestWithParam<std::tuple<ScreenShape, Stack>> {};
+
+/// Both titles readable, both frames in the window, and only the front close button in view.
+TEST_P(StackedDialogs, KeepTheTitleBehindInView) {
+    const auto& [shape, stack] = GetParam();
+    GameConfig::ShowSubscribe = true;
+    GameRig rig({.Size = shape.Size});
+    rig.EnterMenu();
+    PutPopUpsAside(rig);
+    for (const char* tap : stack.BehindTaps) {
+        rig.Tap(tap);
+    }
+    rig.WaitFor(std::string(stack.Behind) + "/Close");
+    rig.RunFor(0.6F);
+    for (const char* tap : stack.FrontTaps) {
+        rig.Tap(tap);
+    }
+    rig.WaitFor(std::string(stack.Front) + "/Bg");
+    rig.RunFor(1);
+    EXPECT_TRUE(TitleBehindInView(rig, stack.Behind, stack.Front));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Front) + "/Bg"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Behind) + "/Bg"));
+    EXPECT_FALSE(rig.IsShown(std::string(stack.Behind) + "/Close"));
+    rig.Shoot(fmt::format("menu/stacked_{}_{}", stack.Name, shape.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, StackedDialogs, testing::Combine(ScreenShapes::Every, testing::ValuesIn(Stacks)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<1>(info.param).Name, std::get<0>(info.param).Name);
+                         });
 
 } // namespace

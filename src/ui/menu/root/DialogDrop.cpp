@@ -29,6 +29,17 @@ float RiseAbove(const Rect& frame) {
     return top - edge;
 }
 
+/// The shown close button of a frame, by either of the names that dialogs give it.
+Ref<Rect> CloseOf(const Rect& frame) {
+    for (const std::string_view name : {"Close", "CloseBtn"}) {
+        const Ref<Node> close = frame.GetNode()->Find(name);
+        if (close && close->Active()) {
+            return close->Get<Rect>();
+        }
+    }
+    return nullptr;
+}
+
 /// Where a child of the frame stands in the layer once the frame has opened: the frame's opening scale is left out.
 Bounds SettledIn(const Rect& frame, const Rect& layer, const Rect& child) {
     const Vec2 offset = layer.LocalBounds().Center() + frame.AnchoredPosition() - frame.LocalBounds().Center();
@@ -59,62 +70,80 @@ void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float top
     Behind = behind;
     TopBar = topBar;
     Panel = panel;
-    IsLowered = false;
+    IsPlaced = false;
+    Cleared = Vec2(0);
     SetEnabled(true);
 }
 
-float DialogDrop::BelowTopBar() const {
-    // The middle of the room below the row of the bar's buttons.
-    constexpr float HalfButtonRow = 52;
+float DialogDrop::IntoTopBar() const {
     if (TopBar <= 0) {
         return 0;
     }
     const float barBottom = Layer->Size().y / 2 - TopBar;
-    const float clear = TopOf(*Frame) + RiseAbove(*Frame) - barBottom;
-    return std::max(HalfButtonRow, clear);
+    return std::max(0.0F, TopOf(*Frame) + RiseAbove(*Frame) - barBottom);
+}
+
+float DialogDrop::RoomBelow() const {
+    return (Layer->Size().y - Frame->Size().y) / 2 - Margin + Frame->AnchoredPosition().y;
 }
 
 void DialogDrop::OnAfterFrame() {
-    constexpr float Margin = 8;
-    // Room for the title ribbon of the dialog behind.
-    constexpr float StackDrop = 104;
     if (!Frame || !Layer) {
         SetEnabled(false);
         return;
     }
     Frame->Settle();
-    if (IsLowered) {
-        ClearPanelButtons();
+    if (!IsPlaced) {
+        Place();
         return;
     }
-    IsLowered = true;
-    SetEnabled(Panel != nullptr);
+    KeepTopWhereItWas();
+    ClearPanelButtons();
+}
+
+void DialogDrop::Place() {
+    // The middle of the room below the row of the bar's buttons.
+    constexpr float HalfButtonRow = 52;
+    // Room for the title ribbon of the dialog behind.
+    constexpr float StackDrop = 104;
+    IsPlaced = true;
     CoveredDrop = Behind ? Behind->GetNode()->GetAbove<DialogDrop>() : nullptr;
     if (CoveredDrop) {
         CoveredDrop->Cover();
     }
-    float drop = BelowTopBar();
+    const float intoBar = IntoTopBar();
+    float drop = TopBar > 0 ? std::max(HalfButtonRow, intoBar) : 0;
     if (Behind) {
         drop = std::max(drop, TopOf(*Frame) - (TopOf(*Behind) - StackDrop));
     }
-    const float room = (Layer->Size().y - Frame->Size().y) / 2 - Margin;
-    Frame->SetAnchoredY(Frame->AnchoredPosition().y - std::clamp(room, 0.0F, drop));
+    const float lowered = std::min(std::max(RoomBelow(), 0.0F), std::max(drop, 0.0F));
+    Frame->SetAnchoredY(Frame->AnchoredPosition().y - lowered);
+    Slack = Behind ? 0 : std::max(0.0F, lowered - intoBar);
+    PlacedHeight = Frame->Size().y;
     ClearPanelButtons();
     HideCloseBehind();
 }
 
+void DialogDrop::KeepTopWhereItWas() {
+    const float height = Frame->Size().y;
+    if (height == PlacedHeight) {
+        return;
+    }
+    // A frame stands on its middle, so its top edge moves by half of what its height does.
+    const float rise = (height - PlacedHeight) / 2;
+    PlacedHeight = height;
+    Frame->SetAnchoredY(Frame->AnchoredPosition().y - std::min(rise, std::max(RoomBelow(), 0.0F)));
+}
+
 void DialogDrop::ClearPanelButtons() {
-    constexpr float Margin = 8;
     // Between the close button and the button that it clears, so that a finger's edge finds the right one.
     constexpr float Gap = 16;
-    const Ref<Node> closeNode = Frame->GetNode()->Find("Close");
-    const Ref<Rect> close = closeNode && closeNode->Active() ? closeNode->Get<Rect>() : nullptr;
+    const Ref<Rect> close = CloseOf(*Frame);
     if (!close || !Panel || !Panel->ActiveInScene() || IsCovered) {
         return;
     }
-    const Vec2 room = (Layer->Size() - Frame->Size()) / 2.0F - Margin;
-    float roomBelow = room.y + Frame->AnchoredPosition().y;
-    float roomLeft = room.x + Frame->AnchoredPosition().x;
+    float roomBelow = RoomBelow();
+    float roomLeft = (Layer->Size().x - Frame->Size().x) / 2 - Margin + Frame->AnchoredPosition().x;
     for (const Bounds& button : ShownButtons(*Panel, *Layer)) {
         const Bounds at = SettledIn(*Frame, *Layer, *close);
         if (at.Intersection(button).IsEmpty()) {
@@ -138,16 +167,18 @@ void DialogDrop::MoveBy(Vec2 offset) {
 }
 
 void DialogDrop::Cover() {
-    IsCovered = true;
-    if (Frame) {
-        Frame->SetAnchoredPosition(Frame->AnchoredPosition() - Cleared);
+    if (Frame && !IsCovered) {
+        Frame->SetAnchoredPosition(Frame->AnchoredPosition() - Cleared + Vec2(0, Slack));
     }
-    Cleared = Vec2(0);
+    IsCovered = true;
 }
 
 void DialogDrop::Uncover() {
+    // At once back where it stood, so that a tap that follows lands where it aims.
+    if (Frame && IsCovered) {
+        Frame->SetAnchoredPosition(Frame->AnchoredPosition() + Cleared - Vec2(0, Slack));
+    }
     IsCovered = false;
-    SetEnabled(IsLowered && Panel != nullptr);
 }
 
 void DialogDrop::HideCloseBehind() {
