@@ -2,14 +2,13 @@
 // panel's buttons behind it, so that a tap meant for closing it never opens something else, and fits the window.
 #include "data/GameConfig.h"
 #include "engine/core/files/Content.h"
-#include "engine/core/time/DateTime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/Sales.h"
 #include "tests/rig/game/ScreenShapes.h"
-#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -59,34 +58,10 @@ void ExpectClear(GameRig& rig, const std::string& dialog) {
     EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
 }
 
-constexpr int Day = 24 * 3600;
-
-std::string LocalTime(std::int64_t fromNow) {
-    const auto when = DateTime::FromUnixSeconds(DateTime::Now().UnixSeconds() + fromNow).Local();
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", when.Year, when.Month, when.Day, when.Hour, when.Minute,
-                       when.Second);
-}
-
-/// A winter sale runs from yesterday for ten days, whatever the date; the other holidays are over.
+/// A winter sale runs; the other holidays are over.
 void HoldAHoliday(GameRig& rig) {
-    constexpr int RunningSale = 1;
-    for (const int sale : {1, 2, 3, 4, 5, 6}) {
-        const bool isOn = sale == RunningSale;
-        EditRow<Config::onsale>(rig.TheServer().ServedTables(), sale, [&](auto& row) {
-            row.set_start_time(LocalTime(isOn ? -Day : -3 * Day));
-            row.set_end_time(LocalTime(isOn ? 10 * Day : -2 * Day));
-        });
-    }
-}
-
-/// Every day brings promotions.
-void AlwaysPromote(GameRig& rig) {
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
+    constexpr int WinterSale = 1;
+    Sales::HoldHolidays(rig, {WinterSale});
 }
 
 /// The pop-ups after the login, each checked and closed as it comes, until the chain is over. Gives the dialogs seen.
@@ -180,7 +155,7 @@ TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
     server.AssetBundles = Content::Root() / "bundles";
     GameRig rig({.Size = shape.Size}, server);
     if (server.Promotions) {
-        AlwaysPromote(rig);
+        Sales::AlwaysPromote(rig);
     }
     if (server.Holidays) {
         HoldAHoliday(rig);
@@ -219,7 +194,7 @@ TEST_P(PopUpDialogs, ANewPlayersCloseClearOfThePanelsButtons) {
 TEST_P(PopUpDialogs, AnOffersCloseClearOfThePanelsButtons) {
     GameRig rig({.Size = GetParam().Size},
                 {.AssetBundles = Content::Root() / "bundles", .Promotions = true, .Holidays = true});
-    AlwaysPromote(rig);
+    Sales::AlwaysPromote(rig);
     HoldAHoliday(rig);
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(500); });
     const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
