@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
+#include "server/WorldClock.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/Sales.h"
@@ -111,6 +112,8 @@ struct PanelButton {
     Server::ServerOptions Server = {};
     /// The switch of this edition that shows the button.
     bool* Shown = nullptr;
+    /// Whether he joined today, which some offers wait for.
+    bool IsNewcomer = false;
 };
 
 const std::vector<PanelButton> PanelButtons{
@@ -125,6 +128,7 @@ const std::vector<PanelButton> PanelButtons{
      .Button = "MainPanel/SubscribeBtn",
      .Dialog = "SubscribeDialog",
      .Shown = &GameConfig::ShowSubscribe},
+    {.Name = "ExclusivePacks", .Button = "MainPanel/AndroidSp", .Dialog = "AndroidSpDialog", .IsNewcomer = true},
     // The top bar's dialogs open over the main panel too.
     {.Name = "Mail", .Button = "MailBtn", .Dialog = "MailPanel"},
     {.Name = "Chat", .Button = "ChatBtn", .Dialog = "ChatDialog"},
@@ -160,7 +164,10 @@ TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
     if (server.Holidays) {
         HoldAHoliday(rig);
     }
-    rig.EnterMenu([](Server::Account& account) {
+    rig.EnterMenu([&](Server::Account& account) {
+        if (button.IsNewcomer) {
+            account.set_joined_at(Server::WorldClock::Now());
+        }
         Msg::BattleChest& chest = *account.add_chests();
         chest.set_idx(1);
         chest.set_quality(3);
@@ -207,6 +214,18 @@ TEST_P(PopUpDialogs, TheDaysSignInsCloseClearOfThePanelsButtons) {
     rig.EnterMenu([](Server::Account& account) { account.mutable_sign_in()->set_daily_claimed(0); });
     const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
     EXPECT_TRUE(seen.contains("SignPanel"));
+}
+
+/// A player in his first weeks whose best score has reached the first of the newcomers' tiers.
+TEST_P(PopUpDialogs, ANewcomersScoreCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu([](Server::Account& account) {
+        account.set_joined_at(0);
+        account.mutable_player()->set_score(120);
+        account.mutable_player()->set_bestscore(120);
+    });
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("NewPlayerScoreDialog"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, PopUpDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
@@ -263,6 +282,7 @@ const std::vector<Stack> Stacks{
     {"AdvertChest", {"MainPanel/AdGem"}, "MainAdDialog", {"ChestPreview"}, "BpBoxPanel"},
     {"AdvertVipOffer", {"MainPanel/AdGem"}, "MainAdDialog", {"MainAdDialog/BpBg"}, "BattlePassVipPanel"},
     {"Subscription", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/SubscribeBadge"}, "SubscribeDialog"},
+    {"ChatSettings", {"ChatBtn"}, "ChatDialog", {"ChatDialog/ChatSetting"}, "ChatInfoSettingDialog"},
     {"Countries", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn", "EditCountry"}, "ModifyInfoPanel"},
 };
 
