@@ -1,12 +1,12 @@
 #include "assets/Asset.h"
 #include "data/GameData.h"
 #include "engine/core/files/Content.h"
-#include "engine/core/time/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/draw/Sprite.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/rig/game/Sales.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/holiday/HolidayPromotionBoxDialog.h"
@@ -22,23 +22,9 @@ namespace {
 constexpr int FormattedSale = 1;
 constexpr int PlainSale = 2;
 constexpr int ChestForGems = 3; ///< A row of the sales' stock.
-constexpr int Day = 24 * 3600;
-
-std::string LocalTime(std::int64_t fromNow) {
-    const auto when = DateTime::FromUnixSeconds(DateTime::Now().UnixSeconds() + fromNow).Local();
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", when.Year, when.Month, when.Day, when.Hour, when.Minute,
-                       when.Second);
-}
-
-/// The sales of this winter run from yesterday for ten days, whatever the date; the others are over.
+/// The sales of this winter run; the others are over.
 void HoldHolidays(GameRig& rig) {
-    for (const int sale : {1, 2, 3, 4, 5, 6}) {
-        const bool isOn = sale == FormattedSale || sale == PlainSale;
-        EditRow<Config::onsale>(rig.TheServer().ServedTables(), sale, [&](auto& row) {
-            row.set_start_time(LocalTime(isOn ? -Day : -3 * Day));
-            row.set_end_time(LocalTime(isOn ? 10 * Day : -2 * Day));
-        });
-    }
+    Sales::HoldHolidays(rig, {FormattedSale, PlainSale});
 }
 
 void ShowSale(GameRig& rig, const std::string& offer) {

@@ -3,7 +3,7 @@
 #include "engine/core/strings/Parse.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TableEdits.h"
+#include "tests/rig/game/Sales.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/LeftMenuMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -34,12 +34,7 @@ void LeavePopUps(GameRig& rig) {
 }
 
 void AlwaysPromote(GameRig& rig) {
-    EditRow<Config::promotion_rate>(rig.TheServer().ServedTables(), 1, [](auto& rates) {
-        for (const char* day : {"monday_rate", "tuesday_rate", "wednesday_rate", "thursday_rate", "friday_rate",
-                                "saturday_rate", "sunday_rate"}) {
-            rates.GetReflection()->SetInt32(&rates, rates.GetDescriptor()->FindFieldByName(day), 100);
-        }
-    });
+    Sales::AlwaysPromote(rig);
 }
 
 void OpenPromotions(GameRig& rig, const GameRig::AccountChange& change) {

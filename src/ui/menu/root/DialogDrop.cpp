@@ -2,8 +2,10 @@
 
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/controls/Button.h"
 
 #include <algorithm>
+#include <ranges>
 
 REGISTER(DialogDrop);
 
@@ -27,43 +29,156 @@ float RiseAbove(const Rect& frame) {
     return top - edge;
 }
 
+/// The shown close button of a frame, by either of the names that dialogs give it.
+Ref<Rect> CloseOf(const Rect& frame) {
+    for (const std::string_view name : {"Close", "CloseBtn"}) {
+        const Ref<Node> close = frame.GetNode()->Find(name);
+        if (close && close->Active()) {
+            return close->Get<Rect>();
+        }
+    }
+    return nullptr;
+}
+
+/// Where a child of the frame stands in the layer once the frame has opened: the frame's opening scale is left out.
+Bounds SettledIn(const Rect& frame, const Rect& layer, const Rect& child) {
+    const Vec2 offset = layer.LocalBounds().Center() + frame.AnchoredPosition() - frame.LocalBounds().Center();
+    const Bounds local = child.BoundsIn(frame);
+    return {local.Min + offset, local.Max + offset};
+}
+
+/// The shown buttons of a panel, in the layer, from the top down: a drop past one can only bring the close button onto
+/// one further down.
+std::vector<Bounds> ShownButtons(const Node& panel, const Rect& layer) {
+    std::vector<Bounds> shown;
+    for (const Ref<Button>& button : panel.GetAllBelow<Button>()) {
+        const Ref<Rect> rect = button->GetNode()->ActiveInScene() ? button->GetNode()->Get<Rect>() : nullptr;
+        if (rect) {
+            shown.push_back(rect->BoundsIn(layer));
+        }
+    }
+    std::ranges::sort(shown, std::ranges::greater{}, [](const Bounds& bounds) { return bounds.Max.y; });
+    return shown;
+}
+
 } // namespace
 
-void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind) {
+void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind,
+                       const Ref<Node>& panel) {
     Frame = frame;
     Layer = layer;
     Behind = behind;
     TopBar = topBar;
+    Panel = panel;
+    IsPlaced = false;
+    Cleared = Vec2(0);
     SetEnabled(true);
 }
 
-float DialogDrop::BelowTopBar() const {
-    // The middle of the room below the row of the bar's buttons.
-    constexpr float HalfButtonRow = 52;
+float DialogDrop::IntoTopBar() const {
     if (TopBar <= 0) {
         return 0;
     }
     const float barBottom = Layer->Size().y / 2 - TopBar;
-    const float clear = TopOf(*Frame) + RiseAbove(*Frame) - barBottom;
-    return std::max(HalfButtonRow, clear);
+    return std::max(0.0F, TopOf(*Frame) + RiseAbove(*Frame) - barBottom);
+}
+
+float DialogDrop::RoomBelow() const {
+    return (Layer->Size().y - Frame->Size().y) / 2 - Margin + Frame->AnchoredPosition().y;
 }
 
 void DialogDrop::OnAfterFrame() {
-    constexpr float Margin = 8;
-    // Room for the title ribbon of the dialog behind.
-    constexpr float StackDrop = 104;
-    SetEnabled(false);
     if (!Frame || !Layer) {
+        SetEnabled(false);
         return;
     }
     Frame->Settle();
-    float drop = BelowTopBar();
+    if (!IsPlaced) {
+        Place();
+        return;
+    }
+    KeepTopWhereItWas();
+    ClearPanelButtons();
+}
+
+void DialogDrop::Place() {
+    // The middle of the room below the row of the bar's buttons.
+    constexpr float HalfButtonRow = 52;
+    // Room for the title ribbon of the dialog behind.
+    constexpr float StackDrop = 104;
+    IsPlaced = true;
+    CoveredDrop = Behind ? Behind->GetNode()->GetAbove<DialogDrop>() : nullptr;
+    if (CoveredDrop) {
+        CoveredDrop->Cover();
+    }
+    const float intoBar = IntoTopBar();
+    float drop = TopBar > 0 ? std::max(HalfButtonRow, intoBar) : 0;
     if (Behind) {
         drop = std::max(drop, TopOf(*Frame) - (TopOf(*Behind) - StackDrop));
     }
-    const float room = (Layer->Size().y - Frame->Size().y) / 2 - Margin;
-    Frame->SetAnchoredY(Frame->AnchoredPosition().y - std::clamp(room, 0.0F, drop));
+    const float lowered = std::min(std::max(RoomBelow(), 0.0F), std::max(drop, 0.0F));
+    Frame->SetAnchoredY(Frame->AnchoredPosition().y - lowered);
+    Slack = Behind ? 0 : std::max(0.0F, lowered - intoBar);
+    PlacedHeight = Frame->Size().y;
+    ClearPanelButtons();
     HideCloseBehind();
+}
+
+void DialogDrop::KeepTopWhereItWas() {
+    const float height = Frame->Size().y;
+    if (height == PlacedHeight) {
+        return;
+    }
+    // A frame stands on its middle, so its top edge moves by half of what its height does.
+    const float rise = (height - PlacedHeight) / 2;
+    PlacedHeight = height;
+    Frame->SetAnchoredY(Frame->AnchoredPosition().y - std::min(rise, std::max(RoomBelow(), 0.0F)));
+}
+
+void DialogDrop::ClearPanelButtons() {
+    // Between the close button and the button that it clears, so that a finger's edge finds the right one.
+    constexpr float Gap = 16;
+    const Ref<Rect> close = CloseOf(*Frame);
+    if (!close || !Panel || !Panel->ActiveInScene() || IsCovered) {
+        return;
+    }
+    float roomBelow = RoomBelow();
+    float roomLeft = (Layer->Size().x - Frame->Size().x) / 2 - Margin + Frame->AnchoredPosition().x;
+    for (const Bounds& button : ShownButtons(*Panel, *Layer)) {
+        const Bounds at = SettledIn(*Frame, *Layer, *close);
+        if (at.Intersection(button).IsEmpty()) {
+            continue;
+        }
+        const float down = at.Max.y - button.Min.y + Gap;
+        const float aside = at.Max.x - button.Min.x + Gap;
+        if (down <= roomBelow) {
+            MoveBy({0, -down});
+            roomBelow -= down;
+        } else if (aside <= roomLeft) {
+            MoveBy({-aside, 0});
+            roomLeft -= aside;
+        }
+    }
+}
+
+void DialogDrop::MoveBy(Vec2 offset) {
+    Frame->SetAnchoredPosition(Frame->AnchoredPosition() + offset);
+    Cleared += offset;
+}
+
+void DialogDrop::Cover() {
+    if (Frame && !IsCovered) {
+        Frame->SetAnchoredPosition(Frame->AnchoredPosition() - Cleared + Vec2(0, Slack));
+    }
+    IsCovered = true;
+}
+
+void DialogDrop::Uncover() {
+    // At once back where it stood, so that a tap that follows lands where it aims.
+    if (Frame && IsCovered) {
+        Frame->SetAnchoredPosition(Frame->AnchoredPosition() + Cleared - Vec2(0, Slack));
+    }
+    IsCovered = false;
 }
 
 void DialogDrop::HideCloseBehind() {
@@ -77,5 +192,8 @@ void DialogDrop::HideCloseBehind() {
 void DialogDrop::OnDestroy() {
     if (HiddenClose && !HiddenClose->IsDoomed()) {
         HiddenClose->SetActive(true);
+    }
+    if (CoveredDrop && !CoveredDrop->GetNode()->IsDoomed()) {
+        CoveredDrop->Uncover();
     }
 }

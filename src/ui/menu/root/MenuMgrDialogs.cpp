@@ -40,9 +40,15 @@ Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
     return behind;
 }
 
+/// The main panel, where it stands behind the dialogs.
+Ref<Node> MainPanelBehind() {
+    const Ref<Node> panel = MainSceneMgr::Ins ? MainSceneMgr::Ins->GetNode() : nullptr;
+    return panel && panel->ActiveInScene() ? panel : nullptr;
+}
+
 // A dialog stands in the middle of the room below the top bar, with its title clear of the bar, and one opened over
 // another with its top lower than the other's, so that the title of the one behind stays in view above it, as far as
-// the screen allows, once it is filled.
+// the screen allows, once it is filled; its close button keeps off the main panel's buttons.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     // The bar with its gilt lower edge.
     constexpr float TopBar = 112;
@@ -54,10 +60,11 @@ void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     }
     const Ref<Rect> behind = FrameBehind(dialog);
     const float topBar = isTopBarShown ? TopBar : 0;
-    if (topBar == 0 && !behind) {
+    const Ref<Node> panel = MainPanelBehind();
+    if (topBar == 0 && !behind && !panel) {
         return;
     }
-    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, behind);
+    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, behind, panel);
 }
 
 } // namespace

@@ -1,0 +1,320 @@
+// Every dialog that a button of the main panel or a pop-up after the login opens keeps its close button off the
+// panel's buttons behind it, so that a tap meant for closing it never opens something else, and fits the window.
+#include "data/GameConfig.h"
+#include "engine/core/files/Content.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "net/MainClient.h"
+#include "server/WorldClock.h"
+#include "tests/rig/OnScreen.h"
+#include "tests/rig/game/GameRig.h"
+#include "tests/rig/game/Sales.h"
+#include "tests/rig/game/ScreenShapes.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/menu/main_panel/MainSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::string Describe(const Bounds& bounds) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
+}
+
+/// Whether the dialog's close button covers none of the main panel's shown buttons, its round buttons, its
+/// widgets and its cards alike.
+testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::string& dialog) {
+    std::vector<Ref<Node>> closes = rig.FindAll(dialog + "/Close");
+    if (closes.empty()) {
+        closes = rig.FindAll(dialog + "/CloseBtn");
+    }
+    if (closes.empty()) {
+        return testing::AssertionFailure() << dialog << " shows no close button";
+    }
+    const Bounds close = OnScreen(closes.front());
+    for (const Ref<Button>& button : MainSceneMgr::Ins->GetNode()->GetAllBelow<Button>()) {
+        const Ref<Node> behind = button->GetNode();
+        if (!Rig::IsShown(behind)) {
+            continue;
+        }
+        const Bounds drawn = OnScreen(behind);
+        if (!close.Intersection(drawn).IsEmpty()) {
+            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies over "
+                                               << behind->Path() << " at " << Describe(drawn);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Once it has opened: its frame whole in the window, its close button in reach and off the panel's buttons.
+void ExpectClear(GameRig& rig, const std::string& dialog) {
+    rig.WaitFor(dialog + "/Bg");
+    rig.RunFor(0.6F);
+    const std::string close = rig.IsShown(dialog + "/Close") ? dialog + "/Close" : dialog + "/CloseBtn";
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, dialog + "/Bg"));
+    EXPECT_TRUE(ScreenShapes::InReach(rig, {close}));
+    EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
+}
+
+/// A winter sale runs; the other holidays are over.
+void HoldAHoliday(GameRig& rig) {
+    constexpr int WinterSale = 1;
+    Sales::HoldHolidays(rig, {WinterSale});
+}
+
+/// The pop-ups after the login, each checked and closed as it comes, until the chain is over. Gives the dialogs seen.
+std::set<std::string> WalkThePopUps(GameRig& rig, const ScreenShape& shape) {
+    std::set<std::string> seen;
+    const auto front = [] {
+        const Ref<Node> layer = MenuMgr::Ins->DialogPanel;
+        for (int index = layer->ChildCount() - 1; index >= 0; --index) {
+            const Ref<Node> dialog = layer->Child(index);
+            if (dialog->ActiveInScene() && !dialog->IsDoomed() && dialog->Find("Bg/Close")) {
+                return dialog;
+            }
+        }
+        return Ref<Node>();
+    };
+    const auto isOver = [] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); };
+    while (true) {
+        rig.RunUntil([&] { return isOver() || front(); }, 30);
+        const Ref<Node> dialog = front();
+        if (!dialog) {
+            return seen;
+        }
+        const std::string name = dialog->Name();
+        seen.insert(name);
+        {
+            SCOPED_TRACE(name);
+            ExpectClear(rig, name);
+        }
+        rig.Shoot(fmt::format("menu/over_panel_{}_{}", name, shape.Name));
+        rig.Tap(name + "/Close");
+        rig.RunUntil([&] { return !Scenes::Find(name); });
+    }
+}
+
+void PutPopUpsAside(GameRig& rig) {
+    rig.RunUntil([] {
+        MenuMgr::Ins->DialogPanel->DestroyChildren();
+        return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown();
+    });
+}
+
+/// A dialog that a button of the main panel opens, and the button.
+struct PanelButton {
+    const char* Name;
+    const char* Button;
+    const char* Dialog;
+    Server::ServerOptions Server = {};
+    /// The switch of this edition that shows the button.
+    bool* Shown = nullptr;
+    /// Whether he joined today, which some offers wait for.
+    bool IsNewcomer = false;
+};
+
+const std::vector<PanelButton> PanelButtons{
+    {.Name = "Gifts", .Button = "MainPanel/GiftBtn", .Dialog = "GiftsPanel"},
+    {.Name = "ModeChoice", .Button = "MainPanel/FightBtn", .Dialog = "ChooseBattleMode"},
+    {.Name = "Tasks", .Button = "MainPanel/QuestBtn", .Dialog = "DailyTaskPanel"},
+    {.Name = "Advert", .Button = "MainPanel/AdGem", .Dialog = "MainAdDialog"},
+    {.Name = "ChannelSign", .Button = "MainPanel/ChannelSignBtn", .Dialog = "YiriChannelSignDialog"},
+    {.Name = "Chest", .Button = "MainPanel/Box1", .Dialog = "OpenBoxPanel"},
+    {.Name = "Vip", .Button = "MainPanel/VipBtn", .Dialog = "VipDialog", .Shown = &GameConfig::ShowVip},
+    {.Name = "Subscription",
+     .Button = "MainPanel/SubscribeBtn",
+     .Dialog = "SubscribeDialog",
+     .Shown = &GameConfig::ShowSubscribe},
+    {.Name = "ExclusivePacks", .Button = "MainPanel/AndroidSp", .Dialog = "AndroidSpDialog", .IsNewcomer = true},
+    // The top bar's dialogs open over the main panel too.
+    {.Name = "Mail", .Button = "MailBtn", .Dialog = "MailPanel"},
+    {.Name = "Chat", .Button = "ChatBtn", .Dialog = "ChatDialog"},
+    {.Name = "Achievements", .Button = "AchievementBtn", .Dialog = "AchievementPanel"},
+    {.Name = "Settings", .Button = "SettingBtn", .Dialog = "SettingPanel"},
+    {.Name = "Promotion",
+     .Button = "MainPanel/PromotionBtn",
+     .Dialog = "PromotionDialog",
+     .Server = {.Promotions = true}},
+    {.Name = "HolidayPromotion",
+     .Button = "MainPanel/HolidayPromotionBtn",
+     .Dialog = "HolidayPromotionDialog",
+     .Server = {.Holidays = true}},
+};
+
+void PrintTo(const PanelButton& button, std::ostream* out) {
+    *out << button.Name;
+}
+
+class PanelButtonDialogs : public testing::TestWithParam<std::tuple<ScreenShape, PanelButton>> {};
+
+TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
+    const auto& [shape, button] = GetParam();
+    if (button.Shown) {
+        *button.Shown = true;
+    }
+    Server::ServerOptions server = button.Server;
+    server.AssetBundles = Content::Root() / "bundles";
+    GameRig rig({.Size = shape.Size}, server);
+    if (server.Promotions) {
+        Sales::AlwaysPromote(rig);
+    }
+    if (server.Holidays) {
+        HoldAHoliday(rig);
+    }
+    rig.EnterMenu([&](Server::Account& account) {
+        if (button.IsNewcomer) {
+            account.set_joined_at(Server::WorldClock::Now());
+        }
+        Msg::BattleChest& chest = *account.add_chests();
+        chest.set_idx(1);
+        chest.set_quality(3);
+        chest.set_arena(1);
+        chest.set_remaintime(3600);
+    });
+    PutPopUpsAside(rig);
+    rig.Await(MainClient::Ins->RefreshShop());
+    MainSceneMgr::Ins->RefreshPromotion();
+    rig.Tap(button.Button);
+    ExpectClear(rig, button.Dialog);
+    rig.Shoot(fmt::format("menu/over_panel_{}_{}", button.Name, shape.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PanelButtonDialogs,
+                         testing::Combine(ScreenShapes::Every, testing::ValuesIn(PanelButtons)), [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<1>(info.param).Name, std::get<0>(info.param).Name);
+                         });
+
+class PopUpDialogs : public testing::TestWithParam<ScreenShape> {};
+
+/// A new player's first login brings his sign-ins and offers.
+TEST_P(PopUpDialogs, ANewPlayersCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.LogIn();
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("NewSignDialog"));
+}
+
+/// A player of long standing meets the day's promotion and a holiday's sale.
+TEST_P(PopUpDialogs, AnOffersCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size},
+                {.AssetBundles = Content::Root() / "bundles", .Promotions = true, .Holidays = true});
+    Sales::AlwaysPromote(rig);
+    HoldAHoliday(rig);
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(500); });
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("HolidayPromotionDialog"));
+}
+
+/// A player of long standing who has not signed in today.
+TEST_P(PopUpDialogs, TheDaysSignInsCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_sign_in()->set_daily_claimed(0); });
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("SignPanel"));
+}
+
+/// A player in his first weeks whose best score has reached the first of the newcomers' tiers.
+TEST_P(PopUpDialogs, ANewcomersScoreCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu([](Server::Account& account) {
+        account.set_joined_at(0);
+        account.mutable_player()->set_score(120);
+        account.mutable_player()->set_bestscore(120);
+    });
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("NewPlayerScoreDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PopUpDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
+
+} // namespace
+
+namespace {
+
+/// A dialog opened over another, each by its taps from the menu.
+struct Stack {
+    const char* Name;
+    std::vector<const char*> BehindTaps;
+    const char* Behind;
+    std::vector<const char*> FrontTaps;
+    const char* Front;
+};
+
+void PrintTo(const Stack& stack, std::ostream* out) {
+    *out << stack.Name;
+}
+
+/// The title ribbon of a dialog, which its title's text stands on.
+Ref<Node> RibbonOf(const GameRig& rig, const std::string& dialog) {
+    const std::vector<Ref<Node>> titles = rig.FindAll(dialog + "/Title");
+    return titles.empty() ? nullptr : titles.front()->Parent();
+}
+
+/// Whether the ribbon of the dialog behind lies clear of the front dialog's frame and of its ribbon.
+testing::AssertionResult TitleBehindInView(const GameRig& rig, const std::string& behind, const std::string& front) {
+    const Ref<Node> ribbon = RibbonOf(rig, behind);
+    if (!ribbon) {
+        return testing::AssertionFailure() << behind << " shows no title";
+    }
+    // Half a pixel either way is rounding.
+    const Bounds title = OnScreen(ribbon).Inset({Vec2(0.5F), Vec2(0.5F)});
+    std::vector<Ref<Node>> covering = rig.FindAll(front + "/Bg");
+    if (const Ref<Node> frontRibbon = RibbonOf(rig, front)) {
+        covering.push_back(frontRibbon);
+    }
+    for (const Ref<Node>& node : covering) {
+        const Bounds drawn = OnScreen(node);
+        if (!title.Intersection(drawn).IsEmpty()) {
+            return testing::AssertionFailure() << behind << "'s title at " << Describe(title) << " lies under "
+                                               << node->Path() << " at " << Describe(drawn);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+const std::vector<Stack> Stacks{
+    {"GiftBox", {"MainPanel/GiftBtn"}, "GiftsPanel", {"GiftsPanel/Gift2"}, "GiftBoxPanel"},
+    {"WeeklyChest", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/Week2"}, "TaskBoxPanel"},
+    {"DailyChest", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/Box5"}, "TaskBoxPanel"},
+    {"AdvertChest", {"MainPanel/AdGem"}, "MainAdDialog", {"ChestPreview"}, "BpBoxPanel"},
+    {"AdvertVipOffer", {"MainPanel/AdGem"}, "MainAdDialog", {"MainAdDialog/BpBg"}, "BattlePassVipPanel"},
+    {"Subscription", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/SubscribeBadge"}, "SubscribeDialog"},
+    {"ChatSettings", {"ChatBtn"}, "ChatDialog", {"ChatDialog/ChatSetting"}, "ChatInfoSettingDialog"},
+    {"Countries", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn", "EditCountry"}, "ModifyInfoPanel"},
+};
+
+class StackedDialogs : public testing::TestWithParam<std::tuple<ScreenShape, Stack>> {};
+
+/// Both titles readable, both frames in the window, and only the front close button in view.
+TEST_P(StackedDialogs, KeepTheTitleBehindInView) {
+    const auto& [shape, stack] = GetParam();
+    GameConfig::ShowSubscribe = true;
+    GameRig rig({.Size = shape.Size});
+    rig.EnterMenu();
+    PutPopUpsAside(rig);
+    for (const char* tap : stack.BehindTaps) {
+        rig.Tap(tap);
+    }
+    rig.WaitFor(std::string(stack.Behind) + "/Close");
+    rig.RunFor(0.6F);
+    for (const char* tap : stack.FrontTaps) {
+        rig.Tap(tap);
+    }
+    rig.WaitFor(std::string(stack.Front) + "/Bg");
+    rig.RunFor(1);
+    EXPECT_TRUE(TitleBehindInView(rig, stack.Behind, stack.Front));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Front) + "/Bg"));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Behind) + "/Bg"));
+    EXPECT_FALSE(rig.IsShown(std::string(stack.Behind) + "/Close"));
+    rig.Shoot(fmt::format("menu/stacked_{}_{}", stack.Name, shape.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, StackedDialogs, testing::Combine(ScreenShapes::Every, testing::ValuesIn(Stacks)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<1>(info.param).Name, std::get<0>(info.param).Name);
+                         });
+
+} // namespace
