@@ -41,9 +41,10 @@ void ModeWidget::SoundEndWarning() {
 }
 
 Tween ModeWidget::ComeForward() {
+    const Ref<Node> body = Body ? Body : GetNode();
     return Tween::Sequence(this)
-        .Then(Tween::Scale(GetNode(), ForwardScale, ForwardTime))
-        .With(Tween::MoveLocalY(GetNode(), ForwardHeight, ForwardTime));
+        .Then(Tween::Scale(body, ForwardScale, ForwardTime))
+        .With(Tween::MoveLocalY(body, ForwardHeight, ForwardTime));
 }
 
 Tween ModeWidget::Celebrate(const Ref<Text>& number, const std::string& finalText) {
