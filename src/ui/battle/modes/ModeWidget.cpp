@@ -17,9 +17,14 @@ constexpr float ForwardScale = 1.5f;
 constexpr float ForwardTime = 1.2f;
 constexpr float EchoTime = 0.8f;
 
+/// The echo swells behind the number, faint from the start, so that it reads as a ripple and not as a second score.
+constexpr float EchoAlpha = 0.45f;
+
 void Echo(const Text& number) {
     const Ref<Text> echo = number.GetNode()->Instantiate<Text>(number.GetNode()->Parent());
+    echo->GetNode()->SetSiblingIndex(number.GetNode()->SiblingIndex());
     echo->Outline = 0;
+    echo->SetAlpha(EchoAlpha);
     UiTween::Fade(echo, 0, EchoTime);
     Tween::Scale(echo->GetNode(), 2, EchoTime);
 }
