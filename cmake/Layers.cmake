@@ -93,8 +93,11 @@ below(src/ui/menu     src/ui/guide)
 below(src/ui/menu     src/ui/social)
 
 layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma EXCEPT main.cpp)
-# Inside one layer, a folder that stands below another: the first includes nothing of the second.
+# Inside one layer, a folder that stands below another: the first includes nothing of the second. The shared records
+# know nothing of the world that holds them, and the world nothing of the requests.
 below(server/world   server/lobby)
+below(server/records server/world)
+below(server/records server/lobby)
 layer(packer         tools/packer       game   USES rules LIBS lua EXCEPT main.cpp)
 
 layer(test_support   tests/support      engine_test USES engine_core LIBS gtest EXCEPT TestMain.cpp)

@@ -2,8 +2,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "server/WorldClock.h"
 #include "server/lobby/Seeding.h"
-#include "server/world/WorldClock.h"
 
 #include <random>
 
@@ -25,6 +25,9 @@ LocalServer::LocalServer(ServerOptions settings)
         Database::Batch batch(database);
         Seeding::Plant(lobby.Game(), options.SeededPlayers);
         batch.Commit();
+    }
+    if (options.MaxWaitingLinks) {
+        network.LimitWaiting(static_cast<size_t>(std::max(*options.MaxWaitingLinks, 1)));
     }
     options.UpdatePort = network.Listen(options.Address, options.UpdatePort, updates);
     options.MainPort = network.Listen(options.Address, options.MainPort, lobby);

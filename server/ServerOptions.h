@@ -28,7 +28,7 @@ struct ServerOptions {
     /// The program names the game's own; left empty, no pack is offered.
     std::filesystem::path AssetBundles;
 
-    /// How far the server's clock runs ahead of the machine's (server/world/WorldClock.h). It may be changed while
+    /// How far the server's clock runs ahead of the machine's (server/WorldClock.h). It may be changed while
     /// the server runs: the days, weeks and seasons move with it.
     std::int64_t TimeOffsetSeconds = 0;
 
@@ -39,6 +39,10 @@ struct ServerOptions {
 
     /// Each new link waits this long in the login queue.
     int QueueSeconds = 0;
+
+    /// How many links that have not yet logged in or begun their port's work may be open together; past it, the
+    /// oldest of them is closed for each new one. Unset, a quarter of the process's open-file limit. Read at the start.
+    std::optional<int> MaxWaitingLinks;
 
     /// The guides that a new player is led through, in order. Name only guides that the client has.
     std::vector<int> Guides;

@@ -36,6 +36,9 @@ void AddOptions(CLI::App& app, Server::ServerOptions& options) {
     app.add_option("--outdated", options.OutdatedVersions, "App versions that are offered an update");
     app.add_option("--store-url", options.StoreUrl, "The page on which the app is updated");
     app.add_option("--queue", options.QueueSeconds, "Seconds that each login waits")->check(CLI::NonNegativeNumber);
+    app.add_option("--max-waiting-links", options.MaxWaitingLinks,
+                   "Links not yet logged in that may be open at once; a quarter of the open-file limit if unset")
+        ->check(CLI::PositiveNumber);
     app.add_option("--guides", options.Guides, "The guides that a new player is led through")->expected(0, -1);
     app.add_option("--guide-mode", options.GuideMode, "Which first battle he gets")->check(CLI::Range(1, 2));
 

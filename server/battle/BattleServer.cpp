@@ -66,6 +66,7 @@ void BattleServer::OnBody(Link& link, std::string_view body) {
         OnReady(link, Common::UnpackMsg<Msg::Ready>(body).playerid());
     } else if (type == Msg::TheAIHR && IsThisMachine(link) && peer.HostsAs == 0) {
         peer.AwaitsRoom = true;
+        link.Engage();
     } else if (Room* room = RoomOf(link)) {
         room->OnMessage(link, body);
     } else if (!MsgTypes::Describe(type) || MsgTypes::AnswerTo(type)) {
@@ -90,6 +91,7 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
         current->OnLeft(link);
     }
     room->Admit(link, player);
+    link.Engage();
 }
 
 void BattleServer::OfferRoom(Link& link, Peer& peer) {

@@ -2,6 +2,7 @@
 
 #include "server/battle/Commands.h"
 #include "server/battle/Items.h"
+#include "server/battle/PoseLimits.h"
 #include "server/battle/modes/ModeRules.h"
 
 #include <memory>
@@ -55,6 +56,8 @@ private:
 
         /// Its first transform shows that its scene runs. Until then whatever is pushed to it may be lost.
         bool Running = false;
+
+        PoseFlood Flood;
     };
 
     void Step();
@@ -66,6 +69,8 @@ private:
     Msg::AIHolder HolderMessage() const;
     Msg::Begin BeginFor(const Fighter& own) const;
     Fighter* DrivenShip(PlayerId sender, PlayerId ship);
+    /// The ships that are his to drive, afloat or not.
+    int ShipsDrivenBy(PlayerId sender) const;
 
     void OnTransform(PlayerId sender, const Msg::SyncTrans& pose);
     void OnQuickMessage(PlayerId sender, const Msg::SendBattleQuickMsg& message);
@@ -81,6 +86,7 @@ private:
     Items items;
 
     std::map<PlayerId, Seat> seats;
+    std::map<PlayerId, PoseAllowance> poseAllowances;
     std::set<PlayerId> lost;
     std::set<PlayerId> players; ///< Those of the roster who are no bots and have not been excused.
     PlayerId holder = 0;

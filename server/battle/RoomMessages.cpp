@@ -1,6 +1,7 @@
 // Who may send what on the battle link. A message from someone who may not is dropped without a word, because the
 // roles move while messages are on their way.
 
+#include "engine/core/time/Clock.h"
 #include "server/battle/Room.h"
 #include "server/battle/Standings.h"
 
@@ -79,6 +80,13 @@ Fighter* Room::DrivenShip(PlayerId sender, PlayerId shipId) {
     return sender == (unmanned ? holder : shipId) ? ship : nullptr;
 }
 
+int Room::ShipsDrivenBy(PlayerId sender) const {
+    return static_cast<int>(std::ranges::count_if(field.Fighters, [&](const Fighter& ship) {
+        const bool unmanned = ship.Entry.isai() || lost.contains(ship.Id());
+        return sender == (unmanned ? holder : ship.Id());
+    }));
+}
+
 bool Room::OnCommand(PlayerId sender, std::string_view body) {
     const auto run = [&](const auto& command) {
         if (Fighter* ship = DrivenShip(sender, ShipOf(command))) {
@@ -131,10 +139,18 @@ bool Room::OnModeMessage(PlayerId sender, std::string_view body) {
 }
 
 void Room::OnTransform(PlayerId sender, const Msg::SyncTrans& pose) {
-    if (pose.playerid() == sender && !seats.at(sender).Running) {
+    const double now = Clock::Monotonic();
+    Seat& seat = seats.at(sender);
+    const int ships = ShipsDrivenBy(sender);
+    if (seat.Flood.Counts(now, ships)) {
+        throw BadInput(fmt::format("player {} has sent more than {} poses a second for {} s, driving {} ships", sender,
+                                   PoseFlood::Limit(ships), PoseFlood::Seconds, ships));
+    }
+    if (pose.playerid() == sender && !seat.Running) {
         OnRunning(sender);
     }
-    if (Fighter* ship = DrivenShip(sender, pose.playerid())) {
+    Fighter* ship = DrivenShip(sender, pose.playerid());
+    if (ship != nullptr && poseAllowances[ship->Id()].Admits(now)) {
         ship->Pose = pose;
         ship->Pose->set_toback(false);
         // A client that got its own ship's transform back would stop steering it.

@@ -27,6 +27,15 @@ public:
 
     virtual const std::string& PeerAddress() const = 0;
 
+    /// Says that the peer has done what this port is for: logged in, asked for its files, entered a battle or waits
+    /// for one to host, joined a voice room, or sent its payment notice. Until then the link is closed 15 seconds after
+    /// it was made, and may be closed sooner to make room for a newer one (Network).
+    virtual void Engage() = 0;
+
+    /// Gives a link that is not yet engaged this many more seconds, and the usual 15 after them: a login that waits in
+    /// the queue must not lose its place, and then its link, for that wait.
+    virtual void AllowWait(double seconds) = 0;
+
     /// The address under which this client reached us, and so can reach our other ports.
     virtual const std::string& OwnAddress() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/time/Clock.h"
 #include "protocol/Framing.h"
 
 #include <array>
@@ -10,8 +11,11 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <cstdint>
 #include <list>
+#include <optional>
 #include <set>
+#include <sys/resource.h>
 
 namespace Server {
 namespace {
@@ -23,9 +27,61 @@ constexpr size_t MaxBacklog = 2 * Framing::MaxBodySize;
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
+/// How long a new link may take to do its port's first real work. A client does it as soon as it connects; only a
+/// player who waits in the login queue takes longer, and is given his wait besides.
+constexpr double SecondsToEngage = 15;
+/// The closings of links that never engaged are reported together, at most once in this many seconds.
+constexpr double ReportSeconds = 60;
+
+class SocketLink;
+
+/// The links that have not engaged yet, oldest first, which are closed when they are late or when a newer one needs
+/// their room.
+class Newcomers {
+public:
+    struct Entry {
+        std::weak_ptr<SocketLink> Link;
+        double ArrivedAt = 0;
+        double Deadline = 0;
+    };
+    using Place = std::list<Entry>::iterator;
+
+    Place Add(const std::shared_ptr<SocketLink>& link) {
+        // Those past the limit go first, so that a login always finds room.
+        while (!entries.empty() && entries.size() >= Limit) {
+            Close(entries.begin());
+            ++closedForRoom;
+        }
+        const double now = Clock::Monotonic();
+        return entries.insert(entries.end(), {.Link = link, .ArrivedAt = now, .Deadline = now + SecondsToEngage});
+    }
+
+    void Remove(Place place) { entries.erase(place); }
+
+    static void Extend(Place place, double seconds) {
+        place->Deadline = std::max(place->Deadline, Clock::Monotonic() + seconds + SecondsToEngage);
+    }
+
+    void CloseLate();
+    void Report();
+
+    size_t Count() const { return entries.size(); }
+
+    size_t Limit = SIZE_MAX;
+
+private:
+    void Close(Place place);
+
+    std::list<Entry> entries;
+    int closedLate = 0;
+    int closedForRoom = 0;
+    double nextReportAt = 0;
+};
+
 class SocketLink : public Link, public std::enable_shared_from_this<SocketLink> {
 public:
-    SocketLink(tcp::socket accepted, Service& service) : socket(std::move(accepted)), service(service) {
+    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers)
+        : socket(std::move(accepted)), service(service), newcomers(newcomers) {
         // A peer that is gone already fails these, and then the first read.
         std::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
@@ -40,6 +96,16 @@ public:
     const std::string& OwnAddress() const override { return ownAddress; }
     const LinkTraffic& Traffic() const { return traffic; }
     bool IsOpen() const { return socket.is_open(); }
+
+    void Welcome() { place = newcomers.Add(shared_from_this()); }
+
+    void Engage() override { LeaveNewcomers(); }
+
+    void AllowWait(double seconds) override {
+        if (place) {
+            Newcomers::Extend(*place, seconds);
+        }
+    }
 
     void SendBody(std::string_view body) override {
         if (closing) {
@@ -64,6 +130,7 @@ public:
 
     void Abort() {
         closing = true;
+        LeaveNewcomers();
         if (!socket.is_open()) {
             return;
         }
@@ -87,6 +154,12 @@ public:
     }
 
 private:
+    void LeaveNewcomers() {
+        if (place) {
+            newcomers.Remove(*std::exchange(place, std::nullopt));
+        }
+    }
+
     void Receive(std::string_view bytes) {
         traffic.BytesRead += bytes.size();
         std::vector<std::string> bodies;
@@ -134,6 +207,9 @@ private:
 
     tcp::socket socket;
     Service& service;
+    Newcomers& newcomers;
+    /// Set until the link engages or closes.
+    std::optional<Newcomers::Place> place;
     std::string peerAddress;
     std::string ownAddress;
     LinkTraffic traffic;
@@ -143,6 +219,41 @@ private:
     std::string backlog;
     bool closing = false;
 };
+
+void Newcomers::Close(Place place) {
+    // Closing the link takes it off the list.
+    if (const auto link = place->Link.lock()) {
+        link->Abort();
+    } else {
+        entries.erase(place);
+    }
+}
+
+void Newcomers::CloseLate() {
+    const double now = Clock::Monotonic();
+    // In the order of their arrival, and only those given a longer wait can be due later than that says.
+    for (auto entry = entries.begin(); entry != entries.end() && entry->ArrivedAt + SecondsToEngage <= now;) {
+        const auto next = std::next(entry);
+        if (entry->Deadline <= now) {
+            Close(entry);
+            ++closedLate;
+        }
+        entry = next;
+    }
+}
+
+void Newcomers::Report() {
+    const double now = Clock::Monotonic();
+    if (closedLate + closedForRoom == 0 || now < nextReportAt) {
+        return;
+    }
+    Log::Info("Closed {} links that had not logged in or begun their work within {} s, and {} more to make room for "
+              "newer ones, with {} still waiting",
+              closedLate, SecondsToEngage, closedForRoom, entries.size());
+    closedLate = 0;
+    closedForRoom = 0;
+    nextReportAt = now + ReportSeconds;
+}
 
 struct Port {
     tcp::acceptor Acceptor;
@@ -167,9 +278,10 @@ struct Network::State {
                 Accept(port);
                 return;
             }
-            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind);
+            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting);
             std::erase_if(Links, [](const auto& known) { return known.expired(); });
             Links.push_back(link);
+            link->Welcome();
             link->Read();
             Accept(port);
         });
@@ -185,6 +297,9 @@ struct Network::State {
         return open;
     }
 
+    // Before the context, whose handlers own the links, so that it outlives them.
+    Newcomers Waiting;
+
     asio::io_context Context{1};
     std::list<Port> Ports;
     std::set<int> Refused;
@@ -193,7 +308,9 @@ struct Network::State {
     std::vector<std::weak_ptr<SocketLink>> Links;
 };
 
-Network::Network() : state(std::make_unique<State>()) {}
+Network::Network() : state(std::make_unique<State>()) {
+    LimitWaiting(DefaultWaitingLimit());
+}
 
 Network::~Network() = default;
 
@@ -220,6 +337,27 @@ void Network::Poll(double waitSeconds) {
     while (handled < MaxHandlers && state->Context.poll_one() > 0) {
         ++handled;
     }
+    state->Waiting.CloseLate();
+    state->Waiting.Report();
+}
+
+void Network::LimitWaiting(size_t count) {
+    state->Waiting.Limit = std::max<size_t>(count, 1);
+}
+
+size_t Network::Waiting() const {
+    return state->Waiting.Count();
+}
+
+size_t Network::DefaultWaitingLimit() {
+    // Well below the descriptors that the process may open, so that silent links never lock out a login.
+    constexpr rlim_t Share = 4;
+    constexpr rlim_t Unbounded = 1 << 20;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return Unbounded / Share;
+    }
+    return std::max<size_t>(std::min(limit.rlim_cur, Unbounded) / Share, 1);
 }
 
 std::vector<LinkTraffic> Network::Traffic() const {

@@ -21,6 +21,13 @@ public:
 
     std::vector<LinkTraffic> Traffic() const;
 
+    /// Links that have not engaged yet (Link::Engage) are held to this many: past it, the oldest is closed for each
+    /// new one. A quarter of the process's open-file limit unless set.
+    void LimitWaiting(size_t count);
+    static size_t DefaultWaitingLimit();
+    /// How many links have not engaged yet.
+    size_t Waiting() const;
+
     /// Breaks every link of a port at once, as a failing network would.
     void Cut(int port);
 

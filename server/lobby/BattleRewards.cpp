@@ -1,5 +1,6 @@
 #include "server/lobby/BattleRewards.h"
 
+#include "rules/AdvertGold.h"
 #include "rules/Fleet.h"
 #include "server/battle/Fighter.h"
 #include "server/battle/Standings.h"
@@ -105,7 +106,7 @@ private:
         account.set_last_battle_gold(gold);
         // A clan room's rewards show its gems in the gold's place, so no advert offers more of a gold it does not show.
         const bool showsGold = record.clanbattlerewardgem() <= 0;
-        const int advertGold = gold * (tables.Settings<Config::other>()->battle_ad_gold_rate() - 1);
+        const int advertGold = AdvertGold::ExtraOf(tables, gold);
         account.set_advert_gold(won && showsGold ? advertGold : 0);
         record.set_hasextrareward(account.advert_gold() > 0);
 

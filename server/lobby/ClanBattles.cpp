@@ -1,7 +1,7 @@
 #include "server/lobby/ClanBattles.h"
 
+#include "server/WorldClock.h"
 #include "server/world/Schedule.h"
-#include "server/world/WorldClock.h"
 
 namespace Server::ClanBattles {
 namespace {

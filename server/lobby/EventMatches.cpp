@@ -1,10 +1,10 @@
 #include "server/lobby/EventMatches.h"
 
+#include "server/WorldClock.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Schedule.h"
-#include "server/world/WorldClock.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,8 +3,8 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
 #include "rules/ShipGrowth.h"
+#include "server/WorldClock.h"
 #include "server/lobby/CrewSlots.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "server/lobby/Roster.h"
 
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 
 #include "engine/core/maths/Math.h"
 #include "rules/Fleet.h"

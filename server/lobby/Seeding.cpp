@@ -3,8 +3,10 @@
 #include "rules/ChatRecord.h"
 #include "rules/ClanCap.h"
 #include "rules/Fleet.h"
+#include "server/WorldClock.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/SeededFleet.h"
+#include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
@@ -17,7 +19,6 @@
 #include "server/world/Rankings.h"
 #include "server/world/Schedule.h"
 #include "server/world/SeededText.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 
@@ -396,32 +397,6 @@ void AcceptFriendRequests(World& world) {
     }
 }
 
-void Admit(World& world, std::int64_t number, PlayerId applicant) {
-    ChatLine joined;
-    world.Records.Clans.Edit(number, [&](Clan& clan) {
-        EraseIf(*clan.mutable_applications(),
-                [&](const ClanApplication& asked) { return asked.player() == applicant; });
-        ClanMember& member = *clan.add_members();
-        member.set_player(applicant);
-        member.set_job(Msg::Member);
-        member.set_joined_at(WorldClock::Now());
-        joined = ChatRecords::Append(*clan.mutable_chats(), applicant,
-                                     PlayerRows::SignatureOf(*world.Players.Find(applicant)), Msg::CCT_Join);
-    });
-    const Clan& clan = *world.Records.Clans.Find(number);
-    world.Players.Edit(applicant, [&](Account& account) {
-        Msg::Player& player = *account.mutable_player();
-        ClanRecords::ShowMembership(clan, Msg::Member, player);
-        player.set_joinclantimes(player.joinclantimes() + 1);
-    });
-    Msg::ClanChat line;
-    line.set_id(joined.id());
-    line.set_msgtype(Msg::CCT_Join);
-    line.set_senderid(applicant);
-    line.set_msg(joined.text());
-    Pushes::ToClan(world, clan, line);
-}
-
 void AcceptApplications(World& world) {
     const std::int64_t due = WorldClock::Now() - static_cast<std::int64_t>(AcceptSeconds);
     for (const auto& [number, clan] : world.Records.Clans.All()) {
@@ -436,7 +411,7 @@ void AcceptApplications(World& world) {
         const std::int64_t clanNumber = number;
         const PlayerId applicant = first.player();
         if (free && !ClanCap::IsFull(world.Data, clan.members_size()) && world.Players.Find(applicant) != nullptr) {
-            Admit(world, clanNumber, applicant);
+            ClanRules::Admit(world, clanNumber, applicant, Msg::Member);
         } else {
             world.Records.Clans.Edit(clanNumber, [&](Clan& changed) {
                 EraseIf(*changed.mutable_applications(),

@@ -1,6 +1,6 @@
 #include "server/records/ChatRecords.h"
 
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 
 #include <algorithm>
 

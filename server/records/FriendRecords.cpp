@@ -1,7 +1,7 @@
 #include "server/records/FriendRecords.h"
 
+#include "server/WorldClock.h"
 #include "server/store/Accounts.h"
-#include "server/world/WorldClock.h"
 
 namespace Server::FriendRecords {
 namespace {

@@ -1,6 +1,6 @@
 #include "server/records/TeamRooms.h"
 
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 
 #include <algorithm>
 

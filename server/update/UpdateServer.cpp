@@ -28,6 +28,7 @@ void UpdateServer::OnBody(Link& link, std::string_view body) {
         throw BadInput("an overlong update command");
     }
     link.SendBody(Answer(link, Split(body, ':')));
+    link.Engage();
 }
 
 std::string UpdateServer::Answer(const Link& link, const std::vector<std::string>& command) const {

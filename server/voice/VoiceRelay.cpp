@@ -42,7 +42,12 @@ void VoiceRelay::Join(Link& link, const std::string& room) {
         member.Rooms.insert(room);
         rooms[room].insert(&link);
     }
-    const auto answer = member.Rooms.contains(room) ? VoiceFrame::Kind::Joined : VoiceFrame::Kind::Refused;
+    const bool joined = member.Rooms.contains(room);
+    if (joined) {
+        // A member who only listens is rightly silent from now on, in his rooms and after he has left them.
+        link.Engage();
+    }
+    const auto answer = joined ? VoiceFrame::Kind::Joined : VoiceFrame::Kind::Refused;
     link.SendBody(VoiceFrame{.What = answer, .Room = room, .Member = member.Number}.Encode());
 }
 

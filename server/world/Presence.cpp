@@ -1,10 +1,10 @@
 #include "server/world/Presence.h"
 
+#include "server/WorldClock.h"
 #include "server/battle/BattleServer.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
 #include "server/world/Pushes.h"
-#include "server/world/WorldClock.h"
 
 namespace Server::Presence {
 namespace {

@@ -1,7 +1,7 @@
 #include "server/world/Schedule.h"
 
 #include "engine/core/time/Clock.h"
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 
 namespace Server::Schedule {
 namespace {

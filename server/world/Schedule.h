@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-/// The days, weeks and seasons by which things start afresh, on the server's clock (server/world/WorldClock.h). They
+/// The days, weeks and seasons by which things start afresh, on the server's clock (server/WorldClock.h). They
 /// turn at local midnight, the weeks and seasons on a Monday.
 namespace Server::Schedule {
 

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
+#include "server/WorldClock.h"
 #include "server/world/Balances.h"
 #include "server/world/ChestDraw.h"
 #include "server/world/MessageFields.h"
 #include "server/world/World.h"
-#include "server/world/WorldClock.h"
 
 #include <charconv>
 

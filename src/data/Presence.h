@@ -27,8 +27,10 @@ private:
     Ref<Component> screen;
 };
 
-/// How the layers below the screens reach them. Each screen has a record here, with the facts that are asked about it
-/// and a signal for each call that it takes, named after the screen's own function. In `OnCreate`:
+/// How the layers below the screens reach them, and how one feature's screen refreshes or asks about another's open
+/// screen (the shop refreshes the activities' top-up panel by `TopUp`, and the fleet's lists by `ShipsView`). Each
+/// screen has a record here, with the facts that are asked about it and a signal for each call that it takes, named
+/// after the screen's own function. In `OnCreate`:
 ///
 ///     Presence::GuildChat.Enter(this);
 ///     Presence::GuildChat.SetOnlineNum.Join(this, &GuildChatMgr::SetOnlineNum);

@@ -6,6 +6,7 @@
 /// condition for joining as the clan records keep it.
 namespace ClanJobs {
 
+constexpr int Member = 1;
 constexpr int DeputyLeader = 3;
 constexpr int Leader = 4;
 
@@ -20,5 +21,19 @@ bool HandlesApplications(int job);
 /// Whether a member may invite into the clan: the leader always, the deputy unless the clan is closed to newcomers,
 /// anyone while it is open to all.
 bool MayInvite(int job, int condition);
+
+/// Whether a job expels anyone at all: the deputy's and the leader's.
+bool Expels(int job);
+/// Whether a member of `job` may expel one of `theirs`: the deputy and the leader expel only a plain member.
+bool MayExpel(int job, int theirs);
+/// Whether a member may leave his clan of that many members: the leader only once he is alone in it, and before that
+/// he hands it over.
+bool MayLeave(int job, int members);
+/// Whether a job edits the clan's settings and renames it: the leader's.
+bool EditsClan(int job);
+/// Whether a job gives the others their jobs and hands the clan over: the leader's.
+bool GivesJobs(int job);
+/// Whether a job is one that the leader gives: from a plain member up to the deputy.
+bool IsGivenJob(int job);
 
 } // namespace ClanJobs

@@ -17,6 +17,13 @@ std::vector<PassLevels::Level> PassLevels::Of(const Tables& tables, int season) 
     return levels;
 }
 
+bool PassLevels::IsVipOnSale(int vip, int iapRow) {
+    if (iapRow == LargerVipOffer) {
+        return vip < LargerVip;
+    }
+    return iapRow == PlainVipOffer && vip == NoVip;
+}
+
 bool PassLevels::HoldsVip(int vip) {
     return vip >= PlainVip;
 }

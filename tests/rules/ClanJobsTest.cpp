@@ -10,7 +10,6 @@ using namespace ClanJobs;
 namespace {
 
 constexpr int NoJob = 0;
-constexpr int Member = 1;
 constexpr int Elders = 2;
 
 } // namespace
@@ -43,5 +42,46 @@ TEST(ClanJobs, TheLeadersRightsStartAtTheTablesJob) {
         for (int job = NoJob; job <= Leader; ++job) {
             EXPECT_EQ(HasLeadersRights(tables, job), holds.at(job)) << lowest << " " << job;
         }
+    }
+}
+
+TEST(ClanJobs, TheDeputyAndTheLeaderExpelOnlyAPlainMember) {
+    // job, whether he may expel a plain member, an elder, a deputy, the leader
+    const std::tuple<int, bool, bool, bool, bool> cases[] = {
+        {Leader, true, false, false, false},
+        {DeputyLeader, true, false, false, false},
+        {Elders, false, false, false, false},
+        {Member, false, false, false, false},
+    };
+    for (const auto& [job, member, elder, deputy, leader] : cases) {
+        EXPECT_EQ(MayExpel(job, Member), member) << job;
+        EXPECT_EQ(MayExpel(job, Elders), elder) << job;
+        EXPECT_EQ(MayExpel(job, DeputyLeader), deputy) << job;
+        EXPECT_EQ(MayExpel(job, Leader), leader) << job;
+        EXPECT_EQ(Expels(job), member) << job;
+    }
+}
+
+TEST(ClanJobs, OnlyTheLeaderEditsGivesJobsAndLeavesOnlyWhenAlone) {
+    // job, whether he edits the clan and gives jobs, whether he may leave it alone, with another member
+    const std::tuple<int, bool, bool, bool> cases[] = {
+        {Leader, true, true, false},
+        {DeputyLeader, false, true, true},
+        {Elders, false, true, true},
+        {Member, false, true, true},
+    };
+    for (const auto& [job, leads, alone, withOthers] : cases) {
+        EXPECT_EQ(EditsClan(job), leads) << job;
+        EXPECT_EQ(GivesJobs(job), leads) << job;
+        EXPECT_EQ(MayLeave(job, 1), alone) << job;
+        EXPECT_EQ(MayLeave(job, 2), withOthers) << job;
+    }
+}
+
+TEST(ClanJobs, TheLeaderGivesTheJobsFromAPlainMemberToTheDeputy) {
+    const std::pair<int, bool> cases[] = {{NoJob, false},       {Member, true},  {Elders, true},
+                                          {DeputyLeader, true}, {Leader, false}, {5, false}};
+    for (const auto& [job, given] : cases) {
+        EXPECT_EQ(IsGivenJob(job), given) << job;
     }
 }

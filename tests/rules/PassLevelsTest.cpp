@@ -26,6 +26,18 @@ TEST(PassLevels, EitherTierHoldsTheVip) {
     }
 }
 
+TEST(PassLevels, ThePlainPassSellsToNoVipAndTheLargerOneOverThePlain) {
+    constexpr int OtherRow = 86;
+    // vip held, whether the plain offer, the larger one and another row sell to him
+    const std::tuple<int, bool, bool, bool> cases[] = {
+        {NoVip, true, true, false}, {PlainVip, false, true, false}, {LargerVip, false, false, false}};
+    for (const auto& [vip, plain, larger, other] : cases) {
+        EXPECT_EQ(IsVipOnSale(vip, PlainVipOffer), plain) << vip;
+        EXPECT_EQ(IsVipOnSale(vip, LargerVipOffer), larger) << vip;
+        EXPECT_EQ(IsVipOnSale(vip, OtherRow), other) << vip;
+    }
+}
+
 TEST(PassLevels, EachFreeRowOfTheSeasonIsALevelWithThePaidRowThatNamesIt) {
     const Tables tables = Tables::BuiltIn();
     const auto& rows = tables.Get<Config::battle_pass_reward>()->records();

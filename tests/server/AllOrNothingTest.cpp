@@ -1,9 +1,9 @@
 #include "engine/core/Errors.h"
+#include "server/WorldClock.h"
 #include "server/battle/Room.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/MailRecords.h"
-#include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 

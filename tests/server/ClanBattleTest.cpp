@@ -1,7 +1,7 @@
+#include "server/WorldClock.h"
 #include "server/battle/Room.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/records/ClanRecords.h"
-#include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 
 namespace {

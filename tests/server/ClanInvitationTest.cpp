@@ -1,7 +1,7 @@
 #include "engine/core/strings/Strings.h"
+#include "server/WorldClock.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/FriendRecords.h"
-#include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 
 namespace {
@@ -83,6 +83,29 @@ TEST_F(ClanInvitations, AJobLineNamesTheMemberHisJobAndWhetherHeRose) {
     ASSERT_EQ(lowered.size(), 5U);
     EXPECT_EQ(lowered.at(3), "1");
     EXPECT_EQ(lowered.at(4), "0");
+}
+
+TEST_F(ClanInvitations, TheLeaderAndTheDeputyExpelOnlyAPlainMemberAndTheServerRefusesTheRest) {
+    const Sailor cid = LogIn("cid");
+    using Answer = Msg::RemoveClanMemberA;
+    // Ann leads; Bob's job, Cid's job, whom Bob or Ann tries to expel, the answer
+    const std::tuple<Msg::ClanJob, Msg::ClanJob, const Sailor*, const Sailor*, Answer::Rlt> cases[] = {
+        {Msg::Member, Msg::Member, &ann, &cid, Answer::Success},
+        {Msg::Member, Msg::Elders, &ann, &cid, Answer::Err_HeIsManager},
+        {Msg::Member, Msg::DeputyLeader, &ann, &cid, Answer::Err_HeIsManager},
+        {Msg::DeputyLeader, Msg::Member, &bob, &cid, Answer::Success},
+        {Msg::DeputyLeader, Msg::Elders, &bob, &cid, Answer::Err_HeIsManager},
+        {Msg::DeputyLeader, Msg::Member, &bob, &ann, Answer::Err_HeIsManager},
+        {Msg::Elders, Msg::Member, &bob, &cid, Answer::Err_Limited},
+    };
+    for (const auto& [bobsJob, cidsJob, by, whom, answer] : cases) {
+        server->Records().Clans.Remove(1);
+        AddClan(1, "#ANN", {{ann.Id, Msg::Leader}, {bob.Id, bobsJob}, {cid.Id, cidsJob}});
+        const auto rlt = by->Main->Ask(Make<Msg::RemoveClanMemberR>("playerID: {}", whom->Id)).rlt();
+        const bool stays = Server::ClanRecords::NumberOfPlayer(server->Records(), whom->Id) == 1;
+        EXPECT_EQ(rlt, answer) << bobsJob << " " << cidsJob << " " << whom->Id;
+        EXPECT_EQ(stays, answer != Answer::Success) << bobsJob << " " << cidsJob << " " << whom->Id;
+    }
 }
 
 } // namespace

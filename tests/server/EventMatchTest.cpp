@@ -1,6 +1,6 @@
+#include "server/WorldClock.h"
 #include "server/lobby/EventMatches.h"
 #include "server/world/Schedule.h"
-#include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 
 #include <algorithm>

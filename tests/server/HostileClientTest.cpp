@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/strings/Strings.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/RecordKeys.h"
 #include "tests/server/ServerTest.h"
@@ -81,11 +82,27 @@ TEST_F(HostileClient, CannotUpsetABattleOfAnyMode) {
     }
 }
 
-/// Texts that would break a line or a record where other players see it, or turn round what follows them.
-const std::vector<std::string> UnshowableTexts = {
-    "line\nbreak", "carriage\rreturn", "tab\tstop", std::string("nul\0byte", 8),
-    "bell\a",      "\x1b[31mred",      "del\x7f",   "\u202Eexe.txt",
-    "\u202Bembed", "\u2067isolate",
+/// Texts that would break a line or a record where other players see it, turn round what follows them, or hide
+/// something in a name that looks like another's.
+const std::vector<std::string> UnshowableTexts = [] {
+    std::vector<std::string> texts = {
+        "line\nbreak", "carriage\rreturn", "tab\tstop", std::string("nul\0byte", 8),
+        "bell\a",      "\x1b[31mred",      "del\x7f",   "\u202Eexe.txt",
+        "\u202Bembed", "\u2067isolate",
+    };
+    const char32_t invisible[] = {0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x2060, 0x2061, 0x2062, 0x2063,
+                                  0x2064, 0xFEFF, 0x061C, 0x180E, 0x00AD, 0x3164, 0x115F, 0x1160, 0xFFA0,
+                                  0x2028, 0x2029, 0xE000, 0xF8FF, 0x0080, 0x0085, 0x009F};
+    for (const char32_t character : invisible) {
+        texts.push_back("Tash" + EncodeUtf8(std::u32string(1, character)) + "tego");
+    }
+    texts.push_back("\u3164");
+    return texts;
+}();
+
+/// Chinese, pictures, a family of pictures joined into one, and markup, which the client shows as text.
+const std::vector<std::string> ShowableTexts = {
+    "ahoy", "白鲸号", "\U0001F433 ahoy", "\U0001F468\u200D\U0001F469\u200D\U0001F467", "<b>Ahab</b>",
 };
 
 template <class Request>
@@ -100,7 +117,7 @@ Request Saying(const std::string& text, std::int64_t to) {
     return request;
 }
 
-TEST_F(HostileClient, CannotShowOthersALineThatBreaksOrTurnsRound) {
+TEST_F(HostileClient, CannotShowOthersALineThatBreaksTurnsRoundOrHides) {
     const Sailor ann = LogIn("ann");
     const Sailor bob = LogIn("bob");
     const Sailor cid = LogIn("cid");
@@ -150,29 +167,56 @@ TEST_F(HostileClient, CannotShowOthersALineThatBreaksOrTurnsRound) {
     const int worldChatPause = Data().Settings<Config::game_config>()->world_chat_cd() + 1;
     for (const Channel& channel : channels) {
         bob.Main->Take<Msg::ClanChat>();
-        const int kept = channel.Kept();
+        int kept = channel.Kept();
         for (const std::string& text : UnshowableTexts) {
             channel.Say(text);
             EXPECT_EQ(channel.Kept(), kept) << channel.Name << ": " << text;
             EXPECT_EQ(channel.Heard(), 0u) << channel.Name << ": " << text;
         }
-        channel.Say("ahoy");
-        EXPECT_EQ(channel.Kept(), kept + 1) << channel.Name;
-        EXPECT_EQ(channel.Heard(), 1u) << channel.Name;
-        RunFor(worldChatPause);
+        for (const std::string& text : ShowableTexts) {
+            channel.Say(text);
+            EXPECT_EQ(channel.Kept(), kept + 1) << channel.Name << ": " << text;
+            EXPECT_EQ(channel.Heard(), 1u) << channel.Name << ": " << text;
+            kept = channel.Kept();
+            RunFor(worldChatPause);
+        }
     }
 }
 
-TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakOrATurn) {
+Msg::ChangeCrewFormNameR NamingForm(const std::string& name) {
+    Msg::ChangeCrewFormNameR request;
+    request.set_crewformindex(2);
+    request.set_name(name);
+    return request;
+}
+
+Msg::RenameR Renaming(const std::string& name, const std::string& region) {
+    Msg::RenameR request;
+    request.set_name(name);
+    request.set_region(region);
+    return request;
+}
+
+Msg::RenameGuildR RenamingClan(const std::string& name) {
+    Msg::RenameGuildR request;
+    request.set_tag("#ANN");
+    request.set_name(name);
+    return request;
+}
+
+Msg::EditClanR Describing(const std::string& description, const std::string& region) {
+    auto request = Make<Msg::EditClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
+    request.set_description(description);
+    return request;
+}
+
+TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharacter) {
     const Sailor ann = LogIn("ann");
     const Sailor cid = LogIn("cid");
     AddClan(1, "#ANN", {{ann.Id, Msg::Leader}});
     const std::string region = cid.Record().region();
     for (const std::string& text : UnshowableTexts) {
-        Msg::RenameR rename;
-        rename.set_name(text);
-        rename.set_region(region);
-        EXPECT_EQ(cid.Main->Ask(rename).rlt(), Msg::RenameA::Err_Illegal) << text;
+        EXPECT_EQ(cid.Main->Ask(Renaming(text, region)).rlt(), Msg::RenameA::Err_Illegal) << text;
 
         auto founding = Make<Msg::CreateClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
         founding.set_name(text);
@@ -181,16 +225,24 @@ TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakOrATurn) {
         founding.set_description(text);
         EXPECT_EQ(cid.Main->Ask(founding).rlt(), Msg::CreateClanA::Err_Des_Sensitive) << text;
 
-        auto edit = Make<Msg::EditClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
-        edit.set_description(text);
-        EXPECT_EQ(ann.Main->Ask(edit).rlt(), Msg::EditClanA::Err_Des_Sensitive) << text;
-        Msg::RenameGuildR renameClan;
-        renameClan.set_tag("#ANN");
-        renameClan.set_name(text);
-        EXPECT_EQ(ann.Main->Ask(renameClan).rlt(), Msg::RenameGuildA::Err_Sensitive) << text;
+        EXPECT_EQ(ann.Main->Ask(Describing(text, region)).rlt(), Msg::EditClanA::Err_Des_Sensitive) << text;
+        EXPECT_EQ(ann.Main->Ask(RenamingClan(text)).rlt(), Msg::RenameGuildA::Err_Sensitive) << text;
+        EXPECT_EQ(cid.Main->Ask(NamingForm(text)).rlt(), Msg::ChangeCrewFormNameA::Err_Sensitive) << text;
     }
     EXPECT_EQ(server->Records().Clans.Find(1)->name(), "ANN");
     EXPECT_TRUE(cid.Record().clantag().empty());
+
+    for (const Sailor& sailor : {ann, cid}) {
+        server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(99999); });
+    }
+    for (const std::string& text : ShowableTexts) {
+        EXPECT_EQ(cid.Main->Ask(Renaming(text, region)).rlt(), Msg::RenameA::Success) << text;
+        EXPECT_EQ(ann.Main->Ask(RenamingClan(text)).rlt(), Msg::RenameGuildA::Success) << text;
+        EXPECT_EQ(ann.Main->Ask(Describing(text, region)).rlt(), Msg::EditClanA::Success) << text;
+        EXPECT_EQ(cid.Main->Ask(NamingForm(text)).rlt(), Msg::ChangeCrewFormNameA::Success) << text;
+    }
+    EXPECT_EQ(cid.Record().name(), ShowableTexts.back());
+    EXPECT_EQ(server->Records().Clans.Find(1)->description(), ShowableTexts.back());
 }
 
 } // namespace

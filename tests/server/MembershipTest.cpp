@@ -1,5 +1,5 @@
+#include "server/WorldClock.h"
 #include "server/world/Schedule.h"
-#include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 
 namespace {

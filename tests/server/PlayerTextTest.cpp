@@ -6,7 +6,7 @@ namespace {
 
 using Server::PlayerText::Carrier;
 
-TEST(PlayerText, StoresWhatOthersCanBeShownAsWrittenAndRefusesWhatBreaksALineOrTurnsItRound) {
+TEST(PlayerText, StoresWhatOthersCanBeShownAsWrittenAndRefusesWhatBreaksALineTurnsItRoundOrShowsAsNothing) {
     struct Case {
         std::string Text;
         std::size_t Longest;
@@ -35,6 +35,21 @@ TEST(PlayerText, StoresWhatOthersCanBeShownAsWrittenAndRefusesWhatBreaksALineOrT
         {"\u2066isolated\u2069", 20, Carrier::CommaRecord, false},
         {"\u2069", 20, Carrier::Plain, false},
         {"\u202F\u2065\u206A", 20, Carrier::Plain, true},
+        {"Tash\u200Btego", 20, Carrier::CommaRecord, false},
+        {"\u3164", 20, Carrier::CommaRecord, false},
+        {"\u00AD\u2060\uFEFF", 20, Carrier::Plain, false},
+        {"\u00A0\u00AE\u2065\u3165\uF900", 20, Carrier::Plain, true},
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 5, Carrier::CommaRecord, true},
+        {"\U0001F3F3\uFE0F\u200D\U0001F308", 20, Carrier::Plain, true},
+        {"\U0001F469\U0001F3FD\u200D\U0001F4BB", 20, Carrier::Plain, true},
+        {"\U0001F3C3\u200D\u2640\uFE0F", 20, Carrier::Plain, true},
+        {"Tash\u200Dtego", 20, Carrier::Plain, false},
+        {"\U0001F468\u200Dtego", 20, Carrier::Plain, false},
+        {"Tash\u200D\U0001F468", 20, Carrier::Plain, false},
+        {"\u200D\U0001F468", 20, Carrier::Plain, false},
+        {"\U0001F468\u200D", 20, Carrier::Plain, false},
+        {"\U0001F468\u200D\u200D\U0001F468", 20, Carrier::Plain, false},
+        {"\U0001F468\uFE0F", 20, Carrier::Plain, true},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(Server::PlayerText::IsStorable(each.Text, each.Longest, each.Where), each.Storable) << each.Text;

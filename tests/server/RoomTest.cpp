@@ -1,4 +1,7 @@
+#include "engine/core/Log.h"
+#include "server/battle/PoseLimits.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/ExpectedError.h"
 
 using Server::Mode;
 
@@ -63,6 +66,90 @@ TEST_F(Room, NobodySpeaksForAShipThatHeDoesNotDrive) {
     }
     bob.Battle->Send(Make<Msg::SyncTrans>("playerID: {} posX: nan", bob.Id));
     EXPECT_TRUE(bob.Battle->WasClosed());
+    EXPECT_FALSE(ann.Battle->WasClosed());
+}
+
+/// Poses of these ships, as many of each as asked, framed as they come over the link.
+std::string PosesOf(const std::vector<Server::PlayerId>& ships, int each) {
+    std::string frames;
+    for (int pose = 0; pose < each; ++pose) {
+        for (const Server::PlayerId ship : ships) {
+            frames += Framing::Wrap(Common::PackMsg(Make<Msg::SyncTrans>("playerID: {} posX: {}", ship, pose)));
+        }
+    }
+    return frames;
+}
+
+TEST_F(Room, AClientThatFloodsPosesIsHeldToAClientsPaceAndThenCut) {
+    Start();
+    std::vector<std::string> warnings;
+    Log::Observe([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            ExpectedError::Report(line);
+        } else if (level == LogLevel::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    ann.Battle->Take<Msg::SyncTrans>();
+    constexpr double Stride = 0.1;
+    // A thousand poses a second, where his client sends ten.
+    const std::string flood = PosesOf({bob.Id}, 100);
+    double flooded = 0;
+    std::size_t relayed = 0;
+    while (!bob.Battle->WasClosed() && flooded < 10) {
+        bob.Battle->SendBytes(flood);
+        ann.Battle->Send(Msg::Ping());
+        ann.Battle->Await<Msg::Ping>();
+        const std::size_t heard = ann.Battle->Take<Msg::SyncTrans>().size();
+        EXPECT_LE(heard, Server::PoseAllowance::AtOnce) << "after " << flooded << " s";
+        relayed += heard;
+        RunFor(Stride);
+        flooded += Stride;
+    }
+    EXPECT_GT(flooded, Server::PoseFlood::Seconds);
+    EXPECT_LT(flooded, Server::PoseFlood::Seconds + 2);
+    EXPECT_LE(relayed, Server::PoseAllowance::PerSecond * flooded + Server::PoseAllowance::AtOnce);
+    EXPECT_GE(relayed, 10 * (flooded - 1));
+    EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
+        return line.find(fmt::format("player {} has sent more than", bob.Id)) != std::string::npos;
+    })) << fmt::format("{}", fmt::join(warnings, "\n"));
+    Log::Observe([](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            ExpectedError::Report(line);
+        }
+    });
+
+    EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
+    Place(ann, ann.Id, 7, 7);
+    ann.Battle->Send(Make<Msg::SendBattleQuickMsg>("type: 1 index: 2"));
+    EXPECT_EQ(ann.Battle->Await<Msg::BattleQuickMsg>().id(), ann.Id);
+    EXPECT_FALSE(ann.Battle->WasClosed());
+}
+
+TEST_F(Room, TheHoldersPosesForEveryShipGoOnAlsoWhenAStalledNetworkHandsThemOverTogether) {
+    Start();
+    std::vector<Server::PlayerId> driven = {ann.Id};
+    for (const Msg::PVPPlayer& entry : ann.Begin.players()) {
+        if (entry.isai()) {
+            driven.push_back(entry.id());
+        }
+    }
+    ASSERT_EQ(driven.size(), 9u);
+    bob.Battle->Take<Msg::SyncTrans>();
+    std::size_t sent = 0;
+    for (int second = 0; second < 8; ++second) {
+        if (second % 2 == 1) {
+            ann.Battle->SendBytes(PosesOf(driven, 10));
+            RunFor(1);
+        } else {
+            for (int step = 0; step < 10; ++step) {
+                ann.Battle->SendBytes(PosesOf(driven, 1));
+                RunFor(0.1);
+            }
+        }
+        sent += 10 * driven.size();
+    }
+    EXPECT_EQ(bob.Battle->Take<Msg::SyncTrans>().size(), sent);
     EXPECT_FALSE(ann.Battle->WasClosed());
 }
 

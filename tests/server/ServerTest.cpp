@@ -1,9 +1,9 @@
 #include "tests/server/ServerTest.h"
 
 #include "engine/core/time/Clock.h"
+#include "server/WorldClock.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/Seeding.h"
-#include "server/world/WorldClock.h"
 
 ServerTest::ServerTest() {
     constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;

@@ -15,8 +15,11 @@ public:
     void Close() override {}
     const std::string& PeerAddress() const override { return address; }
     const std::string& OwnAddress() const override { return address; }
+    void Engage() override { Engaged = true; }
+    void AllowWait(double) override {}
 
     std::vector<VoiceFrame> Received;
+    bool Engaged = false;
 
 private:
     std::string address;
@@ -55,6 +58,21 @@ TEST(VoiceRelay, RefusesTooManyRoomsAndMalformedFrames) {
           VoiceFrame{.What = Kind::Joined, .Room = "0"}.Encode()}) {
         EXPECT_THROW(relay.OnBody(greedy, body), BadInput);
     }
+}
+
+TEST(VoiceRelay, CountsALinkAsAtWorkOnlyOnceItHasJoinedARoom) {
+    VoiceRelay relay;
+    std::vector<RecordingLink> crowd(VoiceRelay::MaxMembersPerRoom);
+    for (RecordingLink& member : crowd) {
+        relay.OnBody(member, VoiceFrame{.What = Kind::Join, .Room = "full"}.Encode());
+    }
+    RecordingLink late;
+    relay.OnBody(late, VoiceFrame{.Room = "full", .Packet = "ahoy"}.Encode());
+    relay.OnBody(late, VoiceFrame{.What = Kind::Join, .Room = "full"}.Encode());
+    EXPECT_FALSE(late.Engaged);
+    relay.OnBody(late, VoiceFrame{.What = Kind::Join, .Room = "empty"}.Encode());
+    EXPECT_TRUE(late.Engaged);
+    EXPECT_TRUE(crowd.back().Engaged);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "server/world/Wallet.h"
 #include "engine/core/time/Clock.h"
+#include "server/WorldClock.h"
 #include "server/lobby/Progress.h"
 #include "server/world/ChestDraw.h"
 #include "server/world/Schedule.h"
-#include "server/world/WorldClock.h"
 
 #include <gtest/gtest.h>
 

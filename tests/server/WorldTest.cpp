@@ -1,5 +1,6 @@
 #include "engine/core/time/DateTime.h"
 #include "rules/Fleet.h"
+#include "server/WorldClock.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Seeding.h"
 #include "server/lobby/requests/Requests.h"
@@ -11,7 +12,6 @@
 #include "server/world/Presence.h"
 #include "server/world/Schedule.h"
 #include "server/world/SeededText.h"
-#include "server/world/WorldClock.h"
 #include "tests/server/ServerTest.h"
 
 namespace {
@@ -307,10 +307,23 @@ TEST_F(World, ASeededPlayerAndAClanAcceptAfterAFewSeconds) {
         application.set_player(sailor.Id);
         application.set_at(WorldClock::Now());
     });
+    // An invitation from another clan, which joining voids.
+    const auto inviting =
+        std::ranges::find_if(records.Clans.All(), [&](const auto& entry) { return entry.first != number; });
+    ASSERT_NE(inviting, records.Clans.All().end());
+    const std::int64_t inviter = inviting->first;
+    records.Clans.Edit(inviter, [&](Clan& clan) {
+        ClanInvitation& invitation = *clan.add_invitations();
+        invitation.set_player(sailor.Id);
+        invitation.set_at(WorldClock::Now());
+    });
     RunFor(Seeding::AcceptSeconds + 1);
     EXPECT_EQ(ClanRecords::NumberOfPlayer(records, sailor.Id), number);
     EXPECT_EQ(sailor.Record().clantag(), records.Clans.Find(number)->tag());
     EXPECT_TRUE(records.Clans.Find(number)->applications().empty());
+    EXPECT_FALSE(std::ranges::any_of(records.Clans.Find(inviter)->invitations(), [&](const ClanInvitation& invitation) {
+        return invitation.player() == sailor.Id;
+    }));
     const auto joined = sailor.Main->Take<Msg::ClanChat>();
     ASSERT_EQ(joined.size(), 1U);
     EXPECT_EQ(joined[0].msgtype(), Msg::CCT_Join);

@@ -3,11 +3,11 @@
 
 #include "engine/core/strings/Strings.h"
 #include "rules/RewardNumberings.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ChestPieces.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <algorithm>
 

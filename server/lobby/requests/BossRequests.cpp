@@ -4,13 +4,13 @@
 
 #include "engine/core/maths/Math.h"
 #include "rules/ClanJobs.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanPurse.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // The world chat: its last lines, a line from a player, who waits `world_chat_cd` before the next, and reports.
 
 #include "engine/core/strings/Strings.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/PlayerRows.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "rules/Chests.h"
 #include "rules/PassLevels.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <algorithm>
 

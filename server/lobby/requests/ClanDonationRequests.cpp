@@ -1,13 +1,13 @@
 #include "server/lobby/requests/ClanDonations.h"
 
 #include "rules/Donations.h"
+#include "server/WorldClock.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Pushes.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 

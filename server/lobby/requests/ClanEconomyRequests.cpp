@@ -1,7 +1,9 @@
 #include "rules/ClanJobs.h"
 #include "rules/ClanLevels.h"
 #include "rules/ClanWages.h"
+#include "rules/Contributions.h"
 #include "rules/Reward.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanPurse.h"
@@ -9,7 +11,6 @@
 #include "server/world/Pushes.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <array>
 
@@ -61,19 +62,6 @@ void Announce(const Caller& caller, std::int64_t number, Msg::NoticeType kind, s
     }
 }
 
-Currency PriceCurrencyOf(int kind) {
-    switch (kind) {
-    case 1:
-        return Currency::None;
-    case 2:
-        return Currency::Gold;
-    case 3:
-        return Currency::Gems;
-    default:
-        return Currency::RmbToken;
-    }
-}
-
 Msg::ContributionA::Rlt TryContribute(const Caller& caller, const Msg::ContributionR& request) {
     const Membership own = MembershipOf(caller);
     const auto row = caller.Game.Data.Find<Config::contribution>(request.type());
@@ -85,9 +73,9 @@ Msg::ContributionA::Rlt TryContribute(const Caller& caller, const Msg::Contribut
     if (done >= allowed) {
         return Msg::ContributionA::Err_NotHasTimes;
     }
-    const Currency currency = PriceCurrencyOf(request.type());
+    const Price price = Contributions::PriceOf(*row);
     Wallet wallet(caller);
-    if (currency != Currency::None && !wallet.Pay(Reward::Of(currency, row->cost()))) {
+    if (!price.IsFree() && !wallet.Pay(Reward::Of(price.Currency, price.Amount))) {
         return Msg::ContributionA::Err_NotEnoughToken;
     }
     wallet.Grant(Reward::Of(Currency::ClanToken, row->get_clan_token()));

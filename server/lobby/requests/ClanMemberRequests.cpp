@@ -1,13 +1,13 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/ClanCap.h"
 #include "rules/ClanJobs.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +15,8 @@
 namespace Server {
 namespace {
 
-static_assert(ClanJobs::Leader == Msg::Leader && ClanJobs::DeputyLeader == Msg::DeputyLeader);
+static_assert(ClanJobs::Leader == Msg::Leader && ClanJobs::DeputyLeader == Msg::DeputyLeader &&
+              ClanJobs::Member == Msg::Member);
 
 using namespace ClanRules;
 
@@ -132,7 +133,7 @@ Msg::HandOverClanA::Rlt TryHandOver(const Caller& caller, const Msg::HandOverCla
     const std::int64_t number = ClanNumberOf(caller);
     const Clan* clan = caller.Game.Records.Clans.Find(number);
     const PlayerId me = caller.Player().id();
-    if (clan == nullptr || ClanRecords::JobOf(*clan, me) != Msg::Leader) {
+    if (clan == nullptr || !ClanJobs::GivesJobs(ClanRecords::JobOf(*clan, me))) {
         return Msg::HandOverClanA::Other;
     }
     if (request.playerid() == me || ClanRecords::MemberOf(*clan, request.playerid()) == nullptr) {
@@ -150,7 +151,7 @@ void HandOver(const Caller& caller, const Msg::HandOverClanR& request, Msg::Hand
 Msg::AdjustJobA::Rlt TryAdjust(const Caller& caller, const Msg::AdjustJobR& request) {
     const std::int64_t number = ClanNumberOf(caller);
     const Clan* clan = caller.Game.Records.Clans.Find(number);
-    if (clan == nullptr || ClanRecords::JobOf(*clan, caller.Player().id()) != Msg::Leader) {
+    if (clan == nullptr || !ClanJobs::GivesJobs(ClanRecords::JobOf(*clan, caller.Player().id()))) {
         return Msg::AdjustJobA::Err_Limited;
     }
     if (request.playerid() == caller.Player().id()) {
@@ -159,7 +160,7 @@ Msg::AdjustJobA::Rlt TryAdjust(const Caller& caller, const Msg::AdjustJobR& requ
     if (ClanRecords::MemberOf(*clan, request.playerid()) == nullptr) {
         return Msg::AdjustJobA::Err_NoPlayer;
     }
-    if (request.job() < Msg::Member || request.job() > Msg::DeputyLeader) {
+    if (!ClanJobs::IsGivenJob(request.job())) {
         return Msg::AdjustJobA::Err_Limited;
     }
     SetJob(caller, number, request.playerid(), request.job());
@@ -174,15 +175,14 @@ Msg::RemoveClanMemberA::Rlt TryExpel(const Caller& caller, const Msg::RemoveClan
     const std::int64_t number = ClanNumberOf(caller);
     const Clan* clan = caller.Game.Records.Clans.Find(number);
     const Msg::ClanJob mine = clan != nullptr ? ClanRecords::JobOf(*clan, caller.Player().id()) : Msg::None;
-    if (mine < Msg::DeputyLeader) {
+    if (!ClanJobs::Expels(mine)) {
         return Msg::RemoveClanMemberA::Err_Limited;
     }
     const ClanMember* member = ClanRecords::MemberOf(*clan, request.playerid());
     if (member == nullptr) {
         return Msg::RemoveClanMemberA::Err_NotInClan;
     }
-    // A deputy may expel plain members only; nobody expels the leader.
-    if (member->job() == Msg::Leader || (mine == Msg::DeputyLeader && member->job() != Msg::Member)) {
+    if (!ClanJobs::MayExpel(mine, member->job())) {
         return Msg::RemoveClanMemberA::Err_HeIsManager;
     }
     Release(caller, number, request.playerid(), Msg::CCT_Expel, caller.Player().name());

@@ -1,14 +1,15 @@
 #include "engine/core/strings/Strings.h"
 #include "rules/ClanCap.h"
+#include "rules/ClanEntry.h"
 #include "rules/ClanJobs.h"
 #include "rules/Reward.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/ClanRules.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/Pushes.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 
@@ -21,9 +22,8 @@ using namespace ClanRules;
 constexpr int ListedClans = 20;
 
 bool IsJoinable(const Caller& caller, const Clan& clan) {
-    const int required = RequiredScore(caller.Game.Data, clan);
-    return !ClanCap::IsFull(caller.Game.Data, clan.members_size()) && required >= 0 &&
-           caller.Player().score() >= required;
+    return !ClanCap::IsFull(caller.Game.Data, clan.members_size()) &&
+           ClanEntry::MeetsRequirement(caller.Game.Data, clan.require_score_idx(), caller.Player().score());
 }
 
 /// Fullest first; then the older clan.
@@ -129,11 +129,11 @@ void CreateClan(const Caller& caller, const Msg::CreateClanR& request, Msg::Crea
     ClanDonations::FillTimes(caller.Me, *answer.mutable_player());
 }
 
-/// The caller's clan if he holds at least that job in it, else 0.
-std::int64_t OwnClanAs(const Caller& caller, Msg::ClanJob lowest) {
+/// The caller's clan if his job edits it, else 0.
+std::int64_t OwnClanToEdit(const Caller& caller) {
     const std::int64_t number = ClanRecords::NumberOfPlayer(caller.Game.Records, caller.Player().id());
     const Clan* clan = caller.Game.Records.Clans.Find(number);
-    return clan != nullptr && ClanRecords::HasJob(*clan, caller.Player().id(), lowest) ? number : 0;
+    return clan != nullptr && ClanJobs::EditsClan(ClanRecords::JobOf(*clan, caller.Player().id())) ? number : 0;
 }
 
 /// Tells every member the clan's settings and name, and sets the icon and name that their records repeat.
@@ -156,7 +156,7 @@ void SpreadSettings(const Caller& caller, std::int64_t number) {
 }
 
 Msg::EditClanA::Rlt TryEdit(const Caller& caller, const Msg::EditClanR& request) {
-    const std::int64_t number = OwnClanAs(caller, Msg::Leader);
+    const std::int64_t number = OwnClanToEdit(caller);
     if (number == 0) {
         return Msg::EditClanA::Err_Limited;
     }
@@ -183,7 +183,7 @@ void EditClan(const Caller& caller, const Msg::EditClanR& request, Msg::EditClan
 }
 
 Msg::RenameGuildA::Rlt TryRename(const Caller& caller, const Msg::RenameGuildR& request) {
-    const std::int64_t number = OwnClanAs(caller, Msg::Leader);
+    const std::int64_t number = OwnClanToEdit(caller);
     if (number == 0 || caller.Game.Records.Clans.Find(number)->tag() != request.tag()) {
         return Msg::RenameGuildA::Other;
     }
@@ -263,7 +263,7 @@ void LeaveClan(const Caller& caller, const Msg::LeaveClanR&, Msg::LeaveClanA& an
         answer.set_rlt(Msg::LeaveClanA::Other);
         return;
     }
-    if (ClanRecords::JobOf(*clan, me) == Msg::Leader && clan->members_size() > 1) {
+    if (!ClanJobs::MayLeave(ClanRecords::JobOf(*clan, me), clan->members_size())) {
         answer.set_rlt(Msg::LeaveClanA::Err_YouAreManager);
         return;
     }

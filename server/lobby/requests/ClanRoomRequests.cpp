@@ -3,6 +3,7 @@
 // the rooms change; the clan's chat tells of a room that opens, fights and ends.
 
 #include "rules/ClanRoom.h"
+#include "server/WorldClock.h"
 #include "server/battle/BattlePlan.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/EventMatches.h"
@@ -14,7 +15,6 @@
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 

@@ -3,6 +3,9 @@
 #include "server/lobby/requests/Requests.h"
 
 #include "engine/core/strings/Strings.h"
+#include "rules/ClanEntry.h"
+#include "rules/Contributions.h"
+#include "server/WorldClock.h"
 #include "server/records/ChatRecords.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerRows.h"
@@ -10,7 +13,6 @@
 #include "server/world/Presence.h"
 #include "server/world/Pushes.h"
 #include "server/world/Schedule.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 
@@ -95,12 +97,6 @@ int ScoreOf(World& world, const Clan& clan) {
     return score;
 }
 
-int RequiredScore(const Tables& tables, const Clan& clan) {
-    const auto& arenas = tables.Get<Config::arena>()->records();
-    const int index = clan.require_score_idx() - 1;
-    return index >= 0 && index < arenas.size() ? arenas.Get(index).score() : -1;
-}
-
 std::string_view CountryOf(std::string_view region) {
     const size_t cut = region.rfind("::");
     return cut == std::string_view::npos ? region : region.substr(cut + 2);
@@ -115,10 +111,9 @@ bool IsStorableDescription(std::string_view text) {
 }
 
 bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon) {
-    const int arenas = tables.Get<Config::arena>()->records_size();
     const bool knownCountry = static_cast<bool>(tables.Find<Config::country>(std::string(CountryOf(region))));
-    return knownCountry && condition >= 1 && condition <= 3 && requireScoreIdx >= 1 && requireScoreIdx <= arenas &&
-           icon >= 1 && icon <= IconCount;
+    return knownCountry && condition >= 1 && condition <= 3 &&
+           ClanEntry::RequiredScore(tables, requireScoreIdx).has_value() && icon >= 1 && icon <= IconCount;
 }
 
 bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan) {
@@ -139,8 +134,13 @@ void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(
     }
 }
 
-void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job) {
-    World& world = caller.Game;
+namespace {
+
+/// Changes the admitted player's record: the caller's own directly, anyone else's through `Players.Edit`.
+using PlayerEditor = std::function<void(const std::function<void(Msg::Player&)>&)>;
+
+void AdmitWith(World& world, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job,
+               const PlayerEditor& editPlayer) {
     world.Records.Clans.Edit(clanNumber, [&](Clan& clan) {
         ClanMember& member = *clan.add_members();
         member.set_player(player);
@@ -150,7 +150,7 @@ void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::
         EraseIf(*clan.mutable_invitations(), [&](const ClanInvitation& entry) { return entry.player() == player; });
     });
     const Clan& clan = *world.Records.Clans.Find(clanNumber);
-    EditPlayer(caller, player, [&](Msg::Player& record) {
+    editPlayer([&](Msg::Player& record) {
         ClanRecords::ShowMembership(clan, job, record);
         record.set_joinclantimes(record.joinclantimes() + 1);
     });
@@ -165,6 +165,19 @@ void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::
         }
     }
     Tell(world, clanNumber, Msg::CCT_Join, player, HeadOf(world, player));
+}
+
+} // namespace
+
+void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job) {
+    AdmitWith(caller.Game, clanNumber, player, job,
+              [&](const std::function<void(Msg::Player&)>& change) { EditPlayer(caller, player, change); });
+}
+
+void Admit(World& world, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job) {
+    AdmitWith(world, clanNumber, player, job, [&](const std::function<void(Msg::Player&)>& change) {
+        world.Players.Edit(player, [&](Account& account) { change(*account.mutable_player()); });
+    });
 }
 
 void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanChatType kind,
@@ -214,7 +227,7 @@ std::string HeadOf(World& world, PlayerId player) {
 }
 
 void AddActivity(Clan& clan, int tokens) {
-    const int activity = tokens * std::max(1, clan.lv());
+    const int activity = Contributions::ActivityOf(tokens, clan.lv());
     if (clan.week() != Schedule::CurrentPeriod(Schedule::Week)) {
         clan.set_week(Schedule::CurrentPeriod(Schedule::Week));
         clan.set_week_donations(0);

@@ -23,8 +23,6 @@ int WageRoundsToday(const Clan& clan);
 
 /// The sum of the members' trophies, by which clans are searched and compared.
 int ScoreOf(World& world, const Clan& clan);
-/// The trophies that joining asks, or -1 for a place that the arenas lack.
-int RequiredScore(const Tables& tables, const Clan& clan);
 
 /// The part of a region after its last "::", which is a country.
 std::string_view CountryOf(std::string_view region);
@@ -45,6 +43,8 @@ void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(
 
 /// Puts the player into the clan with that job, sets his clan fields, and tells the clan in its chat.
 void Admit(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job);
+/// The same where no player asks, as when a seeded clan accepts an application.
+void Admit(World& world, std::int64_t clanNumber, PlayerId player, Msg::ClanJob job);
 /// Takes the player out of his clan, dissolving it if he was the last, and tells the others with a line of `kind`
 /// (`CCT_Leave` or `CCT_Expel`). `by` names who expelled him.
 void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg::ClanChatType kind,
@@ -59,7 +59,7 @@ void Tell(World& world, std::int64_t clanNumber, Msg::ClanChatType kind, PlayerI
 /// "avatar,score,name", the head of the long form of a line about that player.
 std::string HeadOf(World& world, PlayerId player);
 
-/// A member's gift to the clan raises its activity by the clan tokens that it gave him, times the clan's level.
+/// A member's gift to the clan raises its activity and its week's activity by `Contributions::ActivityOf`.
 void AddActivity(Clan& clan, int tokens);
 
 /// Seconds until a new member may sign in and take part, as `Msg::Player::clanActiveCd` says; 0 once he may.

@@ -1,9 +1,9 @@
 // Recruiting crew: for gold or gems, one or five at a time, and a free one of each now and then.
 
+#include "server/WorldClock.h"
 #include "server/lobby/CrewSlots.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"

@@ -1,3 +1,4 @@
+#include "server/WorldClock.h"
 #include "server/lobby/EventMatches.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Roster.h"
@@ -6,7 +7,6 @@
 #include "server/world/Rankings.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include "rules/CaptainGrowth.h"
 #include "rules/Fleet.h"

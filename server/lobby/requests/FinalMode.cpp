@@ -2,10 +2,10 @@
 
 #include "engine/core/time/DateTime.h"
 #include "rules/ChapterRewards.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

@@ -1,6 +1,6 @@
+#include "server/WorldClock.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

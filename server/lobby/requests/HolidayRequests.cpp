@@ -2,10 +2,10 @@
 // gems, gold or tokens, or for money through the payment stand-in.
 
 #include "engine/core/time/DateTime.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

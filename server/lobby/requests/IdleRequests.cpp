@@ -2,12 +2,12 @@
 #include "engine/core/time/Clock.h"
 #include "rules/Fleet.h"
 #include "server/Draw.h"
+#include "server/WorldClock.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Progress.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

@@ -90,6 +90,7 @@ void Queue(const Visitor& visitor, const Msg::QueuingR& request, Msg::QueuingA& 
     }
     visitor.Visit.QueuedAt = visitor.Visit.QueuedAt.value_or(Clock::Monotonic());
     answer.set_second(QueueSecondsLeft(visitor));
+    visitor.Visit.Client.AllowWait(answer.second());
 }
 
 void CheckVersion(const Visitor&, const Msg::VerConfigR& request, Msg::VerConfigA& answer) {

@@ -2,6 +2,7 @@
 // wallet once; a friend's gold is sent back to him the first time that day.
 
 #include "rules/RewardNumberings.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/FriendGold.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/FriendRecords.h"
@@ -9,7 +10,6 @@
 #include "server/world/Pushes.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

@@ -3,12 +3,12 @@
 // day begins and counted until the player has seen them claimed. The subscription is a time that other screens read.
 
 #include "rules/Subscription.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Balances.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

@@ -19,9 +19,6 @@ using namespace Schedule;
 constexpr int UnlockedOnTheFirstDay = 8;
 constexpr int WinScore = 15;
 constexpr int OtherScore = 8;
-/// The rows of `iaps_shop` that sell the pass VIP.
-constexpr int VipRow = 87;
-constexpr int LargerVipRow = 88;
 
 using PassLevels::Level;
 
@@ -142,17 +139,12 @@ int CountBattleForPass(const Tables& tables, Account& account, bool won) {
 }
 
 bool IsPassVipOnSale(const Tables& tables, Account& account, int iapRow) {
-    // The larger pass can still be bought over the plain one, and neither over the larger.
-    const int held = Pass(tables, account).vip_state();
-    if (iapRow == LargerVipRow) {
-        return held < PassLevels::LargerVip;
-    }
-    return iapRow == VipRow && held == PassLevels::NoVip;
+    return PassLevels::IsVipOnSale(Pass(tables, account).vip_state(), iapRow);
 }
 
 Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int iapRow) {
     PassProgress& pass = Pass(tables, account);
-    if (iapRow == LargerVipRow) {
+    if (iapRow == PassLevels::LargerVipOffer) {
         const std::vector<Level> levels = Levels(tables);
         const int quickOpen = tables.Settings<Config::battle_pass_config>()->vip_quick_open_num();
         const auto inProgress =
@@ -163,7 +155,7 @@ Msg::BuyBattlePassVipA GrantPassVip(const Tables& tables, Account& account, int 
         }
         pass.set_score(pass.score() + added);
         pass.set_vip_state(PassLevels::LargerVip);
-    } else if (iapRow == VipRow) {
+    } else if (iapRow == PassLevels::PlainVipOffer) {
         pass.set_vip_state(std::max<int>(pass.vip_state(), PassLevels::PlainVip));
     }
     Msg::BuyBattlePassVipA delivery;

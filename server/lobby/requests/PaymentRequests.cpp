@@ -3,9 +3,9 @@
 
 #include "engine/core/strings/Parse.h"
 #include "engine/core/strings/Strings.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Balances.h"
-#include "server/world/WorldClock.h"
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>

@@ -2,13 +2,13 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
 #include "rules/Renaming.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ClanDonations.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 
 #include "engine/core/strings/Strings.h"
 #include "rules/Fleet.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/ChestOpening.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 namespace Server {
 namespace {

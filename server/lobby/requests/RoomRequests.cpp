@@ -2,6 +2,7 @@
 // themselves, talk, and sail into one match when the host starts. The host's leaving ends the room.
 
 #include "rules/TeamBand.h"
+#include "server/WorldClock.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/requests/Requests.h"
@@ -9,7 +10,6 @@
 #include "server/world/PlayerRows.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
-#include "server/world/WorldClock.h"
 
 #include <fmt/format.h>
 

@@ -4,10 +4,10 @@
 #include "rules/Fleet.h"
 #include "rules/RewardNumberings.h"
 #include "server/Draw.h"
+#include "server/WorldClock.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Schedule.h"
 #include "server/world/Wallet.h"
-#include "server/world/WorldClock.h"
 
 #include <ctime>
 

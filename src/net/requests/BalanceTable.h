@@ -206,6 +206,17 @@ inline const BalanceFields<Msg::BuyIapHolidayPromotionA> BalancesOf<Msg::BuyIapH
 };
 
 template <>
+inline const BalanceFields<Msg::BuyIOSExclusivePackageA> BalancesOf<Msg::BuyIOSExclusivePackageA>{
+    Replaces<&Msg::BuyIOSExclusivePackageA::gold>(Currency::Gold, BalanceWhen::OnSuccess),
+    Replaces<&Msg::BuyIOSExclusivePackageA::gem>(Currency::Gems, BalanceWhen::OnSuccess),
+};
+
+template <>
+inline const BalanceFields<Msg::BuyAndroidExclusivePackageA> BalancesOf<Msg::BuyAndroidExclusivePackageA>{
+    Replaces<&Msg::BuyAndroidExclusivePackageA::gold>(Currency::Gold, BalanceWhen::OnSuccess),
+};
+
+template <>
 inline const BalanceFields<Msg::BattlePassQuickLvUpA> BalancesOf<Msg::BattlePassQuickLvUpA>{
     Replaces<&Msg::BattlePassQuickLvUpA::currmbtoken>(Currency::RmbToken),
 };

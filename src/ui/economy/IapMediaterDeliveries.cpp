@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/Rewards.h"
 #include "net/MainClient.h"
+#include "net/requests/BalanceTable.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool Apply(const Msg::BoughtGoodsA& delivery) {
     if (delivery.rlt() != Msg::BoughtGoodsA::Ok) {
         return false;
     }
-    GameData::MyPlayerInfo->gem = delivery.gem();
+    MergeBalances(delivery);
     return true;
 }
 
@@ -38,10 +39,7 @@ bool Apply(const Delivery& delivery, bool withCards = false) {
     } else if constexpr (requires { delivery.chestgold(); }) {
         Rewards::AddPicesWithCards(delivery.pices(), delivery.chestgold());
     }
-    GameData::MyPlayerInfo->gold = delivery.gold();
-    if constexpr (requires { delivery.gem(); }) {
-        GameData::MyPlayerInfo->gem = delivery.gem();
-    }
+    MergeBalances(delivery);
     return true;
 }
 

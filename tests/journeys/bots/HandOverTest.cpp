@@ -99,8 +99,16 @@ TEST(HandOver, UnderAHeadlessHostTheBotsUseAllTheirWeapons) {
     rig.RunUntil([] { return !Battle::VotesHits(); });
     EXPECT_EQ(DrivenShips(), 0);
 
+    // The host sends a pose for each of its nine ships every tenth of a second, and keeps its link throughout.
     const Server::Battlefield& field = FieldOf(rig);
-    rig.RunUntil([&] { return field.KillsOf(1) > 0 && field.KillsOf(2) > 0; }, 90);
+    bool wasHandedBack = false;
+    rig.RunUntil(
+        [&] {
+            wasHandedBack = wasHandedBack || Battle::VotesHits();
+            return field.KillsOf(1) > 0 && field.KillsOf(2) > 0;
+        },
+        90);
+    EXPECT_FALSE(wasHandedBack);
     EXPECT_TRUE(std::ranges::any_of(field.Fighters, [](const auto& ship) { return ship.TorpedoIdBase > 0; }));
     EXPECT_TRUE(std::ranges::any_of(field.Fighters, [](const auto& ship) { return ship.SkillReadyAt > 0; }));
 

@@ -2,10 +2,10 @@
 
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "server/WorldClock.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/records/ClanRecords.h"
-#include "server/world/WorldClock.h"
 #include "ui/activities/prompts/NoticeMgr.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"

@@ -1,6 +1,6 @@
 #include "data/GameData.h"
+#include "server/WorldClock.h"
 #include "server/lobby/ClanBattles.h"
-#include "server/world/WorldClock.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
 #include "ui/clan/rooms/GuildBattleItemUI.h"

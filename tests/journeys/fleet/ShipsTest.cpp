@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "rules/ShipGrowth.h"
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 #include "tests/journeys/fleet/FleetRig.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "platform/local/MainActivity.h"
 #include "platform/local/PayDeskLink.h"
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 #include "tests/journeys/menu/BarCounts.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/rig/game/ScreenShapes.h"

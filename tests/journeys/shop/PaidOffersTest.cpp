@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "platform/local/PayDeskLink.h"
 #include "rules/Chests.h"
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"

@@ -31,9 +31,11 @@ TEST(AccountDialogs, ANewPlayerNamesHimself) {
     };
     enter("");
     EXPECT_THAT(menu.Told(), ElementsAre("[[name_empty_prompt]]"));
-    enter("a,b");
-    rig.Tap("RenameDialog/Save");
-    EXPECT_THAT(menu.Told(), ElementsAre("[[name_illegal_prompt]]"));
+    for (const std::string& refused : {"a,b", "Tash\u200Btego"}) {
+        enter(refused);
+        rig.Tap("RenameDialog/Save");
+        EXPECT_THAT(menu.Told(), ElementsAre("[[name_illegal_prompt]]")) << refused;
+    }
 
     enter("黑胡子");
     rig.Tap("RenameDialog/Save");

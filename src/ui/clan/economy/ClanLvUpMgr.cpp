@@ -14,6 +14,7 @@
 #include "protocol/MessageValues.h"
 #include "rules/ClanJobs.h"
 #include "rules/ClanLevels.h"
+#include "rules/Contributions.h"
 #include "ui/clan/economy/ContributionRankMgr.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
@@ -27,7 +28,7 @@ REGISTER(ClanLvUpMgr);
 
 namespace {
 
-enum Kind { Advert = 1, Gold, Gems };
+using Contributions::Advert;
 constexpr std::string_view CountdownTask = "countdown";
 
 int ClanLevel() {
@@ -40,6 +41,41 @@ bool IsOwnPageShown() {
 
 Ref<Node> ChildOf(const Ref<Node>& row, std::string_view path) {
     return row->Find(path);
+}
+
+/// The menu's check of the balance that the price is in, which offers the shop on a shortfall.
+bool Affords(const Price& price) {
+    switch (price.Currency) {
+    case Currency::Gold:
+        return MenuMgr::Ins->CheckGoldEnough(static_cast<int>(price.Amount));
+    case Currency::Gems:
+        return MenuMgr::Ins->CheckDiamondEnough(static_cast<int>(price.Amount));
+    case Currency::RmbToken:
+        return MenuMgr::Ins->CheckTokenEnough(static_cast<int>(price.Amount));
+    default:
+        return true;
+    }
+}
+
+/// Takes the price from the player's record, as the server did, and shows the new balance in the top bar.
+void Pay(const Price& price) {
+    MyPlayer& player = *GameData::MyPlayerInfo;
+    switch (price.Currency) {
+    case Currency::Gold:
+        player.gold -= price.Amount;
+        MenuMgr::Ins->SetGold(player.gold, true);
+        break;
+    case Currency::Gems:
+        player.gem -= static_cast<int>(price.Amount);
+        MenuMgr::Ins->SetGem(player.gem, true);
+        break;
+    case Currency::RmbToken:
+        player.rmbToken -= price.Amount;
+        MenuMgr::Ins->SetToken(player.rmbToken, true);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -135,10 +171,7 @@ void ClanLvUpMgr::Contribution(int type) {
         Start(IGetAdB());
         return;
     }
-    const bool affords = type == Gold   ? MenuMgr::Ins->CheckGoldEnough(row->cost())
-                         : type == Gems ? MenuMgr::Ins->CheckDiamondEnough(row->cost())
-                                        : MenuMgr::Ins->CheckTokenEnough(row->cost());
-    if (affords) {
+    if (Affords(Contributions::PriceOf(*row))) {
         Start(IContribution(type));
     }
 }
@@ -172,22 +205,13 @@ Task<> ClanLvUpMgr::IContribution(int type) {
     MyPlayer& player = *GameData::MyPlayerInfo;
     if (result == Msg::ContributionA::Success) {
         --player.contributionTimes;
-        if (type == Gold) {
-            player.gold -= row->cost();
-            MenuMgr::Ins->SetGold(player.gold, true);
-        } else if (type == Gems) {
-            player.gem -= row->cost();
-            MenuMgr::Ins->SetGem(player.gem, true);
-        } else if (type > Gems) {
-            player.rmbToken -= row->cost();
-            MenuMgr::Ins->SetToken(player.rmbToken, true);
-        }
+        Pay(Contributions::PriceOf(*row));
         CheckContributionBtnEnable();
         RewardFlight::FlyAmount(FundIcon, Items.at(type - 1)->Find("Icon1"), FundIcon, row->get_fund(),
                                 {this, [this] { CheckLvUpBtnEnable(true); }});
         const Shared<Msg::ClanData> clan = GameData::OwnClanData();
         if (clan && IsOwnPageShown()) {
-            const int activity = row->get_clan_token() * std::max(1, clan->lv());
+            const int activity = Contributions::ActivityOf(row->get_clan_token(), clan->lv());
             clan->set_donations(clan->donations() + activity);
             clan->set_donateweekly(clan->donateweekly() + activity);
             GuildMainMgr::Ins->RefreshActiveP();

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "net/ClanUpdates.h"
 #include "net/MainClient.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/host/GuildSceneMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -13,7 +14,7 @@
 namespace {
 
 bool LeadsOthers(int memberCount) {
-    return GameData::MyPlayerInfo->clanJob == Msg::Leader && memberCount > 1;
+    return !ClanJobs::MayLeave(GameData::MyPlayerInfo->clanJob, memberCount);
 }
 
 Task<> ILeaveThen(Callback<> onLeft) {

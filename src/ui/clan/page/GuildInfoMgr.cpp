@@ -12,6 +12,8 @@
 #include "engine/ui/controls/RecycledList.h"
 #include "net/MainClient.h"
 #include "rules/ClanCap.h"
+#include "rules/ClanEntry.h"
+#include "rules/ClanJobs.h"
 #include "ui/clan/membership/ClanMembership.h"
 #include "ui/clan/membership/EditGuildInfoDialogMgr.h"
 #include "ui/clan/page/ClanCard.h"
@@ -40,13 +42,13 @@ void GuildInfoMgr::Init(const Shared<Msg::ClanData>& clan, bool needRefreshList)
     Flag->SetSprite(ShipResources::FlagSpr(GameData::GetFalgName(clan->region())));
     IsFull = ClanCap::IsFull(CfgMgr::All(), clan->members_size());
     IsSelf = player.clanTag == clan->tag();
-    const std::optional<int> required = ClanMembers::RequiredScore(clan->requirescoreidx());
     const bool joinable = clan->condition() == 1 || clan->condition() == 2;
-    JoinBtn->SetActive(player.clanTag.empty() && joinable && required && player.score >= *required);
+    const bool meets = ClanEntry::MeetsRequirement(CfgMgr::All(), clan->requirescoreidx(), player.score);
+    JoinBtn->SetActive(player.clanTag.empty() && joinable && meets);
     // As the search list words it: a clan that reviews its applicants is applied to.
     JoinText->UpdateValue(clan->condition() == 2 ? "[[apply]]" : "[[join]]");
     QuiteBtn->SetActive(IsSelf);
-    EditBtn->SetActive(IsSelf && player.clanJob == Msg::Leader);
+    EditBtn->SetActive(IsSelf && ClanJobs::EditsClan(player.clanJob));
     if (needRefreshList) {
         Members = ClanMembers::Of(*clan);
         InitList();

@@ -75,7 +75,7 @@ void GuildMainMgr::Init(bool) {
     }
     RefreshTokens();
     Card().Show(*clan);
-    EditBtn->SetActive(GameData::MyPlayerInfo->clanJob == Msg::Leader);
+    EditBtn->SetActive(ClanJobs::EditsClan(GameData::MyPlayerInfo->clanJob));
     RefreshSelfGuildMembersList();
     CheckDot();
 }

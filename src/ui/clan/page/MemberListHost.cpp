@@ -1,6 +1,7 @@
 #include "ui/clan/page/MemberListHost.h"
 
 #include "config/CfgMgr.h"
+#include "rules/ClanEntry.h"
 
 #include <algorithm>
 #include <tuple>
@@ -28,13 +29,7 @@ GameData::List<Msg::Player4Clan> ClanMembers::Of(const Msg::ClanData& clan) {
 }
 
 std::optional<int> ClanMembers::RequiredScore(int requireScoreIdx) {
-    const auto table = CfgMgr::GetTable<Config::arena>();
-    const auto& arenas = table->records();
-    const int index = requireScoreIdx - 1;
-    if (index < 0 || index >= arenas.size()) {
-        return std::nullopt;
-    }
-    return arenas.Get(index).score();
+    return ClanEntry::RequiredScore(CfgMgr::All(), requireScoreIdx);
 }
 
 std::string ClanMembers::RequiredScoreText(int requireScoreIdx) {

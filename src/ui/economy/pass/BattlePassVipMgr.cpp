@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
+#include "rules/PassLevels.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/IapMediater.h"
@@ -14,18 +15,11 @@
 
 REGISTER(BattlePassVipMgr);
 
-namespace {
-
-constexpr int VipOffer = 87;
-constexpr int LargerVipOffer = 88;
-
-} // namespace
-
 void BattlePassVipMgr::OnCreate() {
     Vip2Tips->UpdateParams({std::to_string(CfgMgr::Settings<Config::battle_pass_config>()->vip_quick_open_num())});
     ShowActive(GameData::BpActiveEndTime > DateTime::Now());
-    const auto offer1 = CfgMgr::GetRecordById<Config::iaps_shop>(VipOffer);
-    const auto offer2 = CfgMgr::GetRecordById<Config::iaps_shop>(LargerVipOffer);
+    const auto offer1 = CfgMgr::GetRecordById<Config::iaps_shop>(PassLevels::PlainVipOffer);
+    const auto offer2 = CfgMgr::GetRecordById<Config::iaps_shop>(PassLevels::LargerVipOffer);
     if (offer1) {
         Cost1->SetText(offer1->price_rmb());
         ProductId1 = offer1->product_id();

@@ -16,7 +16,8 @@
 #include "ui/menu/root/MenuMgr.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <functional>
 
 REGISTER(Guide4MainMgr);
 
@@ -35,135 +36,182 @@ enum Bubble { BubbleAbove, BubbleLeft, BubbleBelow, BubbleRight };
 /// Where on its target a bubble points.
 enum class Aim { Above, Below, Right, Left, TopLeft, BottomRight, ThreeQuarters, HalfWidth };
 
+/// What a step shows when it becomes current.
 struct Presentation {
-    enum Kind { Nothing, Text, Tip, Pointer } What = Nothing;
+    enum Kind {
+        Nothing,
+        /// The guide's opening speech, which `Begin` shows and an advance never reaches.
+        OpeningText,
+        Text,
+        Tip,
+        Pointer,
+        /// The row stands for the guide's finish report, and shows nothing.
+        FinishReport,
+    } What = Nothing;
     int Bubble = BubbleAbove;
     Aim At = Aim::Above;
     /// Without a target the step shows no bubble, and the mask stays.
     bool NeedsTarget = false;
+    /// What the hole lies over: the node that moved the guide on, the second target that its caller kept, or nothing,
+    /// with the hole shut behind a text.
+    enum Goal { Given, Second, Cleared } Aims = Given;
+    /// The player types into what lies beneath.
+    bool MaskOff = false;
+    /// The guide's first step, whose bubble waits a frame for the menu to lay out.
+    bool AfterAFrame = false;
 };
 
-Presentation Text() {
-    return {.What = Presentation::Text};
+/// What the player's move at a step, or the tap on its finished text, does.
+enum class Move { NextRow, Close, FinishReport, Training };
+
+/// What follows once the server has taken the finish report at a step. Elsewhere the overlay stays, its mask off.
+enum class AfterReport { Stay, Close, NextRow };
+
+/// One step of the menu guides.
+struct GuideStep {
+    int Value = 0;
+    Presentation OnEntry;
+    Move OnAdvance = Move::NextRow;
+    AfterReport AfterFinishReport = AfterReport::Stay;
+    /// The training battle that the advance hands over to: 1 the sub-gun, 2 the ram, 3 the flame.
+    int Training = 0;
+};
+
+constexpr Presentation Opening() {
+    return {.What = Presentation::OpeningText};
 }
 
-Presentation Point(int bubble, Aim at, bool needsTarget = false) {
-    return {.What = Presentation::Pointer, .Bubble = bubble, .At = at, .NeedsTarget = needsTarget};
+constexpr Presentation Text(Presentation::Goal aims = Presentation::Given) {
+    return {.What = Presentation::Text, .Aims = aims};
 }
 
-/// What each step shows when it is reached by an advance. The opening texts and the steps that report instead show
-/// nothing then.
-const std::map<int, Presentation>& Presentations() {
-    static const std::map<int, Presentation> table{
-        {TapInfoBtn, Point(BubbleBelow, Aim::HalfWidth)},
-        {TapEditBtn, Point(BubbleBelow, Aim::Below)},
-        {TapEditNameBtn, Point(BubbleBelow, Aim::Below)},
-        {EditName, {.What = Presentation::Tip}},
-        {SaveName, Point(BubbleLeft, Aim::TopLeft)},
-        {SLUTouchShipBtn, Point(BubbleAbove, Aim::Above)},
-        {SLUChooseShip, Point(BubbleBelow, Aim::Below, true)},
-        {SLUArmorUp, Point(BubbleRight, Aim::Right)},
-        {SLUCannonUp, Point(BubbleRight, Aim::Right)},
-        {SLUTorpedoUp, Point(BubbleRight, Aim::Right)},
-        {SLURamUp, Point(BubbleRight, Aim::Right)},
-        {SLUShipUp, Point(BubbleRight, Aim::Right)},
-        {SLUEnd, Text()},
-        {SLUEnd2, Point(BubbleBelow, Aim::BottomRight)},
-        {SLUEnd3, Point(BubbleBelow, Aim::BottomRight)},
-        {BuilTouchShipBtn, Point(BubbleAbove, Aim::Above)},
-        {BuilChooseShip, Point(BubbleBelow, Aim::Below, true)},
-        {BuilTouchBtn, Point(BubbleRight, Aim::Right)},
-        {BuilShipEnd, Text()},
-        {HireTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
-        {HireChooseCaptain, Point(BubbleBelow, Aim::Below, true)},
-        {HireTouchBtn, Point(BubbleLeft, Aim::TopLeft)},
-        {HireCaptainEnd, Text()},
-        {CLUTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
-        {CLUChooseCaptain, Point(BubbleBelow, Aim::Below, true)},
-        {CLUTouchBtn, Point(BubbleLeft, Aim::TopLeft)},
-        {CLUEnd, Text()},
-        {TouchChest, Point(BubbleBelow, Aim::ThreeQuarters)},
-        {OpenChest, Point(BubbleAbove, Aim::Above)},
-        {TouchGuildBtn, Point(BubbleAbove, Aim::Above)},
-        {GuildDes, Text()},
-        {TouchTrainingBtn, Point(BubbleBelow, Aim::Below, true)},
-        {TrainingE, Point(BubbleAbove, Aim::Above)},
-        {TouchCrewBtn, Point(BubbleAbove, Aim::Above)},
-        {TouchGetCrewBtn, Point(BubbleAbove, Aim::Above)},
-        {TouchGetCrewGoldBtn, Point(BubbleRight, Aim::Right)},
-        {GetCrewGoldReturn, Point(BubbleRight, Aim::Right)},
-        {TouchGetCrewGemBtn, Point(BubbleRight, Aim::Right)},
-        {GetCrewGemReturn, Point(BubbleRight, Aim::Right)},
-        {GetCrewGoodJob, Text()},
-        {TouchManageCrewBtn, Point(BubbleBelow, Aim::Below, true)},
-        {ChooseBlueCrewPos, Point(BubbleBelow, Aim::Below, true)},
-        {ChooseBlueCrew, Point(BubbleBelow, Aim::Below, true)},
-        {ChooseGreenCrewPos, Point(BubbleBelow, Aim::Below, true)},
-        {ChooseGreenCrew, Point(BubbleBelow, Aim::Below, true)},
-        {CrewE, Text()},
-        // The adventure stands at the left edge of the main panel, so its balloon speaks from the right.
-        {TouchAdventureBtn, Point(BubbleRight, Aim::Right)},
-        {ReceiveAdventure, Point(BubbleAbove, Aim::Above)},
-        {ToNewSubGunGuide, Text()},
-        {ToRamGuide, Text()},
-        {TouchChest2, Point(BubbleBelow, Aim::ThreeQuarters)},
-        {OpenChest2, Point(BubbleAbove, Aim::Above)},
-        {NewBattleChestEnd2, Text()},
-        {FightB, Point(BubbleAbove, Aim::Above)},
-        {ChooseFightMode, Point(BubbleRight, Aim::Right)},
-        {FightE, Point(BubbleAbove, Aim::Above)},
-        {TouchChest3, Point(BubbleBelow, Aim::ThreeQuarters)},
-        {ToNewFlameGuide, Text()},
-    };
-    return table;
+constexpr Presentation Point(int bubble, Aim at, Presentation::Goal aims = Presentation::Given) {
+    return {.What = Presentation::Pointer, .Bubble = bubble, .At = at, .Aims = aims};
 }
 
-bool IsAny(int step, std::initializer_list<int> steps) {
-    return std::ranges::count(steps, step) > 0;
+constexpr Presentation PointIfTargeted(int bubble, Aim at, Presentation::Goal aims = Presentation::Given) {
+    return {.What = Presentation::Pointer, .Bubble = bubble, .At = at, .NeedsTarget = true, .Aims = aims};
 }
 
-bool OpensWithText(int step) {
-    return IsAny(step,
-                 {Welcom, CanShipLvUp, CanBuilShip, CanHireCaptain, CanCaptainLvUp, NewBattleChest, GuildUnlock,
-                  TrainingB, CrewUnlock, AdventureB, NewSubGunB, NewRamB, NewBattleChest2, NewBattleChest3, NewFlameB});
+constexpr Presentation Report() {
+    return {.What = Presentation::FinishReport};
 }
 
-/// The steps whose row stands for the report itself, and shows nothing.
-bool ReportsOnArrival(int step) {
-    return IsAny(step, {EditNameE, NewBattleChestEnd, AdventureE});
+constexpr GuideStep Closing(int value, Presentation entry) {
+    return {.Value = value, .OnEntry = entry, .OnAdvance = Move::Close};
 }
 
-bool ReportsOnAdvance(int step) {
-    return IsAny(step, {GuildDes, TrainingE, CrewE, FightE});
+constexpr GuideStep ReportingOnAdvance(int value, Presentation entry) {
+    return {.Value = value, .OnEntry = entry, .OnAdvance = Move::FinishReport, .AfterFinishReport = AfterReport::Close};
 }
 
-bool ClosesOnAdvance(int step) {
-    return IsAny(step, {BuilShipEnd, SLUEnd3, HireCaptainEnd, CLUEnd, NewBattleChestEnd2});
+/// The guided action reports the guide done, and the closing text follows with the hole shut.
+constexpr GuideStep ReportedByAction(int value, Presentation entry) {
+    return {.Value = value, .OnEntry = entry, .AfterFinishReport = AfterReport::NextRow};
 }
 
-bool ClosesAfterReport(int step) {
-    return IsAny(step, {EditNameE, NewBattleChestEnd, GuildDes, TrainingE, CrewE, AdventureE, ToNewSubGunGuide,
-                        ToRamGuide, FightE, TouchChest3, ToNewFlameGuide});
+constexpr GuideStep ClosingAfterReport(int value, Presentation entry) {
+    return {.Value = value, .OnEntry = entry, .AfterFinishReport = AfterReport::Close};
 }
 
-/// After these the guide's closing text follows, with the hole shut.
-bool TextFollowsReport(int step) {
-    return IsAny(step, {SLUShipUp, BuilTouchBtn, HireTouchBtn, CLUTouchBtn, OpenChest2});
+constexpr GuideStep ToTraining(int value, int training) {
+    return {.Value = value,
+            .OnEntry = Text(),
+            .OnAdvance = Move::Training,
+            .AfterFinishReport = AfterReport::Close,
+            .Training = training};
 }
 
-bool ClosesHole(int step) {
-    return IsAny(step, {GuildDes, GetCrewGoodJob, CrewE});
-}
+/// Every step of the menu guides: what it shows on entry, what an advance does at it, and what follows the guide's
+/// finish report there.
+constexpr std::array Steps{
+    GuideStep{Welcom, Opening()},
+    GuideStep{TapInfoBtn, Point(BubbleBelow, Aim::HalfWidth)},
+    GuideStep{TapEditBtn, Point(BubbleBelow, Aim::Below)},
+    GuideStep{TapEditNameBtn, Point(BubbleBelow, Aim::Below)},
+    GuideStep{EditName, {.What = Presentation::Tip, .MaskOff = true}},
+    GuideStep{SaveName, Point(BubbleLeft, Aim::TopLeft)},
+    ClosingAfterReport(EditNameE, Report()),
+    GuideStep{CanShipLvUp, Opening()},
+    GuideStep{SLUTouchShipBtn, Point(BubbleAbove, Aim::Above)},
+    GuideStep{SLUChooseShip, PointIfTargeted(BubbleBelow, Aim::Below)},
+    GuideStep{SLUArmorUp, Point(BubbleRight, Aim::Right)},
+    GuideStep{SLUCannonUp, Point(BubbleRight, Aim::Right)},
+    GuideStep{SLUTorpedoUp, Point(BubbleRight, Aim::Right)},
+    GuideStep{SLURamUp, Point(BubbleRight, Aim::Right)},
+    ReportedByAction(SLUShipUp, Point(BubbleRight, Aim::Right)),
+    GuideStep{SLUEnd, Text()},
+    GuideStep{SLUEnd2, Point(BubbleBelow, Aim::BottomRight, Presentation::Second)},
+    Closing(SLUEnd3, Point(BubbleBelow, Aim::BottomRight, Presentation::Second)),
+    GuideStep{CanBuilShip, Opening()},
+    GuideStep{BuilTouchShipBtn, Point(BubbleAbove, Aim::Above)},
+    GuideStep{BuilChooseShip, PointIfTargeted(BubbleBelow, Aim::Below)},
+    ReportedByAction(BuilTouchBtn, Point(BubbleRight, Aim::Right)),
+    Closing(BuilShipEnd, Text()),
+    GuideStep{CanHireCaptain, Opening()},
+    GuideStep{HireTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
+    GuideStep{HireChooseCaptain, PointIfTargeted(BubbleBelow, Aim::Below)},
+    ReportedByAction(HireTouchBtn, Point(BubbleLeft, Aim::TopLeft)),
+    Closing(HireCaptainEnd, Text()),
+    GuideStep{CanCaptainLvUp, Opening()},
+    GuideStep{CLUTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
+    GuideStep{CLUChooseCaptain, PointIfTargeted(BubbleBelow, Aim::Below)},
+    ReportedByAction(CLUTouchBtn, Point(BubbleLeft, Aim::TopLeft)),
+    Closing(CLUEnd, Text()),
+    GuideStep{NewBattleChest, Opening()},
+    GuideStep{TouchChest, Point(BubbleBelow, Aim::ThreeQuarters)},
+    GuideStep{OpenChest, Point(BubbleAbove, Aim::Above)},
+    ClosingAfterReport(NewBattleChestEnd, Report()),
+    GuideStep{GuildUnlock, Opening()},
+    GuideStep{TouchGuildBtn, Point(BubbleAbove, Aim::Above)},
+    ReportingOnAdvance(GuildDes, Text(Presentation::Cleared)),
+    GuideStep{TrainingB, Opening()},
+    GuideStep{TouchTrainingBtn, PointIfTargeted(BubbleBelow, Aim::Below)},
+    ReportingOnAdvance(TrainingE, Point(BubbleAbove, Aim::Above)),
+    GuideStep{CrewUnlock, Opening()},
+    GuideStep{TouchCrewBtn, Point(BubbleAbove, Aim::Above)},
+    GuideStep{TouchGetCrewBtn, Point(BubbleAbove, Aim::Above)},
+    GuideStep{TouchGetCrewGoldBtn, Point(BubbleRight, Aim::Right)},
+    GuideStep{GetCrewGoldReturn, Point(BubbleRight, Aim::Right)},
+    GuideStep{TouchGetCrewGemBtn, Point(BubbleRight, Aim::Right)},
+    GuideStep{GetCrewGemReturn, Point(BubbleRight, Aim::Right)},
+    GuideStep{GetCrewGoodJob, Text(Presentation::Cleared)},
+    GuideStep{TouchManageCrewBtn, PointIfTargeted(BubbleBelow, Aim::Below, Presentation::Second)},
+    GuideStep{ChooseBlueCrewPos, PointIfTargeted(BubbleBelow, Aim::Below)},
+    GuideStep{ChooseBlueCrew, PointIfTargeted(BubbleBelow, Aim::Below)},
+    GuideStep{ChooseGreenCrewPos, PointIfTargeted(BubbleBelow, Aim::Below)},
+    GuideStep{ChooseGreenCrew, PointIfTargeted(BubbleBelow, Aim::Below)},
+    ReportingOnAdvance(CrewE, Text(Presentation::Cleared)),
+    GuideStep{AdventureB, Opening()},
+    // The adventure stands at the left edge of the main panel, so its balloon speaks from the right.
+    GuideStep{TouchAdventureBtn, Point(BubbleRight, Aim::Right)},
+    GuideStep{ReceiveAdventure, Point(BubbleAbove, Aim::Above)},
+    ClosingAfterReport(AdventureE, Report()),
+    GuideStep{NewSubGunB, Opening()},
+    ToTraining(ToNewSubGunGuide, 1),
+    GuideStep{NewRamB, Opening()},
+    ToTraining(ToRamGuide, 2),
+    GuideStep{NewBattleChest2, Opening()},
+    GuideStep{TouchChest2, Point(BubbleBelow, Aim::ThreeQuarters)},
+    ReportedByAction(OpenChest2, Point(BubbleAbove, Aim::Above)),
+    Closing(NewBattleChestEnd2, Text()),
+    GuideStep{FightB, {.What = Presentation::Pointer, .Bubble = BubbleAbove, .At = Aim::Above, .AfterAFrame = true}},
+    GuideStep{ChooseFightMode, Point(BubbleRight, Aim::Right)},
+    ReportingOnAdvance(FightE, Point(BubbleAbove, Aim::Above)),
+    GuideStep{NewBattleChest3, Opening()},
+    ClosingAfterReport(TouchChest3, Point(BubbleBelow, Aim::ThreeQuarters)),
+    GuideStep{NewFlameB, Opening()},
+    ToTraining(ToNewFlameGuide, 3),
+};
 
-/// The training battle that a step hands over to, or 0.
-int TrainingOf(int step) {
-    static const std::map<int, int> trainings{{ToNewSubGunGuide, 1}, {ToRamGuide, 2}, {ToNewFlameGuide, 3}};
-    const auto found = trainings.find(step);
-    return found == trainings.end() ? 0 : found->second;
-}
+static_assert(std::ranges::adjacent_find(Steps, std::greater_equal<>{}, &GuideStep::Value) == Steps.end(),
+              "the steps stand in the order of their values, each once");
 
-bool PointsAtSecondTarget(int step) {
-    return IsAny(step, {SLUEnd2, SLUEnd3, TouchManageCrewBtn});
+/// The row of a step; a step that no row names shows nothing and moves on to the next row.
+const GuideStep& StepOf(int value) {
+    static constexpr GuideStep Unknown;
+    const auto found = std::ranges::find(Steps, value, &GuideStep::Value);
+    return found != Steps.end() ? *found : Unknown;
 }
 
 Vec2 SpotOf(const Bounds& box, Aim spot) {
@@ -275,11 +323,12 @@ void Guide4MainMgr::Begin(int type, const Ref<Node>& t) {
     GameData::IsGuide = true;
     Step = 0;
     NoteStep();
-    if (OpensWithText(GetStep())) {
+    const Presentation& opening = StepOf(GetStep()).OnEntry;
+    if (opening.What == Presentation::OpeningText) {
         ShowText();
     }
     target = t;
-    if (GetStep() == FightB) {
+    if (opening.AfterAFrame) {
         Start(IWaitBegin());
     } else {
         ResetTarget(false);
@@ -301,15 +350,20 @@ void Guide4MainMgr::NextStep(const Ref<Node>& t, int add) {
     if (isReporting || Step >= std::ssize(Records)) {
         return;
     }
-    const int step = GetStep();
-    if (const int training = TrainingOf(step)) {
-        GoToGuide(training);
-    } else if (ClosesOnAdvance(step)) {
+    const GuideStep& step = StepOf(GetStep());
+    switch (step.OnAdvance) {
+    case Move::Training:
+        GoToGuide(step.Training);
+        break;
+    case Move::Close:
         End();
-    } else if (ReportsOnAdvance(step)) {
+        break;
+    case Move::FinishReport:
         SendOverToServer();
-    } else {
+        break;
+    case Move::NextRow:
         Advance(t, add);
+        break;
     }
 }
 
@@ -327,13 +381,13 @@ void Guide4MainMgr::Advance(const Ref<Node>& t, int add) {
         return;
     }
     NoteStep();
-    const int step = GetStep();
-    if (ReportsOnArrival(step)) {
+    const Presentation& entry = StepOf(GetStep()).OnEntry;
+    if (entry.What == Presentation::FinishReport) {
         SendOverToServer();
         return;
     }
-    SetMaskOn(step != EditName);
-    target = PointsAtSecondTarget(step) ? Presence::MenuGuide.TempTarget : t;
+    SetMaskOn(!entry.MaskOff);
+    target = entry.Aims == Presentation::Second ? Presence::MenuGuide.TempTarget : t;
     ResetTarget(true);
     CheckStep();
 }
@@ -348,20 +402,15 @@ void Guide4MainMgr::PreStep(const Ref<Node>& t, int sub) {
 }
 
 void Guide4MainMgr::CheckStep() {
-    const int step = GetStep();
-    if (ClosesHole(step)) {
+    const Presentation& entry = StepOf(GetStep()).OnEntry;
+    if (entry.Aims == Presentation::Cleared) {
         SetMaskOn(true);
         CloseHole();
     }
     HideText();
     HideBubble();
     HideTips();
-    const auto found = Presentations().find(step);
-    if (found == Presentations().end()) {
-        return;
-    }
-    const Presentation& shows = found->second;
-    switch (shows.What) {
+    switch (entry.What) {
     case Presentation::Text:
         ShowText();
         break;
@@ -369,11 +418,14 @@ void Guide4MainMgr::CheckStep() {
         ShowTips();
         break;
     case Presentation::Pointer:
+        // Any bubble stands on its target; the steps that name NeedsTarget are those whose target may be none.
         if (target && target->Get<Rect>()) {
-            PointAt(shows.Bubble, static_cast<int>(shows.At));
+            PointAt(entry.Bubble, static_cast<int>(entry.At));
         }
         break;
     case Presentation::Nothing:
+    case Presentation::OpeningText:
+    case Presentation::FinishReport:
         break;
     }
 }
@@ -552,10 +604,10 @@ Task<> Guide4MainMgr::GuideOver() {
     }
     isReporting = false;
     isReported = true;
-    const int step = GetStep();
-    if (ClosesAfterReport(step) || (Step >= std::ssize(Records) - 1 && !TextFollowsReport(step))) {
+    const AfterReport after = StepOf(GetStep()).AfterFinishReport;
+    if (after == AfterReport::Close || (Step >= std::ssize(Records) - 1 && after != AfterReport::NextRow)) {
         End();
-    } else if (TextFollowsReport(step)) {
+    } else if (after == AfterReport::NextRow) {
         SetMaskOn(true);
         CloseHole();
         Advance(nullptr, 1);

@@ -7,7 +7,8 @@
 
 struct MyActiveMatchInfo;
 
-/// What the menu, and the screens that stand below the clan's, ask of the clan's screens.
+/// What the menu, its profile among it, and the other features' screens ask of the clan's: the chat dialog's clan tabs
+/// and the battle preparation. No feature includes another, so these reach the clan's screens only through the hooks.
 struct ClanScreens {
     /// Shows the clan boss that the server has just sent on his page.
     Hook<void(const Ref<Node>& panel, const Msg::GetClanBossInfoA& boss)> InitBoss{"InitBoss"};

@@ -69,15 +69,16 @@ void PlayerInfoSceneMgr::ShowClan(const Msg::PlayerPublish& player) const {
 void PlayerInfoSceneMgr::ShowClanButtons() const {
     const MyPlayer& viewer = *GameData::MyPlayerInfo;
     const bool sameClan = Member && !viewer.clanTag.empty() && viewer.clanTag == Member->clantag();
-    const bool leads = sameClan && viewer.clanJob == Msg::Leader;
-    const bool deputises = sameClan && viewer.clanJob == Msg::DeputyLeader;
+    const bool givesJobs = sameClan && ClanJobs::GivesJobs(viewer.clanJob);
     const Msg::ClanJob job = Member ? Member->clanjob() : Msg::None;
-    GuildBtn1->GetNode()->SetActive(leads);
-    GuildBtn2->GetNode()->SetActive(leads);
-    GuildBtn3->GetNode()->SetActive(leads || (deputises && job == Msg::Member));
-    GuildBtn1->SetInteractable(job < Msg::DeputyLeader);
-    GuildBtn2->SetInteractable(job > Msg::Member);
-    GuildBtn3->SetInteractable(job == Msg::Member);
+    const bool mayExpel = sameClan && ClanJobs::MayExpel(viewer.clanJob, job);
+    GuildBtn1->GetNode()->SetActive(givesJobs);
+    GuildBtn2->GetNode()->SetActive(givesJobs);
+    // The leader sees the remove button greyed over anyone he may not expel; the deputy sees it only where he may.
+    GuildBtn3->GetNode()->SetActive(givesJobs || mayExpel);
+    GuildBtn1->SetInteractable(ClanJobs::IsGivenJob(job + 1));
+    GuildBtn2->SetInteractable(ClanJobs::IsGivenJob(job - 1));
+    GuildBtn3->SetInteractable(mayExpel);
 }
 
 void PlayerInfoSceneMgr::ShowFriendship(bool self) const {

@@ -5,6 +5,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/AdvertGold.h"
 #include "ui/battle/results/GameOverBMgr.h"
 #include "ui/battle/results/Results.h"
 #include "ui/battle/results/rewards/GameOverPanel1.h"
@@ -74,8 +75,8 @@ void GameOverPanel1::FillCurrency(const Msg::BattleRecord& record) {
 
     HasExtraReward = record.hasextrareward() && record.rewardgold() > 0;
     if (HasExtraReward) {
-        const int rate = CfgMgr::Settings<Config::other>()->battle_ad_gold_rate();
-        ExtraGold->Show(Results::Gain((rate - 1) * RewardGold), {std::to_string(rate)});
+        const int rate = AdvertGold::Rate(CfgMgr::All());
+        ExtraGold->Show(Results::Gain(AdvertGold::ExtraOf(CfgMgr::All(), RewardGold)), {std::to_string(rate)});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "server/world/WorldClock.h"
+#include "server/WorldClock.h"
 
 #include "engine/core/time/Clock.h"
 
