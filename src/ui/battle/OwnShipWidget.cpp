@@ -9,15 +9,16 @@ Ref<ShipControl> OwnShip() {
     return PVPMgr::Ins ? PVPMgr::Ins->MyShipControl : nullptr;
 }
 
-void OwnShipWidget::OnAfterFrame() {
+Ref<ShipControl> OwnShipWidget::SetUpShip() {
     const Ref<ShipControl> ship = OwnShip();
-    if (!ship) {
-        return;
-    }
-    if (!std::exchange(isSetUp, true)) {
+    if (ship && !std::exchange(isSetUp, true)) {
         SetUp(*ship);
     }
-    if (IsRunning()) {
+    return ship;
+}
+
+void OwnShipWidget::OnAfterFrame() {
+    if (const Ref<ShipControl> ship = SetUpShip(); ship && IsRunning()) {
         Refresh(*ship);
     }
 }

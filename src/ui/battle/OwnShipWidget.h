@@ -11,6 +11,9 @@ public:
     void OnAfterFrame() override;
 
 protected:
+    /// The own ship, once the widget is set up for it; null while there is none.
+    Ref<ShipControl> SetUpShip();
+
     /// Once, before it is first drawn. It may hide the widget.
     virtual void SetUp(ShipControl&) {}
     /// After each frame's updates.

@@ -122,6 +122,23 @@ TEST(RecycledList, KeepsOnlyTheRowsInViewOnEitherAxis) {
     }
 }
 
+TEST(RecycledList, LeftToAutoIsAsTallAsItsRowsUpToItsLimit) {
+    Stage stage(R"(<Column name="Panel" width="400" padding="10">
+        <List name="It" style="inset" size="fill auto" maxSize="0 500" gap="4" padding="8" empty="none">
+          <Box size="fill 100"><NumberedRow/></Box></List></Column>)");
+    const Ref<RecycledList> list = stage.The<RecycledList>("It");
+    const Ref<Rect> panel = stage.The<Rect>("Panel");
+    for (const auto& [rows, height] : {std::pair{2, 8 + 100 + 4 + 100 + 8}, {3, 8 + 3 * 100 + 2 * 4 + 8}, {9, 500}}) {
+        list->Show(rows);
+        stage.RunFor(0.1F);
+        EXPECT_FLOAT_EQ(stage.The<Rect>("It")->Height(), static_cast<float>(height)) << rows << " rows";
+        EXPECT_FLOAT_EQ(panel->Height(), static_cast<float>(height + 20)) << rows << " rows";
+    }
+    list->Show(0);
+    stage.RunFor(0.1F);
+    EXPECT_GT(stage.The<Rect>("It")->Height(), 16) << "room for the empty note";
+}
+
 TEST(Kit, EverySpriteCanBeDrawn) {
     for (const std::string& name : Content::List("sprites", ".svg")) {
         const Shared<Sprite> sprite = Sprite::Get(name);

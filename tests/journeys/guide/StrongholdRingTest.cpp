@@ -180,8 +180,11 @@ std::optional<float> TakeTheRingFrom(const StartPose& pose, int number) {
     const float start = Time::Now();
     CoarsePlayer player(rig, number + 1);
     player.Play(Patience);
+    const std::optional<float> took = rig.Now() == WaitProgress ? std::nullopt : std::optional(Time::Now() - start);
+    // The captain who speaks comes in only after his words.
+    rig.RunFor(0.4f);
     rig.Shoot(fmt::format("ring/end_{}", number));
-    return rig.Now() == WaitProgress ? std::nullopt : std::optional(Time::Now() - start);
+    return took;
 }
 
 } // namespace

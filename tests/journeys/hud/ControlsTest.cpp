@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
 #include "engine/core/files/StoredSettings.h"
+#include "engine/ui/Image.h"
 #include "tests/journeys/hud/HudRig.h"
 #include "ui/battle/controls/weapons/WeaponButton.h"
 
@@ -39,6 +40,10 @@ TEST(Controls, ComeUpAfterTheCountdown) {
     EXPECT_FALSE(rig.IsShown("StartUI"));
     EXPECT_TRUE(rig.IsShown("torpedo"));
     EXPECT_FALSE(rig.IsShown("subgun") || rig.IsShown("shotgun") || rig.IsShown("helm2"));
+    // The own bar comes back with the controls as full as the ship, with no slide up from what it held before.
+    const ShipControl& own = HudRig::Own();
+    EXPECT_FLOAT_EQ(rig.WaitFor("MyHP/Front")->Get<Image>()->Fill(),
+                    static_cast<float>(own.CurHP()) / static_cast<float>(own.MaxHP()));
     rig.Shoot("hud/start");
     // A bot waits up to a second before it first thinks, and may fire before it weighs anchor.
     rig.RunUntil([&] { return rig.Enemy().Moving(); }, 6);

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/modes/PlainPlayer.h"
+#include "tests/journeys/modes/ShipLabels.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -153,9 +154,14 @@ TEST_P(ModePlay, APlainPlayerSeesTheBattleToItsEnd) {
     const float begin = Time::Now();
     const float limit = TimeLimit(mode);
     bool hasShotMiddle = false;
-    while (!Battle::IsOver() && Time::Now() - begin < limit + 60) {
+    // The kill feed stands above the names over the ships, wherever the battle takes them.
+    std::vector<std::string> underTheFeed;
+    for (int frame = 0; !Battle::IsOver() && Time::Now() - begin < limit + 60; ++frame) {
         player.Act();
         rig.Step();
+        if (frame % 5 == 0 && underTheFeed.empty()) {
+            underTheFeed = LabelsOverTheKillFeed(rig);
+        }
         if (!hasShotMiddle && Time::Now() - begin > limit / 2) {
             rig.Shoot(name + "_middle");
             hasShotMiddle = true;
@@ -163,6 +169,7 @@ TEST_P(ModePlay, APlainPlayerSeesTheBattleToItsEnd) {
     }
     player.LetGo();
     ASSERT_TRUE(Battle::IsOver()) << "the battle is still on after " << limit + 60 << " s";
+    EXPECT_TRUE(underTheFeed.empty()) << fmt::format("drawn over the kill feed: {}", fmt::join(underTheFeed, ", "));
     const float length = Time::Now() - begin;
     // The widgets show their figures in each frame, and the last sinking may have come in the frame of the result,
     // after they did.

@@ -13,11 +13,13 @@
 #include "engine/ui/Rect.h"
 #include "server/battle/BattleServer.h"
 #include "server/battle/Room.h"
+#include "tests/journeys/modes/ShipLabels.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/modes/KillModeRankMgr.h"
 #include "ui/battle/modes/StrongholdUI.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +233,7 @@ TEST_F(ModeWidgets, TheEscortShowsTheWayAndTheSpeed) {
         EXPECT_EQ(rig.IsShown("NumBg"), state.Inside == 1);
         EXPECT_EQ(rig.IsShown("AddTime"), state.Stage == 0);
         EXPECT_TRUE(rig.ShowsText(state.Banner)) << state.Banner;
+        EXPECT_THAT(LabelsDrawnIn(OnScreen(rig.WaitFor("TipsBg"))), testing::IsEmpty()) << state.Banner;
         rig.Shoot(fmt::format("modes/escort_{}", index++));
     }
     EXPECT_EQ(rig.TextOf("HuSong/Time"), "10:05");
@@ -255,6 +258,7 @@ TEST_F(ModeWidgets, ARaiderSeesTheDriftAsGoodNews) {
     Look({60, 0, -250}, 190);
     EXPECT_EQ(rig.WaitFor("FootholdCue/Bg")->Get<Image>()->GetColor(), GameConfig::BlueColor);
     EXPECT_EQ(rig.WaitFor("TipsText")->Get<Graphic>()->GetColor(), GameConfig::BlueColor);
+    EXPECT_THAT(LabelsDrawnIn(OnScreen(rig.WaitFor("TipsBg"))), testing::IsEmpty());
     rig.Shoot("modes/raider_drift");
 }
 

@@ -12,14 +12,14 @@ void RecycledList::Show(int entries, int first) {
 }
 
 void RecycledList::RefillCells(int first) {
-    filledCount = count;
+    SetFilledCount();
     Measure();
     ScrollToCell(first);
     RefreshCells();
 }
 
 void RecycledList::RefreshCells() {
-    filledCount = count;
+    SetFilledCount();
     Measure();
     if (!IsDragged() && Offset()[Along()] > Range()[Along()]) {
         ScrollToEnd();
@@ -46,6 +46,27 @@ int RecycledList::FirstVisible() const {
 Ref<Node> RecycledList::CellAt(int index) const {
     const auto cell = std::ranges::find(cells, index, &Cell::Index);
     return cell != cells.end() && index != Unused ? cell->Area->GetNode() : nullptr;
+}
+
+void RecycledList::SetFilledCount() {
+    Change(filledCount, count);
+}
+
+void RecycledList::TakeRole(RectFamily& family) {
+    ScrollView::TakeRole(family);
+    family.Measured = this;
+}
+
+float RecycledList::NeededHeight(float /*width*/) {
+    if (!Vertical) {
+        return 0;
+    }
+    const float padding = Padding.Total().y;
+    if (filledCount == 0) {
+        return Empty ? Empty->Get<Rect>()->Height() + padding : padding;
+    }
+    const int lines = (filledCount + Lanes - 1) / std::max(Lanes, 1);
+    return static_cast<float>(lines) * (Original()->Size().y + Gap.y) - Gap.y + padding;
 }
 
 void RecycledList::OnCreate() {

@@ -39,6 +39,9 @@ public:
     Vec2 Gap{0};
     Edges Padding;
 
+    /// Left to "auto", a vertical list is as tall as the rows that it was last filled with, or as its empty note.
+    float NeededHeight(float width) override;
+
     void OnCreate() override;
     void OnAfterFrame() override;
 
@@ -52,11 +55,15 @@ private:
         int Index = Unused;
     };
 
+    /// Its rows measure it, not the picture behind them.
+    void TakeRole(RectFamily& family) override;
+
     int Along() const { return Vertical ? 1 : 0; }
     Ref<Rect> Original() const;
     /// Sizes the content for the entries. Rows in use have to be placed again if that returns true.
     bool Measure();
     Vec2 CornerOf(int index) const;
+    void SetFilledCount();
     void Place(const Cell& cell) const;
     void CoverWindow();
     size_t FreeCell();

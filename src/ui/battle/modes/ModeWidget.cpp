@@ -17,9 +17,14 @@ constexpr float ForwardScale = 1.5f;
 constexpr float ForwardTime = 1.2f;
 constexpr float EchoTime = 0.8f;
 
+/// The echo swells behind the number, faint from the start, so that it reads as a ripple and not as a second score.
+constexpr float EchoAlpha = 0.45f;
+
 void Echo(const Text& number) {
     const Ref<Text> echo = number.GetNode()->Instantiate<Text>(number.GetNode()->Parent());
+    echo->GetNode()->SetSiblingIndex(number.GetNode()->SiblingIndex());
     echo->Outline = 0;
+    echo->SetAlpha(EchoAlpha);
     UiTween::Fade(echo, 0, EchoTime);
     Tween::Scale(echo->GetNode(), 2, EchoTime);
 }
@@ -41,9 +46,10 @@ void ModeWidget::SoundEndWarning() {
 }
 
 Tween ModeWidget::ComeForward() {
+    const Ref<Node> body = Body ? Body : GetNode();
     return Tween::Sequence(this)
-        .Then(Tween::Scale(GetNode(), ForwardScale, ForwardTime))
-        .With(Tween::MoveLocalY(GetNode(), ForwardHeight, ForwardTime));
+        .Then(Tween::Scale(body, ForwardScale, ForwardTime))
+        .With(Tween::MoveLocalY(body, ForwardHeight, ForwardTime));
 }
 
 Tween ModeWidget::Celebrate(const Ref<Text>& number, const std::string& finalText) {

@@ -22,5 +22,8 @@ protected:
     Tween Celebrate(const Ref<Text>& number, const std::string& finalText = {});
 
 private:
-    REFLECT(ModeWidget, Component);
+    REFLECT(ModeWidget, Component, Optional(Body));
+
+    /// What comes forward at the end, where the widget also holds things that stay in their places on the screen.
+    Ref<Node> Body;
 };

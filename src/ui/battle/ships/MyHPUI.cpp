@@ -10,6 +10,12 @@ void MyHPUI::SetUp(ShipControl& ship) {
     myS->Init(ship);
 }
 
+void MyHPUI::OnEnable() {
+    if (const Ref<ShipControl> ship = SetUpShip()) {
+        Refresh(*ship);
+    }
+}
+
 void MyHPUI::Refresh(ShipControl& ship) {
     if (myS->MaxHP() != ship.MaxHP()) {
         myS->SetMaxHP(ship.MaxHP());

@@ -13,6 +13,7 @@
 #include "ui/battle/chat/EmojiUI.h"
 #include "ui/battle/chat/QuickChat.h"
 #include "ui/battle/ships/HitTipsUI.h"
+#include "ui/battle/ships/OverShipLabels.h"
 #include "ui/battle/ships/ShipUIControl.h"
 #include "ui/widgets/BubbleUI.h"
 
@@ -29,8 +30,8 @@ constexpr float NearSlack = 10;
 /// One that is this close to the camera is faint.
 constexpr float FadeDistance = 30;
 constexpr float FaintAlpha = 0.2f;
-/// One that lies under a nearer one's.
-constexpr float CrowdedAlpha = 0.35f;
+/// One that lies under a nearer one's, or under a panel of the screen, is not drawn.
+constexpr float HiddenAlpha = 0;
 
 /// From a ship's captain up to its bubble.
 const Vec3 Diff(0, 4.5f, 0);
@@ -159,8 +160,12 @@ void ShipMarkers::OnAfterFrame() {
         return;
     }
     Count = (Count + 1) % FramesPerUpdate;
-    if (const Ref<Camera> camera = Camera::Main(); camera && Count == 0) {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && Count == 0) {
         PlaceAll(*camera);
+    } else {
+        // Between the placings the view still turns, and may bring a name under a panel.
+        HideWidgetsUnderPanels();
     }
 }
 
@@ -192,7 +197,7 @@ void ShipMarkers::PlaceAll(const Camera& camera) {
     if (HitBossTipsUi && Boss::Ins) {
         PlaceHit(*HitBossTipsUi, camera.WorldToScreen(BossTopPoint().Position()), Boss::Ins->Die);
     }
-    FadeCrowdedWidgets();
+    ClearCrowdedWidgets();
     std::ranges::sort(speechInView, std::greater(), &std::pair<float, Node*>::first);
     for (const auto& [distance, node] : speechInView) {
         node->MoveToFront();
@@ -248,15 +253,23 @@ void ShipMarkers::PlaceHit(HitTipsUI& number, Vec3 top, bool isSunk) {
     }
 }
 
-void ShipMarkers::FadeCrowdedWidgets() {
+void ShipMarkers::ClearCrowdedWidgets() {
     std::ranges::sort(widgetsInView, std::less(), &std::pair<float, ShipUIControl*>::first);
     for (auto farther = widgetsInView.begin(); farther != widgetsInView.end(); ++farther) {
         ShipUIControl& widget = *farther->second;
         const bool isUnderANearer = std::any_of(widgetsInView.begin(), farther, [&](const auto& nearer) {
             return nearer.second->GetColorA() == 1 && widget.Covers(nearer.second->ScreenArea());
         });
-        if (isUnderANearer && widget.GetColorA() == 1) {
-            widget.SetColorA(CrowdedAlpha);
+        if (isUnderANearer || OverShipLabels::AnyCovers(widget.ScreenArea())) {
+            widget.SetColorA(HiddenAlpha);
+        }
+    }
+}
+
+void ShipMarkers::HideWidgetsUnderPanels() {
+    for (const auto& [id, widget] : shipUIs) {
+        if (widget && widget->GetNode()->ActiveInScene() && OverShipLabels::AnyCovers(widget->ScreenArea())) {
+            widget->SetColorA(HiddenAlpha);
         }
     }
 }

@@ -54,9 +54,10 @@ private:
     static bool PlaceBubble(BubbleUI& bubble, const Sighting& seen, const Camera& camera);
     static bool PlaceEmoji(EmojiUI& emoji, const Sighting& seen);
     static void PlaceHit(HitTipsUI& number, Vec3 top, bool isSunk);
-    /// Where distant ships bunch on the horizon, a widget that lies under a nearer one's goes faint, so that the
-    /// nearer name and bar read clearly.
-    void FadeCrowdedWidgets();
+    /// Where distant ships bunch on the horizon, a widget that lies under a nearer one's is not drawn, so that the
+    /// nearer name and bar read clearly; nor is one under a panel of the screen that stands above them.
+    void ClearCrowdedWidgets();
+    void HideWidgetsUnderPanels();
     void HideWidgetsOfSunk();
 
     /// Adds the sender's line to the ticker, and gives whether the sender is near enough to be seen saying it.

@@ -20,14 +20,24 @@ constexpr float StarGrowsFrom = 0.3f;
 } // namespace
 
 bool ShipUIControl::Covers(const Bounds& screenArea) const {
-    return Overlap(ScreenAreaOf(*HPS->Get<Rect>()), screenArea) ||
-           Overlap(ScreenAreaOf(*Name->Get<Rect>()), screenArea);
+    return std::ranges::any_of(DrawnParts(), [&](const Bounds& part) { return Overlap(part, screenArea); });
 }
 
 Bounds ShipUIControl::ScreenArea() const {
-    const Bounds bar = ScreenAreaOf(*HPS->Get<Rect>());
-    const Bounds name = ScreenAreaOf(*Name->Get<Rect>());
-    return {glm::min(bar.Min, name.Min), glm::max(bar.Max, name.Max)};
+    const std::vector<Bounds> parts = DrawnParts();
+    Bounds around = parts.front();
+    for (const Bounds& part : parts) {
+        around = {glm::min(around.Min, part.Min), glm::max(around.Max, part.Max)};
+    }
+    return around;
+}
+
+std::vector<Bounds> ShipUIControl::DrawnParts() const {
+    std::vector<Bounds> parts{ScreenAreaOf(*HPS->Get<Rect>()), ScreenAreaOf(*Name->Get<Rect>())};
+    if (StarCnt) {
+        parts.push_back(ScreenAreaOf(*StarCnt->GetNode()->Parent()->Get<Rect>()));
+    }
+    return parts;
 }
 
 float ShipUIControl::GetColorA() const {

@@ -21,9 +21,9 @@ public:
     /// Hangs the star mode's counter above the name.
     void AddStarUI(const Ref<Node>& starUi);
 
-    /// Whether its name or its hit points lie in that rectangle of the screen, in pixels.
+    /// Whether its name, its hit points or its stars lie in that rectangle of the screen, in pixels.
     bool Covers(const Bounds& screenArea) const;
-    /// The screen's rectangle, in pixels, around its name and bar.
+    /// The screen's rectangle, in pixels, around its name, bar and stars.
     Bounds ScreenArea() const;
 
     /// To be set before it is first shown.
@@ -40,6 +40,8 @@ private:
             Fields(HPS, HPFront, Name, CG, OtherBloodSpr1, OtherBloodSpr2, StarPos, BuffIcon));
 
     void ShowStars();
+    /// The rectangles of the screen, in pixels, of the name, the bar and the star counter.
+    std::vector<Bounds> DrawnParts() const;
 
     Ref<Image> HPFront;
     Ref<Text> Name;
