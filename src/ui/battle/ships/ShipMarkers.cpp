@@ -258,7 +258,7 @@ void ShipMarkers::ClearCrowdedWidgets() {
     for (auto farther = widgetsInView.begin(); farther != widgetsInView.end(); ++farther) {
         ShipUIControl& widget = *farther->second;
         const bool isUnderANearer = std::any_of(widgetsInView.begin(), farther, [&](const auto& nearer) {
-            return nearer.second->GetColorA() == 1 && widget.Covers(nearer.second->ScreenArea());
+            return nearer.second->GetColorA() == 1 && widget.Overlaps(*nearer.second);
         });
         if (isUnderANearer || OverShipLabels::AnyCovers(widget.ScreenArea())) {
             widget.SetColorA(HiddenAlpha);

@@ -23,6 +23,10 @@ bool ShipUIControl::Covers(const Bounds& screenArea) const {
     return std::ranges::any_of(DrawnParts(), [&](const Bounds& part) { return Overlap(part, screenArea); });
 }
 
+bool ShipUIControl::Overlaps(const ShipUIControl& other) const {
+    return std::ranges::any_of(other.DrawnParts(), [this](const Bounds& part) { return Covers(part); });
+}
+
 Bounds ShipUIControl::ScreenArea() const {
     const std::vector<Bounds> parts = DrawnParts();
     Bounds around = parts.front();

@@ -23,6 +23,8 @@ public:
 
     /// Whether its name, its hit points or its stars lie in that rectangle of the screen, in pixels.
     bool Covers(const Bounds& screenArea) const;
+    /// Whether its name, hit points or stars lie over those of the other.
+    bool Overlaps(const ShipUIControl& other) const;
     /// The screen's rectangle, in pixels, around its name, bar and stars.
     Bounds ScreenArea() const;
 
