@@ -187,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, PanelButtonDialogs,
                              return fmt::format("{}_{}", std::get<1>(info.param).Name, std::get<0>(info.param).Name);
                          });
 
+class OtherDialogs : public testing::TestWithParam<ScreenShape> {};
+
+/// The ship screens open the day's parts; opened over the main panel, a row of round buttons stands behind it.
+TEST_P(OtherDialogs, TheDailyPartsCloseClearOfThePanelsButtons) {
+    constexpr int ShipId = 1;
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu();
+    PutPopUpsAside(rig);
+    rig.Await(MainClient::Ins->RefreshShop());
+    MenuMgr::Ins->ShowDailyParts(ShipId);
+    ExpectClear(rig, "DailyPartsDialog");
+    rig.Shoot(fmt::format("menu/over_panel_DailyParts_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, OtherDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
+
 class PopUpDialogs : public testing::TestWithParam<ScreenShape> {};
 
 /// A new player's first login brings his sign-ins and offers.

@@ -144,19 +144,31 @@ void DialogDrop::ClearPanelButtons() {
     }
     float roomBelow = RoomBelow();
     float roomLeft = (Layer->Size().x - Frame->Size().x) / 2 - Margin + Frame->AnchoredPosition().x;
-    for (const Bounds& button : ShownButtons(*Panel, *Layer)) {
-        const Bounds at = SettledIn(*Frame, *Layer, *close);
-        if (at.Intersection(button).IsEmpty()) {
-            continue;
+    const std::vector<Bounds> buttons = ShownButtons(*Panel, *Layer);
+    // A move past one button may land on its neighbour in the row, which the next round clears; each round moves the
+    // frame down or left only, so a few of them settle it or use up the room.
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        bool hasMoved = false;
+        for (const Bounds& button : buttons) {
+            const Bounds at = SettledIn(*Frame, *Layer, *close);
+            if (at.Intersection(button).IsEmpty()) {
+                continue;
+            }
+            const float down = at.Max.y - button.Min.y + Gap;
+            const float aside = at.Max.x - button.Min.x + Gap;
+            if (down <= roomBelow) {
+                MoveBy({0, -down});
+                roomBelow -= down;
+                hasMoved = true;
+            } else if (aside <= roomLeft) {
+                MoveBy({-aside, 0});
+                roomLeft -= aside;
+                hasMoved = true;
+            }
         }
-        const float down = at.Max.y - button.Min.y + Gap;
-        const float aside = at.Max.x - button.Min.x + Gap;
-        if (down <= roomBelow) {
-            MoveBy({0, -down});
-            roomBelow -= down;
-        } else if (aside <= roomLeft) {
-            MoveBy({-aside, 0});
-            roomLeft -= aside;
+        if (!hasMoved) {
+            return;
         }
     }
 }
