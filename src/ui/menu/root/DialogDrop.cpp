@@ -3,6 +3,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
+#include "platform/local/SystemPanel.h"
 
 #include <algorithm>
 #include <ranges>
@@ -98,6 +99,7 @@ void DialogDrop::OnAfterFrame() {
         return;
     }
     KeepTopWhereItWas();
+    FollowThePage();
     ClearPanelButtons();
 }
 
@@ -139,7 +141,7 @@ void DialogDrop::ClearPanelButtons() {
     // Between the close button and the button that it clears, so that a finger's edge finds the right one.
     constexpr float Gap = 16;
     const Ref<Rect> close = CloseOf(*Frame);
-    if (!close || !Panel || !Panel->ActiveInScene() || IsCovered) {
+    if (!close || !Panel || !Panel->ActiveInScene() || Covers > 0) {
         return;
     }
     float roomBelow = RoomBelow();
@@ -179,18 +181,41 @@ void DialogDrop::MoveBy(Vec2 offset) {
 }
 
 void DialogDrop::Cover() {
-    if (Frame && !IsCovered) {
+    if (Frame && Covers == 0) {
         Frame->SetAnchoredPosition(Frame->AnchoredPosition() - Cleared + Vec2(0, Slack));
     }
-    IsCovered = true;
+    ++Covers;
 }
 
 void DialogDrop::Uncover() {
     // At once back where it stood, so that a tap that follows lands where it aims.
-    if (Frame && IsCovered) {
+    if (Frame && Covers == 1) {
         Frame->SetAnchoredPosition(Frame->AnchoredPosition() + Cleared - Vec2(0, Slack));
     }
-    IsCovered = false;
+    Covers = std::max(0, Covers - 1);
+}
+
+void DialogDrop::FollowThePage() {
+    const bool isUnderPage = SystemPanel::IsAnyOpen();
+    if (isUnderPage == IsUnderPage) {
+        return;
+    }
+    IsUnderPage = isUnderPage;
+    // Its close button hides as under a dialog in front: standing up, it might lie on a button of the panel.
+    if (isUnderPage) {
+        const Ref<Rect> close = CloseOf(*Frame);
+        HiddenOwnClose = close ? close->GetNode() : nullptr;
+        if (HiddenOwnClose) {
+            HiddenOwnClose->SetActive(false);
+        }
+        Cover();
+    } else {
+        if (HiddenOwnClose) {
+            HiddenOwnClose->SetActive(true);
+        }
+        HiddenOwnClose = nullptr;
+        Uncover();
+    }
 }
 
 void DialogDrop::HideCloseBehind() {
