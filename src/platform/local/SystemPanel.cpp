@@ -42,7 +42,8 @@ Ref<SystemPanel> SystemPanel::Show(const PanelRequest& request, Answer onAnswer)
 }
 
 bool SystemPanel::IsAnyOpen() {
-    std::erase(openPanels, Ref<SystemPanel>());
+    // One that has answered goes at the end of the frame, and hears the back key no more.
+    std::erase_if(openPanels, [](const Ref<SystemPanel>& panel) { return !panel || panel->GetNode()->IsDoomed(); });
     return !openPanels.empty();
 }
 

@@ -187,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, PanelButtonDialogs,
                              return fmt::format("{}_{}", std::get<1>(info.param).Name, std::get<0>(info.param).Name);
                          });
 
+class OtherDialogs : public testing::TestWithParam<ScreenShape> {};
+
+/// The ship screens open the day's parts; opened over the main panel, a row of round buttons stands behind it.
+TEST_P(OtherDialogs, TheDailyPartsCloseClearOfThePanelsButtons) {
+    constexpr int ShipId = 1;
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu();
+    PutPopUpsAside(rig);
+    rig.Await(MainClient::Ins->RefreshShop());
+    MenuMgr::Ins->ShowDailyParts(ShipId);
+    ExpectClear(rig, "DailyPartsDialog");
+    rig.Shoot(fmt::format("menu/over_panel_DailyParts_{}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, OtherDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
+
 class PopUpDialogs : public testing::TestWithParam<ScreenShape> {};
 
 /// A new player's first login brings his sign-ins and offers.
@@ -241,6 +257,8 @@ struct Stack {
     const char* Behind;
     std::vector<const char*> FrontTaps;
     const char* Front;
+    /// The front one's frame: a page of the phone's names it otherwise.
+    const char* FrontFrame = "Bg";
 };
 
 void PrintTo(const Stack& stack, std::ostream* out) {
@@ -254,14 +272,15 @@ Ref<Node> RibbonOf(const GameRig& rig, const std::string& dialog) {
 }
 
 /// Whether the ribbon of the dialog behind lies clear of the front dialog's frame and of its ribbon.
-testing::AssertionResult TitleBehindInView(const GameRig& rig, const std::string& behind, const std::string& front) {
+testing::AssertionResult TitleBehindInView(const GameRig& rig, const std::string& behind, const std::string& front,
+                                           const std::string& frontFrame) {
     const Ref<Node> ribbon = RibbonOf(rig, behind);
     if (!ribbon) {
         return testing::AssertionFailure() << behind << " shows no title";
     }
     // Half a pixel either way is rounding.
     const Bounds title = OnScreen(ribbon).Inset({Vec2(0.5F), Vec2(0.5F)});
-    std::vector<Ref<Node>> covering = rig.FindAll(front + "/Bg");
+    std::vector<Ref<Node>> covering = rig.FindAll(front + "/" + frontFrame);
     if (const Ref<Node> frontRibbon = RibbonOf(rig, front)) {
         covering.push_back(frontRibbon);
     }
@@ -283,6 +302,7 @@ const std::vector<Stack> Stacks{
     {"AdvertVipOffer", {"MainPanel/AdGem"}, "MainAdDialog", {"MainAdDialog/BpBg"}, "BattlePassVipPanel"},
     {"Subscription", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/SubscribeBadge"}, "SubscribeDialog"},
     {"ChatSettings", {"ChatBtn"}, "ChatDialog", {"ChatDialog/ChatSetting"}, "ChatInfoSettingDialog"},
+    {"Feedback", {"SettingBtn"}, "SettingPanel", {"AccountTab", "SettingPanel/Feedback"}, "SystemPanel", "Panel"},
     {"Countries", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn", "EditCountry"}, "ModifyInfoPanel"},
 };
 
@@ -303,12 +323,16 @@ TEST_P(StackedDialogs, KeepTheTitleBehindInView) {
     for (const char* tap : stack.FrontTaps) {
         rig.Tap(tap);
     }
-    rig.WaitFor(std::string(stack.Front) + "/Bg");
+    const std::string frontFrame = std::string(stack.Front) + "/" + stack.FrontFrame;
+    rig.WaitFor(frontFrame);
     rig.RunFor(1);
-    EXPECT_TRUE(TitleBehindInView(rig, stack.Behind, stack.Front));
-    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Front) + "/Bg"));
+    EXPECT_TRUE(TitleBehindInView(rig, stack.Behind, stack.Front, stack.FrontFrame));
+    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, frontFrame));
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Behind) + "/Bg"));
-    EXPECT_FALSE(rig.IsShown(std::string(stack.Behind) + "/Close"));
+    // Two close buttons would stand side by side; a page of the phone's has none.
+    if (rig.IsShown(std::string(stack.Front) + "/Close")) {
+        EXPECT_FALSE(rig.IsShown(std::string(stack.Behind) + "/Close"));
+    }
     rig.Shoot(fmt::format("menu/stacked_{}_{}", stack.Name, shape.Name));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
+#include "platform/local/SystemPanel.h"
 
 #include <algorithm>
 #include <ranges>
@@ -98,6 +99,7 @@ void DialogDrop::OnAfterFrame() {
         return;
     }
     KeepTopWhereItWas();
+    FollowThePage();
     ClearPanelButtons();
 }
 
@@ -139,24 +141,36 @@ void DialogDrop::ClearPanelButtons() {
     // Between the close button and the button that it clears, so that a finger's edge finds the right one.
     constexpr float Gap = 16;
     const Ref<Rect> close = CloseOf(*Frame);
-    if (!close || !Panel || !Panel->ActiveInScene() || IsCovered) {
+    if (!close || !Panel || !Panel->ActiveInScene() || Covers > 0) {
         return;
     }
     float roomBelow = RoomBelow();
     float roomLeft = (Layer->Size().x - Frame->Size().x) / 2 - Margin + Frame->AnchoredPosition().x;
-    for (const Bounds& button : ShownButtons(*Panel, *Layer)) {
-        const Bounds at = SettledIn(*Frame, *Layer, *close);
-        if (at.Intersection(button).IsEmpty()) {
-            continue;
+    const std::vector<Bounds> buttons = ShownButtons(*Panel, *Layer);
+    // A move past one button may land on its neighbour in the row, which the next round clears; each round moves the
+    // frame down or left only, so a few of them settle it or use up the room.
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        bool hasMoved = false;
+        for (const Bounds& button : buttons) {
+            const Bounds at = SettledIn(*Frame, *Layer, *close);
+            if (at.Intersection(button).IsEmpty()) {
+                continue;
+            }
+            const float down = at.Max.y - button.Min.y + Gap;
+            const float aside = at.Max.x - button.Min.x + Gap;
+            if (down <= roomBelow) {
+                MoveBy({0, -down});
+                roomBelow -= down;
+                hasMoved = true;
+            } else if (aside <= roomLeft) {
+                MoveBy({-aside, 0});
+                roomLeft -= aside;
+                hasMoved = true;
+            }
         }
-        const float down = at.Max.y - button.Min.y + Gap;
-        const float aside = at.Max.x - button.Min.x + Gap;
-        if (down <= roomBelow) {
-            MoveBy({0, -down});
-            roomBelow -= down;
-        } else if (aside <= roomLeft) {
-            MoveBy({-aside, 0});
-            roomLeft -= aside;
+        if (!hasMoved) {
+            return;
         }
     }
 }
@@ -167,18 +181,41 @@ void DialogDrop::MoveBy(Vec2 offset) {
 }
 
 void DialogDrop::Cover() {
-    if (Frame && !IsCovered) {
+    if (Frame && Covers == 0) {
         Frame->SetAnchoredPosition(Frame->AnchoredPosition() - Cleared + Vec2(0, Slack));
     }
-    IsCovered = true;
+    ++Covers;
 }
 
 void DialogDrop::Uncover() {
     // At once back where it stood, so that a tap that follows lands where it aims.
-    if (Frame && IsCovered) {
+    if (Frame && Covers == 1) {
         Frame->SetAnchoredPosition(Frame->AnchoredPosition() + Cleared - Vec2(0, Slack));
     }
-    IsCovered = false;
+    Covers = std::max(0, Covers - 1);
+}
+
+void DialogDrop::FollowThePage() {
+    const bool isUnderPage = SystemPanel::IsAnyOpen();
+    if (isUnderPage == IsUnderPage) {
+        return;
+    }
+    IsUnderPage = isUnderPage;
+    // Its close button hides as under a dialog in front: standing up, it might lie on a button of the panel.
+    if (isUnderPage) {
+        const Ref<Rect> close = CloseOf(*Frame);
+        HiddenOwnClose = close ? close->GetNode() : nullptr;
+        if (HiddenOwnClose) {
+            HiddenOwnClose->SetActive(false);
+        }
+        Cover();
+    } else {
+        if (HiddenOwnClose) {
+            HiddenOwnClose->SetActive(true);
+        }
+        HiddenOwnClose = nullptr;
+        Uncover();
+    }
 }
 
 void DialogDrop::HideCloseBehind() {

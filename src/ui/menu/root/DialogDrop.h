@@ -18,7 +18,8 @@ class Rect;
 /// show a button later, an offer fetched after the login.
 ///
 /// While another dialog stands in front of it, its close button is hidden, so it stands back up as high as its title
-/// allows, giving the front one room to keep this one's title in view.
+/// allows, giving the front one room to keep this one's title in view; and so it does while a page of the phone's
+/// stands over the game, which stands in the middle of the screen.
 class DialogDrop : public Component {
 public:
     /// Lowers that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
@@ -50,6 +51,8 @@ private:
     /// shown buttons.
     void ClearPanelButtons();
     void MoveBy(Vec2 offset);
+    /// Stands up while a page of the phone's is open, and back down once it has gone.
+    void FollowThePage();
 
     Ref<Rect> Frame;
     Ref<Rect> Layer;
@@ -58,7 +61,9 @@ private:
     float TopBar = 0;
     Ref<Node> Panel;
     bool IsPlaced = false;
-    bool IsCovered = false;
+    /// How many stand in front of it: dialogs, and a page of the phone's.
+    int Covers = 0;
+    bool IsUnderPage = false;
     /// How far the frame stands below where its title would still clear the top bar.
     float Slack = 0;
     float PlacedHeight = 0;
@@ -68,4 +73,6 @@ private:
     Ref<DialogDrop> CoveredDrop;
     /// The close button of the dialog behind, hidden while this one stands in front of it.
     Ref<Node> HiddenClose;
+    /// Its own close button, hidden while a page of the phone's stands over it.
+    Ref<Node> HiddenOwnClose;
 };
