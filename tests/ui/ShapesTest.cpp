@@ -121,6 +121,8 @@ TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
     rig.Tap("CheckBox");
     rig.Tap("Vexu");
     Look("account");
+    const Bounds ribbon = OnScreen(rig.WaitFor("SystemPanel/Ribbon"));
+    EXPECT_TRUE(ribbon.Intersection(OnScreen(rig.WaitFor("Login2/Logo"))).IsEmpty()) << Describe(ribbon);
     rig.TypeInto("SystemPanel/Field", "Ishmael");
     rig.Tap("SystemPanel/Confirm");
     rig.WaitForScene("menu1");
