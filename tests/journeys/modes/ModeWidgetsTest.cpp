@@ -233,7 +233,9 @@ TEST_F(ModeWidgets, TheEscortShowsTheWayAndTheSpeed) {
         EXPECT_EQ(rig.IsShown("NumBg"), state.Inside == 1);
         EXPECT_EQ(rig.IsShown("AddTime"), state.Stage == 0);
         EXPECT_TRUE(rig.ShowsText(state.Banner)) << state.Banner;
-        EXPECT_THAT(LabelsDrawnIn(OnScreen(rig.WaitFor("TipsBg"))), testing::IsEmpty()) << state.Banner;
+        const Bounds banner = OnScreen(rig.WaitFor("TipsBg"));
+        EXPECT_THAT(LabelsDrawnIn(banner), testing::IsEmpty()) << state.Banner;
+        EXPECT_TRUE(banner.Intersection(OwnShipOnScreen()).IsEmpty()) << state.Banner;
         rig.Shoot(fmt::format("modes/escort_{}", index++));
     }
     EXPECT_EQ(rig.TextOf("HuSong/Time"), "10:05");
@@ -258,7 +260,9 @@ TEST_F(ModeWidgets, ARaiderSeesTheDriftAsGoodNews) {
     Look({60, 0, -250}, 190);
     EXPECT_EQ(rig.WaitFor("FootholdCue/Bg")->Get<Image>()->GetColor(), GameConfig::BlueColor);
     EXPECT_EQ(rig.WaitFor("TipsText")->Get<Graphic>()->GetColor(), GameConfig::BlueColor);
-    EXPECT_THAT(LabelsDrawnIn(OnScreen(rig.WaitFor("TipsBg"))), testing::IsEmpty());
+    const Bounds banner = OnScreen(rig.WaitFor("TipsBg"));
+    EXPECT_THAT(LabelsDrawnIn(banner), testing::IsEmpty());
+    EXPECT_TRUE(banner.Intersection(OwnShipOnScreen()).IsEmpty());
     rig.Shoot("modes/raider_drift");
 }
 

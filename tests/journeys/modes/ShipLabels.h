@@ -2,6 +2,7 @@
 
 #include "battle/flow/PVPMgr.h"
 #include "battle/ship/ShipControl.h"
+#include "engine/render/Camera.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/Rig.h"
 #include "ui/battle/ships/ShipUIControl.h"
@@ -35,4 +36,15 @@ inline std::vector<std::string> LabelsOverTheKillFeed(const Rig& rig) {
         }
     }
     return found;
+}
+
+/// Roughly where the own ship is drawn, in pixels: from its waterline up to its masthead, and a quarter of that height
+/// to each side, which is about as wide as a hull seen from the camera behind it.
+inline Bounds OwnShipOnScreen() {
+    const ShipControl& ship = *PVPMgr::Ins->MyShipControl;
+    const Camera& camera = *Camera::Main();
+    const Vec2 waterline = Vec2(camera.WorldToScreen(ship.GetNode()->Position()));
+    const Vec2 masthead = Vec2(camera.WorldToScreen(ship.Nodes.ShipTopPoint->Position()));
+    const float halfWidth = std::abs(masthead.y - waterline.y) / 4;
+    return {glm::min(waterline, masthead) - Vec2(halfWidth, 0), glm::max(waterline, masthead) + Vec2(halfWidth, 0)};
 }
