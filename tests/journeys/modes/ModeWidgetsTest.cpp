@@ -11,6 +11,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "server/battle/BattleServer.h"
 #include "server/battle/Room.h"
 #include "tests/journeys/modes/ShipLabels.h"
@@ -352,6 +353,33 @@ TEST_P(ModeEnd, LeadsToTheGameOverSteps) {
     rig.RunUntil([] { return BattleUI::Ins->GameOverUI->Active(); });
     EXPECT_NEAR(Time::Now() - end, seconds, 0.1f);
     EXPECT_FALSE(BattleUI::Ins->BaseUI->Active() || BattleUI::Ins->ControlUI->Active());
+}
+
+TEST_F(ModeWidgets, TheEchoOfTheDecidingScoreIsGoneBeforeItOutgrowsItsBar) {
+    rig.EnterBattle(ModeNumber::Stronghold);
+    rig.RunFor(20);
+    Finish(Battle::MyTeam());
+    rig.RunUntil(Battle::IsOver);
+    // Faint enough that nothing of it reads where the bar's edge or the medal would cut it; the text's box also runs a
+    // little above and below its letters.
+    constexpr float Unseen = 0.08f;
+    bool isEchoed = false;
+    for (float waited = 0; waited < 4.5f && rig.IsShown("Stronghold/self"); waited += 0.05f) {
+        const Bounds bar = OnScreen(rig.WaitFor("Stronghold/self"));
+        const Bounds medal = OnScreen(rig.WaitFor("Stronghold/Medal"));
+        for (const Ref<Node>& copy : rig.FindAll("Stronghold/self/Text")) {
+            const Text& echo = *copy->Get<Text>();
+            if (echo.Outline > 0 || echo.Alpha() <= Unseen) {
+                continue;
+            }
+            isEchoed = true;
+            const Bounds drawn = OnScreen(copy);
+            EXPECT_EQ(drawn.Intersection(bar).Size(), drawn.Size()) << "out of its bar at alpha " << echo.Alpha();
+            EXPECT_TRUE(drawn.Intersection(medal).IsEmpty()) << "under the medal at alpha " << echo.Alpha();
+        }
+        rig.RunFor(0.05f);
+    }
+    EXPECT_TRUE(isEchoed);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, ModeEnd,

@@ -19,14 +19,18 @@ constexpr float EchoTime = 0.8f;
 
 /// The echo swells behind the number, faint from the start, so that it reads as a ripple and not as a second score.
 constexpr float EchoAlpha = 0.45f;
+/// The echo fades fast and swells slowly at first, so that it has all but gone before it outgrows its bar or reaches
+/// under the medal: a faint copy cut off by their edges looks broken.
+constexpr Ease EchoFade = Ease::OutCubic;
+constexpr Ease EchoSwell = Ease::InQuad;
 
 void Echo(const Text& number) {
     const Ref<Text> echo = number.GetNode()->Instantiate<Text>(number.GetNode()->Parent());
     echo->GetNode()->SetSiblingIndex(number.GetNode()->SiblingIndex());
     echo->Outline = 0;
     echo->SetAlpha(EchoAlpha);
-    UiTween::Fade(echo, 0, EchoTime);
-    Tween::Scale(echo->GetNode(), 2, EchoTime);
+    UiTween::Fade(echo, 0, EchoTime).SetEase(EchoFade);
+    Tween::Scale(echo->GetNode(), 2, EchoTime).SetEase(EchoSwell);
 }
 
 } // namespace
