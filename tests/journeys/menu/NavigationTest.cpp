@@ -159,6 +159,46 @@ TEST(MenuCurrency, RewardsFlyToTheBarAndHoldTheMenuUntilTheLastIsCounted) {
     EXPECT_EQ(menu.MainCanvas->ChildCount(), layers);
 }
 
+/// A count whose coins are still flying when the same number is written at once, as a claim or a purchase does.
+struct BarRace {
+    const char* Name;
+    MenuMgr::CurrencyKind Kind;
+    int CountedGain;
+    int WrittenGain; ///< after the count began, while its coins fly
+};
+
+TEST(MenuCurrency, ANumberWrittenWhileAnOlderCountStillRunsIsWhereTheBarEnds) {
+    const BarRace races[] = {
+        {"gold granted and written at once", MenuMgr::GoldKind, 200, 40},
+        {"gold paid for", MenuMgr::GoldKind, 200, -80},
+        {"gems granted and written at once", MenuMgr::GemKind, 50, 3},
+    };
+    GameRig rig;
+    MenuMgr& menu = EnterSettledMenu(rig);
+    MyPlayer& player = *GameData::MyPlayerInfo;
+    const Ref<Node> from = Scenes::Find("FightBtn");
+    for (const BarRace& race : races) {
+        const bool gold = race.Kind == MenuMgr::GoldKind;
+        const auto grant = [&](int gain) {
+            if (gold) {
+                player.gold += gain;
+            } else {
+                player.gem += gain;
+            }
+        };
+        grant(race.CountedGain);
+        gold ? menu.AnimationGetGold(from, false) : menu.AnimationGetDiamond(from, 0, false);
+        rig.RunFor(0.3f);
+        grant(race.WrittenGain);
+        gold ? menu.SetGold(player.gold, true) : menu.SetGem(player.gem, true);
+        rig.RunUntil([&] { return !menu.IsCounting(race.Kind); }, 5);
+        rig.RunFor(0.5f);
+        const std::string held = std::to_string(gold ? player.gold : player.gem);
+        EXPECT_EQ((gold ? menu.GoldText : menu.GemText)->PlainText(), held) << race.Name;
+        EXPECT_TRUE(menu.CanTouch) << race.Name;
+    }
+}
+
 TEST(MenuCurrency, AShortfallOffersTheShopOnlyOnceThePopUpsAreOver) {
     GameRig rig;
     MenuMgr& menu = EnterSettledMenu(rig);

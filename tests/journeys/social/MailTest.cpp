@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "engine/ui/Text.h"
 #include "net/MainClient.h"
 #include "server/LocalServer.h"
 #include "server/records/FriendRecords.h"
@@ -31,6 +32,30 @@ Shared<MyMail> AddMail(int64_t id, std::string title, std::vector<Msg::MailRewar
     mail->sendAt = DateTime::Now() - Duration::FromDays(ageInDays);
     GameData::Mails[id] = mail;
     return mail;
+}
+
+/// Three of the seeded players are friends, and each has sent his daily gold as a friend mail.
+std::vector<int64_t> SendFriendsGold(GameRig& rig, int each) {
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    Server::WorldRecords& records = rig.TheServer().Records();
+    std::vector<int64_t> mails;
+    for (const auto& [id, account] : rig.TheServer().Players().All()) {
+        if (!account.seeded() || mails.size() == 3) {
+            continue;
+        }
+        Server::FriendRecords::Befriend(records, me, id);
+        Server::StoredMail gift;
+        gift.set_title("[[friend_gold_mail_title]]");
+        gift.set_content("[[friend_gold_mail_content]]");
+        gift.set_sender(id);
+        gift.set_sender_name(account.player().name());
+        gift.add_rewards()->set_rewardtype(Msg::Gold);
+        gift.mutable_rewards(0)->set_num(each);
+        mails.push_back(Server::MailRecords::Deliver(records, me, gift, true).id());
+    }
+    rig.Await(MainClient::Ins->GetFriendsList(""));
+    rig.Await(MainClient::Ins->FriendMailRecords());
+    return mails;
 }
 
 } // namespace
@@ -121,4 +146,37 @@ TEST(Mail, AFriendsGoldIsReceivedAndSentBackOnce) {
     ASSERT_NE(theirs, nullptr);
     EXPECT_EQ(theirs->friend_mails_size(), 1);
     EXPECT_TRUE(GameData::MyFriends.at(giver)->isSendedGold);
+}
+
+// The rest, taken at once while the first gift's coins are still flying, is written at once; the first gift's count
+// then ends on the whole balance, and a part bought next costs its price.
+TEST(Mail, TakingTheRestWhileOneGiftStillFliesLeavesTheBarOnTheBalance) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    constexpr int Each = 20;
+    const std::vector<int64_t> mails = SendFriendsGold(rig, Each);
+    ASSERT_EQ(mails.size(), 3U);
+    const std::int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap("MailBtn");
+    rig.WaitFor("MailPanel");
+    rig.Tap("FriendTab");
+    rig.Tap(rig.WaitFor(fmt::format("MailPanel/Mail{}", mails.front())));
+    rig.Tap("ReceiveBtn");
+    rig.RunUntil([&] { return !GameData::FriendMails.contains(mails.front()); });
+    rig.Tap("ReceiveAllBtn");
+    rig.RunUntil([] { return GameData::FriendMails.empty(); });
+    AwaitBarCounts(rig);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), gold + 3 * Each);
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(gold + 3 * Each));
+
+    rig.Tap("MailPanel/Close");
+    rig.RunUntil([&] { return !rig.IsShown("MailPanel"); });
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    const int price = GameData::ShopPiceList.front()->price();
+    rig.Tap(rig.ScrollTo("PartsItem/Btn"));
+    rig.RunUntil([&] { return rig.StoredAccount().player().gold() == gold + 3 * Each - price; });
+    rig.RunFor(0.5f);
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(gold + 3 * Each - price));
 }

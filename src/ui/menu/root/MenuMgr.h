@@ -442,6 +442,9 @@ private:
 
     void CountUp(const Ref<Node>& from, CurrencyKind kind, int64_t target, bool toC);
     void EndCount(CurrencyKind kind);
+    /// A number written at once is newer than the one that a count of its kind still runs to, so that count stops
+    /// where it is instead of writing an older number over it.
+    void StopCounts(CurrencyKind kind);
     void FlyIcons(const Ref<Node>& from, int num, int type, bool toC);
     void FlyItem(const Ref<Node>& item, int type, float delayTime, bool toC);
 

@@ -69,11 +69,13 @@ void MenuMgr::FillCurrencies() {
 void MenuMgr::SetGem(int gem, bool isChange) {
     ++writes.Gems;
     ShowAmount(*GemText, gem, isChange, SoundMgr::DiamondChange);
+    StopCounts(GemKind);
 }
 
 void MenuMgr::SetGold(int64_t gold, bool isChange) {
     ++writes.Gold;
     ShowAmount(*GoldText, gold, isChange, SoundMgr::GoldChange);
+    StopCounts(GoldKind);
 }
 
 void MenuMgr::SetScore(int score, bool isChange) {
@@ -83,6 +85,7 @@ void MenuMgr::SetScore(int score, bool isChange) {
 void MenuMgr::SetToken(int64_t token, bool isChange) {
     ++writes.Tokens;
     ShowAmount(*TokenText, token, isChange, SoundMgr::DiamondChange);
+    StopCounts(TokenKind);
 }
 
 void MenuMgr::RefreshUnwritten(const BarWrites& before) {

@@ -13,6 +13,8 @@
 #include "ui/common/TopInfoMgr.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 // Times are in beats of GameConfig::AnimationTimeRate seconds, and distances in the units of the world.
@@ -38,6 +40,10 @@ float Beats(float count) {
 
 int64_t Shown(const Text& label) {
     return Parse<int64_t>(label.GetText());
+}
+
+std::string CountId(MenuMgr::CurrencyKind kind) {
+    return fmt::format("BarCount{}", static_cast<int>(kind));
 }
 
 Vec3 PlaceOf(const Ref<Node>& node) {
@@ -134,6 +140,7 @@ void MenuMgr::CountUp(const Ref<Node>& from, CurrencyKind kind, int64_t target, 
         .Wait(Beats(ScatterBeats + HoverBeats + HomeBeats))
         .Then(Tween::Number(this, 0, 1, Beats(steps * CountStepBeats), show))
         .Wait(Beats(CountTailBeats))
+        .SetId(CountId(kind))
         .OnKill(this, [this, kind] { EndCount(kind); });
 }
 
@@ -147,6 +154,12 @@ void MenuMgr::EndCount(CurrencyKind kind) {
     Loading->GetNode()->MoveToFront();
     CanTouch = true;
     TopPanel->SetActive(NeedShowTop());
+}
+
+void MenuMgr::StopCounts(CurrencyKind kind) {
+    if (IsCounting(kind)) {
+        Tween::KillId(CountId(kind));
+    }
 }
 
 void MenuMgr::AnimationAdd(const Ref<Node>& fromT, int num, int type) {
