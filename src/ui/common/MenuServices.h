@@ -49,7 +49,7 @@ public:
     virtual void SetGold(std::int64_t gold, bool isChange) = 0;
     virtual void SetToken(std::int64_t token, bool isChange) = 0;
     virtual TopBarWrites Writes() const = 0;
-    /// Writes the player's balances into the bar, except those written since `before` and those counting up.
+    /// Writes the player's balances into the bar, except those written or set counting since `before`.
     virtual void RefreshUnwritten(const TopBarWrites& before) = 0;
     /// The way to the shop's tab that sells the currency, or nothing where the shop sells none.
     virtual Callback<> ShopOf(Currency currency) = 0;

@@ -159,19 +159,21 @@ TEST(MenuCurrency, RewardsFlyToTheBarAndHoldTheMenuUntilTheLastIsCounted) {
     EXPECT_EQ(menu.MainCanvas->ChildCount(), layers);
 }
 
-/// A count whose coins are still flying when the same number is written at once, as a claim or a purchase does.
+/// A count whose coins are still flying when the same number changes again, by a claim or a purchase.
 struct BarRace {
     const char* Name;
     MenuMgr::CurrencyKind Kind;
     int CountedGain;
-    int WrittenGain; ///< after the count began, while its coins fly
+    int LaterGain;  ///< after the count began, while its coins fly
+    bool ByRefresh; ///< written by the refresh that follows a purchase, else at once
 };
 
-TEST(MenuCurrency, ANumberWrittenWhileAnOlderCountStillRunsIsWhereTheBarEnds) {
+TEST(MenuCurrency, ABalanceWrittenWhileAnOlderCountStillRunsIsWhereTheBarEnds) {
     const BarRace races[] = {
-        {"gold granted and written at once", MenuMgr::GoldKind, 200, 40},
-        {"gold paid for", MenuMgr::GoldKind, 200, -80},
-        {"gems granted and written at once", MenuMgr::GemKind, 50, 3},
+        {"gold granted and written at once", MenuMgr::GoldKind, 200, 40, false},
+        {"gold paid for and written at once", MenuMgr::GoldKind, 200, -80, false},
+        {"gold paid for and refreshed after the purchase", MenuMgr::GoldKind, 200, -80, true},
+        {"gems granted and written at once", MenuMgr::GemKind, 50, 3, false},
     };
     GameRig rig;
     MenuMgr& menu = EnterSettledMenu(rig);
@@ -189,8 +191,13 @@ TEST(MenuCurrency, ANumberWrittenWhileAnOlderCountStillRunsIsWhereTheBarEnds) {
         grant(race.CountedGain);
         gold ? menu.AnimationGetGold(from, false) : menu.AnimationGetDiamond(from, 0, false);
         rig.RunFor(0.3f);
-        grant(race.WrittenGain);
-        gold ? menu.SetGold(player.gold, true) : menu.SetGem(player.gem, true);
+        const MenuMgr::BarWrites before = menu.Writes();
+        grant(race.LaterGain);
+        if (race.ByRefresh) {
+            menu.RefreshUnwritten(before);
+        } else {
+            gold ? menu.SetGold(player.gold, true) : menu.SetGem(player.gem, true);
+        }
         rig.RunUntil([&] { return !menu.IsCounting(race.Kind); }, 5);
         rig.RunFor(0.5f);
         const std::string held = std::to_string(gold ? player.gold : player.gem);

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
+#include "tests/journeys/menu/BarCounts.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -168,4 +169,26 @@ TEST(Currencies, ATokenPacksBonusPaysOnceTokensBuyDiamondsAndGoldAndARestartKeep
     EXPECT_EQ(after.rmbtoken(), beforeRestart.player().rmbtoken() + Pack().num() + Pack().extra_num());
     EXPECT_EQ(after.gold(), beforeRestart.player().gold());
     EXPECT_EQ(after.gem(), beforeRestart.player().gem());
+}
+
+// The part's price is taken from the balance that the gold brought, not from the number that its count left behind.
+TEST(Currencies, APartBoughtWhileBoughtGoldStillFliesInLeavesTheBarOnTheBalance) {
+    GameRig rig;
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.Tap("GoldTab");
+    rig.RunFor(0.5f);
+    rig.Tap(Offer(rig, "GoldItem", 0)->Find("Btn"));
+    rig.RunUntil([] { return MenuMgr::Ins->IsCounting(MenuMgr::GoldKind); });
+    rig.Tap("PartsTab");
+    const int price = GameData::ShopPiceList.front()->price();
+    const Ref<Node> buy = rig.ScrollTo("PartsItem/Btn");
+    ASSERT_TRUE(MenuMgr::Ins->IsCounting(MenuMgr::GoldKind));
+    const std::int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap(buy);
+    rig.RunUntil([&] { return rig.StoredAccount().player().gold() == gold - price; });
+    AwaitBarCounts(rig);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(gold - price));
 }

@@ -209,8 +209,8 @@ public:
         int Tokens = 0;
     };
     BarWrites Writes() const { return writes; }
-    /// Writes the player's balances into the bar, with their sounds, except those written since `before` and those
-    /// that are counting up.
+    /// Writes the player's balances into the bar, with their sounds, except those written or set counting since
+    /// `before`.
     void RefreshUnwritten(const BarWrites& before);
 
     bool IsVip() const { return mIsVip; }

@@ -88,15 +88,17 @@ void MenuMgr::SetToken(int64_t token, bool isChange) {
     StopCounts(TokenKind);
 }
 
+// A count of an earlier reward that still runs would end on the balance from before the purchase, so the purchase's
+// balance is written over it, and the count stops.
 void MenuMgr::RefreshUnwritten(const BarWrites& before) {
     const MyPlayer& player = *GameData::MyPlayerInfo;
-    if (writes.Gems == before.Gems && !IsCounting(GemKind)) {
+    if (writes.Gems == before.Gems) {
         SetGem(player.gem, true);
     }
-    if (writes.Gold == before.Gold && !IsCounting(GoldKind)) {
+    if (writes.Gold == before.Gold) {
         SetGold(player.gold, true);
     }
-    if (writes.Tokens == before.Tokens && !IsCounting(TokenKind)) {
+    if (writes.Tokens == before.Tokens) {
         SetToken(player.rmbToken, true);
     }
 }
