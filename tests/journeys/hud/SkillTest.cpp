@@ -2,6 +2,7 @@
 #include "battle/captains/PathCaptain.h"
 #include "config/CfgMgr.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "ui/common/TextTipsMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,14 @@ TEST(Skill, AHomingSkillNeedsALockAndASealBarsIt) {
     EXPECT_TRUE(rig.ShowsText("没有锁定目标"));
 
     rig.Place(rig.Enemy(), 0, 120);
-    rig.Own().BeSealed(2);
+    rig.Own().BeSealed(4);
     rig.Step();
     rig.Tap("skill");
-    rig.Shoot("hud/sealed");
     EXPECT_TRUE(rig.ShowsText("现在无法使用"));
+    // The tip floats in the middle of the screen, over the target's distance, until it fades; the seal outlasts it.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; });
+    EXPECT_TRUE(rig.IsShown("Sealed"));
+    rig.Shoot("hud/sealed");
 
     rig.RunUntil([&] { return !rig.IsShown("Sealed"); });
     rig.Tap("skill");
