@@ -3,6 +3,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
 #include "server/battle/Room.h"
@@ -97,6 +98,8 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.WaitFor("TaskBoxPanel");
     EXPECT_TRUE(TaskBoxDialog::Ins->CanOpen);
     rig.RunFor(1);
+    // Its counts read as those of every other chest's contents.
+    EXPECT_TRUE(rig.FindAll("TaskBoxPanel/CardRt1").at(0)->GetBelow<Text>()->PlainText().starts_with("×"));
     rig.Shoot("activities/daily_chest_preview");
     rig.Tap("TaskBoxPanel/Btn");
     rig.TapThroughReveal();
