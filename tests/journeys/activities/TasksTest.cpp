@@ -118,6 +118,13 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     EXPECT_EQ(rig.TextOf("TaskBoxPanel/BtnText"), "确定");
     EXPECT_EQ(PictureOf(rig, "TaskBoxPanel/BoxIcon"), PictureOf(rig, "DailyTaskPanel/Week2/Chest"));
     rig.Shoot("activities/weekly_chest_preview");
+    // The tip's button stands beside the dialog's button, within reach, and opens the tip.
+    rig.Tap("TaskBoxPanel/TipsBtn");
+    rig.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(rig.FindAll("TaskBoxPanel/Tips").at(0)->LocalScale().x, 1);
+    rig.Shoot("activities/weekly_chest_preview_tips");
+    rig.Tap("TaskBoxPanel/Tips");
+    rig.RunFor(0.3f);
     rig.Tap("TaskBoxPanel/Btn");
     rig.RunUntil([] { return !Scenes::Find("TaskBoxPanel"); }, 2);
     EXPECT_FALSE(rig.StoredAccount().tasks().boxes(6));
