@@ -1,5 +1,6 @@
 // Every dialog that a button of the main panel or a pop-up after the login opens keeps its close button off the
-// panel's buttons behind it, so that a tap meant for closing it never opens something else, and fits the window.
+// panel's buttons behind it, so that a tap meant for closing it never opens something else, fits the window, and
+// stands still while nothing on the panel or in front of it changes.
 #include "data/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/files/Content.h"
