@@ -214,6 +214,8 @@ TEST(Subscription, ACancelledPageChangesNothingAndAPaidOneRaisesTheBonusesOfTheS
     EXPECT_EQ(rig.StoredAccount().subscription_ends_at(), 0);
     EXPECT_TRUE(rig.ShowsText("18元"));
     EXPECT_TRUE(rig.ShowsText(Said("subscribe_benefit1")));
+    // The cancel's toast fades before the page opens again, so that it does not show under the page.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
 
     rig.Tap("SubscribeDialog/Buy");
     rig.WaitFor("SystemPanel/Confirm");
