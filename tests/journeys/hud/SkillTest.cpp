@@ -2,6 +2,7 @@
 #include "battle/captains/PathCaptain.h"
 #include "config/CfgMgr.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,8 @@ TEST(Skill, AHomingSkillNeedsALockAndASealBarsIt) {
     rig.Tap("skill");
     rig.Shoot("hud/sealed");
     EXPECT_TRUE(rig.ShowsText("现在无法使用"));
+    // The toast stands in the middle of the screen, where a foe ahead in range is marked.
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "TextTips", {"Target/Locked/Distance"}));
 
     rig.RunUntil([&] { return !rig.IsShown("Sealed"); });
     rig.Tap("skill");
