@@ -2,7 +2,7 @@
 #include "battle/captains/PathCaptain.h"
 #include "config/CfgMgr.h"
 #include "tests/journeys/hud/HudRig.h"
-#include "ui/common/TextTipsMgr.h"
+#include "tests/rig/game/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +62,10 @@ TEST(Skill, AHomingSkillNeedsALockAndASealBarsIt) {
     rig.Own().BeSealed(4);
     rig.Step();
     rig.Tap("skill");
-    EXPECT_TRUE(rig.ShowsText("现在无法使用"));
-    // The tip floats in the middle of the screen, over the target's distance, until it fades; the seal outlasts it.
-    rig.RunUntil([] { return !TextTipsMgr::Ins; });
-    EXPECT_TRUE(rig.IsShown("Sealed"));
     rig.Shoot("hud/sealed");
+    EXPECT_TRUE(rig.ShowsText("现在无法使用"));
+    // The toast stands in the middle of the screen, where a foe ahead in range is marked.
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "TextTips", {"Target/Locked/Distance"}));
 
     rig.RunUntil([&] { return !rig.IsShown("Sealed"); });
     rig.Tap("skill");
