@@ -255,8 +255,8 @@ TEST_P(DisplayShape, AnEmojiStandsAboveItsSendersName) {
     rig.Place(sender, 0, 40);
     Say(sender, QuickChat::EmojiType, 1);
     const Ref<Node> name = sender.Nodes.ShipTopPoint->GetBelow<ShipUIControl>()->GetNode()->FindDeep("Name");
-    for (const float distance : {40.0f, 100.0f, 170.0f, 300.0f}) {
-        rig.Place(sender, 0, distance);
+    for (const float distance : {40.0f, 60.0f, 80.0f, 100.0f, 130.0f, 170.0f, 220.0f, 300.0f}) {
+        rig.Place(sender, -20, distance);
         const Bounds bubble = OnScreen(rig.WaitFor("ShipEmoji/Bubble"));
         EXPECT_TRUE(bubble.Intersection(OnScreen(name)).IsEmpty()) << "at " << distance;
     }
