@@ -59,7 +59,7 @@ TEST(Skill, AHomingSkillNeedsALockAndASealBarsIt) {
     EXPECT_TRUE(rig.ShowsText("没有锁定目标"));
 
     rig.Place(rig.Enemy(), 0, 120);
-    rig.Own().BeSealed(2);
+    rig.Own().BeSealed(4);
     rig.Step();
     rig.Tap("skill");
     rig.Shoot("hud/sealed");
