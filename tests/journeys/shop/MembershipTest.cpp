@@ -225,6 +225,9 @@ TEST(Subscription, ACancelledPageChangesNothingAndAPaidOneRaisesTheBonusesOfTheS
     EXPECT_GT(GameData::SubscribeEndTime, DateTime::Now());
     EXPECT_TRUE(rig.ShowsText(Said("crew_manage")));
     EXPECT_TRUE(rig.ShowsText(Said("subscribe_effecting")));
+    EXPECT_TRUE(rig.ShowsText(Said("charge_sucess")));
+    // The toast stands in the middle of the screen, over the description, until it fades.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("payments/subscription_running");
 
     // While it runs, the button manages it, with nothing to pay.
