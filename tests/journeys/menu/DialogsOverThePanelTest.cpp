@@ -26,9 +26,28 @@ std::string Describe(const Bounds& bounds) {
     return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
 }
 
+/// Where a button is drawn, with what hangs over its edges, such as a widget's countdown.
+Bounds WithWhatHangsOn(const Ref<Node>& button) {
+    Bounds drawn = OnScreen(button);
+    for (const Ref<Node>& child : button->Children()) {
+        if (Rig::IsShown(child) && child->Get<Rect>()) {
+            const Bounds part = OnScreen(child);
+            drawn = {glm::min(drawn.Min, part.Min), glm::max(drawn.Max, part.Max)};
+        }
+    }
+    return drawn;
+}
+
+/// A widget of the row of offers, whose countdown hangs below its edge.
+bool IsOffer(const Ref<Node>& button) {
+    return button->Parent() && button->Parent()->Name() == "TopPanel";
+}
+
 /// Whether the dialog's close button covers none of the main panel's shown buttons, its round buttons, its
-/// widgets and its cards alike.
+/// widgets and its cards alike, and leaves a gap that shows beside an offer's countdown.
 testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::string& dialog) {
+    // In pixels: a close button nearer than this seems to touch the countdown.
+    constexpr float VisibleGap = 3;
     std::vector<Ref<Node>> closes = rig.FindAll(dialog + "/Close");
     if (closes.empty()) {
         closes = rig.FindAll(dialog + "/CloseBtn");
@@ -46,6 +65,11 @@ testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::stri
         if (!close.Intersection(drawn).IsEmpty()) {
             return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies over "
                                                << behind->Path() << " at " << Describe(drawn);
+        }
+        const Bounds hung = WithWhatHangsOn(behind);
+        if (IsOffer(behind) && !close.Outset({Vec2(VisibleGap), Vec2(VisibleGap)}).Intersection(hung).IsEmpty()) {
+            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " touches "
+                                               << behind->Path() << " or its countdown, at " << Describe(hung);
         }
     }
     return testing::AssertionSuccess();

@@ -50,17 +50,31 @@ Bounds SettledIn(const Rect& frame, Vec2 framePosition, const Rect& layer, const
     return {local.Min + offset, local.Max + offset};
 }
 
+/// Where a button lies in the layer, with what hangs over its edges, such as a widget's countdown half below it.
+Bounds WithWhatHangsOn(const Rect& button, const Rect& layer) {
+    Bounds reach = button.BoundsIn(layer);
+    for (const Ref<Node>& child : button.GetNode()->Children()) {
+        const Ref<Rect> rect = child->ActiveInScene() ? child->Get<Rect>() : nullptr;
+        if (rect) {
+            const Bounds part = rect->BoundsIn(layer);
+            reach = {glm::min(reach.Min, part.Min), glm::max(reach.Max, part.Max)};
+        }
+    }
+    return reach;
+}
+
 /// The shown buttons of a panel, in the layer, from the top down: a drop past one can only bring the close button onto
 /// one further down.
-std::vector<Bounds> ShownButtons(const Node& panel, const Rect& layer) {
-    std::vector<Bounds> shown;
+std::vector<DialogDrop::PanelButton> ShownButtons(const Node& panel, const Rect& layer) {
+    std::vector<DialogDrop::PanelButton> shown;
     for (const Ref<Button>& button : panel.GetAllBelow<Button>()) {
         const Ref<Rect> rect = button->GetNode()->ActiveInScene() ? button->GetNode()->Get<Rect>() : nullptr;
         if (rect) {
-            shown.push_back(rect->BoundsIn(layer));
+            shown.push_back({.Own = rect->BoundsIn(layer), .Reach = WithWhatHangsOn(*rect, layer)});
         }
     }
-    std::ranges::sort(shown, std::ranges::greater{}, [](const Bounds& bounds) { return bounds.Max.y; });
+    std::ranges::sort(shown, std::ranges::greater{},
+                      [](const DialogDrop::PanelButton& button) { return button.Own.Max.y; });
     return shown;
 }
 
@@ -169,9 +183,11 @@ float DialogDrop::RoomLeft(Vec2 at) const {
     return (Layer->Size().x - Frame->Size().x) / 2 - Margin + at.x;
 }
 
-Vec2 DialogDrop::ClearOf(const std::vector<Bounds>& buttons, Vec2 from) const {
+Vec2 DialogDrop::ClearOf(const std::vector<PanelButton>& buttons, Vec2 from) const {
     // Between the close button and the button that it clears, so that a finger's edge finds the right one.
     constexpr float Gap = 16;
+    // Nearer than this to what hangs below a button, the close button seems to touch it.
+    constexpr float Clearance = Gap / 2;
     const Ref<Rect> close = CloseOf(*Frame);
     if (!close) {
         return from;
@@ -184,20 +200,31 @@ Vec2 DialogDrop::ClearOf(const std::vector<Bounds>& buttons, Vec2 from) const {
     constexpr int Rounds = 4;
     for (int round = 0; round < Rounds; ++round) {
         bool hasMoved = false;
-        for (const Bounds& button : buttons) {
+        for (const PanelButton& button : buttons) {
             const Bounds closeAt = SettledIn(*Frame, at, *Layer, *close);
-            if (closeAt.Intersection(button).IsEmpty()) {
+            if (!closeAt.Intersection(button.Own).IsEmpty()) {
+                const float down = closeAt.Max.y - button.Own.Min.y + Gap;
+                const float aside = closeAt.Max.x - button.Own.Min.x + Gap;
+                if (down <= roomBelow) {
+                    at.y -= down;
+                    roomBelow -= down;
+                    hasMoved = true;
+                } else if (aside <= roomLeft) {
+                    at.x -= aside;
+                    roomLeft -= aside;
+                    hasMoved = true;
+                }
                 continue;
             }
-            const float down = closeAt.Max.y - button.Min.y + Gap;
-            const float aside = closeAt.Max.x - button.Min.x + Gap;
-            if (down <= roomBelow) {
+            // Below the button, it moves only down off what hangs below it: a move aside, by a whole button, would
+            // bring it onto the next one in the row.
+            const bool isBelow = closeAt.Max.y <= button.Own.Min.y;
+            const Bounds around = closeAt.Outset({Vec2(Clearance), Vec2(Clearance)});
+            const bool touches = isBelow && !around.Intersection(button.Reach).IsEmpty();
+            const float down = closeAt.Max.y - button.Reach.Min.y + Gap;
+            if (touches && down <= roomBelow) {
                 at.y -= down;
                 roomBelow -= down;
-                hasMoved = true;
-            } else if (aside <= roomLeft) {
-                at.x -= aside;
-                roomLeft -= aside;
                 hasMoved = true;
             }
         }

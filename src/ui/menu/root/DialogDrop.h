@@ -18,7 +18,8 @@ class Rect;
 ///
 /// Over a panel of buttons, such as the main panel, the frame moves on until its close button lies on none of them,
 /// where a tap meant for closing would open something else: lower, past the row of round buttons, or where the screen
-/// has no room below, aside, past a widget of the side column.
+/// has no room below, aside, past a widget of the side column. Where the room below allows, it also moves down off
+/// what hangs below a button's edge, such as a widget's countdown, with a gap that shows.
 ///
 /// While another dialog stands in front of it, its close button is hidden, so it stands back up as high as its title
 /// allows, giving the front one room to keep this one's title in view; and so it does while a page of the phone's
@@ -29,6 +30,14 @@ class Rect;
 /// login moves it once, and nothing else does.
 class DialogDrop : public Component {
 public:
+    /// A button of the panel in the layer: itself, and with what hangs over its edges, such as a widget's countdown.
+    struct PanelButton {
+        Bounds Own;
+        Bounds Reach;
+
+        bool operator==(const PanelButton&) const = default;
+    };
+
     /// Lowers that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
     /// high as given, 0 where it is hidden; the panel behind is the one whose buttons the close button keeps clear of.
     void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind = nullptr,
@@ -54,7 +63,7 @@ private:
         /// Whether its close button shows, which some dialogs decide after they have opened.
         bool HasClose = false;
         /// The panel's shown buttons in the layer, from the top down.
-        std::vector<Bounds> Buttons;
+        std::vector<PanelButton> Buttons;
 
         bool operator==(const Surroundings&) const = default;
     };
@@ -77,7 +86,7 @@ private:
     float RoomLeft(Vec2 at) const;
     /// Where the frame stands, moved from there within the room below and beside it, once its close button covers
     /// none of those buttons.
-    Vec2 ClearOf(const std::vector<Bounds>& buttons, Vec2 from) const;
+    Vec2 ClearOf(const std::vector<PanelButton>& buttons, Vec2 from) const;
 
     Ref<Rect> Frame;
     Ref<Rect> Layer;
