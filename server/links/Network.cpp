@@ -2,8 +2,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/core/time/Clock.h"
 #include "protocol/Framing.h"
+#include "server/links/Newcomers.h"
 
 #include <array>
 #include <asio/io_context.hpp>
@@ -27,58 +27,7 @@ constexpr size_t MaxBacklog = 2 * Framing::MaxBodySize;
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
-/// How long a new link may take to do its port's first real work. A client does it as soon as it connects; only a
-/// player who waits in the login queue takes longer, and is given his wait besides.
-constexpr double SecondsToEngage = 15;
-/// The closings of links that never engaged are reported together, at most once in this many seconds.
-constexpr double ReportSeconds = 60;
-
-class SocketLink;
-
-/// The links that have not engaged yet, oldest first, which are closed when they are late or when a newer one needs
-/// their room.
-class Newcomers {
-public:
-    struct Entry {
-        std::weak_ptr<SocketLink> Link;
-        double ArrivedAt = 0;
-        double Deadline = 0;
-    };
-    using Place = std::list<Entry>::iterator;
-
-    Place Add(const std::shared_ptr<SocketLink>& link) {
-        // Those past the limit go first, so that a login always finds room.
-        while (!entries.empty() && entries.size() >= Limit) {
-            Close(entries.begin());
-            ++closedForRoom;
-        }
-        const double now = Clock::Monotonic();
-        return entries.insert(entries.end(), {.Link = link, .ArrivedAt = now, .Deadline = now + SecondsToEngage});
-    }
-
-    void Remove(Place place) { entries.erase(place); }
-
-    static void Extend(Place place, double seconds) {
-        place->Deadline = std::max(place->Deadline, Clock::Monotonic() + seconds + SecondsToEngage);
-    }
-
-    void CloseLate();
-    void Report();
-
-    size_t Count() const { return entries.size(); }
-
-    size_t Limit = SIZE_MAX;
-
-private:
-    void Close(Place place);
-
-    std::list<Entry> entries;
-    int closedLate = 0;
-    int closedForRoom = 0;
-    double nextReportAt = 0;
-};
-
-class SocketLink : public Link, public std::enable_shared_from_this<SocketLink> {
+class SocketLink : public Link, public Newcomer, public std::enable_shared_from_this<SocketLink> {
 public:
     SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers)
         : socket(std::move(accepted)), service(service), newcomers(newcomers) {
@@ -128,7 +77,7 @@ public:
         }
     }
 
-    void Abort() {
+    void Abort() override {
         closing = true;
         LeaveNewcomers();
         if (!socket.is_open()) {
@@ -219,41 +168,6 @@ private:
     std::string backlog;
     bool closing = false;
 };
-
-void Newcomers::Close(Place place) {
-    // Closing the link takes it off the list.
-    if (const auto link = place->Link.lock()) {
-        link->Abort();
-    } else {
-        entries.erase(place);
-    }
-}
-
-void Newcomers::CloseLate() {
-    const double now = Clock::Monotonic();
-    // In the order of their arrival, and only those given a longer wait can be due later than that says.
-    for (auto entry = entries.begin(); entry != entries.end() && entry->ArrivedAt + SecondsToEngage <= now;) {
-        const auto next = std::next(entry);
-        if (entry->Deadline <= now) {
-            Close(entry);
-            ++closedLate;
-        }
-        entry = next;
-    }
-}
-
-void Newcomers::Report() {
-    const double now = Clock::Monotonic();
-    if (closedLate + closedForRoom == 0 || now < nextReportAt) {
-        return;
-    }
-    Log::Info("Closed {} links that had not logged in or begun their work within {} s, and {} more to make room for "
-              "newer ones, with {} still waiting",
-              closedLate, SecondsToEngage, closedForRoom, entries.size());
-    closedLate = 0;
-    closedForRoom = 0;
-    nextReportAt = now + ReportSeconds;
-}
 
 struct Port {
     tcp::acceptor Acceptor;

@@ -29,6 +29,7 @@ void PaintTree(const Rect& rect, Painter& painter) {
     Painter::Pen& pen = painter.Current;
     pen.Alpha *= family.Group != nullptr && family.Group->Enabled() ? family.Group->Alpha : 1;
     pen.Grey = pen.Grey || rect.Greyed;
+    pen.Tint = pen.Tint * rect.Tinted;
     if (pen.Alpha <= 0) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/maths/Color.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/layout/Bounds.h"
 #include "engine/ui/layout/Extent.h"
@@ -103,6 +104,7 @@ public:
     /// How a control looks while it is held or disabled. These affect only the drawing, of all that is below too.
     float PressScale = 1;
     bool Greyed = false;
+    Color Tinted;
 
     const RectFamily& Family() const;
     Rect* ParentRect() const;

@@ -23,6 +23,7 @@ constexpr float BubbleSeconds = 2;
 
 void ButtonTouch::SetInteractable(bool active, std::string_view tipsTextStr) {
     GetButton()->SetInteractable(active);
+    GetButton()->GetRect()->Tinted = active ? Color::White : disabledTint;
     // Before creation the picture must keep the colour that the tints will start from.
     if (img && btn) {
         img->SetColor(originalColor * (active ? normalColor : disabledColor));

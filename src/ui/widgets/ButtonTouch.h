@@ -38,7 +38,8 @@ public:
 
 private:
     REFLECT(ButtonTouch, Component, Optional(img, tips),
-            Fields(ToScale, normalColor, disabledColor, CanScale, DisableSound, DownContinueEvent, ClickEvent),
+            Fields(ToScale, normalColor, disabledColor, disabledTint, CanScale, DisableSound, DownContinueEvent,
+                   ClickEvent),
             Requires(Button));
 
     Task<> IHold();
@@ -53,6 +54,8 @@ private:
     Color originalColor;
     Color normalColor{1, 1, 1, 0.8F};
     Color disabledColor{1, 1, 1, 0.3F};
+    /// Darkens the whole button, over its grey, while it is disabled: a grey of a light picture still reads as lit.
+    Color disabledTint;
     TaskHandle DownEventC;
     /// This press has become a hold.
     bool BeginDownC = false;

@@ -71,7 +71,8 @@ void ChestPreviewDialog::ShowContents(int chestId, int arenaLevel) {
     }
     const std::array least{ToInt(Entry(chest->rare_pices(), lv)), ToInt(Entry(chest->epic_pices(), lv)),
                            ToInt(Entry(chest->legend_pices(), lv))};
-    const std::string cards = std::to_string(Entry(chest->pices_count(), lv));
+    // Counts wear the "×" of the other chest contents (ChestContentsView); the gold stands bare beside its coin.
+    const std::string cards = "×" + std::to_string(Entry(chest->pices_count(), lv));
     const std::string gold = std::to_string(ToInt(Entry(chest->gold(), lv)));
     const bool isGuaranteed = std::ranges::any_of(least, [](int count) { return count >= 1; });
     GoldBg->SetActive(!isGuaranteed);
@@ -100,7 +101,7 @@ void ChestPreviewDialog::ShowGuaranteed(const std::array<int, 3>& least) {
     float place = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
         cells[i]->SetActive(least[i] >= 1);
-        counts[i]->SetText(std::to_string(least[i]));
+        counts[i]->SetText("×" + std::to_string(least[i]));
         if (least[i] >= 1) {
             cells[i]->Get<Rect>()->SetLocalX((place - shown / 2 + 0.5F) * CellSpacing);
             ++place;

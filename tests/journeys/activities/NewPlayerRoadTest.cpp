@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "server/battle/Room.h"
@@ -55,12 +56,17 @@ TEST(NewPlayerRoad, TheFirstDayIsClaimedAndTheTrainingBoxLeadsIntoBattle) {
     const int64_t goldBefore = rig.StoredAccount().player().gold();
     rig.RunFor(1);
     rig.Shoot("activities/new_sign");
+    // Nothing lights a day that is not yet due: the days wait on one card alike, but for the last, which has its own.
+    const NewSignMgr& panel = *Scenes::Find("NewSignPanel")->Get<NewSignMgr>();
+    const auto cardOf = [&](int day) { return panel.Items.at(day - 1)->Find("Bg")->Get<Image>()->GetSprite(); };
+    for (int day = 2; day < std::ssize(panel.Items); ++day) {
+        EXPECT_EQ(cardOf(day), cardOf(1)) << "day " << day;
+    }
     rig.Tap("NewSignDialog/SignBtn");
     rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
     rig.RunFor(2);
     EXPECT_EQ(rig.StoredAccount().player().gold(), goldBefore + FirstDayGold);
     EXPECT_EQ(GameData::NewSignIndex, 1);
-    const NewSignMgr& panel = *Scenes::Find("NewSignPanel")->Get<NewSignMgr>();
     EXPECT_FLOAT_EQ(panel.Items.at(0)->Find("Bg")->Get<AlphaGroup>()->Alpha, 0.5F);
     EXPECT_TRUE(panel.Items.at(0)->Find("CompletedIcon")->Active());
     EXPECT_FALSE(rig.WaitFor("NewSignDialog/SignBtn")->Get<Button>()->Interactable());

@@ -3,6 +3,7 @@
 #include "data/battle/BattleInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
 #include "server/battle/Room.h"
@@ -97,6 +98,8 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.WaitFor("TaskBoxPanel");
     EXPECT_TRUE(TaskBoxDialog::Ins->CanOpen);
     rig.RunFor(1);
+    // Its counts read as those of every other chest's contents.
+    EXPECT_TRUE(rig.FindAll("TaskBoxPanel/CardRt1").at(0)->GetBelow<Text>()->PlainText().starts_with("×"));
     rig.Shoot("activities/daily_chest_preview");
     rig.Tap("TaskBoxPanel/Btn");
     rig.TapThroughReveal();
@@ -115,6 +118,13 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     EXPECT_EQ(rig.TextOf("TaskBoxPanel/BtnText"), "确定");
     EXPECT_EQ(PictureOf(rig, "TaskBoxPanel/BoxIcon"), PictureOf(rig, "DailyTaskPanel/Week2/Chest"));
     rig.Shoot("activities/weekly_chest_preview");
+    // The tip's button stands beside the dialog's button, within reach, and opens the tip.
+    rig.Tap("TaskBoxPanel/TipsBtn");
+    rig.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(rig.FindAll("TaskBoxPanel/Tips").at(0)->LocalScale().x, 1);
+    rig.Shoot("activities/weekly_chest_preview_tips");
+    rig.Tap("TaskBoxPanel/Tips");
+    rig.RunFor(0.3f);
     rig.Tap("TaskBoxPanel/Btn");
     rig.RunUntil([] { return !Scenes::Find("TaskBoxPanel"); }, 2);
     EXPECT_FALSE(rig.StoredAccount().tasks().boxes(6));

@@ -1,7 +1,9 @@
 #include "battle/assets/ShipResources.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "server/lobby/Seeding.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/game/ScreenShapes.h"
@@ -31,8 +33,11 @@ void LogInAndGrowToTheClansLevel(GameRig& rig) {
     rig.EditAccount([](Server::Account& account) {
         account.mutable_player()->set_lv(CfgMgr::Settings<Config::unlock_sys>()->guild());
     });
-    // The menu fetches its invitations again on its way back from a cut link.
-    rig.CutMainLink();
+    // A player grows in battles, and the way back from one fetches his record and his invitations anew, and opens
+    // the menu's buttons that his new level reaches.
+    Scenes::Load("to_menu");
+    rig.WaitForScene("to_menu");
+    rig.WaitForScene("menu1");
     rig.RunUntil([] { return !GameData::InviteList.empty(); }, 60);
     // A new player's welcome pop-ups are closed before he opens the chat, as he would close them.
     rig.RunUntil(
@@ -78,6 +83,7 @@ TEST(Invitations, AcceptingInTheChatPutsTheClansEmblemOnTheMainPanelsClanButtonA
     LogInAndGrowToTheClansLevel(rig);
     const Shared<Sprite> noClan = ShipResources::GuildIconIns(0);
     EXPECT_EQ(EmblemOnTheClanButton(rig), noClan);
+    EXPECT_TRUE(rig.WaitFor("MainPanel/GuildBtn")->Get<Button>()->Interactable()) << "open at the clans' level";
     rig.Tap("ChatBtn");
     rig.WaitFor("ChatDialog");
     rig.Tap("ClanTab");

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "rules/CaptainGrowth.h"
 #include "tests/journeys/fleet/FleetRig.h"
+#include "ui/common/TextTipsMgr.h"
 #include "ui/fleet/captains/CaptainInfoUI.h"
 #include "ui/fleet/captains/CaptainItemUI.h"
 #include "ui/fleet/captains/CaptainsSceneMgr.h"
@@ -65,6 +66,9 @@ TEST(Captains, OneIsHiredAndAnotherRaisedForTheirPartsAndGold) {
     rig.Tap("ExchangePartsDetailDialog/ExchangeBtn");
     rig.RunUntil([&] { return rig.StoredCaptain(FleetRig::Raisable).pices() == held + 2; });
     rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.ShowsText("兑换成功"));
+    // The toast stands in the middle of the screen, over the rows, until it fades.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("fleet/exchange_captain_parts");
     rig.Tap("ExchangeCaptainPartsDialog/Close");
     rig.RunUntil([&] { return !rig.IsShown("ExchangeCaptainPartsDialog"); });

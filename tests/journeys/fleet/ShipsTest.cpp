@@ -1,4 +1,5 @@
 #include "config/CfgMgr.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RadarImage.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -7,19 +8,48 @@
 #include "rules/ShipGrowth.h"
 #include "server/WorldClock.h"
 #include "tests/journeys/fleet/FleetRig.h"
+#include "tests/rig/OnScreen.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/common/TextTipsMgr.h"
+#include "ui/fleet/ships/ShipFraming.h"
 #include "ui/fleet/ships/ShipsDetailSceneMgr.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/AmountSlider.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
 int Gold(FleetRig& rig) {
     return rig.StoredAccount().player().gold();
+}
+
+/// Whether the shown ship, as its camera draws it, stands between the shown tab's two side panels, reaching at most a
+/// few pixels under either.
+testing::AssertionResult ShipStandsBetween(FleetRig& rig, const std::string& left, const std::string& right) {
+    constexpr float Overlap = 4;
+    const Ref<Node> stage = MenuMgr::Ins->ShipsDetailCamPanel;
+    const Ref<Camera> camera = stage->GetBelow<Camera>();
+    Bounds ship{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& point : MeshPoints(ShownMeshes(*stage->Find("ShipPos")))) {
+        const Vec2 drawn(camera->WorldToScreen(point));
+        ship = {glm::min(ship.Min, drawn), glm::max(ship.Max, drawn)};
+    }
+    if (ship.IsEmpty()) {
+        return testing::AssertionFailure() << "no ship is shown";
+    }
+    const Bounds leftPanel = OnScreen(rig.WaitFor("ShipsDetailPanel/" + left));
+    const Bounds rightPanel = OnScreen(rig.WaitFor("ShipsDetailPanel/" + right));
+    if (ship.Min.x < leftPanel.Max.x - Overlap || ship.Max.x > rightPanel.Min.x + Overlap) {
+        return testing::AssertionFailure()
+               << "the ship spans x " << ship.Min.x << " to " << ship.Max.x << ", between " << left << " ending at "
+               << leftPanel.Max.x << " and " << right << " starting at " << rightPanel.Min.x;
+    }
+    return testing::AssertionSuccess();
 }
 
 } // namespace
@@ -199,6 +229,9 @@ TEST(Ships, TheChosenTabCannotBePressedAgainAndItsCaptionIsLitWhileTheOthersStay
             EXPECT_EQ(tab->Find<Text>("Text")->GetColor() == Color::White, !isChosen) << tabs.at(index);
             EXPECT_FALSE(tab->Get<Rect>()->Greyed) << "the chosen tab is lit, not greyed";
         }
+        const std::array<std::pair<const char*, const char*>, 3> panels{
+            {{"AttrLeft", "AttrRight"}, {"SkinList", "SkinDetail"}, {"CoatingList", "CoatingDetail"}}};
+        EXPECT_TRUE(ShipStandsBetween(rig, panels.at(chosen).first, panels.at(chosen).second));
         if (chosen == 1) {
             rig.Photograph("detail_skins_tab");
         }
@@ -218,6 +251,7 @@ TEST(Ships, ACoatingIsBoughtExtendedAfterAQuestionAndWearsOffOnTheMovedClock) {
     rig.Tap("ShipsDetailPanel/UseBtn");
     rig.RunUntil([&] { return rig.StoredAccount().player().gem() == gems - coating->price(); });
     rig.RunFor(0.5f);
+    EXPECT_TRUE(ShipStandsBetween(rig, "CoatingList", "CoatingDetail"));
     rig.Shoot("fleet/coating");
     EXPECT_TRUE(rig.IsShown("ShipsDetailPanel/ContinueText"));
 
@@ -250,6 +284,7 @@ TEST(Ships, ASkinIsExchangedAnotherBoughtAndBothAreWorn) {
     rig.Tap("ShipsDetailPanel/SkinMainBtn");
     rig.RunUntil([&] { return rig.StoredShip(FleetRig::Modules).armorskin() == 4; });
     rig.RunFor(0.5f);
+    EXPECT_TRUE(ShipStandsBetween(rig, "SkinList", "SkinDetail"));
     rig.Shoot("fleet/skins");
 
     rig.Tap("ShipsDetailPanel/SkinType4");
@@ -335,6 +370,7 @@ TEST_P(ShipsAtAspect, TheDetailsAndTheCrewFitTheScreen) {
                                             "ShipsDetailPanel/CoatingsTab", "ShipsDetailPanel/Upgrade3",
                                             "ShipsDetailPanel/Package3", "ShipsDetailPanel/CompareBtn",
                                             "ShipsDetailPanel/PrevShip", "ShipsDetailPanel/NextShip", "Top/BackBtn"}));
+    EXPECT_TRUE(ShipStandsBetween(rig, "AttrLeft", "AttrRight"));
     rig.Photograph(fmt::format("details_{}", GetParam().Name));
     rig.Tap("Top/BackBtn");
     rig.Tap("Top/BackBtn");

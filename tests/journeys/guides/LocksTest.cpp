@@ -2,6 +2,8 @@
 #include "data/GameData.h"
 #include "engine/ui/Rect.h"
 #include "tests/journeys/guides/NewPlayerRig.h"
+#include "ui/menu/root/LeftMenuMgr.h"
+#include "ui/menu/root/MenuMgr.h"
 #include "ui/menu/root/Unlocks.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,20 @@ struct Lock {
     bool IsOpen;
 };
 
-bool IsGrey(NewPlayerRig& rig, const char* button) {
-    return rig.WaitFor(button)->Get<Rect>()->Greyed;
+/// Grey, and darker than grey: a light picture greyed alone still reads as lit.
+bool LooksLocked(const Ref<Node>& button) {
+    const Ref<Rect> rect = button->Get<Rect>();
+    const Color& tint = rect->Tinted;
+    return rect->Greyed && tint.r < 1 && tint.g < 1 && tint.b < 1;
+}
+
+bool LooksOpen(const Ref<Node>& button) {
+    const Ref<Rect> rect = button->Get<Rect>();
+    return !rect->Greyed && rect->Tinted == Color::White;
+}
+
+void ExpectLook(const Ref<Node>& button, bool isOpen, std::string_view name) {
+    EXPECT_TRUE(isOpen ? LooksOpen(button) : LooksLocked(button)) << name << (isOpen ? " open" : " locked");
 }
 
 } // namespace
@@ -38,9 +52,18 @@ TEST(Locks, ANewPlayerPastHisFirstWinsSeesEveryLockedEntryOfTheMainPanelGreyAndI
         {"MainPanel/GuildBtn", level >= opensAt->guild()},
     };
     for (const Lock& lock : locks) {
-        EXPECT_EQ(IsGrey(rig, lock.Button), !lock.IsOpen) << lock.Button;
+        ExpectLook(rig.WaitFor(lock.Button), lock.IsOpen, lock.Button);
     }
     rig.Shoot("menu/locks_new_player");
+
+    rig.Tap("MenuBtn");
+    rig.RunFor(0.5f);
+    const LeftMenuMgr& menu = *MenuMgr::Ins->LMM;
+    ExpectLook(menu.RankItem, arena >= opensAt->rank(), "RankItem");
+    ExpectLook(menu.SignItem, GameData::MyPlayerInfo->fightTimes >= opensAt->sign(), "SignItem");
+    rig.Shoot("menu/locks_new_player_left_menu");
+    rig.Tap(menu.GetNode()->Find("Outside"));
+    rig.RunFor(0.5f);
 
     rig.Tap("MainPanel/QuestBtn");
     rig.RunFor(0.3f);

@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "tests/rig/OnScreen.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/battle/chat/QuickChat.h"
 #include "ui/battle/hud/BattleRangeBtn.h"
@@ -245,6 +246,20 @@ TEST_P(DisplayShape, EveryControlIsInReachInTheThickOfAFight) {
     EXPECT_TRUE(ScreenShapes::StandClear(rig, "ShipSkill/TipsBg", {"Items/Item2", "Items/Item4", "torpedo", "skill"}));
     EXPECT_TRUE(ScreenShapes::InReach(rig, {"helm/helm", "anchor", "cannon", "torpedo", "speedUp", "skill",
                                             "SettingBtn", "SoundBtn", "Wifi", "Items/Item4"}));
+}
+
+TEST_P(DisplayShape, AnEmojiStandsAboveItsSendersName) {
+    HudRig rig({.Size = GetParam().Size});
+    rig.Fight(1);
+    ShipControl& sender = rig.Friend();
+    rig.Place(sender, 0, 40);
+    Say(sender, QuickChat::EmojiType, 1);
+    const Ref<Node> name = sender.Nodes.ShipTopPoint->GetBelow<ShipUIControl>()->GetNode()->FindDeep("Name");
+    for (const float distance : {40.0f, 60.0f, 80.0f, 100.0f, 130.0f, 170.0f, 220.0f, 300.0f}) {
+        rig.Place(sender, -20, distance);
+        const Bounds bubble = OnScreen(rig.WaitFor("ShipEmoji/Bubble"));
+        EXPECT_TRUE(bubble.Intersection(OnScreen(name)).IsEmpty()) << "at " << distance;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTabletToWide, DisplayShape, ScreenShapes::Every, ScreenShapes::NameOf);

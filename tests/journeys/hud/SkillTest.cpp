@@ -2,6 +2,7 @@
 #include "battle/captains/PathCaptain.h"
 #include "config/CfgMgr.h"
 #include "tests/journeys/hud/HudRig.h"
+#include "tests/rig/game/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,13 @@ TEST(Skill, AHomingSkillNeedsALockAndASealBarsIt) {
     EXPECT_TRUE(rig.ShowsText("没有锁定目标"));
 
     rig.Place(rig.Enemy(), 0, 120);
-    rig.Own().BeSealed(2);
+    rig.Own().BeSealed(4);
     rig.Step();
     rig.Tap("skill");
     rig.Shoot("hud/sealed");
     EXPECT_TRUE(rig.ShowsText("现在无法使用"));
+    // The toast stands in the middle of the screen, where a foe ahead in range is marked.
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, "TextTips", {"Target/Locked/Distance"}));
 
     rig.RunUntil([&] { return !rig.IsShown("Sealed"); });
     rig.Tap("skill");

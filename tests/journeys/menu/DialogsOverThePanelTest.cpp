@@ -1,6 +1,8 @@
 // Every dialog that a button of the main panel or a pop-up after the login opens keeps its close button off the
-// panel's buttons behind it, so that a tap meant for closing it never opens something else, and fits the window.
+// panel's buttons behind it, so that a tap meant for closing it never opens something else, fits the window, and
+// stands still while nothing on the panel or in front of it changes.
 #include "data/GameConfig.h"
+#include "engine/core/Object.h"
 #include "engine/core/files/Content.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
@@ -24,9 +26,28 @@ std::string Describe(const Bounds& bounds) {
     return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
 }
 
+/// Where a button is drawn, with what hangs over its edges, such as a widget's countdown.
+Bounds WithWhatHangsOn(const Ref<Node>& button) {
+    Bounds drawn = OnScreen(button);
+    for (const Ref<Node>& child : button->Children()) {
+        if (Rig::IsShown(child) && child->Get<Rect>()) {
+            const Bounds part = OnScreen(child);
+            drawn = {glm::min(drawn.Min, part.Min), glm::max(drawn.Max, part.Max)};
+        }
+    }
+    return drawn;
+}
+
+/// A widget of the row of offers, whose countdown hangs below its edge.
+bool IsOffer(const Ref<Node>& button) {
+    return button->Parent() && button->Parent()->Name() == "TopPanel";
+}
+
 /// Whether the dialog's close button covers none of the main panel's shown buttons, its round buttons, its
-/// widgets and its cards alike.
+/// widgets and its cards alike, and leaves a gap that shows beside an offer's countdown.
 testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::string& dialog) {
+    // In pixels: a close button nearer than this seems to touch the countdown.
+    constexpr float VisibleGap = 3;
     std::vector<Ref<Node>> closes = rig.FindAll(dialog + "/Close");
     if (closes.empty()) {
         closes = rig.FindAll(dialog + "/CloseBtn");
@@ -45,17 +66,90 @@ testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::stri
             return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies over "
                                                << behind->Path() << " at " << Describe(drawn);
         }
+        const Bounds hung = WithWhatHangsOn(behind);
+        if (IsOffer(behind) && !close.Outset({Vec2(VisibleGap), Vec2(VisibleGap)}).Intersection(hung).IsEmpty()) {
+            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " touches "
+                                               << behind->Path() << " or its countdown, at " << Describe(hung);
+        }
     }
     return testing::AssertionSuccess();
 }
 
-/// Once it has opened: its frame whole in the window, its close button in reach and off the panel's buttons.
+/// Where a dialog's frame is drawn, beside what its place depends on: the main panel's shown buttons, the dialogs open
+/// and its own size.
+struct Standing {
+    Bounds Drawn;
+    Vec2 Size{0};
+    std::vector<Bounds> Buttons;
+    int Dialogs = 0;
+
+    bool HasCauseToMove(const Standing& before) const {
+        return Size != before.Size || Buttons != before.Buttons || Dialogs != before.Dialogs;
+    }
+};
+
+Standing StandingOf(const Ref<Node>& frame) {
+    Standing standing{.Drawn = OnScreen(frame), .Size = frame->Get<Rect>()->Size()};
+    for (const Ref<Button>& button : MainSceneMgr::Ins->GetNode()->GetAllBelow<Button>()) {
+        if (Rig::IsShown(button->GetNode())) {
+            standing.Buttons.push_back(OnScreen(button->GetNode()));
+        }
+    }
+    for (const Ref<Node>& dialog : MenuMgr::Ins->DialogPanel->Children()) {
+        standing.Dialogs += dialog->ActiveInScene() && !dialog->IsDoomed() ? 1 : 0;
+    }
+    return standing;
+}
+
+/// Counts the frames on which a dialog's frame moves while it stands, and fails on one that changed nothing of what
+/// its place depends on: a tap aimed at it would miss for no reason that the player could see.
+class MoveWatch : public Object {
+public:
+    MoveWatch(GameRig& rig, const std::string& frame) : rig(rig), node(rig.WaitFor(frame)), last(StandingOf(node)) {
+        rig.AfterFrame.Join(this, &MoveWatch::Look);
+    }
+    MoveWatch(const MoveWatch&) = delete;
+    MoveWatch& operator=(const MoveWatch&) = delete;
+    ~MoveWatch() override { rig.AfterFrame.Leave(this); }
+
+    int Moves() const { return moves; }
+
+private:
+    void Look() {
+        if (!node) {
+            return;
+        }
+        Standing now = StandingOf(node);
+        if (now.Drawn != last.Drawn) {
+            ++moves;
+            if (!now.HasCauseToMove(last)) {
+                ADD_FAILURE() << node->Path() << " moved from " << Describe(last.Drawn) << " to " << Describe(now.Drawn)
+                              << " while nothing changed on the panel or in front of it";
+            }
+        }
+        last = std::move(now);
+    }
+
+    GameRig& rig;
+    Ref<Node> node;
+    Standing last;
+    int moves = 0;
+};
+
+/// Long enough for the panel's timers, offers and turns to come round.
+constexpr float StandingSeconds = 3;
+
+/// Once it has opened: its frame whole in the window, its close button in reach and off the panel's buttons, and
+/// standing still while the panel stays as it is.
 void ExpectClear(GameRig& rig, const std::string& dialog) {
     rig.WaitFor(dialog + "/Bg");
     rig.RunFor(0.6F);
     const std::string close = rig.IsShown(dialog + "/Close") ? dialog + "/Close" : dialog + "/CloseBtn";
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, dialog + "/Bg"));
     EXPECT_TRUE(ScreenShapes::InReach(rig, {close}));
+    EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
+    const MoveWatch watch(rig, dialog + "/Bg");
+    rig.RunFor(StandingSeconds);
     EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
 }
 
@@ -201,6 +295,73 @@ TEST_P(OtherDialogs, TheDailyPartsCloseClearOfThePanelsButtons) {
     rig.Shoot(fmt::format("menu/over_panel_DailyParts_{}", GetParam().Name));
 }
 
+/// While one chest unlocks, a tap on another offers to queue it behind.
+TEST_P(OtherDialogs, TheQueuedChestsCloseClearOfThePanelsButtons) {
+    constexpr int HourChest = 5;
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu([](Server::Account& account) {
+        for (const int slot : {1, 2}) {
+            Msg::BattleChest& chest = *account.add_chests();
+            chest.set_idx(slot);
+            chest.set_quality(HourChest);
+            chest.set_arena(1);
+            chest.set_remaintime(3600);
+        }
+    });
+    PutPopUpsAside(rig);
+    rig.Tap("MainPanel/Box1");
+    rig.Tap("OpenBoxPanel/Btn1");
+    rig.RunUntil([&] { return !rig.IsShown("OpenBoxPanel"); });
+    rig.Tap("MainPanel/Box2");
+    ExpectClear(rig, "OpenBoxLineUpPanel");
+    rig.Shoot(fmt::format("menu/over_panel_QueuedChest_{}", GetParam().Name));
+}
+
+/// No button of this edition shows the other store's packs, but the menu still opens their dialog.
+TEST_P(OtherDialogs, TheOtherStoresPacksCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size});
+    // The packs are on sale on the day that he joined.
+    rig.EnterMenu([](Server::Account& account) { account.set_joined_at(Server::WorldClock::Now()); });
+    PutPopUpsAside(rig);
+    MenuMgr::Ins->ShowIosSp();
+    ExpectClear(rig, "IosSpDialog");
+    rig.Shoot(fmt::format("menu/over_panel_IosPacks_{}", GetParam().Name));
+}
+
+/// An offer that the panel shows while a dialog stands, under the dialog's close button, moves the dialog once, on
+/// the frame that it appears, until its close button clears it; an offer beside it leaves it where it stands.
+TEST_P(OtherDialogs, ADialogMovesOnceForAnOfferThatAppearsUnderItsClose) {
+    constexpr int WinterSale = 1;
+    GameRig rig({.Size = GetParam().Size}, {.AssetBundles = Content::Root() / "bundles", .Holidays = true});
+    Sales::HoldHolidays(rig, {});
+    rig.EnterMenu();
+    PutPopUpsAside(rig);
+    rig.Await(MainClient::Ins->RefreshShop());
+    MainSceneMgr::Ins->RefreshPromotion();
+    ASSERT_FALSE(rig.IsShown("MainPanel/HolidayPromotionBtn"));
+    rig.Tap("MainPanel/GiftBtn");
+    ExpectClear(rig, "GiftsPanel");
+    const Bounds closeBefore = OnScreen(rig.FindAll("GiftsPanel/Close").at(0));
+
+    Sales::HoldHolidays(rig, {WinterSale});
+    rig.Await(MainClient::Ins->RefreshShop());
+    const MoveWatch watch(rig, "GiftsPanel/Bg");
+    MainSceneMgr::Ins->RefreshPromotion();
+    rig.Step();
+    const Bounds offer = OnScreen(rig.WaitFor("MainPanel/HolidayPromotionBtn"));
+    const bool isUnderClose = !closeBefore.Intersection(offer).IsEmpty();
+    // In the widest window the side column stands clear of the dialog, and an offer there moves nothing.
+    const bool isWidest = std::string_view(GetParam().Name) == ScreenShapes::TwentyOneByNine.Name;
+    EXPECT_EQ(isUnderClose, !isWidest) << "the offer at " << Describe(offer) << ", the close button at "
+                                       << Describe(closeBefore);
+    const int moves = isUnderClose ? 1 : 0;
+    EXPECT_EQ(watch.Moves(), moves);
+    rig.RunFor(StandingSeconds);
+    EXPECT_EQ(watch.Moves(), moves);
+    EXPECT_TRUE(CloseClearsThePanel(rig, "GiftsPanel"));
+    rig.Shoot(fmt::format("menu/over_panel_GiftsBesideAnOffer_{}", GetParam().Name));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, OtherDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
 
 class PopUpDialogs : public testing::TestWithParam<ScreenShape> {};
@@ -326,6 +487,11 @@ TEST_P(StackedDialogs, KeepTheTitleBehindInView) {
     const std::string frontFrame = std::string(stack.Front) + "/" + stack.FrontFrame;
     rig.WaitFor(frontFrame);
     rig.RunFor(1);
+    {
+        const MoveWatch front(rig, frontFrame);
+        const MoveWatch behind(rig, std::string(stack.Behind) + "/Bg");
+        rig.RunFor(StandingSeconds);
+    }
     EXPECT_TRUE(TitleBehindInView(rig, stack.Behind, stack.Front, stack.FrontFrame));
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, frontFrame));
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Behind) + "/Bg"));

@@ -1,7 +1,10 @@
+#include "assets/Asset.h"
 #include "config/CfgMgr.h"
 #include "data/GameData.h"
 #include "data/Presence.h"
+#include "engine/core/files/Content.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/game/GameRig.h"
@@ -191,7 +194,7 @@ TEST(MainPanel, OffersTakeTurnsAndTheSoldAndStaleAreLeftOut) {
 }
 
 TEST(MainPanel, AHolidayOfferTakesTheCornerUntilItsTimeIsUp) {
-    GameRig rig;
+    GameRig rig({}, {.AssetBundles = Content::Root() / "bundles"});
     rig.EnterMenu();
     WaitForPopUpsToEnd(rig);
     const int id = CfgMgr::GetTable<Config::onsale>()->records(0).id();
@@ -203,6 +206,9 @@ TEST(MainPanel, AHolidayOfferTakesTheCornerUntilItsTimeIsUp) {
     rig.Step();
     EXPECT_TRUE(rig.CanReach("HolidayPromotionBtn"));
     EXPECT_FALSE(Scenes::Find("PromotionBtn"));
+    // The corner wears the holiday's own chest, as the sale's dialog does, and not the plain one of the shop.
+    EXPECT_EQ(rig.FindAll("HolidayPromotionBtn/BoxIcon").at(0)->Get<Image>()->GetSprite(),
+              Asset::Ins->GetHolidaySprB("holiday_chest_icon"));
     rig.Shoot("menu/offer_holiday");
     rig.RunFor(2.1f);
     EXPECT_FALSE(Scenes::Find("HolidayPromotionBtn"));

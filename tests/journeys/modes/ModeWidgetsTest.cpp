@@ -236,7 +236,12 @@ TEST_F(ModeWidgets, TheEscortShowsTheWayAndTheSpeed) {
         EXPECT_TRUE(rig.ShowsText(state.Banner)) << state.Banner;
         const Bounds banner = OnScreen(rig.WaitFor("TipsBg"));
         EXPECT_THAT(LabelsDrawnIn(banner), testing::IsEmpty()) << state.Banner;
+        // The names of the ships about the treasure ship lie lower, and need not give way to it.
+        EXPECT_THAT(LabelsIn(banner, false), testing::IsEmpty()) << state.Banner;
         EXPECT_TRUE(banner.Intersection(OwnShipOnScreen()).IsEmpty()) << state.Banner;
+        if (rig.IsShown("BeginText")) {
+            EXPECT_TRUE(banner.Intersection(OnScreen(rig.WaitFor("BeginText"))).IsEmpty()) << state.Banner;
+        }
         rig.Shoot(fmt::format("modes/escort_{}", index++));
     }
     EXPECT_EQ(rig.TextOf("HuSong/Time"), "10:05");
@@ -263,6 +268,7 @@ TEST_F(ModeWidgets, ARaiderSeesTheDriftAsGoodNews) {
     EXPECT_EQ(rig.WaitFor("TipsText")->Get<Graphic>()->GetColor(), GameConfig::BlueColor);
     const Bounds banner = OnScreen(rig.WaitFor("TipsBg"));
     EXPECT_THAT(LabelsDrawnIn(banner), testing::IsEmpty());
+    EXPECT_THAT(LabelsIn(banner, false), testing::IsEmpty());
     EXPECT_TRUE(banner.Intersection(OwnShipOnScreen()).IsEmpty());
     rig.Shoot("modes/raider_drift");
 }

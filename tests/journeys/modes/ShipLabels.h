@@ -13,17 +13,22 @@
 #include <string>
 #include <vector>
 
-/// The players whose names over their ships are drawn in that rectangle of the screen, in pixels.
-inline std::vector<std::string> LabelsDrawnIn(const Bounds& area) {
+/// The players whose names over their ships lie in that rectangle of the screen, in pixels: only those drawn there,
+/// or also those that give way to what covers them.
+inline std::vector<std::string> LabelsIn(const Bounds& area, bool isDrawnOnly) {
     std::vector<std::string> names;
     for (const auto& [id, ship] : PVPMgr::Ins->Ships) {
         const Ref<ShipUIControl> label = ship ? ship->Nodes.ShipTopPoint->GetBelow<ShipUIControl>() : nullptr;
-        if (label && label->GetNode()->ActiveInScene() && label->GetColorA() > 0 &&
+        if (label && label->GetNode()->ActiveInScene() && (label->GetColorA() > 0 || !isDrawnOnly) &&
             !label->ScreenArea().Intersection(area).IsEmpty()) {
             names.push_back(ship->Info()->Name);
         }
     }
     return names;
+}
+
+inline std::vector<std::string> LabelsDrawnIn(const Bounds& area) {
+    return LabelsIn(area, true);
 }
 
 /// The players whose names are drawn over a shown line of the kill feed, with the line's place.

@@ -214,6 +214,8 @@ TEST(Subscription, ACancelledPageChangesNothingAndAPaidOneRaisesTheBonusesOfTheS
     EXPECT_EQ(rig.StoredAccount().subscription_ends_at(), 0);
     EXPECT_TRUE(rig.ShowsText("18元"));
     EXPECT_TRUE(rig.ShowsText(Said("subscribe_benefit1")));
+    // The cancel's toast fades before the page opens again, so that it does not show under the page.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
 
     rig.Tap("SubscribeDialog/Buy");
     rig.WaitFor("SystemPanel/Confirm");
@@ -225,6 +227,9 @@ TEST(Subscription, ACancelledPageChangesNothingAndAPaidOneRaisesTheBonusesOfTheS
     EXPECT_GT(GameData::SubscribeEndTime, DateTime::Now());
     EXPECT_TRUE(rig.ShowsText(Said("crew_manage")));
     EXPECT_TRUE(rig.ShowsText(Said("subscribe_effecting")));
+    EXPECT_TRUE(rig.ShowsText(Said("charge_sucess")));
+    // The toast stands in the middle of the screen, over the description, until it fades.
+    rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("payments/subscription_running");
 
     // While it runs, the button manages it, with nothing to pay.

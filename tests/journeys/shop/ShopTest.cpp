@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
+#include "net/MainClient.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
@@ -82,6 +83,44 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     EXPECT_GT(HeldParts(rig, *GameData::ShopPiceList.front()), 0);
     ExpectTilesShowHeldParts(rig);
     rig.Shoot("shop/shop_parts_bought");
+}
+
+TEST(Shop, AllOffersOfTheBoughtModuleCountItsNewParts) {
+    GameRig rig;
+    // A new player's first ship, at the first arena, where a ram's four parts cost 80.
+    constexpr int FirstShip = 1;
+    constexpr int Price = 80;
+    ShopJourney::EnterMenu(rig, [](Server::Account& account) {
+        account.mutable_player()->set_score(0);
+        account.mutable_player()->set_bestscore(0);
+        account.mutable_player()->set_gold(1000);
+    });
+    rig.EditAccount([](Server::Account& account) {
+        for (const int index : {0, 1}) {
+            Msg::ShopPice& offer = *account.mutable_shop()->mutable_parts(index);
+            offer.set_shipcfgid(FirstShip);
+            offer.set_picetype(Msg::MT_Horns);
+            offer.set_price(Price);
+            offer.set_leftnum(1);
+        }
+    });
+    rig.Await(MainClient::Ins->RefreshShop());
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    const std::int64_t gold = rig.StoredAccount().player().gold();
+    rig.Tap(rig.ScrollTo("PartsItem/Btn"));
+    rig.RunUntil([&] { return rig.StoredAccount().player().gold() == gold - Price; });
+    rig.RunUntil([] { return GameData::ShopPiceList.front()->leftnum() == 0; });
+    rig.RunFor(0.5f);
+    ExpectTilesShowHeldParts(rig);
+    const auto tiles = rig.FindAll("PartsItem");
+    ASSERT_GE(tiles.size(), 2U);
+    // Held against what the next grade asks, both the bought offer and the one still for sale.
+    const std::string bought = tiles[0]->FindDeep("ProgressText")->Get<Text>()->PlainText();
+    EXPECT_EQ(bought, fmt::format("{}/2", HeldParts(rig, *GameData::ShopPiceList.front())));
+    EXPECT_EQ(tiles[1]->FindDeep("ProgressText")->Get<Text>()->PlainText(), bought);
+    rig.Shoot("shop/shop_parts_same_module");
 }
 
 TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {

@@ -77,7 +77,8 @@ bool Painter::IsVisible(const Bounds& area) const {
 void Painter::Use(const Shared<Material>& material, const Ink& ink) {
     constexpr uint8_t Full = 255;
     list.SetMaterial(material);
-    const Vec4 tint(ink.Tint.r, ink.Tint.g, ink.Tint.b, ink.Tint.a * Current.Alpha);
+    const Color tinted = ink.Tint * Current.Tint;
+    const Vec4 tint(tinted.r, tinted.g, tinted.b, tinted.a * Current.Alpha);
     inked.Tint = glm::clamp(tint, 0.0F, 1.0F) * static_cast<float>(Full) + 0.5F;
     inked.Grey = ink.Grey || Current.Grey ? Full : 0;
     inked.Glow = ink.Glow ? Full : 0;

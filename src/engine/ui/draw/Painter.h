@@ -15,6 +15,8 @@ public:
         Bounds Clip{Vec2(-1e9F), Vec2(1e9F)};
         float Alpha = 1;
         bool Grey = false;
+        /// Multiplies every colour drawn.
+        Color Tint;
     };
 
     struct Ink {

@@ -15,6 +15,7 @@
 #include "net/MainClient.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/shop/PartNames.h"
+#include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/HaveNeedText.h"
 #include "ui/widgets/PaidAction.h"
@@ -107,5 +108,9 @@ Task<PaidOutcome> PartsItemUI::IBuy() {
 void PartsItemUI::OnBought() {
     Pice.set_leftnum(0);
     Init(Pice);
+    // Another offer of the day may sell the same module: its count of parts held has moved too.
+    if (ShopSceneMgr::Ins) {
+        ShopSceneMgr::Ins->RefreshParts();
+    }
     GameData::UpdateTaskProgress(ShopPurchaseTask, 1);
 }

@@ -9,6 +9,8 @@
 #include "data/Presence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/os/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RadarImage.h"
@@ -25,6 +27,7 @@
 #include "ui/fleet/ships/ShipChangeSkinUI.h"
 #include "ui/fleet/ships/ShipCoatingDetailUI.h"
 #include "ui/fleet/ships/ShipCoatingListUI.h"
+#include "ui/fleet/ships/ShipFraming.h"
 #include "ui/fleet/ships/ShipGradeUI.h"
 #include "ui/fleet/ships/ShipSkinDetailUI.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
@@ -46,6 +49,8 @@ namespace {
 constexpr int DailyTaskModuleUpgrades = 6;
 constexpr int CoatingsTab = 2;
 constexpr int HornsSkin = 4;
+/// Kept clear round the ship, as a share of the screen's width.
+constexpr float RoomMargin = 0.015f;
 
 } // namespace
 
@@ -77,7 +82,16 @@ void ShipsDetailSceneMgr::OnEnable() {
     Start(IPlayBirdSound());
 }
 
+void ShipsDetailSceneMgr::OnAfterFrame() {
+    if (!IsAnimation) {
+        FrameShip();
+    }
+}
+
 void ShipsDetailSceneMgr::OnDestroy() {
+    if (designedEye && MenuMgr::Ins) {
+        MenuMgr::Ins->ShipsDetailCamPanel->GetBelow<Camera>()->GetNode()->SetLocalPosition(*designedEye);
+    }
     Seq.Kill();
     ChangeShowingSeq.Kill();
     for (const std::string& id : AllAnimIds) {
@@ -141,6 +155,41 @@ void ShipsDetailSceneMgr::PlaceModel() {
     Ship->SetLocalRotation(Quat(1, 0, 0, 0));
     Ship->Get<ShipSkin>()->ResetToMain();
     ShowCoating();
+}
+
+// The panels cover the sides of the stage, by a share that changes with the screen's shape and the tab: the camera
+// steps back and aside until the whole ship stands in the room between them.
+void ShipsDetailSceneMgr::FrameShip() {
+    if (!Ship || !MenuMgr::Ins) {
+        return;
+    }
+    const Ref<Camera> camera = MenuMgr::Ins->ShipsDetailCamPanel->GetBelow<Camera>();
+    const std::vector<Ref<MeshRenderer>> meshes = ShownMeshes(*Ship);
+    const Framing now{Ship.Get(), ShowingLeft.Get(), ShowingRight.Get(), camera->PixelSize(), meshes.size()};
+    if (now == framed) {
+        return;
+    }
+    framed = now;
+    const Ref<Node> eye = camera->GetNode();
+    if (!designedEye) {
+        designedEye = eye->LocalPosition();
+    }
+    const Quat turn = eye->LocalRotation();
+    const float forwardSoFar = glm::dot(glm::inverse(turn) * (eye->LocalPosition() - *designedEye), Vec3(0, 0, 1));
+    const Vec3 move = MoveToFrame(*camera, MeshPoints(meshes), ShipRoom(), -forwardSoFar);
+    eye->SetLocalPosition(eye->LocalPosition() + turn * move);
+}
+
+Bounds ShipsDetailSceneMgr::ShipRoom() const {
+    const auto screenBounds = [](const Rect& rect) {
+        const Bounds local = rect.LocalBounds();
+        return Bounds{rect.ToScreen(local.Min), rect.ToScreen(local.Max)};
+    };
+    const Vec2 screen(Window::Size());
+    const float margin = screen.x * RoomMargin;
+    const Bounds room{{screenBounds(*ShowingLeft).Max.x, screenBounds(*GetNode()->Find<Rect>("SkillRow")).Max.y},
+                      {screenBounds(*ShowingRight).Min.x, screenBounds(*GetNode()->Find<Rect>("NamePlate")).Min.y}};
+    return room.Inset({Vec2(margin), Vec2(margin)});
 }
 
 void ShipsDetailSceneMgr::ShowCoating() {

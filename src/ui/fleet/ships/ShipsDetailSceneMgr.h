@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/layout/Bounds.h"
 #include "protocol/msg.pb.h"
 #include "rules/ShipGrowth.h"
 #include "ui/widgets/PaidOutcome.h"
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -102,11 +104,14 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnAfterFrame() override;
     void OnDestroy() override;
 
     // ShipsDetailSceneMgr.cpp
     void SetShip(int id);
     void PlaceModel();
+    void FrameShip();
+    Bounds ShipRoom() const;
     void RefreshLeft();
     void OnMsgNotice(const Msg::Notice& notice);
     Task<> IPlayBirdSound();
@@ -219,4 +224,17 @@ private:
     TaskHandle running;
     int upgrading = 0; ///< The module of the upgrade under way.
     std::set<std::string> AllAnimIds;
+
+    /// What the ship was last framed for: the camera moves again only when one of these changes.
+    struct Framing {
+        const Node* ship = nullptr;
+        const Rect* left = nullptr;
+        const Rect* right = nullptr;
+        glm::ivec2 screen{0};
+        std::size_t meshes = 0;
+        bool operator==(const Framing&) const = default;
+    };
+    Framing framed;
+    /// Where the template puts the camera; framing moves it back from there, never nearer.
+    std::optional<Vec3> designedEye;
 };

@@ -6,6 +6,7 @@
 #include "platform/local/SystemPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 REGISTER(DialogDrop);
@@ -41,24 +42,39 @@ Ref<Rect> CloseOf(const Rect& frame) {
     return nullptr;
 }
 
-/// Where a child of the frame stands in the layer once the frame has opened: the frame's opening scale is left out.
-Bounds SettledIn(const Rect& frame, const Rect& layer, const Rect& child) {
-    const Vec2 offset = layer.LocalBounds().Center() + frame.AnchoredPosition() - frame.LocalBounds().Center();
+/// Where a child of the frame stands in the layer once the frame, at that anchored position, has opened: the frame's
+/// opening scale is left out.
+Bounds SettledIn(const Rect& frame, Vec2 framePosition, const Rect& layer, const Rect& child) {
+    const Vec2 offset = layer.LocalBounds().Center() + framePosition - frame.LocalBounds().Center();
     const Bounds local = child.BoundsIn(frame);
     return {local.Min + offset, local.Max + offset};
 }
 
+/// Where a button lies in the layer, with what hangs over its edges, such as a widget's countdown half below it.
+Bounds WithWhatHangsOn(const Rect& button, const Rect& layer) {
+    Bounds reach = button.BoundsIn(layer);
+    for (const Ref<Node>& child : button.GetNode()->Children()) {
+        const Ref<Rect> rect = child->ActiveInScene() ? child->Get<Rect>() : nullptr;
+        if (rect) {
+            const Bounds part = rect->BoundsIn(layer);
+            reach = {glm::min(reach.Min, part.Min), glm::max(reach.Max, part.Max)};
+        }
+    }
+    return reach;
+}
+
 /// The shown buttons of a panel, in the layer, from the top down: a drop past one can only bring the close button onto
 /// one further down.
-std::vector<Bounds> ShownButtons(const Node& panel, const Rect& layer) {
-    std::vector<Bounds> shown;
+std::vector<DialogDrop::PanelButton> ShownButtons(const Node& panel, const Rect& layer) {
+    std::vector<DialogDrop::PanelButton> shown;
     for (const Ref<Button>& button : panel.GetAllBelow<Button>()) {
         const Ref<Rect> rect = button->GetNode()->ActiveInScene() ? button->GetNode()->Get<Rect>() : nullptr;
         if (rect) {
-            shown.push_back(rect->BoundsIn(layer));
+            shown.push_back({.Own = rect->BoundsIn(layer), .Reach = WithWhatHangsOn(*rect, layer)});
         }
     }
-    std::ranges::sort(shown, std::ranges::greater{}, [](const Bounds& bounds) { return bounds.Max.y; });
+    std::ranges::sort(shown, std::ranges::greater{},
+                      [](const DialogDrop::PanelButton& button) { return button.Own.Max.y; });
     return shown;
 }
 
@@ -71,9 +87,84 @@ void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float top
     Behind = behind;
     TopBar = topBar;
     Panel = panel;
-    IsPlaced = false;
-    Cleared = Vec2(0);
+    Seen.reset();
     SetEnabled(true);
+}
+
+void DialogDrop::OnAfterFrame() {
+    if (!Frame || !Layer) {
+        SetEnabled(false);
+        return;
+    }
+    Frame->Settle();
+    if (!Seen) {
+        PlaceOnOpening();
+    }
+    FollowThePage(SystemPanel::IsAnyOpen());
+    Surroundings now = LookAround();
+    if (Seen && now == *Seen) {
+        return;
+    }
+    if (Seen && now.Size != Seen->Size) {
+        KeepTopWhereItWas(Seen->Size.y);
+    }
+    StandIn(std::move(now));
+}
+
+DialogDrop::Surroundings DialogDrop::LookAround() const {
+    Surroundings surroundings{
+        .Size = Frame->Size(),
+        .IsCovered = Covers > 0,
+        .IsUnderPage = SystemPanel::IsAnyOpen(),
+        .HasClose = CloseOf(*Frame) != nullptr,
+    };
+    if (Panel && Panel->ActiveInScene()) {
+        surroundings.Buttons = ShownButtons(*Panel, *Layer);
+    }
+    return surroundings;
+}
+
+void DialogDrop::PlaceOnOpening() {
+    // The middle of the room below the row of the bar's buttons.
+    constexpr float HalfButtonRow = 52;
+    // Room for the title ribbon of the dialog behind.
+    constexpr float StackDrop = 104;
+    CoveredDrop = Behind ? Behind->GetNode()->GetAbove<DialogDrop>() : nullptr;
+    if (CoveredDrop) {
+        CoveredDrop->Cover();
+    }
+    const Vec2 home = Frame->AnchoredPosition();
+    const float intoBar = IntoTopBar();
+    float drop = TopBar > 0 ? std::max(HalfButtonRow, intoBar) : 0;
+    if (Behind) {
+        drop = std::max(drop, TopOf(*Frame) - (TopOf(*Behind) - StackDrop));
+    }
+    const float lowered = std::min(std::max(RoomBelow(home), 0.0F), std::max(drop, 0.0F));
+    Base = home - Vec2(0, lowered);
+    Slack = Behind ? 0 : std::max(0.0F, lowered - intoBar);
+    HideCloseBehind();
+}
+
+void DialogDrop::StandIn(Surroundings surroundings) {
+    // Less than this is the rounding of a panel that has laid itself out again, which no finger would notice, but which
+    // would move the frame under one.
+    constexpr float Hair = 1;
+    const bool standsUp = surroundings.IsCovered || surroundings.IsUnderPage;
+    const Vec2 place = standsUp ? Base + Vec2(0, Slack) : ClearOf(surroundings.Buttons, Base);
+    const Vec2 offset = place - Frame->AnchoredPosition();
+    if (std::abs(offset.x) >= Hair || std::abs(offset.y) >= Hair) {
+        Frame->SetAnchoredPosition(place);
+    }
+    Seen = std::move(surroundings);
+}
+
+void DialogDrop::KeepTopWhereItWas(float oldHeight) {
+    // A frame stands on its middle, so its top edge moves by half of what its height does.
+    const float rise = (Frame->Size().y - oldHeight) / 2;
+    const float lowered = std::min(rise, std::max(RoomBelow(Base), 0.0F));
+    Base.y -= lowered;
+    // Where the room below ran out, the top edge has risen, and the title has that much less room to stand up.
+    Slack = std::max(0.0F, Slack - (rise - lowered));
 }
 
 float DialogDrop::IntoTopBar() const {
@@ -84,138 +175,98 @@ float DialogDrop::IntoTopBar() const {
     return std::max(0.0F, TopOf(*Frame) + RiseAbove(*Frame) - barBottom);
 }
 
-float DialogDrop::RoomBelow() const {
-    return (Layer->Size().y - Frame->Size().y) / 2 - Margin + Frame->AnchoredPosition().y;
+float DialogDrop::RoomBelow(Vec2 at) const {
+    return (Layer->Size().y - Frame->Size().y) / 2 - Margin + at.y;
 }
 
-void DialogDrop::OnAfterFrame() {
-    if (!Frame || !Layer) {
-        SetEnabled(false);
-        return;
-    }
-    Frame->Settle();
-    if (!IsPlaced) {
-        Place();
-        return;
-    }
-    KeepTopWhereItWas();
-    FollowThePage();
-    ClearPanelButtons();
+float DialogDrop::RoomLeft(Vec2 at) const {
+    return (Layer->Size().x - Frame->Size().x) / 2 - Margin + at.x;
 }
 
-void DialogDrop::Place() {
-    // The middle of the room below the row of the bar's buttons.
-    constexpr float HalfButtonRow = 52;
-    // Room for the title ribbon of the dialog behind.
-    constexpr float StackDrop = 104;
-    IsPlaced = true;
-    CoveredDrop = Behind ? Behind->GetNode()->GetAbove<DialogDrop>() : nullptr;
-    if (CoveredDrop) {
-        CoveredDrop->Cover();
-    }
-    const float intoBar = IntoTopBar();
-    float drop = TopBar > 0 ? std::max(HalfButtonRow, intoBar) : 0;
-    if (Behind) {
-        drop = std::max(drop, TopOf(*Frame) - (TopOf(*Behind) - StackDrop));
-    }
-    const float lowered = std::min(std::max(RoomBelow(), 0.0F), std::max(drop, 0.0F));
-    Frame->SetAnchoredY(Frame->AnchoredPosition().y - lowered);
-    Slack = Behind ? 0 : std::max(0.0F, lowered - intoBar);
-    PlacedHeight = Frame->Size().y;
-    ClearPanelButtons();
-    HideCloseBehind();
-}
-
-void DialogDrop::KeepTopWhereItWas() {
-    const float height = Frame->Size().y;
-    if (height == PlacedHeight) {
-        return;
-    }
-    // A frame stands on its middle, so its top edge moves by half of what its height does.
-    const float rise = (height - PlacedHeight) / 2;
-    PlacedHeight = height;
-    Frame->SetAnchoredY(Frame->AnchoredPosition().y - std::min(rise, std::max(RoomBelow(), 0.0F)));
-}
-
-void DialogDrop::ClearPanelButtons() {
+Vec2 DialogDrop::ClearOf(const std::vector<PanelButton>& buttons, Vec2 from) const {
     // Between the close button and the button that it clears, so that a finger's edge finds the right one.
     constexpr float Gap = 16;
+    // Nearer than this to what hangs below a button, the close button seems to touch it.
+    constexpr float Clearance = Gap / 2;
     const Ref<Rect> close = CloseOf(*Frame);
-    if (!close || !Panel || !Panel->ActiveInScene() || Covers > 0) {
-        return;
+    if (!close) {
+        return from;
     }
-    float roomBelow = RoomBelow();
-    float roomLeft = (Layer->Size().x - Frame->Size().x) / 2 - Margin + Frame->AnchoredPosition().x;
-    const std::vector<Bounds> buttons = ShownButtons(*Panel, *Layer);
+    Vec2 at = from;
+    float roomBelow = RoomBelow(from);
+    float roomLeft = RoomLeft(from);
     // A move past one button may land on its neighbour in the row, which the next round clears; each round moves the
     // frame down or left only, so a few of them settle it or use up the room.
     constexpr int Rounds = 4;
     for (int round = 0; round < Rounds; ++round) {
         bool hasMoved = false;
-        for (const Bounds& button : buttons) {
-            const Bounds at = SettledIn(*Frame, *Layer, *close);
-            if (at.Intersection(button).IsEmpty()) {
+        for (const PanelButton& button : buttons) {
+            const Bounds closeAt = SettledIn(*Frame, at, *Layer, *close);
+            if (!closeAt.Intersection(button.Own).IsEmpty()) {
+                const float down = closeAt.Max.y - button.Own.Min.y + Gap;
+                const float aside = closeAt.Max.x - button.Own.Min.x + Gap;
+                if (down <= roomBelow) {
+                    at.y -= down;
+                    roomBelow -= down;
+                    hasMoved = true;
+                } else if (aside <= roomLeft) {
+                    at.x -= aside;
+                    roomLeft -= aside;
+                    hasMoved = true;
+                }
                 continue;
             }
-            const float down = at.Max.y - button.Min.y + Gap;
-            const float aside = at.Max.x - button.Min.x + Gap;
-            if (down <= roomBelow) {
-                MoveBy({0, -down});
+            // Below the button, it moves only down off what hangs below it: a move aside, by a whole button, would
+            // bring it onto the next one in the row.
+            const bool isBelow = closeAt.Max.y <= button.Own.Min.y;
+            const Bounds around = closeAt.Outset({Vec2(Clearance), Vec2(Clearance)});
+            const bool touches = isBelow && !around.Intersection(button.Reach).IsEmpty();
+            const float down = closeAt.Max.y - button.Reach.Min.y + Gap;
+            if (touches && down <= roomBelow) {
+                at.y -= down;
                 roomBelow -= down;
-                hasMoved = true;
-            } else if (aside <= roomLeft) {
-                MoveBy({-aside, 0});
-                roomLeft -= aside;
                 hasMoved = true;
             }
         }
         if (!hasMoved) {
-            return;
+            break;
         }
     }
-}
-
-void DialogDrop::MoveBy(Vec2 offset) {
-    Frame->SetAnchoredPosition(Frame->AnchoredPosition() + offset);
-    Cleared += offset;
+    return at;
 }
 
 void DialogDrop::Cover() {
-    if (Frame && Covers == 0) {
-        Frame->SetAnchoredPosition(Frame->AnchoredPosition() - Cleared + Vec2(0, Slack));
-    }
     ++Covers;
+    if (Seen && Frame && Layer) {
+        StandIn(LookAround());
+    }
 }
 
 void DialogDrop::Uncover() {
-    // At once back where it stood, so that a tap that follows lands where it aims.
-    if (Frame && Covers == 1) {
-        Frame->SetAnchoredPosition(Frame->AnchoredPosition() + Cleared - Vec2(0, Slack));
-    }
     Covers = std::max(0, Covers - 1);
+    if (Seen && Frame && Layer) {
+        StandIn(LookAround());
+    }
 }
 
-void DialogDrop::FollowThePage() {
-    const bool isUnderPage = SystemPanel::IsAnyOpen();
-    if (isUnderPage == IsUnderPage) {
+void DialogDrop::FollowThePage(bool isUnderPage) {
+    const bool wasUnderPage = Seen && Seen->IsUnderPage;
+    if (isUnderPage == wasUnderPage) {
         return;
     }
-    IsUnderPage = isUnderPage;
-    // Its close button hides as under a dialog in front: standing up, it might lie on a button of the panel.
+    // Standing up, its close button might lie on a button of the panel.
     if (isUnderPage) {
         const Ref<Rect> close = CloseOf(*Frame);
         HiddenOwnClose = close ? close->GetNode() : nullptr;
         if (HiddenOwnClose) {
             HiddenOwnClose->SetActive(false);
         }
-        Cover();
-    } else {
-        if (HiddenOwnClose) {
-            HiddenOwnClose->SetActive(true);
-        }
-        HiddenOwnClose = nullptr;
-        Uncover();
+        return;
     }
+    if (HiddenOwnClose) {
+        HiddenOwnClose->SetActive(true);
+    }
+    HiddenOwnClose = nullptr;
 }
 
 void DialogDrop::HideCloseBehind() {

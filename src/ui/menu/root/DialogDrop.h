@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/layout/Bounds.h"
+
+#include <optional>
+#include <vector>
 
 class Rect;
 
@@ -14,14 +18,26 @@ class Rect;
 ///
 /// Over a panel of buttons, such as the main panel, the frame moves on until its close button lies on none of them,
 /// where a tap meant for closing would open something else: lower, past the row of round buttons, or where the screen
-/// has no room below, aside, past a widget of the side column. It keeps doing so while it stands, since the panel may
-/// show a button later, an offer fetched after the login.
+/// has no room below, aside, past a widget of the side column. Where the room below allows, it also moves down off
+/// what hangs below a button's edge, such as a widget's countdown, with a gap that shows.
 ///
 /// While another dialog stands in front of it, its close button is hidden, so it stands back up as high as its title
 /// allows, giving the front one room to keep this one's title in view; and so it does while a page of the phone's
 /// stands over the game, which stands in the middle of the screen.
+///
+/// A finger must find the frame where it saw it, so the frame moves only when what its place depends on has changed:
+/// the panel's shown buttons, what stands in front of it, or its own size. An offer that the panel shows after the
+/// login moves it once, and nothing else does.
 class DialogDrop : public Component {
 public:
+    /// A button of the panel in the layer: itself, and with what hangs over its edges, such as a widget's countdown.
+    struct PanelButton {
+        Bounds Own;
+        Bounds Reach;
+
+        bool operator==(const PanelButton&) const = default;
+    };
+
     /// Lowers that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
     /// high as given, 0 where it is hidden; the panel behind is the one whose buttons the close button keeps clear of.
     void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind = nullptr,
@@ -29,7 +45,8 @@ public:
 
     /// Another dialog stands in front: the frame stands up as high as its title allows, before the panel's buttons.
     void Cover();
-    /// The dialog in front has gone: the frame goes back down to where it stood.
+    /// The dialog in front has gone: the frame goes back down to where it stood, at once, so that a tap that follows
+    /// lands where it aims.
     void Uncover();
 
 private:
@@ -38,21 +55,38 @@ private:
     /// Between the frame's edge and the layer's.
     static constexpr float Margin = 8;
 
+    /// What the frame's place is worked out from.
+    struct Surroundings {
+        Vec2 Size{0};
+        bool IsCovered = false;
+        bool IsUnderPage = false;
+        /// Whether its close button shows, which some dialogs decide after they have opened.
+        bool HasClose = false;
+        /// The panel's shown buttons in the layer, from the top down.
+        std::vector<PanelButton> Buttons;
+
+        bool operator==(const Surroundings&) const = default;
+    };
+
     void OnAfterFrame() override;
     void OnDestroy() override;
+    Surroundings LookAround() const;
+    void PlaceOnOpening();
+    /// Puts the frame where those surroundings want it, and remembers them.
+    void StandIn(Surroundings surroundings);
+    void KeepTopWhereItWas(float oldHeight);
+    /// Hides its own close button while a page of the phone's stands over it, and shows it again once it has gone.
+    void FollowThePage(bool isUnderPage);
     void HideCloseBehind();
-    void Place();
-    void KeepTopWhereItWas();
     /// How far what stands on the frame's top edge reaches into the top bar.
     float IntoTopBar() const;
-    /// How far the frame can go down and still lie whole in its layer.
-    float RoomBelow() const;
-    /// Moves the frame, within the room below and beside it, until its close button covers none of the panel's
-    /// shown buttons.
-    void ClearPanelButtons();
-    void MoveBy(Vec2 offset);
-    /// Stands up while a page of the phone's is open, and back down once it has gone.
-    void FollowThePage();
+    /// How far the frame can go down from there and still lie whole in its layer.
+    float RoomBelow(Vec2 at) const;
+    /// How far the frame can go left from there and still lie whole in its layer.
+    float RoomLeft(Vec2 at) const;
+    /// Where the frame stands, moved from there within the room below and beside it, once its close button covers
+    /// none of those buttons.
+    Vec2 ClearOf(const std::vector<PanelButton>& buttons, Vec2 from) const;
 
     Ref<Rect> Frame;
     Ref<Rect> Layer;
@@ -60,15 +94,14 @@ private:
     Ref<Rect> Behind;
     float TopBar = 0;
     Ref<Node> Panel;
-    bool IsPlaced = false;
-    /// How many stand in front of it: dialogs, and a page of the phone's.
-    int Covers = 0;
-    bool IsUnderPage = false;
-    /// How far the frame stands below where its title would still clear the top bar.
+    /// Where the frame stands, before it moves off the panel's buttons.
+    Vec2 Base{0};
+    /// How far the frame can stand up from there while its title still clears the top bar.
     float Slack = 0;
-    float PlacedHeight = 0;
-    /// How far the frame has moved to clear the panel's buttons, while nothing covers it.
-    Vec2 Cleared{0};
+    /// What it was last placed by; nothing until it has been placed.
+    std::optional<Surroundings> Seen;
+    /// How many dialogs stand in front of it.
+    int Covers = 0;
     /// The drop of the dialog behind, which stands back up while this one stands in front of it.
     Ref<DialogDrop> CoveredDrop;
     /// The close button of the dialog behind, hidden while this one stands in front of it.
