@@ -78,6 +78,50 @@ std::vector<DialogDrop::PanelButton> ShownButtons(const Node& panel, const Rect&
     return shown;
 }
 
+/// Where a frame stands while it moves off the panel's buttons, and how far it may still go down and left.
+struct Moving {
+    Vec2 At{0};
+    float Below = 0;
+    float Left = 0;
+
+    bool Down(float by) {
+        if (by > Below) {
+            return false;
+        }
+        At.y -= by;
+        Below -= by;
+        return true;
+    }
+    bool Aside(float by) {
+        if (by > Left) {
+            return false;
+        }
+        At.x -= by;
+        Left -= by;
+        return true;
+    }
+};
+
+/// Moves the frame once, where its close button stands there on that button or touches what hangs below it: off the
+/// button down, or aside where there is no room below; off what hangs below it only down, since a move aside, by a
+/// whole button, would bring it onto the next one in the row. Whether it moved.
+bool MoveOff(const Bounds& closeAt, const DialogDrop::PanelButton& button, Moving& frame) {
+    // Between the close button and the button that it clears, so that a finger's edge finds the right one.
+    constexpr float Gap = 16;
+    // Nearer than this to what hangs below a button, the close button seems to touch it.
+    constexpr float Clearance = Gap / 2;
+    if (!closeAt.Intersection(button.Own).IsEmpty()) {
+        return frame.Down(closeAt.Max.y - button.Own.Min.y + Gap) ||
+               frame.Aside(closeAt.Max.x - button.Own.Min.x + Gap);
+    }
+    const bool isBelow = closeAt.Max.y <= button.Own.Min.y;
+    const Bounds around = closeAt.Outset({Vec2(Clearance), Vec2(Clearance)});
+    if (isBelow && !around.Intersection(button.Reach).IsEmpty()) {
+        return frame.Down(closeAt.Max.y - button.Reach.Min.y + Gap);
+    }
+    return false;
+}
+
 } // namespace
 
 void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind,
@@ -184,55 +228,25 @@ float DialogDrop::RoomLeft(Vec2 at) const {
 }
 
 Vec2 DialogDrop::ClearOf(const std::vector<PanelButton>& buttons, Vec2 from) const {
-    // Between the close button and the button that it clears, so that a finger's edge finds the right one.
-    constexpr float Gap = 16;
-    // Nearer than this to what hangs below a button, the close button seems to touch it.
-    constexpr float Clearance = Gap / 2;
     const Ref<Rect> close = CloseOf(*Frame);
     if (!close) {
         return from;
     }
-    Vec2 at = from;
-    float roomBelow = RoomBelow(from);
-    float roomLeft = RoomLeft(from);
+    Moving frame{.At = from, .Below = RoomBelow(from), .Left = RoomLeft(from)};
     // A move past one button may land on its neighbour in the row, which the next round clears; each round moves the
     // frame down or left only, so a few of them settle it or use up the room.
     constexpr int Rounds = 4;
     for (int round = 0; round < Rounds; ++round) {
         bool hasMoved = false;
         for (const PanelButton& button : buttons) {
-            const Bounds closeAt = SettledIn(*Frame, at, *Layer, *close);
-            if (!closeAt.Intersection(button.Own).IsEmpty()) {
-                const float down = closeAt.Max.y - button.Own.Min.y + Gap;
-                const float aside = closeAt.Max.x - button.Own.Min.x + Gap;
-                if (down <= roomBelow) {
-                    at.y -= down;
-                    roomBelow -= down;
-                    hasMoved = true;
-                } else if (aside <= roomLeft) {
-                    at.x -= aside;
-                    roomLeft -= aside;
-                    hasMoved = true;
-                }
-                continue;
-            }
-            // Below the button, it moves only down off what hangs below it: a move aside, by a whole button, would
-            // bring it onto the next one in the row.
-            const bool isBelow = closeAt.Max.y <= button.Own.Min.y;
-            const Bounds around = closeAt.Outset({Vec2(Clearance), Vec2(Clearance)});
-            const bool touches = isBelow && !around.Intersection(button.Reach).IsEmpty();
-            const float down = closeAt.Max.y - button.Reach.Min.y + Gap;
-            if (touches && down <= roomBelow) {
-                at.y -= down;
-                roomBelow -= down;
-                hasMoved = true;
-            }
+            const Bounds closeAt = SettledIn(*Frame, frame.At, *Layer, *close);
+            hasMoved = MoveOff(closeAt, button, frame) || hasMoved;
         }
         if (!hasMoved) {
             break;
         }
     }
-    return at;
+    return frame.At;
 }
 
 void DialogDrop::Cover() {
