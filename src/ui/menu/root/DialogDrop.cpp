@@ -78,28 +78,24 @@ std::vector<DialogDrop::PanelButton> ShownButtons(const Node& panel, const Rect&
     return shown;
 }
 
+/// Takes a move of that length from the room left along one axis, where the room allows it.
+bool Spend(float by, float& room, float& coordinate) {
+    if (by > room) {
+        return false;
+    }
+    coordinate -= by;
+    room -= by;
+    return true;
+}
+
 /// Where a frame stands while it moves off the panel's buttons, and how far it may still go down and left.
 struct Moving {
     Vec2 At{0};
     float Below = 0;
     float Left = 0;
 
-    bool Down(float by) {
-        if (by > Below) {
-            return false;
-        }
-        At.y -= by;
-        Below -= by;
-        return true;
-    }
-    bool Aside(float by) {
-        if (by > Left) {
-            return false;
-        }
-        At.x -= by;
-        Left -= by;
-        return true;
-    }
+    bool Down(float by) { return Spend(by, Below, At.y); }
+    bool Aside(float by) { return Spend(by, Left, At.x); }
 };
 
 /// Moves the frame once, where its close button stands there on that button or touches what hangs below it: off the
