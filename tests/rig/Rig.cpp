@@ -38,11 +38,14 @@ glm::ivec2 WindowOfShape(std::string_view shape) {
     throw std::invalid_argument(fmt::format("SKARNELL_SHAPE is \"{}\"; it takes 4x3 or 21x9", shape));
 }
 
-/// A journey that chose its own window keeps it; one at the usual window takes the asked shape.
+/// A journey that chose its own window keeps it; one that chose none takes the asked shape, else the usual 16:9.
 glm::ivec2 WindowFor(glm::ivec2 chosen) {
-    const char* shape = AskedShape();
-    if (shape == nullptr || chosen != RigWindows::SixteenByNine) {
+    if (chosen != glm::ivec2(0, 0)) {
         return chosen;
+    }
+    const char* shape = AskedShape();
+    if (shape == nullptr) {
+        return RigWindows::SixteenByNine;
     }
     return WindowOfShape(shape);
 }

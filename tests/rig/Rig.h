@@ -19,9 +19,10 @@ inline constexpr glm::ivec2 TwentyOneByNine{1680, 720};
 } // namespace RigWindows
 
 struct RigSettings {
-    /// A rig left at this size takes the shape that SKARNELL_SHAPE names ("4x3" or "21x9") where it is set, and
-    /// its pictures go to build/shots-4x3 or build/shots-21x9: `make shots` looks at every screen in all three.
-    glm::ivec2 Size = RigWindows::SixteenByNine;
+    /// A rig left at no size takes the shape that SKARNELL_SHAPE names ("4x3" or "21x9") where it is set, else
+    /// 16:9, and its pictures go to build/shots-4x3 or build/shots-21x9: `make shots` looks at every screen in all
+    /// three. A chosen size is kept, 16:9 too, so a journey of every shape runs each one as it names it.
+    glm::ivec2 Size{0, 0};
     /// Without one, the rig makes its own and removes it afterwards.
     std::filesystem::path DataFolder;
     bool Headless = false;
