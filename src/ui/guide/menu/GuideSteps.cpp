@@ -52,9 +52,38 @@ constexpr GuideStep ToTraining(int value, int training) {
             .Training = training};
 }
 
-/// Every step of the menu guides: what it shows on entry, what an advance does at it, and what follows the guide's
-/// finish report there.
-constexpr std::array Steps{
+/// The values of a guide that opens a panel by its button on the main panel, has the player choose one entry there
+/// and press the entry's button, whose action reports the guide done; a closing text follows.
+struct ChoiceGuide {
+    int Opening;
+    int TouchPanelBtn;
+    int Choose;
+    int Press;
+    int End;
+    /// Where the balloon stands beside the entry's button.
+    Presentation AtPress;
+};
+
+constexpr std::array<GuideStep, 5> StepsOf(const ChoiceGuide& guide) {
+    return {
+        GuideStep{guide.Opening, Opening()},
+        GuideStep{guide.TouchPanelBtn, Point(BubbleAbove, Aim::Above)},
+        GuideStep{guide.Choose, PointIfTargeted(BubbleBelow, Aim::Below)},
+        ReportedByAction(guide.Press, guide.AtPress),
+        Closing(guide.End, Text()),
+    };
+}
+
+template <std::size_t... Sizes>
+constexpr std::array<GuideStep, (Sizes + ...)> Joined(const std::array<GuideStep, Sizes>&... parts) {
+    std::array<GuideStep, (Sizes + ...)> all;
+    auto next = all.begin();
+    ((next = std::ranges::copy(parts, next).out), ...);
+    return all;
+}
+
+/// The steps before the guides of building a ship, hiring a captain and a captain's level.
+constexpr std::array FirstSteps{
     GuideStep{Welcom, Opening()},
     GuideStep{TapInfoBtn, Point(BubbleBelow, Aim::HalfWidth)},
     GuideStep{TapEditBtn, Point(BubbleBelow, Aim::Below)},
@@ -73,21 +102,10 @@ constexpr std::array Steps{
     GuideStep{SLUEnd, Text()},
     GuideStep{SLUEnd2, Point(BubbleBelow, Aim::BottomRight, Presentation::Second)},
     Closing(SLUEnd3, Point(BubbleBelow, Aim::BottomRight, Presentation::Second)),
-    GuideStep{CanBuilShip, Opening()},
-    GuideStep{BuilTouchShipBtn, Point(BubbleAbove, Aim::Above)},
-    GuideStep{BuilChooseShip, PointIfTargeted(BubbleBelow, Aim::Below)},
-    ReportedByAction(BuilTouchBtn, Point(BubbleRight, Aim::Right)),
-    Closing(BuilShipEnd, Text()),
-    GuideStep{CanHireCaptain, Opening()},
-    GuideStep{HireTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
-    GuideStep{HireChooseCaptain, PointIfTargeted(BubbleBelow, Aim::Below)},
-    ReportedByAction(HireTouchBtn, Point(BubbleLeft, Aim::TopLeft)),
-    Closing(HireCaptainEnd, Text()),
-    GuideStep{CanCaptainLvUp, Opening()},
-    GuideStep{CLUTouchCaptainBtn, Point(BubbleAbove, Aim::Above)},
-    GuideStep{CLUChooseCaptain, PointIfTargeted(BubbleBelow, Aim::Below)},
-    ReportedByAction(CLUTouchBtn, Point(BubbleLeft, Aim::TopLeft)),
-    Closing(CLUEnd, Text()),
+};
+
+/// The steps after them.
+constexpr std::array LaterSteps{
     GuideStep{NewBattleChest, Opening()},
     GuideStep{TouchChest, Point(BubbleBelow, Aim::ThreeQuarters)},
     GuideStep{OpenChest, Point(BubbleAbove, Aim::Above)},
@@ -133,6 +151,17 @@ constexpr std::array Steps{
     GuideStep{NewFlameB, Opening()},
     ToTraining(ToNewFlameGuide, 3),
 };
+
+/// Every step of the menu guides: what it shows on entry, what an advance does at it, and what follows the guide's
+/// finish report there.
+constexpr std::array Steps = Joined(
+    FirstSteps,
+    StepsOf({CanBuilShip, BuilTouchShipBtn, BuilChooseShip, BuilTouchBtn, BuilShipEnd, Point(BubbleRight, Aim::Right)}),
+    StepsOf({CanHireCaptain, HireTouchCaptainBtn, HireChooseCaptain, HireTouchBtn, HireCaptainEnd,
+             Point(BubbleLeft, Aim::TopLeft)}),
+    StepsOf(
+        {CanCaptainLvUp, CLUTouchCaptainBtn, CLUChooseCaptain, CLUTouchBtn, CLUEnd, Point(BubbleLeft, Aim::TopLeft)}),
+    LaterSteps);
 
 static_assert(std::ranges::adjacent_find(Steps, std::greater_equal<>{}, &GuideStep::Value) == Steps.end(),
               "the steps stand in the order of their values, each once");
