@@ -6,9 +6,8 @@
 /// Names and words that players send are stored as written: never trimmed, escaped or cut. A handler refuses, with its
 /// refusal code, what it cannot show other players safely:
 ///
-///     if (!PlayerText::IsStorable(request.msg(), MaxTalk, PlayerText::Carrier::Plain)) {
-///         answer.set_rlt(Msg::ClanTalkA::Err_Other);
-///         return;
+///     if (!PlayerText::IsStorable(request.description(), MaxDescription, PlayerText::Carrier::Plain)) {
+///         return Msg::EditClanA::Err_Des_Sensitive;
 ///     }
 ///
 /// The check is made where a text is written, never where it is read back, so that what was stored under an older

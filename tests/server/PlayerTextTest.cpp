@@ -53,6 +53,7 @@ TEST(PlayerText, StoresWhatOthersCanBeShownAsWrittenAndRefusesWhatBreaksALineTur
         {"\U0001F468\u200D\u200D\U0001F468", 20, Carrier::Plain, false},
         {"\U0001F468\uFE0F", 20, Carrier::Plain, true},
         {"\u2764\uFE0E", 20, Carrier::Plain, true},
+        {"\u3297\uFE0F\u3030\uFE0F\u24C2\uFE0F\u2934\uFE0F", 20, Carrier::Plain, true},
         {"\uFE0F\U0001F468", 20, Carrier::Plain, false},
         {"\U0001F468\uFE0F\uFE0F", 20, Carrier::Plain, false},
         {"\U0001F468\U000E0100", 20, Carrier::Plain, false},
