@@ -310,6 +310,8 @@ void AnswerInvitation(const Caller& caller, const Msg::DealClanInviteR& request,
     answer.set_rlt(TryAnswerInvitation(caller, request));
 }
 
+/// Any member, whatever his job: each member's page binds a group that it finds on the service while the clan has
+/// none, and unbinds the one of its service that the service no longer has.
 void BindGroup(const Caller& caller, const Msg::BindMorvaneGroupR& request, Msg::BindMorvaneGroupA& answer) {
     const std::int64_t number = ClanNumberOf(caller);
     if (number == 0 ||
