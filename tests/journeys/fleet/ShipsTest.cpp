@@ -188,6 +188,7 @@ TEST(Ships, ATopGradeShipSellsItsPartsAndTheTokensCountUp) {
     rig.StandInMenu();
     rig.OpenShips();
     rig.OpenShip(FleetRig::TopGrade);
+    rig.Photograph("top_grade");
     rig.Tap("ShipsDetailPanel/SellBtn");
     rig.WaitFor("SellShipPartsDialog");
     rig.RunFor(0.5f);
