@@ -71,6 +71,19 @@ std::string BareClient::AskText(std::string_view command) {
     return Await([](std::string_view) { return true; });
 }
 
+std::vector<std::string> BareClient::Take(Msg::MsgType type) {
+    Settle();
+    std::vector<std::string> taken;
+    std::erase_if(inbox, [&](std::string& body) {
+        const bool fits = Common::UnpackMsgType(body) == type;
+        if (fits) {
+            taken.push_back(std::move(body));
+        }
+        return fits;
+    });
+    return taken;
+}
+
 bool BareClient::WasClosed() {
     Settle();
     return socket < 0;

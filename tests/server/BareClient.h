@@ -43,17 +43,13 @@ public:
     /// Removes and returns all messages of a kind that have arrived.
     template <class Message>
     std::vector<Message> Take() {
-        Settle();
         std::vector<Message> taken;
-        std::erase_if(inbox, [&](const std::string& body) {
-            const bool fits = Common::UnpackMsgType(body) == MsgTypeOf<Message>;
-            if (fits) {
-                taken.push_back(Common::UnpackMsg<Message>(body));
-            }
-            return fits;
-        });
+        for (const std::string& body : Take(MsgTypeOf<Message>)) {
+            taken.push_back(Common::UnpackMsg<Message>(body));
+        }
         return taken;
     }
+    std::vector<std::string> Take(Msg::MsgType type);
 
     bool WasClosed();
     void Close();
