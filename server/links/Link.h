@@ -49,7 +49,8 @@ public:
 
     /// Says that the peer has done what this port is for: logged in, asked for its files, entered a battle or waits
     /// for one to host, joined a voice room, or sent its payment notice, and what the link does from now on. Until then
-    /// the link is closed 15 seconds after it was made, and may be closed sooner to make room for a newer one (Network).
+    /// the link is closed 15 seconds after it was made, and may be closed sooner to make room for a newer one
+    /// (Network).
     virtual void Engage(const Work& work) = 0;
     void Engage() { Engage(Work{}); }
 

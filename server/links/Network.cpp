@@ -61,9 +61,12 @@ public:
 
     bool CountsForAddress() const { return !work || !work->IsHost; }
 
-    bool IsKeptAlive(double now) const {
-        const bool pings = pingedAt && now - *pingedAt <= Network::PingsWithin;
-        return pings || (work && work->IsInUse);
+    /// How much its client shows that it needs the link: not at all, by using it while silent, or by pinging.
+    int Need(double now) const {
+        if (pingedAt && now - *pingedAt <= Network::PingsWithin) {
+            return 2;
+        }
+        return work && work->IsInUse ? 1 : 0;
     }
 
     bool IsSilentTooLong(double now) const { return work && now - quietSince > work->SilentFor; }
@@ -235,8 +238,8 @@ struct Network::State {
         return open;
     }
 
-    /// Holds the newcomer's address to its share: past it, the oldest of its other links that its client does not keep
-    /// alive is closed, or else the oldest of them, so that a player who comes can always log in.
+    /// Holds the newcomer's address to its share: past it, the oldest of its other links that neither ping nor are in
+    /// use is closed, else the oldest that is in use, else the oldest, so that a player who comes can always log in.
     void MakeRoomBeside(const SocketLink& newcomer) {
         const double now = Clock::Monotonic();
         std::vector<std::shared_ptr<SocketLink>> others;
@@ -249,10 +252,9 @@ struct Network::State {
         }
         // In the order of their arrival.
         while (others.size() >= LinksPerAddress) {
-            auto first = std::ranges::find_if(others, [now](const auto& link) { return !link->IsKeptAlive(now); });
-            if (first == others.end()) {
-                first = others.begin();
-            }
+            // The first of the least needed.
+            const auto first =
+                std::ranges::min_element(others, {}, [now](const auto& link) { return link->Need(now); });
             (*first)->Abort();
             Closings.CountCrowded(newcomer.PeerAddress());
             others.erase(first);
