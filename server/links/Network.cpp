@@ -13,6 +13,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <cstdint>
+#include <limits>
 #include <list>
 #include <optional>
 #include <set>
@@ -262,8 +263,10 @@ struct Network::State {
     }
 
     void CloseSilent() {
+        // A few times a second is soon enough, and spares a busy server a walk over every link at each poll.
+        constexpr double CheckEvery = 0.25;
         const double now = Clock::Monotonic();
-        if (now == silenceCheckedAt) {
+        if (now < silenceCheckedAt + CheckEvery) {
             return;
         }
         silenceCheckedAt = now;
@@ -278,7 +281,7 @@ struct Network::State {
     // Before the context, whose handlers own the links, so that they outlive them.
     LinkClosings Closings;
     Newcomers Waiting{Closings};
-    double silenceCheckedAt = 0;
+    double silenceCheckedAt = -std::numeric_limits<double>::infinity();
 
     asio::io_context Context{1};
     std::list<Port> Ports;
