@@ -123,8 +123,8 @@ void SendTables(const Visitor& visitor, const Msg::TableR& request, Msg::TableA&
 }
 
 void LogInByChannel(const Visitor& visitor, const Msg::ChannelLoginR& request, Msg::ChannelLoginA& answer) {
-    answer.set_success(
-        LogIn(visitor, "channel " + request.channeltype(), request.channeltoken(), request.accesstoken()));
+    answer.set_success(LogIn(visitor, std::string(ChannelLogin) + request.channeltype(), request.channeltoken(),
+                             request.accesstoken()));
     if (answer.success()) {
         answer.set_zoneid(Zone);
         DeliverWaiting(visitor.Game, visitor.Visit);

@@ -1,7 +1,9 @@
 #include "tests/journeys/guides/MenuGuideRig.h"
 
 #include "data/GameData.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -102,6 +104,15 @@ void MenuGuideRig::TapTarget() {
     } else {
         TapAt(target->Get<Rect>()->ScreenCenter());
     }
+}
+
+Bounds MenuGuideRig::HoleOnScreen() {
+    const Ref<Node> overlay = Guide4MainMgr::Ins->GetNode();
+    const Material& mask = *overlay->Get<Image>()->GetMaterial();
+    const Vec2 center = mask.GetVector("_Center");
+    const Vec2 halfSize{mask.GetFloat("_SilderX"), mask.GetFloat("_SilderY")};
+    const Rect& space = *overlay->Get<Rect>();
+    return {space.ToScreen(center - halfSize), space.ToScreen(center + halfSize)};
 }
 
 void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {
