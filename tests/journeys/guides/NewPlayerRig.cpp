@@ -54,6 +54,14 @@ Ref<Node> OpenDialog() {
     return nullptr;
 }
 
+/// The panel that the player sees: one opened from another stands over it, and the back key leaves only that one.
+Ref<Node> FrontPanel() {
+    const auto& panels = MenuMgr::Ins->OtherLayer->Children();
+    const auto shown = std::ranges::find_if(
+        panels.rbegin(), panels.rend(), [](const Ref<Node>& panel) { return panel->Active() && !panel->IsDoomed(); });
+    return shown != panels.rend() ? *shown : MenuMgr::Ins->OtherLayer->Child(0);
+}
+
 /// A screen over the menu that has done all that it does by itself.
 bool IsPanelLeft() {
     return MenuMgr::Ins->OtherLayer->ChildCount() > 0 && !MenuMgr::Ins->Loading->IsShown();
@@ -74,7 +82,7 @@ std::string Situation() {
             seen += ", loading";
         }
         if (MenuMgr::Ins->OtherLayer->ChildCount() > 0) {
-            seen += ", panel " + MenuMgr::Ins->OtherLayer->Child(0)->Name();
+            seen += ", panel " + FrontPanel()->Name();
         }
     }
     return seen;
@@ -218,7 +226,7 @@ void NewPlayerRig::ClaimIn(const Ref<Node>& dialog) {
 }
 
 void NewPlayerRig::LeavePanel() {
-    const Ref<Node> panel = MenuMgr::Ins->OtherLayer->Child(0);
+    const Ref<Node> panel = FrontPanel();
     const std::string name = panel->Name();
     PressBack();
     if (!TryUntil([&] { return !panel; }, StepSeconds)) {
