@@ -31,12 +31,13 @@ float RiseAbove(const Rect& frame) {
     return top - edge;
 }
 
-/// The shown close button of a frame, by either of the names that dialogs give it.
+/// The shown close button of a frame, by either of the names that dialogs give it. It stands on the frame itself: a
+/// button of that name inside the dialog, such as a notice's answer, closes it from where it is laid out.
 Ref<Rect> CloseOf(const Rect& frame) {
-    for (const std::string_view name : {"Close", "CloseBtn"}) {
-        const Ref<Node> close = frame.GetNode()->Find(name);
-        if (close && close->Active()) {
-            return close->Get<Rect>();
+    for (const Ref<Node>& child : frame.GetNode()->Children()) {
+        const bool isClose = child->Name() == "Close" || child->Name() == "CloseBtn";
+        if (isClose && child->Active()) {
+            return child->Get<Rect>();
         }
     }
     return nullptr;
