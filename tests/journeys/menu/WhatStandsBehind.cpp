@@ -22,8 +22,8 @@ Bounds Shown(const Ref<Node>& node) {
     return drawn;
 }
 
-/// The parts of a button that hang over its bottom and side edges, such as a widget's countdown or the name under a
-/// round button. What only rises above it, such as a chest that hops, comes back down.
+/// The parts of a button that hang over its edges, such as a widget's countdown, the name under a round button or the
+/// picture above a chest's mark.
 std::vector<Bounds> WhatHangsOn(const Ref<Node>& button, const Bounds& own) {
     std::vector<Bounds> parts;
     for (const Ref<Node>& child : button->Children()) {
@@ -31,8 +31,7 @@ std::vector<Bounds> WhatHangsOn(const Ref<Node>& button, const Bounds& own) {
             continue;
         }
         const Bounds part = Shown(child);
-        const bool hangs = part.Min.y < own.Min.y || part.Min.x < own.Min.x || part.Max.x > own.Max.x;
-        if (hangs && !part.IsEmpty()) {
+        if (!part.IsEmpty() && part.Intersection(own) != part) {
             parts.push_back(part);
         }
     }

@@ -51,18 +51,14 @@ Bounds SettledIn(const Rect& frame, Vec2 framePosition, const Rect& layer, const
     return {local.Min + offset, local.Max + offset};
 }
 
-/// Where a button lies in the layer, with what hangs over its bottom and side edges, such as a widget's countdown half
-/// below it or the name under a round button. What only rises above it, such as a chest that hops, comes back down.
+/// Where a button lies in the layer, with what hangs over its edges, such as a widget's countdown half below it, the
+/// name under a round button or the picture above a chest's mark.
 Bounds WithWhatHangsOn(const Rect& button, const Rect& layer, const Bounds& own) {
     Bounds reach = own;
     for (const Ref<Node>& child : button.GetNode()->Children()) {
         const Ref<Rect> rect = child->ActiveInScene() ? child->Get<Rect>() : nullptr;
-        if (!rect) {
-            continue;
-        }
-        const Bounds part = rect->ShownBoundsIn(layer);
-        const bool hangs = part.Min.y < own.Min.y || part.Min.x < own.Min.x || part.Max.x > own.Max.x;
-        if (hangs && !part.IsEmpty()) {
+        const Bounds part = rect ? rect->ShownBoundsIn(layer) : Bounds{};
+        if (!part.IsEmpty()) {
             reach = {glm::min(reach.Min, part.Min), glm::max(reach.Max, part.Max)};
         }
     }
