@@ -26,6 +26,7 @@ Room::Room(BattlePlan plan, const Tables& tables, RandomGenerator random, Battle
       combat(field, [this](Fighter& ship) { rules->OnSunk(ship); }),
       commands(field, combat),
       items(field, combat, host),
+      paces(field.Data),
       lastAttendedAt(Clock::Monotonic()) {
     field.Now = -SecondsToBegin;
     for (const Msg::PVPPlayer& entry : field.Plan.Roster) {

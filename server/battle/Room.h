@@ -2,7 +2,7 @@
 
 #include "server/battle/Commands.h"
 #include "server/battle/Items.h"
-#include "server/battle/PoseLimits.h"
+#include "server/battle/RelayLimits.h"
 #include "server/battle/modes/ModeRules.h"
 
 #include <memory>
@@ -57,7 +57,15 @@ private:
         /// Its first transform shows that its scene runs. Until then whatever is pushed to it may be lost.
         bool Running = false;
 
-        PoseFlood Flood;
+        std::map<Msg::MsgType, RelayFlood> Floods;
+    };
+
+    /// A ship's allowance of one kind. The sender counts only for a kind that is about any ship.
+    struct RelayKey {
+        PlayerId Sender = 0;
+        PlayerId Ship = 0;
+        Msg::MsgType Kind = Msg::ThePing;
+        auto operator<=>(const RelayKey&) const = default;
     };
 
     void Step();
@@ -71,6 +79,11 @@ private:
     Fighter* DrivenShip(PlayerId sender, PlayerId ship);
     /// The ships that are his to drive, afloat or not.
     int ShipsDrivenBy(PlayerId sender) const;
+
+    /// Closes the link of a sender who floods the battle with that kind of message.
+    void CountAgainstFlood(PlayerId sender, Msg::MsgType kind);
+    /// Whether a message of that kind about that ship goes on to the clients now.
+    bool IsWithinPace(PlayerId sender, Msg::MsgType kind, PlayerId ship);
 
     void OnTransform(PlayerId sender, const Msg::SyncTrans& pose);
     void OnQuickMessage(PlayerId sender, const Msg::SendBattleQuickMsg& message);
@@ -86,7 +99,8 @@ private:
     Items items;
 
     std::map<PlayerId, Seat> seats;
-    std::map<PlayerId, PoseAllowance> poseAllowances;
+    RelayPaces paces;
+    std::map<RelayKey, RelayAllowance> allowances;
     std::set<PlayerId> lost;
     std::set<PlayerId> players; ///< Those of the roster who are no bots and have not been excused.
     PlayerId holder = 0;

@@ -66,8 +66,11 @@ void Room::OnMessage(Link& link, std::string_view body) {
         if (field.Plan.Kind == BattleKind::Practice) {
             Abandon();
         }
-    } else if (!IsOver() && !OnCommand(sender, body) && !OnReport(sender, body) && !OnModeMessage(sender, body)) {
-        throw BadInput(fmt::format("message {} on the battle link", static_cast<int>(type)));
+    } else if (!IsOver()) {
+        CountAgainstFlood(sender, type);
+        if (!OnCommand(sender, body) && !OnReport(sender, body) && !OnModeMessage(sender, body)) {
+            throw BadInput(fmt::format("message {} on the battle link", static_cast<int>(type)));
+        }
     }
 }
 
@@ -87,9 +90,29 @@ int Room::ShipsDrivenBy(PlayerId sender) const {
     }));
 }
 
+void Room::CountAgainstFlood(PlayerId sender, Msg::MsgType kind) {
+    const RelayPace* pace = paces.Find(kind);
+    if (pace == nullptr) {
+        return;
+    }
+    const int ships = pace->AboutAnyShip ? static_cast<int>(field.Fighters.size()) : ShipsDrivenBy(sender);
+    const int limit = RelayFlood::Limit(*pace, ships);
+    if (seats.at(sender).Floods[kind].Counts(Clock::Monotonic(), limit)) {
+        throw BadInput(fmt::format("player {} has sent more than {} {} a second for {} s, for {} ships", sender, limit,
+                                   MsgTypes::Describe(kind)->name(), RelayFlood::Seconds, ships));
+    }
+}
+
+bool Room::IsWithinPace(PlayerId sender, Msg::MsgType kind, PlayerId ship) {
+    const RelayPace& pace = *paces.Find(kind);
+    const RelayKey key{.Sender = pace.AboutAnyShip ? sender : 0, .Ship = ship, .Kind = kind};
+    return allowances[key].Admits(Clock::Monotonic(), pace);
+}
+
 bool Room::OnCommand(PlayerId sender, std::string_view body) {
-    const auto run = [&](const auto& command) {
-        if (Fighter* ship = DrivenShip(sender, ShipOf(command))) {
+    const auto run = [&]<class Command>(const Command& command) {
+        Fighter* ship = DrivenShip(sender, ShipOf(command));
+        if (ship != nullptr && IsWithinPace(sender, MsgTypeOf<Command>, ship->Id())) {
             commands.Run(*ship, command);
         }
     };
@@ -103,6 +126,13 @@ bool Room::OnReport(PlayerId sender, std::string_view body) {
     const auto vote = [&](const auto& message) { combat.OnVote(message); };
     const auto report = [&](const auto& message) { commands.OnReport(message); };
     const auto relay = [&](const auto& message) { field.Broadcast(message); };
+    // Every client ends a torpedo that met a team mate of its launcher, and the holder one that met anything else.
+    const auto torpedoEnd = [&](const Msg::SyncTorpedoDestroy& message) {
+        if (field.Find(message.playerid()) != nullptr &&
+            IsWithinPace(sender, Msg::TheSyncTorpedoDestroy, message.playerid())) {
+            relay(message);
+        }
+    };
     const auto ofHolder = [&](const auto& handle) {
         return [&](const auto& message) {
             if (sender == holder) {
@@ -124,7 +154,7 @@ bool Room::OnReport(PlayerId sender, std::string_view body) {
            Take<Msg::SyncSkillTreatment, Msg::SyncNovaTreatment>(body, ofHolder(report)) ||
            Take<Msg::SyncSkillBlessing, Msg::MineBomb>(body, report) ||
            Take<Msg::SyncShotBomb, Msg::SyncTorpedoCollide>(body, ofHolder(relay)) ||
-           Take<Msg::SyncTorpedoDestroy>(body, relay) || Take<Msg::SyncRestoreHP>(body, ignore);
+           Take<Msg::SyncTorpedoDestroy>(body, torpedoEnd) || Take<Msg::SyncRestoreHP>(body, ignore);
 }
 
 bool Room::OnModeMessage(PlayerId sender, std::string_view body) {
@@ -139,18 +169,11 @@ bool Room::OnModeMessage(PlayerId sender, std::string_view body) {
 }
 
 void Room::OnTransform(PlayerId sender, const Msg::SyncTrans& pose) {
-    const double now = Clock::Monotonic();
-    Seat& seat = seats.at(sender);
-    const int ships = ShipsDrivenBy(sender);
-    if (seat.Flood.Counts(now, ships)) {
-        throw BadInput(fmt::format("player {} has sent more than {} poses a second for {} s, driving {} ships", sender,
-                                   PoseFlood::Limit(ships), PoseFlood::Seconds, ships));
-    }
-    if (pose.playerid() == sender && !seat.Running) {
+    if (pose.playerid() == sender && !seats.at(sender).Running) {
         OnRunning(sender);
     }
     Fighter* ship = DrivenShip(sender, pose.playerid());
-    if (ship != nullptr && poseAllowances[ship->Id()].Admits(now)) {
+    if (ship != nullptr && IsWithinPace(sender, Msg::TheSyncTrans, ship->Id())) {
         ship->Pose = pose;
         ship->Pose->set_toback(false);
         // A client that got its own ship's transform back would stop steering it.
@@ -160,7 +183,8 @@ void Room::OnTransform(PlayerId sender, const Msg::SyncTrans& pose) {
 
 void Room::OnQuickMessage(PlayerId sender, const Msg::SendBattleQuickMsg& message) {
     const PlayerId speaker = message.id() != 0 ? message.id() : sender;
-    if (speaker == sender || DrivenShip(sender, speaker) != nullptr) {
+    const bool maySpeak = speaker == sender || DrivenShip(sender, speaker) != nullptr;
+    if (maySpeak && IsWithinPace(sender, Msg::TheSendBattleQuickMsg, speaker)) {
         Msg::BattleQuickMsg said;
         said.set_id(speaker);
         said.set_type(message.type() == QuickLine ? QuickLine : Emoji);

@@ -1,5 +1,7 @@
 #include "server/store/Accounts.h"
 
+#include "protocol/LoginChannels.h"
+
 #include <fmt/format.h>
 
 namespace Server {
@@ -8,6 +10,15 @@ namespace {
 constexpr PlayerId FirstPlayerId = 100001;
 
 } // namespace
+
+int LoginKindOf(const Account& account) {
+    const std::string_view login = account.login();
+    if (!login.starts_with(ChannelLogin)) {
+        return LoginChannels::Guest;
+    }
+    const std::string_view channel = login.substr(ChannelLogin.size());
+    return LoginChannels::KindOf(channel.substr(0, channel.find('\n')));
+}
 
 Accounts::Accounts(Database& database) : accounts(database, "accounts") {}
 

@@ -4,10 +4,18 @@
 #include "server/store/account.pb.h"
 
 #include <functional>
+#include <string_view>
 
 namespace Server {
 
 using PlayerId = std::int64_t;
+
+/// How an account's `login` begins when the player came in through a channel: this and the channel's word, then on a
+/// line of its own his id there. One from a device begins "device" instead.
+constexpr std::string_view ChannelLogin = "channel ";
+
+/// The kind of login by which the account came in (`LoginChannels::Kind`); a device's counts as a guest's.
+int LoginKindOf(const Account& account);
 
 /// Every account, in memory and on disk. The only way to change one is Edit, so no change can be left unstored.
 class Accounts {

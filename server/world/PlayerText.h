@@ -6,10 +6,12 @@
 /// Names and words that players send are stored as written: never trimmed, escaped or cut. A handler refuses, with its
 /// refusal code, what it cannot show other players safely:
 ///
-///     if (!PlayerText::IsStorable(request.msg(), MaxTalk, PlayerText::Carrier::CommaRecord)) {
-///         answer.set_rlt(Msg::ClanTalkA::Err_Other);
-///         return;
+///     if (!PlayerText::IsStorable(request.description(), MaxDescription, PlayerText::Carrier::Plain)) {
+///         return Msg::EditClanA::Err_Des_Sensitive;
 ///     }
+///
+/// The check is made where a text is written, never where it is read back, so that what was stored under an older
+/// rule is still shown as it was.
 namespace Server::PlayerText {
 
 /// Where the text goes. A comma record (a chat line's fields, a room's states) is cut at its commas by the client.
@@ -18,11 +20,18 @@ enum class Carrier { Plain, CommaRecord };
 /// Whether it is valid UTF-8 of at most `maxCharacters` characters.
 bool IsWithin(std::string_view text, std::size_t maxCharacters);
 
-/// Whether other players can be shown it as written: within its length, without a control character (C0, DEL or C1),
-/// which would break a line or a record, without a bidirectional embedding, override, isolate or mark, which would turn
-/// the text that follows it round, and without a character that shows as nothing (a zero-width space, a filler, a
-/// private-use character, a joiner outside a picture of several), which would make a name look like another's or a
-/// line like none. In a comma record it holds no comma either.
+/// Whether other players can be shown it as written: within its length, without a control character (C0, DEL or C1)
+/// or a line or paragraph separator, which would break a line or a record, and without a character that shows as
+/// nothing: any of Unicode's default-ignorable characters (zero-width spaces and joiners, fillers, bidirectional marks,
+/// embeddings and isolates, variation selectors, tags ...) or a private-use character, which would make a name look
+/// like another's, a line like none, or turn round the text that follows. Three of them stay allowed where they shape
+/// an emoji: a joiner between two pictures, a variation selector after a picture or in a keycap ("1", U+FE0F, U+20E3),
+/// and tags in a flag of a country's part (U+1F3F4, tags, U+E007F). Blanks such as U+3000, the full-width space of
+/// Chinese input, pass. In a comma record it holds no comma either.
 bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrier);
+
+/// Whether it can name a player, a clan or a crew form: storable in a comma record, and showing something besides
+/// blanks (U+0020, U+00A0, U+3000, U+2800 ...), so that no name looks empty.
+bool IsStorableName(std::string_view text, std::size_t maxCharacters);
 
 } // namespace Server::PlayerText

@@ -33,6 +33,10 @@ bool ClanJobs::GivesJobs(int job) {
     return job == Leader;
 }
 
+bool ClanJobs::ManagesGroup(int job) {
+    return job == Leader;
+}
+
 bool ClanJobs::IsGivenJob(int job) {
     return job >= Member && job <= DeputyLeader;
 }

@@ -33,6 +33,9 @@ bool MayLeave(int job, int members);
 bool EditsClan(int job);
 /// Whether a job gives the others their jobs and hands the clan over: the leader's.
 bool GivesJobs(int job);
+/// Whether a job creates the clan's group on the social service and unbinds it: the leader's. Whoever's page finds
+/// the group made or gone tells the game server, whatever his job.
+bool ManagesGroup(int job);
 /// Whether a job is one that the leader gives: from a plain member up to the deputy.
 bool IsGivenJob(int job);
 

@@ -27,3 +27,8 @@ Price Contributions::PriceOf(const Config::contribution::Record& row) {
 int Contributions::ActivityOf(int clanTokens, int clanLevel) {
     return clanTokens * std::max(1, clanLevel);
 }
+
+Contributions::SignInReward Contributions::SignInRewardOf(const Tables& tables) {
+    const auto settings = tables.Settings<Config::clan>();
+    return {.ClanTokens = settings->sign_reward_token(), .Prestige = settings->sign_reward_prestige()};
+}

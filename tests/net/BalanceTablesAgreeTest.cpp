@@ -1,10 +1,10 @@
 // Holds the client's table of the balances in each answer to the server's. The server writes the player's balances
 // into the answer fields of `server/world/Balances.cpp`; the client's `BalanceTable.h` says which fields it takes as a
 // new balance and which it adds as an amount earned. A field that one side reads and the other does not write leaves
-// the player's purse wrong in the game until he logs in again.
+// the player's purse wrong in the game until he logs in again. The client's table is read as the build compiled it, so
+// an entry that is commented out or left out by the preprocessor is no entry.
 
-#include "engine/core/files/Files.h"
-#include "engine/core/strings/Strings.h"
+#include "net/requests/BalanceTable.h"
 #include "protocol/msg_type.pb.h"
 #include "rules/Reward.h"
 #include "server/world/Balances.h"
@@ -12,8 +12,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,11 +25,12 @@ struct ServerRow {
     std::string InPlayer;
 };
 
-/// An entry of the client's table.
+/// An entry of the client's table: an answer, the field that it reads (empty if it reads none that holds a number),
+/// and the balance that it merges that field into.
 struct ClientEntry {
     std::string Answer;
     std::string Field;
-    std::string Currency;
+    Currency Balance = Currency::None;
     bool Replaces = false;
 };
 
@@ -51,32 +50,20 @@ constexpr NoCurrency NoCurrencies[] = {
     {"adGemRemainingTimes", "adGemRemainingTimes", "the adverts for gems left today, which the advert panel counts"},
 };
 
-/// The currencies as `BalanceTable.h` names them.
-const std::pair<const char*, Currency> CurrencyNames[] = {
-    {"Gold", Currency::Gold},
-    {"Gems", Currency::Gems},
-    {"RmbToken", Currency::RmbToken},
-    {"CrewToken", Currency::CrewToken},
-    {"SkinToken", Currency::SkinToken},
-    {"ClanToken", Currency::ClanToken},
-    {"SeasonToken", Currency::SeasonToken},
-    {"ShipPartsToken", Currency::ShipPartsToken},
-    {"CaptainPartsToken", Currency::CaptainPartsToken},
+constexpr Currency Currencies[] = {
+    Currency::Gold,        Currency::Gems,           Currency::RmbToken,
+    Currency::CrewToken,   Currency::SkinToken,      Currency::ClanToken,
+    Currency::SeasonToken, Currency::ShipPartsToken, Currency::CaptainPartsToken,
 };
 
-/// The field of the player's record that holds a currency of the client's table, or nothing for a name it lacks.
-std::optional<std::string> PlayerFieldOf(std::string_view currencyName) {
-    for (const auto& [name, currency] : CurrencyNames) {
-        if (currencyName == name) {
-            return Server::Balances::FieldOf(currency);
-        }
-    }
-    return std::nullopt;
+/// The field of the player's record that holds the balance, or empty for none.
+std::string PlayerFieldOf(Currency balance) {
+    const char* field = Server::Balances::FieldOf(balance);
+    return field != nullptr ? field : "";
 }
 
 bool IsCurrencyField(std::string_view inPlayer) {
-    return std::ranges::any_of(CurrencyNames,
-                               [&](const auto& entry) { return inPlayer == Server::Balances::FieldOf(entry.second); });
+    return std::ranges::any_of(Currencies, [&](Currency balance) { return inPlayer == PlayerFieldOf(balance); });
 }
 
 /// Every row of the server's table, found by asking it about every answer.
@@ -94,28 +81,145 @@ std::vector<ServerRow> ServerRows() {
     return rows;
 }
 
-/// Every entry of the client's table, read from its source: `Replaces<&Msg::Answer::field>(Currency::Name`.
-std::vector<ClientEntry> ClientEntries() {
-    // Tests run from the root of the checkout.
-    const auto source = Files::Read("src/net/requests/BalanceTable.h");
-    EXPECT_TRUE(source.has_value()) << "Run the test from the root of the checkout";
-    const std::regex entry(R"((Replaces|Adds)<&Msg::(\w+)::(\w+)>\(\s*Currency::(\w+))");
-    std::vector<ClientEntry> entries;
-    const std::string text = source.value_or("");
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), entry); match != std::sregex_iterator(); ++match) {
-        entries.push_back({(*match)[2], (*match)[3], (*match)[4], (*match)[1] == "Replaces"});
+/// What the probe puts into the field of that index; no two fields share one.
+std::int64_t MarkOf(int index) {
+    return 1000 + index;
+}
+
+/// The answer with each field that holds a single number set to its mark.
+template <class Answer>
+Answer Probe() {
+    Answer probe;
+    const google::protobuf::Reflection* reflection = probe.GetReflection();
+    const google::protobuf::Descriptor* described = Answer::descriptor();
+    for (int index = 0; index < described->field_count(); ++index) {
+        const google::protobuf::FieldDescriptor* field = described->field(index);
+        if (field->is_repeated()) {
+            continue;
+        }
+        const std::int64_t mark = MarkOf(index);
+        switch (field->cpp_type()) {
+        case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
+            reflection->SetInt32(&probe, field, static_cast<std::int32_t>(mark));
+            break;
+        case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
+            reflection->SetInt64(&probe, field, mark);
+            break;
+        case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
+            reflection->SetUInt32(&probe, field, static_cast<std::uint32_t>(mark));
+            break;
+        case google::protobuf::FieldDescriptor::CPPTYPE_UINT64:
+            reflection->SetUInt64(&probe, field, static_cast<std::uint64_t>(mark));
+            break;
+        default:
+            break;
+        }
     }
+    return probe;
+}
+
+/// The name of the answer's field that an entry reads, found by the mark that it reads from the probe; empty if it
+/// reads no mark.
+template <class Answer>
+std::string FieldReadBy(const BalanceField<Answer>& entry) {
+    const std::int64_t read = entry.read(Probe<Answer>());
+    const google::protobuf::Descriptor* described = Answer::descriptor();
+    for (int index = 0; index < described->field_count(); ++index) {
+        if (read == MarkOf(index)) {
+            return described->field(index)->name();
+        }
+    }
+    return "";
+}
+
+/// Adds the entries of one answer's table.
+template <class Answer>
+void Read(const BalanceFields<Answer>& table, std::vector<ClientEntry>& entries) {
+    for (const BalanceField<Answer>& entry : table) {
+        entries.push_back(
+            {Answer::descriptor()->name(), FieldReadBy(entry), entry.balance, entry.merge == BalanceMerge::Replace});
+    }
+}
+
+template <class Message>
+void ReadIfListed(std::vector<ClientEntry>& entries) {
+    if constexpr (HasBalanceFields<Message>) {
+        Read(BalancesOf<Message>, entries);
+    }
+}
+
+/// Every entry of the client's table as the build compiled it, out of the tables of all the schema's messages.
+std::vector<ClientEntry> ClientEntries() {
+    std::vector<ClientEntry> entries;
+#define MESSAGE(Name) ReadIfListed<Msg::Name>(entries);
+#define REQUEST(Name, AnswerName)
+#include "protocol/MessageList.inc"
+#undef MESSAGE
+#undef REQUEST
     return entries;
 }
 
-/// Protobuf's accessors are the field's name in lower case.
 bool SameField(const ServerRow& row, const ClientEntry& entry) {
-    return row.Answer == entry.Answer && ToLower(row.Field) == entry.Field;
+    return row.Answer == entry.Answer && row.Field == entry.Field;
 }
 
 std::string Describe(const ClientEntry& entry) {
     return fmt::format("{} {}::{} in {}", entry.Replaces ? "Replaces" : "Adds", entry.Answer, entry.Field,
-                       entry.Currency);
+                       PlayerFieldOf(entry.Balance));
+}
+
+/// Entries that read no field of their answer that holds a number, or merge into no balance of the player's.
+std::vector<std::string> Unreadable(const std::vector<ClientEntry>& entries) {
+    std::vector<std::string> problems;
+    for (const ClientEntry& entry : entries) {
+        if (entry.Field.empty() || PlayerFieldOf(entry.Balance).empty()) {
+            problems.push_back(Describe(entry));
+        }
+    }
+    return problems;
+}
+
+/// Balances that the client replaces from a field that the server does not fill with that balance.
+std::vector<std::string> ReplacedUnwritten(const std::vector<ServerRow>& rows,
+                                           const std::vector<ClientEntry>& entries) {
+    std::vector<std::string> problems;
+    for (const ClientEntry& entry : entries) {
+        const bool written = std::ranges::any_of(rows, [&](const ServerRow& row) {
+            return SameField(row, entry) && row.InPlayer == PlayerFieldOf(entry.Balance);
+        });
+        if (entry.Replaces && !written) {
+            problems.push_back(Describe(entry) + " has no row of the server's");
+        }
+    }
+    return problems;
+}
+
+/// Currencies that the server repeats in a field that the client does not take as the new balance.
+std::vector<std::string> RepeatedUntaken(const std::vector<ServerRow>& rows, const std::vector<ClientEntry>& entries) {
+    std::vector<std::string> problems;
+    for (const ServerRow& row : rows) {
+        const bool taken = std::ranges::any_of(entries, [&](const ClientEntry& entry) {
+            return entry.Replaces && SameField(row, entry) && PlayerFieldOf(entry.Balance) == row.InPlayer;
+        });
+        if (IsCurrencyField(row.InPlayer) && !taken) {
+            problems.push_back(fmt::format("{}::{} repeats {} with no Replaces entry of the client's", row.Answer,
+                                           row.Field, row.InPlayer));
+        }
+    }
+    return problems;
+}
+
+/// Amounts that the client adds from a field in which the server repeats a balance.
+std::vector<std::string> AddedBalances(const std::vector<ServerRow>& rows, const std::vector<ClientEntry>& entries) {
+    std::vector<std::string> problems;
+    for (const ClientEntry& entry : entries) {
+        for (const ServerRow& row : rows) {
+            if (!entry.Replaces && SameField(row, entry)) {
+                problems.push_back(Describe(entry) + " repeats " + row.InPlayer + " on the server");
+            }
+        }
+    }
+    return problems;
 }
 
 class BalanceTablesAgree : public testing::Test {
@@ -127,52 +231,48 @@ protected:
 TEST_F(BalanceTablesAgree, BothTablesAreReadAndNameRealFieldsAndCurrencies) {
     ASSERT_FALSE(rows.empty());
     ASSERT_FALSE(entries.empty());
-    for (const ClientEntry& entry : entries) {
-        const google::protobuf::Descriptor* answer =
-            google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("Msg." + entry.Answer);
-        ASSERT_NE(answer, nullptr) << Describe(entry);
-        const bool hasField = std::ranges::any_of(std::views::iota(0, answer->field_count()), [&](int index) {
-            return ToLower(answer->field(index)->name()) == entry.Field;
-        });
-        EXPECT_TRUE(hasField) << Describe(entry);
-        EXPECT_TRUE(PlayerFieldOf(entry.Currency)) << Describe(entry);
-    }
+    EXPECT_EQ(Unreadable(entries), std::vector<std::string>{});
 }
 
 TEST_F(BalanceTablesAgree, EachBalanceThatTheClientReplacesIsOneThatTheServerRepeats) {
-    for (const ClientEntry& entry : entries) {
-        if (!entry.Replaces) {
-            continue;
-        }
-        const bool written = std::ranges::any_of(rows, [&](const ServerRow& row) {
-            return SameField(row, entry) && row.InPlayer == PlayerFieldOf(entry.Currency);
-        });
-        EXPECT_TRUE(written) << Describe(entry) << " has no row of the server's";
-    }
+    EXPECT_EQ(ReplacedUnwritten(rows, entries), std::vector<std::string>{});
 }
 
 TEST_F(BalanceTablesAgree, EachCurrencyThatTheServerRepeatsIsOneThatTheClientReplaces) {
-    for (const ServerRow& row : rows) {
-        if (!IsCurrencyField(row.InPlayer)) {
-            continue;
-        }
-        const bool taken = std::ranges::any_of(entries, [&](const ClientEntry& entry) {
-            return entry.Replaces && SameField(row, entry) && PlayerFieldOf(entry.Currency) == row.InPlayer;
-        });
-        EXPECT_TRUE(taken) << row.Answer << "::" << row.Field << " repeats " << row.InPlayer
-                           << " with no Replaces entry of the client's";
-    }
+    EXPECT_EQ(RepeatedUntaken(rows, entries), std::vector<std::string>{});
 }
 
 TEST_F(BalanceTablesAgree, NoAmountThatTheClientAddsIsABalanceThatTheServerRepeats) {
-    for (const ClientEntry& entry : entries) {
-        if (entry.Replaces) {
-            continue;
-        }
-        for (const ServerRow& row : rows) {
-            EXPECT_FALSE(SameField(row, entry)) << Describe(entry) << " repeats " << row.InPlayer << " on the server";
-        }
-    }
+    EXPECT_EQ(AddedBalances(rows, entries), std::vector<std::string>{});
+}
+
+// Two answers' tables as an edit might leave them, each with one live entry and one that the build never sees.
+const BalanceFields<Msg::SendClanPackA> PackTableWithAnEntryCommentedOut{
+    Replaces<&Msg::SendClanPackA::currmbtoken>(Currency::RmbToken),
+    // Replaces<&Msg::SendClanPackA::curgem>(Currency::Gems),
+};
+
+const BalanceFields<Msg::BuyGemA> GemTableWithAnEntryLeftOut{
+#if 0
+    Replaces<&Msg::BuyGemA::currmbtoken>(Currency::RmbToken),
+#endif
+    Replaces<&Msg::BuyGemA::gem>(Currency::Gems),
+};
+
+TEST_F(BalanceTablesAgree, AnEntryCommentedOutOrLeftOutByThePreprocessorCountsAsMissing) {
+    std::erase_if(
+        entries, [](const ClientEntry& entry) { return entry.Answer == "SendClanPackA" || entry.Answer == "BuyGemA"; });
+    Read(PackTableWithAnEntryCommentedOut, entries);
+    Read(GemTableWithAnEntryLeftOut, entries);
+    EXPECT_EQ(Unreadable(entries), std::vector<std::string>{});
+    EXPECT_EQ(ReplacedUnwritten(rows, entries), std::vector<std::string>{});
+    const std::vector<std::string> missing = {
+        "BuyGemA::curRmbToken repeats rmbToken with no Replaces entry of the client's",
+        "SendClanPackA::curGem repeats gem with no Replaces entry of the client's",
+    };
+    std::vector<std::string> found = RepeatedUntaken(rows, entries);
+    std::ranges::sort(found);
+    EXPECT_EQ(found, missing);
 }
 
 TEST_F(BalanceTablesAgree, TheRowsLeftOutAreExactlyThoseOfNoCurrency) {

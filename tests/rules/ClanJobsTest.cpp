@@ -62,8 +62,9 @@ TEST(ClanJobs, TheDeputyAndTheLeaderExpelOnlyAPlainMember) {
     }
 }
 
-TEST(ClanJobs, OnlyTheLeaderEditsGivesJobsAndLeavesOnlyWhenAlone) {
-    // job, whether he edits the clan and gives jobs, whether he may leave it alone, with another member
+TEST(ClanJobs, OnlyTheLeaderEditsGivesJobsManagesTheGroupAndLeavesOnlyWhenAlone) {
+    // job, whether he edits the clan, gives jobs and manages its group, whether he may leave it alone, with another
+    // member
     const std::tuple<int, bool, bool, bool> cases[] = {
         {Leader, true, true, false},
         {DeputyLeader, false, true, true},
@@ -73,6 +74,7 @@ TEST(ClanJobs, OnlyTheLeaderEditsGivesJobsAndLeavesOnlyWhenAlone) {
     for (const auto& [job, leads, alone, withOthers] : cases) {
         EXPECT_EQ(EditsClan(job), leads) << job;
         EXPECT_EQ(GivesJobs(job), leads) << job;
+        EXPECT_EQ(ManagesGroup(job), leads) << job;
         EXPECT_EQ(MayLeave(job, 1), alone) << job;
         EXPECT_EQ(MayLeave(job, 2), withOthers) << job;
     }

@@ -1,16 +1,22 @@
 #include "tests/server/BareClient.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
-BareClient::BareClient(int port, std::function<void()> pump)
+BareClient::BareClient(int port, std::function<void()> pump, const std::string& from)
     : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // The port is chosen as the link is made, so that thousands of links do not use up the ports of one address.
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+    sockaddr_in source{.sin_family = AF_INET};
+    const bool isBound = inet_pton(AF_INET, from.c_str(), &source.sin_addr) == 1 &&
+                         bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (!isBound || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         Close();
         throw std::runtime_error("Cannot connect");
     }
@@ -69,6 +75,19 @@ std::string BareClient::Await(Msg::MsgType type) {
 std::string BareClient::AskText(std::string_view command) {
     SendBody(command);
     return Await([](std::string_view) { return true; });
+}
+
+std::vector<std::string> BareClient::Take(Msg::MsgType type) {
+    Settle();
+    std::vector<std::string> taken;
+    std::erase_if(inbox, [&](std::string& body) {
+        const bool fits = Common::UnpackMsgType(body) == type;
+        if (fits) {
+            taken.push_back(std::move(body));
+        }
+        return fits;
+    });
+    return taken;
 }
 
 bool BareClient::WasClosed() {

@@ -8,8 +8,8 @@
 /// A socket that speaks frames and nothing else, with everything that it has received.
 class BareClient {
 public:
-    /// `pump` lets the server run while the client waits.
-    BareClient(int port, std::function<void()> pump);
+    /// `pump` lets the server run while the client waits. The link comes from `from`, an address of this machine.
+    BareClient(int port, std::function<void()> pump, const std::string& from = "127.0.0.1");
     ~BareClient();
     BareClient(const BareClient&) = delete;
     BareClient& operator=(const BareClient&) = delete;
@@ -43,17 +43,13 @@ public:
     /// Removes and returns all messages of a kind that have arrived.
     template <class Message>
     std::vector<Message> Take() {
-        Settle();
         std::vector<Message> taken;
-        std::erase_if(inbox, [&](const std::string& body) {
-            const bool fits = Common::UnpackMsgType(body) == MsgTypeOf<Message>;
-            if (fits) {
-                taken.push_back(Common::UnpackMsg<Message>(body));
-            }
-            return fits;
-        });
+        for (const std::string& body : Take(MsgTypeOf<Message>)) {
+            taken.push_back(Common::UnpackMsg<Message>(body));
+        }
         return taken;
     }
+    std::vector<std::string> Take(Msg::MsgType type);
 
     bool WasClosed();
     void Close();

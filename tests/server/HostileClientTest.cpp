@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
+#include "server/records/ChatRecords.h"
 #include "server/records/FriendRecords.h"
 #include "server/records/RecordKeys.h"
 #include "tests/server/ServerTest.h"
@@ -82,27 +83,51 @@ TEST_F(HostileClient, CannotUpsetABattleOfAnyMode) {
     }
 }
 
+/// Characters that show as nothing, or as whatever the reader's font makes of a private character, so that a name
+/// holding one looks like another's or a line like none.
+constexpr char32_t Invisible[] = {
+    // controls and separators
+    0x0080, 0x0085, 0x009F, 0x2028, 0x2029,
+    // default-ignorable characters
+    0x00AD, 0x034F, 0x061C, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B, 0x180D, 0x180E, 0x180F, 0x200B, 0x200C, 0x200D,
+    0x200E, 0x200F, 0x2060, 0x2064, 0x2065, 0x206A, 0x206F, 0x3164, 0xFE00, 0xFE0E, 0xFE0F, 0xFEFF, 0xFFA0, 0xFFF0,
+    0xFFF8, 0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A, 0xE0000, 0xE0001, 0xE0020, 0xE0067, 0xE007F, 0xE0100, 0xE01EF, 0xE0FFF,
+    // private use
+    0xE000, 0xF8FF, 0xF0000, 0xFFFFD, 0x100000, 0x10FFFD};
+
 /// Texts that would break a line or a record where other players see it, turn round what follows them, or hide
-/// something in a name that looks like another's.
+/// something: each invisible character between two letters and alone.
 const std::vector<std::string> UnshowableTexts = [] {
     std::vector<std::string> texts = {
         "line\nbreak", "carriage\rreturn", "tab\tstop", std::string("nul\0byte", 8),
         "bell\a",      "\x1b[31mred",      "del\x7f",   "\u202Eexe.txt",
         "\u202Bembed", "\u2067isolate",
     };
-    const char32_t invisible[] = {0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x2060, 0x2061, 0x2062, 0x2063,
-                                  0x2064, 0xFEFF, 0x061C, 0x180E, 0x00AD, 0x3164, 0x115F, 0x1160, 0xFFA0,
-                                  0x2028, 0x2029, 0xE000, 0xF8FF, 0x0080, 0x0085, 0x009F};
-    for (const char32_t character : invisible) {
-        texts.push_back("Tash" + EncodeUtf8(std::u32string(1, character)) + "tego");
+    for (const char32_t character : Invisible) {
+        const std::string alone = EncodeUtf8(std::u32string(1, character));
+        texts.push_back("Tash" + alone + "tego");
+        texts.push_back(alone);
     }
-    texts.push_back("\u3164");
     return texts;
 }();
 
-/// Chinese, pictures, a family of pictures joined into one, and markup, which the client shows as text.
+/// Names of nothing but blanks, which are refused though each blank may stand between words.
+const std::vector<std::string> BlankNames = {"\u3000", "\u2800", "\u00A0", "\u3000\u2800\u00A0", " \u3000 "};
+
+/// Chinese with a full-width space between its words, other blanks inside, pictures, pictures joined into one, a
+/// keycap, a flag of a country's part, and markup, which the client shows as text.
 const std::vector<std::string> ShowableTexts = {
-    "ahoy", "白鲸号", "\U0001F433 ahoy", "\U0001F468\u200D\U0001F469\u200D\U0001F467", "<b>Ahab</b>",
+    "ahoy",
+    "白鲸号",
+    "白鲸\u3000号",
+    "Ahab\u00A0\u2800Jr",
+    "\U0001F433 ahoy",
+    "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+    "\U0001F3F3\uFE0F\u200D\U0001F308",
+    "\u2764\uFE0E",
+    "1\uFE0F\u20E3",
+    "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+    "<b>Ahab</b>",
 };
 
 template <class Request>
@@ -139,11 +164,12 @@ TEST_F(HostileClient, CannotShowOthersALineThatBreaksTurnsRoundOrHides) {
         std::function<void(const std::string&)> Say;
         std::function<int()> Kept;
         std::function<std::size_t()> Heard;
+        bool CoolsDown = false;
     };
     const Channel channels[] = {
         {"world", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::WorldChatTalkR>(text, 0)); },
          [&] { return linesOf(Server::RecordKeys::WorldChat); },
-         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }},
+         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }, true},
         {"world reply",
          [&](const std::string& text) {
              auto request = Saying<Msg::WorldChatTalkR>("ahoy", 0);
@@ -151,7 +177,7 @@ TEST_F(HostileClient, CannotShowOthersALineThatBreaksTurnsRoundOrHides) {
              ann.Main->Ask(request);
          },
          [&] { return linesOf(Server::RecordKeys::WorldChat); },
-         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }},
+         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }, true},
         {"friend", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::FriendChatTalkR>(text, bob.Id)); },
          [&] { return linesOf(Server::RecordKeys::PairOf(ann.Id, bob.Id)); },
          [&] { return bob.Main->Take<Msg::FriendChat>().size(); }},
@@ -167,18 +193,20 @@ TEST_F(HostileClient, CannotShowOthersALineThatBreaksTurnsRoundOrHides) {
     const int worldChatPause = Data().Settings<Config::game_config>()->world_chat_cd() + 1;
     for (const Channel& channel : channels) {
         bob.Main->Take<Msg::ClanChat>();
-        int kept = channel.Kept();
         for (const std::string& text : UnshowableTexts) {
+            const int kept = channel.Kept();
             channel.Say(text);
             EXPECT_EQ(channel.Kept(), kept) << channel.Name << ": " << text;
             EXPECT_EQ(channel.Heard(), 0u) << channel.Name << ": " << text;
         }
         for (const std::string& text : ShowableTexts) {
+            const int kept = channel.Kept();
             channel.Say(text);
             EXPECT_EQ(channel.Kept(), kept + 1) << channel.Name << ": " << text;
             EXPECT_EQ(channel.Heard(), 1u) << channel.Name << ": " << text;
-            kept = channel.Kept();
-            RunFor(worldChatPause);
+            if (channel.CoolsDown) {
+                RunFor(worldChatPause);
+            }
         }
     }
 }
@@ -229,6 +257,14 @@ TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharact
         EXPECT_EQ(ann.Main->Ask(RenamingClan(text)).rlt(), Msg::RenameGuildA::Err_Sensitive) << text;
         EXPECT_EQ(cid.Main->Ask(NamingForm(text)).rlt(), Msg::ChangeCrewFormNameA::Err_Sensitive) << text;
     }
+    for (const std::string& name : BlankNames) {
+        EXPECT_EQ(cid.Main->Ask(Renaming(name, region)).rlt(), Msg::RenameA::Err_Illegal) << name;
+        auto founding = Make<Msg::CreateClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
+        founding.set_name(name);
+        EXPECT_EQ(cid.Main->Ask(founding).rlt(), Msg::CreateClanA::Err_Sensitive) << name;
+        EXPECT_EQ(ann.Main->Ask(RenamingClan(name)).rlt(), Msg::RenameGuildA::Err_Sensitive) << name;
+        EXPECT_EQ(cid.Main->Ask(NamingForm(name)).rlt(), Msg::ChangeCrewFormNameA::Err_Sensitive) << name;
+    }
     EXPECT_EQ(server->Records().Clans.Find(1)->name(), "ANN");
     EXPECT_TRUE(cid.Record().clantag().empty());
 
@@ -243,6 +279,31 @@ TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharact
     }
     EXPECT_EQ(cid.Record().name(), ShowableTexts.back());
     EXPECT_EQ(server->Records().Clans.Find(1)->description(), ShowableTexts.back());
+}
+
+TEST_F(HostileClient, WordsStoredUnderAnEarlierRuleAreStillShownAsWritten) {
+    const Sailor ann = LogIn("ann");
+    const Sailor bob = LogIn("bob");
+    AddClan(1, "#ANN", {{ann.Id, Msg::Leader}});
+    const std::string old = "Tash\u034Ftego";
+    server->Players().Edit(ann.Id, [&](Server::Account& account) { account.mutable_player()->set_name(old); });
+    server->Records().Clans.Edit(1, [&](Server::Clan& clan) { clan.set_name(old); });
+    server->Records().Chats.Edit(Server::RecordKeys::WorldChat, [&](Server::Conversation& chat) {
+        Server::ChatRecords::Append(*chat.mutable_lines(), ann.Id, old);
+    });
+
+    EXPECT_EQ(ann.Record().name(), old);
+    EXPECT_EQ(bob.Main->Ask<Msg::WorldChatListR>().chats().rbegin()->msg(), old);
+    EXPECT_EQ(bob.Main->Ask(Make<Msg::ClanInfoR>(R"(clanTag: "#ANN")")).clandata().name(), old);
+    // The clan's dialog sends its name with every edit, and the profile's sends the player's with a new country.
+    auto edit = Describing("new words", ann.Record().region());
+    edit.set_name(old);
+    EXPECT_EQ(ann.Main->Ask(edit).rlt(), Msg::EditClanA::Success);
+    const std::string country = ann.Record().region() == "FR" ? "DE" : "FR";
+    EXPECT_EQ(ann.Main->Ask(Renaming(old, country)).rlt(), Msg::RenameA::Success);
+    EXPECT_EQ(ann.Record().name(), old);
+    EXPECT_EQ(ann.Record().region(), country);
+    EXPECT_EQ(ann.Main->Ask(Renaming(old + "s", country)).rlt(), Msg::RenameA::Err_Illegal);
 }
 
 } // namespace

@@ -34,11 +34,13 @@ TEST(PlayerText, StoresWhatOthersCanBeShownAsWrittenAndRefusesWhatBreaksALineTur
         {"\u202Aembedded", 20, Carrier::Plain, false},
         {"\u2066isolated\u2069", 20, Carrier::CommaRecord, false},
         {"\u2069", 20, Carrier::Plain, false},
-        {"\u202F\u2065\u206A", 20, Carrier::Plain, true},
+        {"\u202F\u205F\u3000", 20, Carrier::Plain, true},
         {"Tash\u200Btego", 20, Carrier::CommaRecord, false},
         {"\u3164", 20, Carrier::CommaRecord, false},
         {"\u00AD\u2060\uFEFF", 20, Carrier::Plain, false},
-        {"\u00A0\u00AE\u2065\u3165\uF900", 20, Carrier::Plain, true},
+        {"\u00A0\u00AE\u2800\u3165\uF900", 20, Carrier::Plain, true},
+        {"\u034E\u17B3\u17B6\u180A\u2070\uFDFF\U0001BC9F\U0001BCA4\U0001D172\U0001D17B\U000E1000", 20, Carrier::Plain,
+         true},
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 5, Carrier::CommaRecord, true},
         {"\U0001F3F3\uFE0F\u200D\U0001F308", 20, Carrier::Plain, true},
         {"\U0001F469\U0001F3FD\u200D\U0001F4BB", 20, Carrier::Plain, true},
@@ -50,9 +52,50 @@ TEST(PlayerText, StoresWhatOthersCanBeShownAsWrittenAndRefusesWhatBreaksALineTur
         {"\U0001F468\u200D", 20, Carrier::Plain, false},
         {"\U0001F468\u200D\u200D\U0001F468", 20, Carrier::Plain, false},
         {"\U0001F468\uFE0F", 20, Carrier::Plain, true},
+        {"\u2764\uFE0E", 20, Carrier::Plain, true},
+        {"\u3297\uFE0F\u3030\uFE0F\u24C2\uFE0F\u2934\uFE0F", 20, Carrier::Plain, true},
+        {"\uFE0F\U0001F468", 20, Carrier::Plain, false},
+        {"\U0001F468\uFE0F\uFE0F", 20, Carrier::Plain, false},
+        {"\U0001F468\U000E0100", 20, Carrier::Plain, false},
+        {"#\uFE0F\u20E3 *\uFE0F\u20E3 0\uFE0F\u20E3", 20, Carrier::CommaRecord, true},
+        {"1\uFE0F", 20, Carrier::Plain, false},
+        {"a\uFE0F\u20E3", 20, Carrier::Plain, false},
+        {"1\uFE0E\u20E3", 20, Carrier::Plain, false},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", 7, Carrier::CommaRecord, true},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E007F\U0001F3F4\U000E0077\U000E007F", 20, Carrier::Plain, true},
+        {"\U0001F3F4\U000E007F", 20, Carrier::Plain, false},
+        {"\U0001F3F4\U000E0067\U000E0062", 20, Carrier::Plain, false},
+        {"\U0001F3F3\U000E0067\U000E0062\U000E007F", 20, Carrier::Plain, false},
+        {"\U0001F3F4a\U000E0067\U000E007F", 20, Carrier::Plain, false},
+        {"\U0001F3F4\U000E0067\U000E007F\U000E007F", 20, Carrier::Plain, false},
+        {"\U0001F3F4\U000E0001\U000E0067\U000E007F", 20, Carrier::Plain, false},
+        {"\U000E0067\U000E007F", 20, Carrier::Plain, false},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(Server::PlayerText::IsStorable(each.Text, each.Longest, each.Where), each.Storable) << each.Text;
+    }
+}
+
+TEST(PlayerText, ANameShowsSomethingBesideItsBlanks) {
+    struct Case {
+        std::string Name;
+        bool Storable;
+    };
+    const Case cases[] = {
+        {"", false},
+        {" ", false},
+        {"\u3000", false},
+        {"\u2800", false},
+        {"\u00A0", false},
+        {"\u2002\u202F\u205F", false},
+        {"\u3000Ahab", true},
+        {"白鲸\u3000号", true},
+        {"\U0001F433", true},
+        {"a,b", false},
+        {"Tash\u034Ftego", false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Server::PlayerText::IsStorableName(each.Name, 20), each.Storable) << each.Name;
     }
 }
 

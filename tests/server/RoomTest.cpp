@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "server/battle/PoseLimits.h"
+#include "server/battle/RelayLimits.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
@@ -80,7 +80,75 @@ std::string PosesOf(const std::vector<Server::PlayerId>& ships, int each) {
     return frames;
 }
 
-TEST_F(Room, AClientThatFloodsPosesIsHeldToAClientsPaceAndThenCut) {
+/// One kind of message that a player's client sends in a battle and the server relays to the others.
+struct RelayedKind {
+    const char* Name;
+    Msg::MsgType Sent;
+    Msg::MsgType Heard;
+    /// Its text, with the sender's id and another player's.
+    const char* Text;
+};
+
+const RelayedKind RelayedKinds[] = {
+    {"Pose", Msg::TheSyncTrans, Msg::TheSyncTrans, "playerID: {0} posX: 1"},
+    {"Lock", Msg::TheSyncLock, Msg::TheSyncLock, "senderID: {0} targetID: {1}"},
+    {"CaptainsAim", Msg::TheCaptainLock, Msg::TheCaptainLock, "playerID: {0} tX: 1 tZ: 1"},
+    {"MainGuns", Msg::TheSyncMainFire, Msg::TheSyncMainFire, "playerID: {0} targetID: {1} gunIdx: 1"},
+    {"Crossbow", Msg::TheSyncSubFire, Msg::TheSyncSubFire, "playerID: {0} targetID: {1}"},
+    {"Torpedoes", Msg::TheSyncTorpedoFire, Msg::TheSyncTorpedoFire, "playerID: {0} toX: 1 toZ: 1"},
+    {"Flames", Msg::TheSyncShotFire, Msg::TheSyncShotFire, "playerID: {0} targetX: 1 targetY: 1"},
+    {"Dash", Msg::TheSyncSpeedUp, Msg::TheSyncSpeedUp, "playerID: {0}"},
+    {"TorpedoEnd", Msg::TheSyncTorpedoDestroy, Msg::TheSyncTorpedoDestroy, "playerID: {1} torpedoIdx: 1"},
+    {"QuickMessage", Msg::TheSendBattleQuickMsg, Msg::TheBattleQuickMsg, "type: 2 index: 3"},
+};
+
+class RelayFlood : public Room, public testing::WithParamInterface<RelayedKind> {
+protected:
+    /// So many copies of the kind, framed as they come over the link.
+    std::string Flood(int copies) const {
+        const auto message = MsgTypes::Create(GetParam().Sent);
+        const std::string text = fmt::format(fmt::runtime(GetParam().Text), bob.Id, ann.Id);
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, message.get())) << text;
+        const std::string frame = Framing::Wrap(Common::PackMsg(*message, GetParam().Sent));
+        std::string frames;
+        for (int copy = 0; copy < copies; ++copy) {
+            frames += frame;
+        }
+        return frames;
+    }
+
+    /// Milliseconds from Ann's ping to its answer, on the wall clock.
+    double AnnsPing() {
+        ann.Battle->Take<Msg::Ping>();
+        const auto sent = std::chrono::steady_clock::now();
+        ann.Battle->Send(Msg::Ping());
+        ann.Battle->Await<Msg::Ping>();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+    }
+
+    /// Waits until the server has read all that Bob has sent. False once it has closed his link.
+    bool HasHeardBob() {
+        bob.Battle->Take<Msg::Ping>();
+        bob.Battle->Send(Msg::Ping());
+        try {
+            bob.Battle->Await<Msg::Ping>();
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+};
+
+struct Pings {
+    explicit Pings(std::vector<double> milliseconds) : Sorted(std::move(milliseconds)) { std::ranges::sort(Sorted); }
+    double Median() const { return Sorted.at(Sorted.size() / 2); }
+    double Max() const { return Sorted.back(); }
+    /// Under the sanitizers, on a busy machine, a few pings in fifty take some milliseconds at rest too.
+    double NinetiethPercentile() const { return Sorted.at(Sorted.size() * 9 / 10); }
+    std::vector<double> Sorted;
+};
+
+TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
     Start();
     std::vector<std::string> warnings;
     Log::Observe([&](LogLevel level, std::string_view line) {
@@ -90,28 +158,47 @@ TEST_F(Room, AClientThatFloodsPosesIsHeldToAClientsPaceAndThenCut) {
             warnings.emplace_back(line);
         }
     });
-    ann.Battle->Take<Msg::SyncTrans>();
     constexpr double Stride = 0.1;
-    // A thousand poses a second, where his client sends ten.
-    const std::string flood = PosesOf({bob.Id}, 100);
+    std::vector<double> atRest;
+    for (int ping = 0; ping < 30; ++ping) {
+        atRest.push_back(AnnsPing());
+        RunFor(Stride);
+    }
+    ann.Battle->Take(GetParam().Heard);
+
+    // Twenty thousand a second, where his client sends at most a few hundred.
+    const std::string flood = Flood(2000);
+    const Server::RelayPace pace = *Server::RelayPaces(Data()).Find(GetParam().Sent);
     double flooded = 0;
     std::size_t relayed = 0;
-    while (!bob.Battle->WasClosed() && flooded < 10) {
+    std::vector<double> underFlood;
+    bool isBobHeard = true;
+    while (isBobHeard && flooded < 10) {
         bob.Battle->SendBytes(flood);
-        ann.Battle->Send(Msg::Ping());
-        ann.Battle->Await<Msg::Ping>();
-        const std::size_t heard = ann.Battle->Take<Msg::SyncTrans>().size();
-        EXPECT_LE(heard, Server::PoseAllowance::AtOnce) << "after " << flooded << " s";
+        isBobHeard = HasHeardBob();
+        underFlood.push_back(AnnsPing());
+        const std::size_t heard = ann.Battle->Take(GetParam().Heard).size();
+        EXPECT_LE(heard, pace.AtOnce) << "after " << flooded << " s";
         relayed += heard;
         RunFor(Stride);
         flooded += Stride;
     }
-    EXPECT_GT(flooded, Server::PoseFlood::Seconds);
-    EXPECT_LT(flooded, Server::PoseFlood::Seconds + 2);
-    EXPECT_LE(relayed, Server::PoseAllowance::PerSecond * flooded + Server::PoseAllowance::AtOnce);
-    EXPECT_GE(relayed, 10 * (flooded - 1));
+    const Pings rest(atRest);
+    const Pings flooding(underFlood);
+    RecordProperty("figures",
+                   fmt::format("{} heard in {:.1f} s; ping at rest {:.2f} ms, max {:.2f}; under the flood "
+                               "{:.2f} ms, max {:.2f}",
+                               relayed, flooded, rest.Median(), rest.Max(), flooding.Median(), flooding.Max()));
+    EXPECT_GT(flooded, Server::RelayFlood::Seconds - 1);
+    EXPECT_LE(flooded, Server::RelayFlood::Seconds + 1);
+    EXPECT_LE(static_cast<double>(relayed), pace.PerSecond * flooded + pace.AtOnce);
+    EXPECT_GE(static_cast<double>(relayed), pace.PerSecond * (flooded - 1));
+    EXPECT_LT(flooding.Median(), 1);
+    EXPECT_LT(flooding.NinetiethPercentile(), 3);
+    const std::string cut = fmt::format("player {} has sent more than", bob.Id);
+    const std::string kind = MsgTypes::Describe(GetParam().Sent)->name();
     EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
-        return line.find(fmt::format("player {} has sent more than", bob.Id)) != std::string::npos;
+        return line.find(cut) != std::string::npos && line.find(" " + kind + " ") != std::string::npos;
     })) << fmt::format("{}", fmt::join(warnings, "\n"));
     Log::Observe([](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) {
@@ -125,6 +212,9 @@ TEST_F(Room, AClientThatFloodsPosesIsHeldToAClientsPaceAndThenCut) {
     EXPECT_EQ(ann.Battle->Await<Msg::BattleQuickMsg>().id(), ann.Id);
     EXPECT_FALSE(ann.Battle->WasClosed());
 }
+
+INSTANTIATE_TEST_SUITE_P(, RelayFlood, testing::ValuesIn(RelayedKinds),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST_F(Room, TheHoldersPosesForEveryShipGoOnAlsoWhenAStalledNetworkHandsThemOverTogether) {
     Start();

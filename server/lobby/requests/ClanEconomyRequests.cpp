@@ -147,12 +147,12 @@ Msg::ClanDailySignA::Rlt TrySign(const Caller& caller) {
     if (own.Member->signed_day() == Today()) {
         return Msg::ClanDailySignA::HasSigned_Err;
     }
-    const auto settings = caller.Game.Data.Settings<Config::clan>();
-    Wallet(caller).Grant(Reward::Of(Currency::ClanToken, settings->sign_reward_token()));
+    const Contributions::SignInReward reward = Contributions::SignInRewardOf(caller.Game.Data);
+    Wallet(caller).Grant(Reward::Of(Currency::ClanToken, reward.ClanTokens));
     EditMember(caller, own.Number, [&](Clan& clan, ClanMember& member) {
         member.set_signed_day(Today());
-        ClanPurse(clan).Grant({ClanCurrency::Prestige, settings->sign_reward_prestige()});
-        AddActivity(clan, settings->sign_reward_token());
+        ClanPurse(clan).Grant({ClanCurrency::Prestige, reward.Prestige});
+        AddActivity(clan, reward.ClanTokens);
     });
     Announce(caller, own.Number, Msg::NT_PrestigeChange, caller.Game.Records.Clans.Find(own.Number)->prestige());
     return Msg::ClanDailySignA::Success;

@@ -1,4 +1,5 @@
 #include "engine/core/strings/Strings.h"
+#include "protocol/LoginChannels.h"
 #include "rules/ClanCap.h"
 #include "rules/ClanJobs.h"
 #include "server/WorldClock.h"
@@ -310,14 +311,22 @@ void AnswerInvitation(const Caller& caller, const Msg::DealClanInviteR& request,
     answer.set_rlt(TryAnswerInvitation(caller, request));
 }
 
+/// The service whose group a member binds: that of his login, or none.
+int GroupKindOf(const Account& account) {
+    const int kind = LoginKindOf(account);
+    return kind == LoginChannels::Messenger || kind == LoginChannels::Im ? kind : 0;
+}
+
+/// Any member, whatever his job: each member's page binds a group that it finds on the service while the clan has
+/// none, and unbinds the one of its service that the service no longer has.
 void BindGroup(const Caller& caller, const Msg::BindMorvaneGroupR& request, Msg::BindMorvaneGroupA& answer) {
     const std::int64_t number = ClanNumberOf(caller);
-    if (number == 0 ||
-        (!request.clantag().empty() && caller.Game.Records.Clans.Find(number)->tag() != request.clantag())) {
+    const bool binds = !request.clantag().empty();
+    const int kind = binds ? GroupKindOf(caller.Me) : 0;
+    if (number == 0 || (binds && (kind == 0 || caller.Game.Records.Clans.Find(number)->tag() != request.clantag()))) {
         return;
     }
-    caller.Game.Records.Clans.Edit(number,
-                                   [&](Clan& clan) { clan.set_morvane_group_type(request.clantag().empty() ? 0 : 1); });
+    caller.Game.Records.Clans.Edit(number, [&](Clan& clan) { clan.set_morvane_group_type(kind); });
     answer.set_ok(true);
 }
 

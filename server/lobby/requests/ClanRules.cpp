@@ -103,7 +103,7 @@ std::string_view CountryOf(std::string_view region) {
 }
 
 bool IsStorableName(std::string_view text) {
-    return !Trim(text).empty() && PlayerText::IsStorable(text, MaxClanName, PlayerText::Carrier::CommaRecord);
+    return PlayerText::IsStorableName(text, MaxClanName);
 }
 
 bool IsStorableDescription(std::string_view text) {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int HolidayKind = 6;
 constexpr int PassVipKind = 10;
-constexpr std::string_view ChannelLogin = "channel ";
 constexpr int TokenBytes = 16;
 /// Unpaid orders are forgotten after a day, and a player keeps at most this many.
 constexpr int OrderLifetime = 24 * 3600;

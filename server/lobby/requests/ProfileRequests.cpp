@@ -127,7 +127,10 @@ Msg::RenameA::Rlt TryRename(const Caller& caller, const Msg::RenameR& request) {
     const Tables& tables = caller.Game.Data;
     Msg::Player& player = caller.Player();
     const bool knownRegion = request.region() == player.region() || tables.Find<Config::country>(request.region());
-    if (!IsLegalName(request.name()) || !knownRegion) {
+    // A name kept as it stands passed the rule of its day, so a player whose old name a later rule refuses can still
+    // change his country.
+    const bool keptName = request.name() == player.name();
+    if (!(keptName || IsLegalName(request.name())) || !knownRegion) {
         return Msg::RenameA::Err_Illegal;
     }
     if (IsTaken(caller, request.name())) {
@@ -214,9 +217,8 @@ void NoteShare(const Caller&, const Msg::ToShare&) {}
 } // namespace
 
 bool IsLegalName(const std::string& name) {
-    // Chat lines are records of fields between commas, and a name is one of those fields.
-    return !name.empty() && Trim(name) == name &&
-           PlayerText::IsStorable(name, MaxNameLength, PlayerText::Carrier::CommaRecord);
+    // Blanks at its ends would make it pass for the same name without them.
+    return Trim(name) == name && PlayerText::IsStorableName(name, MaxNameLength);
 }
 
 void AddProfileRequests(Router& router) {

@@ -18,14 +18,5 @@ void Account::Use(Ref<Account> account) {
 }
 
 std::string Account::ChannelTypeOf(int loginType) {
-    switch (loginType) {
-    case Messenger:
-        return "Vexu";
-    case Im:
-        return "Tavi";
-    case Apple:
-        return "APPLE";
-    default:
-        return "GUEST";
-    }
+    return std::string(LoginChannels::WordOf(loginType));
 }

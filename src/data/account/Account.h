@@ -2,6 +2,7 @@
 
 #include "data/account/MorvaneInfo.h"
 #include "engine/core/Ref.h"
+#include "protocol/LoginChannels.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +12,13 @@
 class Account {
 public:
     /// The values of `LoginType`.
-    enum { NotLoggedIn = -1, Guest, Messenger, Im, Apple };
+    enum {
+        NotLoggedIn = LoginChannels::NotLoggedIn,
+        Guest = LoginChannels::Guest,
+        Messenger = LoginChannels::Messenger,
+        Im = LoginChannels::Im,
+        Apple = LoginChannels::Apple,
+    };
 
     struct Notice {
         /// The values of `ContentType`.

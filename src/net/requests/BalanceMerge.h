@@ -4,6 +4,7 @@
 #include "rules/Reward.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 // How the fields of an answer that repeat one of the player's balances come into the player's record. Which answer
@@ -34,10 +35,17 @@ struct BalanceField {
 template <class Answer>
 using BalanceFields = std::vector<BalanceField<Answer>>;
 
-/// The fields of each answer that repeat a balance. Only `BalanceTable.h` defines them, one answer at a time, so that
-/// an answer that is merged without being in the table does not link.
+/// What an answer that brings no balance has in place of its fields.
+struct NoBalanceFields {};
+
+/// The fields of each answer that repeat a balance. Only `BalanceTable.h` gives an answer its fields, one answer at a
+/// time, as a `BalanceFields`; every other answer has none, and merging one of those does not compile.
 template <class Answer>
-extern const BalanceFields<Answer> BalancesOf;
+inline constexpr NoBalanceFields BalancesOf{};
+
+/// Whether `BalanceTable.h` gives the answer its fields.
+template <class Answer>
+constexpr bool HasBalanceFields = !std::is_same_v<std::remove_cvref_t<decltype(BalancesOf<Answer>)>, NoBalanceFields>;
 
 namespace BalanceFieldDetail {
 
@@ -91,6 +99,7 @@ bool Succeeded(const Answer& answer) {
 /// Takes each field of the answer that repeats a balance into the player's record, in the table's order.
 template <class Answer>
 void MergeBalances(const Answer& answer) {
+    static_assert(HasBalanceFields<Answer>, "BalanceTable.h gives this answer no balance");
     for (const BalanceField<Answer>& field : BalancesOf<Answer>) {
         if (field.when == BalanceWhen::OnSuccess && !Succeeded(answer)) {
             continue;

@@ -4,9 +4,14 @@
 #include "engine/core/files/Files.h"
 #include "engine/os/Device.h"
 #include "net/PVPClient.h"
+#include "protocol/Framing.h"
 #include "tests/rig/game/GameRig.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +44,111 @@ int BotDamage(const Server::Battlefield& field) {
         damage += ship.Entry.isai() ? ship.Record.dps() : 0;
     }
     return damage;
+}
+
+using Counts = std::map<Msg::MsgType, int>;
+
+/// Stands between a headless host and the battle server on this machine, and counts by kind what the host sends.
+class CountingRelay {
+public:
+    explicit CountingRelay(int serverPort) : serverPort(serverPort) {
+        const sockaddr_in anyPort{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(listener, reinterpret_cast<const sockaddr*>(&anyPort), sizeof anyPort);
+        listen(listener, 1);
+    }
+
+    ~CountingRelay() {
+        for (const int socket : {listener, host, server}) {
+            if (socket >= 0) {
+                close(socket);
+            }
+        }
+    }
+
+    int Port() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+
+    /// Passes on what has come from either side. True if it passed on anything.
+    bool Pump() {
+        if (host < 0 && !hasServed) {
+            Accept();
+        }
+        const bool fromHost = Pass(host, server, [this](std::string_view bytes) { Count(bytes); });
+        const bool fromServer = Pass(server, host, [](std::string_view) {});
+        return fromHost || fromServer;
+    }
+
+    Counts Sent;
+
+private:
+    void Accept() {
+        host = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (host < 0) {
+            return;
+        }
+        hasServed = true;
+        server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(serverPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+
+    /// Ends both sides when one of them ends.
+    template <class Watch>
+    bool Pass(int from, int to, const Watch& watch) {
+        if (from < 0 || to < 0) {
+            return false;
+        }
+        std::array<char, 65536> buffer{};
+        const ssize_t size = recv(from, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (size < 0 && errno == EAGAIN) {
+            return false;
+        }
+        if (size <= 0) {
+            close(std::exchange(host, -1));
+            close(std::exchange(server, -1));
+            return true;
+        }
+        const std::string_view bytes(buffer.data(), static_cast<size_t>(size));
+        watch(bytes);
+        for (size_t sent = 0; sent < bytes.size();) {
+            const ssize_t written = send(to, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (written <= 0) {
+                break;
+            }
+            sent += static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+    void Count(std::string_view bytes) {
+        std::vector<std::string> bodies;
+        EXPECT_TRUE(reader.Feed(bytes, bodies));
+        for (const std::string& body : bodies) {
+            ++Sent[Common::UnpackMsgType(body)];
+        }
+    }
+
+    int serverPort = 0;
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int host = -1;
+    int server = -1;
+    bool hasServed = false;
+    FrameReader reader;
+};
+
+/// Counts what this client hears of the ships that others drive, by the kind that their client sent.
+template <class Heard, class Sent = Heard, class ShipOf>
+void CountHeard(Counts& heard, ShipOf shipOf) {
+    PVPClient::Ins->OpFuncs.Set<Heard>(PVPMgr::Ins, [&heard, shipOf](const Heard& message) {
+        if (!Battle::VotesHits() && shipOf(message) != Battle::MyId()) {
+            ++heard[MsgTypeOf<Sent>];
+        }
+    });
 }
 
 } // namespace
@@ -115,4 +225,44 @@ TEST(HandOver, UnderAHeadlessHostTheBotsUseAllTheirWeapons) {
     host.reset();
     rig.RunUntil(Battle::VotesHits);
     EXPECT_EQ(DrivenShips(), 9);
+}
+
+TEST(HandOver, NothingThatTheHostsBotsDoIsLostOnItsWayToThePlayers) {
+    GameRig rig;
+    CountingRelay relay(rig.TheServer().Options().BattlePort);
+    rig.SettleWith([&] { return relay.Pump(); });
+    rig.EnterBattle(ModeNumber::Stronghold);
+    rig.RunUntil(Battle::VotesHits);
+    Counts heard;
+    const auto playerOf = [](const auto& message) { return message.playerid(); };
+    CountHeard<Msg::SyncLock>(heard, [](const Msg::SyncLock& lock) { return lock.senderid(); });
+    CountHeard<Msg::CaptainLock>(heard, playerOf);
+    CountHeard<Msg::SyncMainFire>(heard, playerOf);
+    CountHeard<Msg::SyncSubFire>(heard, playerOf);
+    CountHeard<Msg::SyncTorpedoFire>(heard, playerOf);
+    CountHeard<Msg::SyncShotFire>(heard, playerOf);
+    CountHeard<Msg::SyncSpeedUp>(heard, playerOf);
+    CountHeard<Msg::SyncTorpedoDestroy>(heard, playerOf);
+    CountHeard<Msg::BattleQuickMsg, Msg::SendBattleQuickMsg>(heard,
+                                                             [](const Msg::BattleQuickMsg& said) { return said.id(); });
+
+    auto host = rig.StartClient(BotHost, fmt::format("127.0.0.1:{}", relay.Port()));
+    rig.RunUntil([] { return !Battle::VotesHits(); });
+    ASSERT_EQ(DrivenShips(), 0);
+    rig.RunFor(45);
+    host.reset();
+    rig.RunUntil(Battle::VotesHits);
+
+    std::vector<std::string> figures;
+    for (const Msg::MsgType kind :
+         {Msg::TheSyncLock, Msg::TheCaptainLock, Msg::TheSyncMainFire, Msg::TheSyncSubFire, Msg::TheSyncTorpedoFire,
+          Msg::TheSyncShotFire, Msg::TheSyncSpeedUp, Msg::TheSyncTorpedoDestroy, Msg::TheSendBattleQuickMsg}) {
+        const std::string name = MsgTypes::Describe(kind)->name();
+        figures.push_back(fmt::format("{} {} of {}", name, heard[kind], relay.Sent[kind]));
+        EXPECT_EQ(heard[kind], relay.Sent[kind]) << name;
+    }
+    RecordProperty("figures", fmt::format("{}", fmt::join(figures, ", ")));
+    EXPECT_GT(heard[Msg::TheSyncLock], 0);
+    EXPECT_GT(heard[Msg::TheSyncMainFire], 0);
+    EXPECT_GT(relay.Sent[Msg::TheSyncTrans], 9 * 10 * 40);
 }

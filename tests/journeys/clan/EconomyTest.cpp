@@ -85,13 +85,19 @@ TEST(Economy, AMemberContributesLevelsTheClanSignsInAndIsPaid) {
     rig.RunFor(1);
     rig.Tap("ClanSignDialog/SignBtn");
     rig.RunFor(1);
+    const auto settings = CfgMgr::Settings<Config::clan>();
+    EXPECT_EQ(rig.TextOf("ClanSignDialog/AddPrestige"), "+" + std::to_string(settings->sign_reward_prestige()));
+    EXPECT_EQ(rig.TextOf("ClanSignDialog/AddContribution"), "+" + std::to_string(settings->sign_reward_token()));
+    // The page behind the dialog adds the sign-in's activity at the clan's second level as the server did.
+    EXPECT_EQ(rig.TextOf("WeeklyActive"), std::to_string(OwnClan(rig).week_donations()));
+    EXPECT_EQ(rig.TextOf("SeasonActive"), std::to_string(OwnClan(rig).donations()));
+    rig.Shoot("clan/signed");
     rig.Tap("SendWageBtn");
     rig.RunUntil([] { return GameData::MyPlayerInfo->canReceiveWage > 0; }, 5);
     ClanJourney::AwaitNoticesGone(rig);
     rig.Shoot("clan/wages");
     rig.Tap("ReceiveWageBtn");
     rig.RunFor(2);
-    const auto settings = CfgMgr::Settings<Config::clan>();
     EXPECT_EQ(rig.StoredAccount().player().gold(), 5000 - 3 * gold->cost() + settings->wage_gold());
     EXPECT_EQ(OwnClan(rig).prestige(), 500 + settings->sign_reward_prestige() - settings->wage_cost());
     EXPECT_EQ(OwnClan(rig).wage_times(), 1);

@@ -1,4 +1,5 @@
 #include "config/CfgMgr.h"
+#include "data/LanguagesTool.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RadarImage.h"
 #include "engine/ui/Rect.h"
@@ -71,6 +72,25 @@ TEST(Ships, TheListShowsEveryShipInArenaOrderWithItsBadge) {
     EXPECT_TRUE(rig.IsShown("Ship15/Unlock"));
     EXPECT_FALSE(rig.IsShown("Ship4/Unlock"));
     rig.Photograph("list");
+}
+
+TEST(Ships, ALockedShipNamesTheWatersWhereItOpensAndTakesNoPackages) {
+    FleetRig rig;
+    rig.StandInMenu();
+    rig.OpenShips();
+    const auto& ships = ShipsViewSceneMgr::Ins->Ships;
+    const auto locked = std::ranges::find_if(ships, [](const auto& ship) {
+        return CfgMgr::GetRecordById<Config::ships>(ship->CfgId)->unlock_arena() > GameData::MyArenaLv();
+    });
+    ASSERT_NE(locked, ships.end());
+    const int arena = CfgMgr::GetRecordById<Config::ships>((*locked)->CfgId)->unlock_arena();
+    rig.OpenShip((*locked)->CfgId);
+    const std::string waters = LanguagesTool::ConvertKey(fmt::format("league_lv{}", arena));
+    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/UnlockText"), "到达" + waters + "后解锁");
+    EXPECT_FALSE(rig.IsShown("ShipsDetailPanel/BuildBtn"));
+    EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/Package1")->Get<Button>()->Interactable())
+        << "a locked ship takes no experience";
+    rig.Photograph("locked");
 }
 
 TEST(Ships, TheChartBesideTheAttributesDrawsTheShipsFiveStrengths) {
@@ -168,6 +188,7 @@ TEST(Ships, ATopGradeShipSellsItsPartsAndTheTokensCountUp) {
     rig.StandInMenu();
     rig.OpenShips();
     rig.OpenShip(FleetRig::TopGrade);
+    rig.Photograph("top_grade");
     rig.Tap("ShipsDetailPanel/SellBtn");
     rig.WaitFor("SellShipPartsDialog");
     rig.RunFor(0.5f);

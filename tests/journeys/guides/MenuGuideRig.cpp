@@ -145,6 +145,15 @@ void MenuGuideRig::TapTarget() {
     }
 }
 
+Bounds MenuGuideRig::HoleOnScreen() {
+    const Ref<Node> overlay = Guide4MainMgr::Ins->GetNode();
+    const Material& mask = *overlay->Get<Image>()->GetMaterial();
+    const Vec2 center = mask.GetVector("_Center");
+    const Vec2 halfSize{mask.GetFloat("_SilderX"), mask.GetFloat("_SilderY")};
+    const Rect& space = *overlay->Get<Rect>();
+    return {space.ToScreen(center - halfSize), space.ToScreen(center + halfSize)};
+}
+
 void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {
     const int step = MenuGuide::CurrentStep();
     const Ref<Node> target = Guide4MainMgr::Ins->Target();

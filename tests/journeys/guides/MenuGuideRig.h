@@ -24,6 +24,8 @@ public:
     void TapOnText();
     /// Taps what the guide points at, through its hole.
     void TapTarget();
+    /// Where the hole in the guide's mask lies, in pixels from the bottom left.
+    static Bounds HoleOnScreen();
     /// Has the server refuse what the target asks for once: the guide stays on its step and target, the prompt that
     /// the refusal may bring is closed by a tap, and a second tap on the target asks again.
     void TapTargetRefusedOnce(Msg::MsgType request);

@@ -7,6 +7,7 @@
 #include "server/battle/Room.h"
 #include "server/store/Accounts.h"
 #include "tests/journeys/guides/MenuGuideRig.h"
+#include "tests/rig/OnScreen.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/promotions/PromotionDialogMgr.h"
@@ -305,16 +306,45 @@ void WithTwoLockedChests(Server::Account& account) {
     PutChest(account, 2, MyChest::Locked, 3600);
 }
 
-TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
-    MenuGuideRig rig({NewChestGuide, SecondChestGuide}, WithTwoLockedChests);
+/// Whether one drawn rectangle lies whole in another, give or take a pixel of rounding.
+testing::AssertionResult LiesInside(const Bounds& inner, const Bounds& outer, std::string_view what) {
+    constexpr float Slack = 1.5F;
+    if (inner.Min.x >= outer.Min.x - Slack && inner.Min.y >= outer.Min.y - Slack &&
+        inner.Max.x <= outer.Max.x + Slack && inner.Max.y <= outer.Max.y + Slack) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "(" << inner.Min.x << ", " << inner.Min.y << ")-(" << inner.Max.x << ", "
+                                       << inner.Max.y << ") leaves " << what << " (" << outer.Min.x << ", "
+                                       << outer.Min.y << ")-(" << outer.Max.x << ", " << outer.Max.y << ")";
+}
+
+/// The button that the guide lights stands in the chest dialog, in the hole of the guide's mask.
+void ExpectTheLitButtonInTheDialog(const MenuGuideRig& rig, const std::string& button) {
+    const Ref<Node> lit = Guide4MainMgr::Ins->Target();
+    ASSERT_TRUE(lit);
+    ASSERT_TRUE(rig.IsShown(button));
+    EXPECT_EQ(lit, rig.FindAll(button).front());
+    const Bounds frame = OnScreen(rig.FindAll("OpenBoxPanel/Bg").front());
+    EXPECT_TRUE(LiesInside(OnScreen(lit), frame, "the dialog's frame"));
+    EXPECT_TRUE(LiesInside(OnScreen(lit), MenuGuideRig::HoleOnScreen(), "the guide's hole"));
+}
+
+class ChestGuideShapes : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(ChestGuideShapes, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
+    const bool isUsualShape = GetParam().Size == ScreenShapes::SixteenByNine.Size;
+    const std::string shape = isUsualShape ? "" : fmt::format("_{}", GetParam().Name);
+    MenuGuideRig rig({NewChestGuide, SecondChestGuide}, WithTwoLockedChests, {.Size = GetParam().Size});
     rig.LogInToGuide();
     ASSERT_TRUE(MenuGuide::IsAt(NewBattleChest));
     rig.TapOnText();
     rig.WaitForStep(TouchChest);
-    rig.Shoot("guides/chest_touch");
+    rig.Shoot("guides/chest_touch" + shape);
     rig.TapTarget();
     rig.WaitForStep(OpenChest);
-    rig.Shoot("guides/chest_open");
+    ExpectTheLitButtonInTheDialog(rig, "OpenBoxPanel/Btn2");
+    const Vec2 openButton = OnScreen(rig.FindAll("OpenBoxPanel/Btn2").front()).Center();
+    rig.Shoot("guides/chest_open" + shape);
     rig.TapTargetRefusedOnce(Msg::ThePickChestR);
     rig.TapThroughReveal();
     EXPECT_TRUE(rig.HasDone(NewChestGuide));
@@ -324,15 +354,23 @@ TEST(MenuGuides, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     rig.TapOnText();
     TapOnAt(rig, TouchChest2);
     rig.WaitForStep(OpenChest2);
-    rig.Shoot("guides/chest_unlock");
+    ExpectTheLitButtonInTheDialog(rig, "OpenBoxPanel/Btn1");
+    const Vec2 unlockButton = OnScreen(rig.FindAll("OpenBoxPanel/Btn1").front()).Center();
+    EXPECT_NEAR(openButton.x, unlockButton.x, 1.5F) << "the first chest's button stands where the second's does";
+    EXPECT_NEAR(openButton.y, unlockButton.y, 1.5F) << "the first chest's button stands where the second's does";
+    rig.Shoot("guides/chest_unlock" + shape);
     rig.TapTargetRefusedOnce(Msg::TheOpenChestR);
     rig.WaitForStep(NewBattleChestEnd2);
     EXPECT_TRUE(rig.HasDone(SecondChestGuide));
     rig.TapOnText();
     rig.WaitForGuideEnd();
     EXPECT_EQ(GameData::BattleChests.at(2)->State, MyChest::Unlocking);
-    rig.RestartWithoutGuides();
+    if (isUsualShape) {
+        rig.RestartWithoutGuides();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuGuides, ChestGuideShapes, ScreenShapes::Every, ScreenShapes::NameOf);
 
 void WithAnOpenChestAndALockedOne(Server::Account& account) {
     account.mutable_player()->set_fighttimes(2);

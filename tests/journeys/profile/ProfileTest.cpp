@@ -44,6 +44,17 @@ TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
     EXPECT_FALSE(rig.CanReach("MakeFriendsBtn"));
     EXPECT_EQ(rig.TextOf("ShipLvValue"), "1");
     rig.Tap("PlayerInfoPanel/EditNameBtn");
+    // Full-width spaces, which Chinese input types between words, are no name by themselves, and cost nothing.
+    rig.Tap("ModifyInfoPanel/EditNameBtn");
+    rig.TypeInto("RenameField", "\u3000\u3000\u3000");
+    rig.PressKey("Return");
+    rig.Tap("ModifyInfoPanel/Btn2");
+    rig.WaitFor("PromptDialog");
+    EXPECT_EQ(rig.TextOf("PromptDialog/ContentText"), "名字的长度或字符不符合要求，请换一个。");
+    rig.RunFor(0.5f);
+    rig.Shoot("profile/blank_name");
+    rig.Tap("PromptDialog/Btn1");
+    EXPECT_EQ(rig.StoredAccount().player().gem(), 1000);
     rig.Tap("ModifyInfoPanel/EditNameBtn");
     rig.TypeInto("RenameField", "Queequeg");
     rig.PressKey("Return");

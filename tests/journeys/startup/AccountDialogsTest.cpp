@@ -31,7 +31,7 @@ TEST(AccountDialogs, ANewPlayerNamesHimself) {
     };
     enter("");
     EXPECT_THAT(menu.Told(), ElementsAre("[[name_empty_prompt]]"));
-    for (const std::string& refused : {"a,b", "Tash\u200Btego"}) {
+    for (const std::string& refused : {"a,b", "Tash\u200Btego", "Tash\uFE0Ftego"}) {
         enter(refused);
         rig.Tap("RenameDialog/Save");
         EXPECT_THAT(menu.Told(), ElementsAre("[[name_illegal_prompt]]")) << refused;

@@ -35,8 +35,10 @@ TEST_P(MenuTrouble, LeavesTheMenuAndItsDialogUsable) {
     AwaitRecovery(rig);
     EXPECT_EQ(Scenes::Current(), "menu1");
     EXPECT_EQ(hasLoggedInAnew, GetParam().OutlastsTheReconnection);
-    EXPECT_EQ(Balances::OnServer(rig), before);
+    EXPECT_EQ(Balances::OnServer(rig), before) << "nothing is paid or charged unseen";
     EXPECT_EQ(Balances::InGame(), before);
+    EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(before.Gold));
+    EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(before.Gem));
     rig.Shoot(std::string("trouble/menu_") + NameOf({GetParam(), 0}));
     // A login anew has closed it.
     if (rig.IsShown("ChooseBattleMode")) {
@@ -106,7 +108,8 @@ TEST(MenuTrouble, AGameEndedDuringARequestShowsWhatTheServerKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trouble, MenuTrouble,
-                         testing::Values(MainLinkCut, ServerStalled, ServerRestarted, ServerDownForLong, Maintenance),
+                         testing::Values(MainLinkCut, ServerStalled, ServerRestarted, ServerRestartedADayLater,
+                                         ServerDownForLong, Maintenance),
                          NameOf);
 
 /// The battle's link survives what the server lives through.

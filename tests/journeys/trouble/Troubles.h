@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "net/MainClient.h"
+#include "server/world/Schedule.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
 
@@ -27,6 +28,12 @@ inline void RestartTheServer(GameRig& rig) {
     rig.StartServer();
 }
 
+/// The server's day turns while it is down, as when it is started again with its clock a day on.
+inline void RestartTheServerADayLater(GameRig& rig) {
+    rig.MoveServerClock(Server::Schedule::Day);
+    RestartTheServer(rig);
+}
+
 /// Longer than ten attempts to reconnect take.
 inline void KeepTheServerDown(GameRig& rig) {
     rig.KillServer();
@@ -46,6 +53,7 @@ inline const Trouble MainLinkCut{"main link cut", [](GameRig& rig) { rig.CutMain
 inline const Trouble BattleLinkCut{"battle link cut", [](GameRig& rig) { rig.CutBattleLink(); }};
 inline const Trouble ServerStalled{"server stalled", StallForLongerThanTheSilenceCut};
 inline const Trouble ServerRestarted{"server restarted", RestartTheServer};
+inline const Trouble ServerRestartedADayLater{"server restarted a day later", RestartTheServerADayLater};
 inline const Trouble ServerDownForLong{"server down for long", KeepTheServerDown, true};
 inline const Trouble Maintenance{"maintenance", GoIntoMaintenance, true};
 

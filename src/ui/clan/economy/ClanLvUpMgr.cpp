@@ -16,6 +16,7 @@
 #include "rules/ClanLevels.h"
 #include "rules/Contributions.h"
 #include "ui/clan/economy/ContributionRankMgr.h"
+#include "ui/clan/economy/OwnClanActivity.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
@@ -209,13 +210,7 @@ Task<> ClanLvUpMgr::IContribution(int type) {
         CheckContributionBtnEnable();
         RewardFlight::FlyAmount(FundIcon, Items.at(type - 1)->Find("Icon1"), FundIcon, row->get_fund(),
                                 {this, [this] { CheckLvUpBtnEnable(true); }});
-        const Shared<Msg::ClanData> clan = GameData::OwnClanData();
-        if (clan && IsOwnPageShown()) {
-            const int activity = Contributions::ActivityOf(row->get_clan_token(), clan->lv());
-            clan->set_donations(clan->donations() + activity);
-            clan->set_donateweekly(clan->donateweekly() + activity);
-            GuildMainMgr::Ins->RefreshActiveP();
-        }
+        OwnClanActivity::Raise(row->get_clan_token());
     } else {
         if (result == Msg::ContributionA::Err_NotHasTimes) {
             player.contributionTimes = 0;

@@ -11,7 +11,9 @@
 #include "protocol/MessageValues.h"
 #include "rules/ClanJobs.h"
 #include "rules/ClanWages.h"
+#include "rules/Contributions.h"
 #include "ui/clan/economy/ClanSignListMgr.h"
+#include "ui/clan/economy/OwnClanActivity.h"
 #include "ui/clan/page/GuildMainMgr.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -46,12 +48,12 @@ void ClanSignMgr::OnEnable() {
     const Shared<Msg::ClanData> clan = GameData::OwnClanData();
     SignCount = clan ? static_cast<int>(std::ranges::count_if(clan->members(), &Msg::Player4Clan::hassign)) : 0;
     HasSignText->UpdateParams({std::to_string(SignCount)});
-    const auto settings = CfgMgr::Settings<Config::clan>();
+    const Contributions::SignInReward reward = Contributions::SignInRewardOf(CfgMgr::All());
     const bool maySend = ClanJobs::HasLeadersRights(CfgMgr::All(), GameData::MyPlayerInfo->clanJob);
     ContitionBg->SetActive(!maySend);
     SendBtn->GetNode()->SetActive(maySend);
-    AddPrestige->SetText("+" + std::to_string(settings->sign_reward_prestige()));
-    AddContribution->SetText("+" + std::to_string(settings->sign_reward_token()));
+    AddPrestige->SetText("+" + std::to_string(reward.Prestige));
+    AddContribution->SetText("+" + std::to_string(reward.ClanTokens));
     CheckSignBtn();
     CheckSendBtn(true);
     CheckReceiveWageBtn();
@@ -121,12 +123,7 @@ Task<> ClanSignMgr::ISign() {
         if (result == Msg::ClanDailySignA::Success && clan) {
             RewardFlight::FlyAmount(PrestigeIcon, SignFrom, PrestigeIcon, clan->prestige() - CurCount,
                                     {this, [this] { CheckSendBtn(true); }});
-            if (IsOwnPageShown()) {
-                const int activity = CfgMgr::Settings<Config::clan>()->sign_reward_token() * std::max(1, clan->lv());
-                clan->set_donations(clan->donations() + activity);
-                clan->set_donateweekly(clan->donateweekly() + activity);
-                GuildMainMgr::Ins->RefreshActiveP();
-            }
+            OwnClanActivity::Raise(Contributions::SignInRewardOf(CfgMgr::All()).ClanTokens);
         }
     } else {
         MenuMgr::Ins->ShowTips(ResultName(result));

@@ -8,6 +8,7 @@
 #include "engine/scene/Register.h"
 #include "net/MainClient.h"
 #include "platform/plugin/MorvanePlugin.h"
+#include "rules/ClanJobs.h"
 #include "ui/common/PromptDialogMgr.h"
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -35,8 +36,9 @@ void SetGroupType(int type) {
     }
 }
 
-bool IsLeader() {
-    return GameData::MyPlayerInfo->clanJob == Msg::Leader;
+/// Whether the player creates and unbinds the clan's group.
+bool ManagesGroup() {
+    return ClanJobs::ManagesGroup(GameData::MyPlayerInfo->clanJob);
 }
 
 std::string ClanName() {
@@ -85,7 +87,7 @@ void GuildGroupMgr::Ask(void (GuildGroupMgr::*handler)(bool, const std::string&)
 void GuildGroupMgr::QueryGroupIsCreateResult(bool ok, const std::string&) {
     MorvanePlugin::Instance()->YiriQueryGroupResult = nullptr;
     queryPending = false;
-    UnBindClubBtn->SetActive(ok && IsLeader());
+    UnBindClubBtn->SetActive(ok && ManagesGroup());
     if (ok && GroupType() == 0) {
         Start(IToBingGroup(true));
     } else if (!ok && GroupType() == LoginType()) {
@@ -122,9 +124,9 @@ void GuildGroupMgr::CheckYiriGuildState() {
         } else {
             ShowTip(group == Account::Messenger ? "[[need_vexu_login]]" : "[[need_tavi_login]]");
         }
-    } else if (IsLeader() && HasService(login)) {
+    } else if (ManagesGroup() && HasService(login)) {
         ShowButton(login, "[[create_yiri_club]]", CreateGroup);
-    } else if (!IsLeader()) {
+    } else if (!ManagesGroup()) {
         ShowTip("[[not_has_yiri_club]]");
     }
 }
@@ -133,7 +135,7 @@ void GuildGroupMgr::QueryGroupResult(bool ok, const std::string&) {
     MorvanePlugin::Instance()->YiriQueryGroupResult = nullptr;
     queryPending = false;
     if (ok) {
-        UnBindClubBtn->SetActive(IsLeader());
+        UnBindClubBtn->SetActive(ManagesGroup());
         ShowTip("[[has_join_yiri_club]]");
     } else {
         ShowButton(GroupType(), "[[join_yiri_club]]", JoinGroup);

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "net/AskUntilAnswered.h"
 #include "net/MainClient.h"
@@ -110,10 +109,10 @@ void OpenBoxDialogMgr::Init(int index) {
     }
     CheckLineUpState();
     if (MenuGuide::IsAt(MenuGuide::TouchChest)) {
-        // The first chest is opened at once, for gems, in the unlock button's place.
+        // The first chest is opened at once, for gems. With the unlock and advert buttons gone, the button column
+        // stands the finish button in the unlock button's place.
         Btn1->SetActive(false);
         Btn2->SetActive(true);
-        Btn2->Get<Rect>()->SetLocalPosition(Btn1->Get<Rect>()->LocalPosition());
         Btn3->SetActive(false);
     }
 }

@@ -12,7 +12,7 @@ REGISTER(ShipDetailStateLockUI);
 
 void ShipDetailStateLockUI::Refresh(const MyShip& ship) {
     const auto row = CfgMgr::GetRecordById<Config::ships>(ship.CfgId);
-    UnlockText->UpdateParams({LanguagesTool::ConvertKey(fmt::format("[[league_lv{}]]", row->unlock_arena()))});
+    UnlockText->UpdateParams({LanguagesTool::ConvertKey(fmt::format("league_lv{}", row->unlock_arena()))});
     ShipModuleEntryUI::ShowBuildNeeds(Items, ship);
     for (const auto& item : Items) {
         item->SetBackground(ShipResources::GetShipAttrBgSprByQ(row->quality()));
