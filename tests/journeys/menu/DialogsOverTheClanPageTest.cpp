@@ -8,15 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace WhatStandsBehind;
 
-/// A dialog of the clan's page, and the taps on the page, and in any dialog between, that open it.
+/// A dialog of the clan's page: the tabs of the page that it stands over, and the taps on the page, and in any dialog
+/// between, that open it.
 struct ClanDialog {
     const char* Name;
     std::vector<const char*> Taps;
     const char* Dialog;
+    std::vector<const char*> PageTabs = {"MembersTabBtn"};
+    /// The chat opens over the page too, without a tap of its own there: the top bar hides its button on the clan
+    /// screen. These are the taps inside it.
+    std::optional<std::vector<const char*>> ChatTaps = std::nullopt;
 };
 
 void PrintTo(const ClanDialog& dialog, std::ostream* out) {
@@ -29,16 +36,19 @@ const std::vector<ClanDialog> ClanDialogs{
     {"Gifts", {"GiftBtn"}, "ClanGiftDialog"},
     {"Packs", {"GiftBtn", "PackListBtn"}, "ClanPackListPanel"},
     {"Shop", {"ShopBtn"}, "ClanShopDialog"},
-    {"ExchangeToken", {"ExchangeTokenBtn"}, "ExchangeClanTokenDialog"},
+    {"ExchangeToken", {"ExchangeTokenBtn", "More", "More"}, "ExchangeClanTokenDialog"},
     {"ExchangePrestige", {"ExchangePrestigeBtn"}, "ExchangeClanPrestigeDialog"},
     {"TokenRules", {"TokenRulesBtn"}, "ClanTokenRulesDialog"},
     {"Members", {"MembersCard"}, "GuildInfoPanel"},
     {"Invite", {"InviteBtn"}, "InviteDialog"},
     {"Edit", {"EditBtn"}, "EditGuildInfoPanel"},
     {"Activity", {"ActiveHelp"}, "RulesPanel"},
-    // The chat opens over the page too, without a tap of its own there: the top bar hides its button on the clan
-    // screen.
-    {"Chat", {}, "ChatDialog"},
+    {"Chat", {}, "ChatDialog", {"MembersTabBtn"}, {{}}},
+    // Over the page's talk, with its clan's information and its boss's countdown.
+    {"ChatOverTheTalk", {}, "ChatDialog", {"ChatTabBtn"}, {{}}},
+    {"ChatsRequestsOverTheRequests", {}, "ChatDialog", {"ChatTabBtn", "RequestTabBtn"}, {{"RequestsTab"}}},
+    {"ChatsClanLines", {}, "ChatDialog", {"ChatTabBtn"}, {{"ClanTab"}}},
+    {"AskForParts", {"AskForPartsBtn"}, "RequestDonationsPanel", {"ChatTabBtn", "RequestTabBtn"}},
 };
 
 /// Founds a clan from the clan screen, and stands on its own page.
@@ -53,8 +63,6 @@ void FoundAClan(GameRig& rig) {
     rig.TypeInto("GuildNameInput", "Pequod");
     rig.Tap("CreateBtn");
     rig.RunUntil([] { return !Scenes::Find("EditGuildInfoPanel"); }, 5);
-    rig.Tap("MembersTabBtn");
-    rig.RunFor(1);
 }
 
 class ClanPageDialogs : public testing::TestWithParam<std::tuple<ScreenShape, ClanDialog>> {};
@@ -68,12 +76,21 @@ TEST_P(ClanPageDialogs, CloseClearOfThePagesButtons) {
         return MenuMgr::Ins->IsChainOver();
     });
     FoundAClan(rig);
-    if (dialog.Taps.empty()) {
-        MenuMgr::Ins->ShowChat();
+    for (const char* tab : dialog.PageTabs) {
+        rig.Tap(tab);
+        rig.RunFor(1);
     }
     for (const char* tap : dialog.Taps) {
         rig.Tap(tap);
         rig.RunFor(0.6F);
+    }
+    if (dialog.ChatTaps) {
+        MenuMgr::Ins->ShowChat();
+        rig.WaitFor("ChatDialog/Bg");
+        for (const char* tap : *dialog.ChatTaps) {
+            rig.RunFor(0.6F);
+            rig.Tap(std::string("ChatDialog/") + tap);
+        }
     }
     ExpectClear(rig, dialog.Dialog);
     rig.Shoot(fmt::format("menu/over_clan_page_{}_{}", dialog.Name, shape.Name));

@@ -109,6 +109,8 @@ struct PanelButton {
     bool* Shown = nullptr;
     /// Whether he joined today, which some offers wait for.
     bool IsNewcomer = false;
+    /// Taps inside the dialog once it has opened, such as on one of its tabs.
+    std::vector<const char*> Then = {};
 };
 
 const std::vector<PanelButton> PanelButtons{
@@ -127,6 +129,7 @@ const std::vector<PanelButton> PanelButtons{
     // The top bar's dialogs open over the main panel too.
     {.Name = "Mail", .Button = "MailBtn", .Dialog = "MailPanel"},
     {.Name = "Chat", .Button = "ChatBtn", .Dialog = "ChatDialog"},
+    {.Name = "ChatInvitations", .Button = "ChatBtn", .Dialog = "ChatDialog", .Then = {"ChatDialog/ClanTab"}},
     {.Name = "Achievements", .Button = "AchievementBtn", .Dialog = "AchievementPanel"},
     {.Name = "Settings", .Button = "SettingBtn", .Dialog = "SettingPanel"},
     {.Name = "Promotion",
@@ -203,6 +206,11 @@ TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
         GTEST_SKIP() << "the panel shows a newcomer no such button";
     }
     rig.Tap(button.Button);
+    rig.WaitFor(std::string(button.Dialog) + "/Bg");
+    for (const char* tap : button.Then) {
+        rig.RunFor(0.6F);
+        rig.Tap(tap);
+    }
     ExpectClear(rig, button.Dialog);
     rig.Shoot(fmt::format("menu/over_panel_{}_{}_{}", button.Name, player.Name, shape.Name));
 }
@@ -456,7 +464,13 @@ const std::vector<Stack> Stacks{
     {"Subscription", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/SubscribeBadge"}, "SubscribeDialog"},
     {"ChatSettings", {"ChatBtn"}, "ChatDialog", {"ChatDialog/ChatSetting"}, "ChatInfoSettingDialog"},
     {"Feedback", {"SettingBtn"}, "SettingPanel", {"AccountTab", "SettingPanel/Feedback"}, "SystemPanel", "Panel"},
+    {"ModifyInfo", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn"}, "ModifyInfoPanel"},
     {"Countries", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn", "EditCountry"}, "ModifyInfoPanel"},
+    {"Regions",
+     {"ProfileBtn"},
+     "PlayerInfoPanel",
+     {"PlayerInfoPanel/EditNameBtn", "EditCountry", "AreaView/Item1"},
+     "ModifyInfoPanel"},
     {"Permissions",
      {"SettingBtn"},
      "SettingPanel",
@@ -503,6 +517,7 @@ TEST_P(StackedDialogs, KeepTheTitleBehindInViewAndEachCloseClearOfWhatStandsBehi
     EXPECT_FALSE(rig.IsShown(std::string(stack.Behind) + "/Close"));
     EXPECT_TRUE(rig.CanReach(frontClose));
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, stack.Front));
+    EXPECT_TRUE(HoldsItsButtons(rig, stack.Front));
     // A page of a dialog may go back to the page before at its close button, and only then close.
     constexpr int MostPages = 3;
     for (int page = 0; page < MostPages && DialogNamed(rig, stack.Front); ++page) {

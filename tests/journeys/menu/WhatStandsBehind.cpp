@@ -118,6 +118,27 @@ testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const s
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult HoldsItsButtons(const GameRig& rig, const std::string& dialog, const std::string& frame) {
+    // Half a pixel either way is rounding.
+    constexpr float Rounding = 0.5F;
+    const Ref<Node> frameNode = rig.FindAll(dialog + "/" + frame).at(0);
+    const Bounds edges = OnScreen(frameNode).Outset({Vec2(Rounding), Vec2(Rounding)});
+    const Ref<Node> close = CloseOf(rig, dialog);
+    for (const Ref<Button>& button : DialogNamed(rig, dialog)->GetAllBelow<Button>()) {
+        const Ref<Node> node = button->GetNode();
+        const Bounds drawn = Shown(node);
+        if (!GameRig::IsShown(node) || drawn.IsEmpty()) {
+            continue;
+        }
+        const bool isOnIt = node == close ? edges.Contains(drawn.Center()) : edges.Intersection(drawn) == drawn;
+        if (!isOnIt) {
+            return testing::AssertionFailure() << node->Path() << " at " << Describe(drawn) << " lies off "
+                                               << frameNode->Path() << " at " << Describe(edges);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 MoveWatch::MoveWatch(GameRig& rig, const std::string& dialog, const std::string& frame)
     : rig(rig), dialog(DialogNamed(rig, dialog)), node(rig.WaitFor(dialog + "/" + frame)), last(Now()) {
     rig.AfterFrame.Join(this, &MoveWatch::Look);
@@ -161,6 +182,7 @@ void ExpectClear(GameRig& rig, const std::string& dialog) {
     EXPECT_TRUE(close && ScreenShapes::InTheWindow(close)) << dialog << "'s close button lies outside the window";
     EXPECT_TRUE(close && rig.CanReach(close)) << dialog << "'s close button is out of reach";
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));
+    EXPECT_TRUE(HoldsItsButtons(rig, dialog));
     const MoveWatch watch(rig, dialog);
     rig.RunFor(StandingSeconds);
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));

@@ -25,6 +25,11 @@ std::vector<Ref<Node>> ButtonsBehind(const Ref<Node>& dialog);
 /// what hangs over their edges, such as a widget's countdown.
 testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const std::string& dialog);
 
+/// Whether every shown button of the dialog lies on its frame, the close button on its edge, so that a tap beside the
+/// frame never meets one that seems to belong to what stands behind.
+testing::AssertionResult HoldsItsButtons(const GameRig& rig, const std::string& dialog,
+                                         const std::string& frame = "Bg");
+
 /// Counts the frames on which a dialog's frame moves while it stands, and fails on one that changed nothing of what
 /// its place depends on: the buttons behind it, the dialogs open and its own size. A tap aimed at it would miss for no
 /// reason that the player could see.
@@ -63,8 +68,8 @@ private:
 /// Long enough for the panel's timers, offers and turns to come round.
 constexpr float StandingSeconds = 3;
 
-/// Once it has opened: its frame whole in the window, its close button in reach and off the buttons behind it, and
-/// standing still while what stands behind stays as it is.
+/// Once it has opened: its frame whole in the window, its buttons on it, its close button in reach and off the
+/// buttons behind it, and standing still while what stands behind stays as it is.
 void ExpectClear(GameRig& rig, const std::string& dialog);
 
 /// The dialog's close button, by either of the names that dialogs give it, on the frame's edge; null if it shows none.
