@@ -51,6 +51,15 @@ Bounds SettledIn(const Rect& frame, Vec2 framePosition, const Rect& layer, const
     return {local.Min + offset, local.Max + offset};
 }
 
+/// The bounds grown outwards to a coarse grid. A countdown's text grows and shrinks as it ticks; a step this coarse
+/// keeps that from moving the dialog.
+Bounds OnTheGrid(const Bounds& bounds) {
+    constexpr float Step = 8;
+    const Vec2 low = glm::floor(bounds.Min / Step) * Step;
+    const Vec2 high = glm::ceil(bounds.Max / Step) * Step;
+    return {low, high};
+}
+
 /// Where a button lies in the layer, with what hangs over its edges, such as a widget's countdown half below it, the
 /// name under a round button or the picture above a chest's mark.
 Bounds WithWhatHangsOn(const Rect& button, const Rect& layer, const Bounds& own) {
@@ -62,10 +71,8 @@ Bounds WithWhatHangsOn(const Rect& button, const Rect& layer, const Bounds& own)
             reach = {glm::min(reach.Min, part.Min), glm::max(reach.Max, part.Max)};
         }
     }
-    // A countdown's text grows and shrinks as it ticks; a step this coarse keeps that from moving the dialog.
-    constexpr float Step = 8;
-    return {glm::min(own.Min, glm::floor(reach.Min / Step) * Step),
-            glm::max(own.Max, glm::ceil(reach.Max / Step) * Step)};
+    const Bounds coarse = OnTheGrid(reach);
+    return {glm::min(own.Min, coarse.Min), glm::max(own.Max, coarse.Max)};
 }
 
 /// The shown buttons below that node, in the layer: those that a list has scrolled away do not count.
@@ -100,21 +107,49 @@ std::vector<float> MovesAlong(int axis, float low, float high, const std::vector
     // Beyond the clearance, so that rounding cannot bring it back to touching.
     constexpr float Nearest = Clearance + 1;
     std::vector<float> moves{0};
-    for (const DialogDrop::PanelButton& button : buttons) {
-        for (const Bounds& edges : {button.Own, button.Reach}) {
-            for (const float gap : {Nearest, Gap}) {
-                for (const float move : {edges.Min[axis] - gap - high, edges.Max[axis] + gap - low}) {
-                    if (move >= -below && move <= above) {
-                        moves.push_back(move);
-                    }
-                }
+    const auto addBeside = [&](const Bounds& edges, float gap) {
+        for (const float move : {edges.Min[axis] - gap - high, edges.Max[axis] + gap - low}) {
+            if (move >= -below && move <= above) {
+                moves.push_back(move);
             }
+        }
+    };
+    for (const DialogDrop::PanelButton& button : buttons) {
+        for (const float gap : {Nearest, Gap}) {
+            addBeside(button.Own, gap);
+            addBeside(button.Reach, gap);
         }
     }
     std::ranges::sort(moves);
     const auto [last, end] = std::ranges::unique(moves);
     moves.erase(last, end);
     return moves;
+}
+
+Bounds Moved(const Bounds& bounds, Vec2 move) {
+    return {bounds.Min + move, bounds.Max + move};
+}
+
+/// The first of those moves, cheapest first, that brings the close button clear of the buttons.
+std::optional<Vec2> FirstClear(const std::vector<Vec2>& moves, const Bounds& closeAt,
+                               const std::vector<DialogDrop::PanelButton>& buttons, bool mayTouch) {
+    for (const Vec2& move : moves) {
+        if (IsClear(Moved(closeAt, move), buttons, mayTouch)) {
+            return move;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The least of those shifts to the left, which run from the furthest to none, that brings the close button clear.
+std::optional<float> LeastShiftClear(const std::vector<float>& shifts, const Bounds& closeAt,
+                                     const std::vector<DialogDrop::PanelButton>& buttons) {
+    for (const float shift : shifts | std::views::reverse) {
+        if (IsClear(Moved(closeAt, Vec2(shift, 0)), buttons, false)) {
+            return shift;
+        }
+    }
+    return std::nullopt;
 }
 
 /// What a move costs a player who looks for the dialog where it would stand: downwards least, since a dialog below the
@@ -245,12 +280,25 @@ DialogDrop::Place DialogDrop::ClearOf(const std::vector<PanelButton>& buttons, V
         return {.At = from};
     }
     // Where it stands in the frame's corner, before any slide along the edge.
-    const Bounds standing = SettledIn(*Frame, from, *Layer, *close);
-    const Bounds closeAt{standing.Min - Vec2(Slid, 0), standing.Max - Vec2(Slid, 0)};
+    const Bounds closeAt = Moved(SettledIn(*Frame, from, *Layer, *close), Vec2(-Slid, 0));
     if (IsClear(closeAt, buttons, false)) {
         return {.At = from};
     }
     const Room room = RoomAround(from, closeAt);
+    const std::vector<Vec2> moves = MovesWithin(room, closeAt, buttons);
+    if (const std::optional<Vec2> clear = FirstClear(moves, closeAt, buttons, false)) {
+        return {.At = from + *clear};
+    }
+    if (const std::optional<Place> slid = SlideClear(buttons, from, closeAt, room)) {
+        return *slid;
+    }
+    // With no gap in reach, it stays off the buttons themselves where it can, and otherwise where it stands.
+    const std::optional<Vec2> offButtons = FirstClear(moves, closeAt, buttons, true);
+    return {.At = from + offButtons.value_or(Vec2(0))};
+}
+
+std::vector<Vec2> DialogDrop::MovesWithin(const Room& room, const Bounds& closeAt,
+                                          const std::vector<PanelButton>& buttons) {
     std::vector<Vec2> moves;
     for (const float y : MovesAlong(1, closeAt.Min.y, closeAt.Max.y, buttons, room.Below, room.Above)) {
         for (const float x : MovesAlong(0, closeAt.Min.x, closeAt.Max.x, buttons, room.Left, room.Right)) {
@@ -258,19 +306,7 @@ DialogDrop::Place DialogDrop::ClearOf(const std::vector<PanelButton>& buttons, V
         }
     }
     std::ranges::stable_sort(moves, std::ranges::less{}, CostOf);
-    const auto clearAt = [&](Vec2 move, bool mayTouch) {
-        return IsClear({closeAt.Min + move, closeAt.Max + move}, buttons, mayTouch);
-    };
-    if (const auto clear = std::ranges::find_if(moves, [&](Vec2 move) { return clearAt(move, false); });
-        clear != moves.end()) {
-        return {.At = from + *clear};
-    }
-    if (const std::optional<Place> slid = SlideClear(buttons, from, closeAt, room)) {
-        return *slid;
-    }
-    // With no gap in reach, it stays off the buttons themselves where it can, and otherwise where it stands.
-    const auto offButtons = std::ranges::find_if(moves, [&](Vec2 move) { return clearAt(move, true); });
-    return {.At = offButtons != moves.end() ? from + *offButtons : from};
+    return moves;
 }
 
 DialogDrop::Room DialogDrop::RoomAround(Vec2 from, const Bounds& closeAt) const {
@@ -293,16 +329,13 @@ std::optional<DialogDrop::Place> DialogDrop::SlideClear(const std::vector<PanelB
     std::optional<Place> cheapest;
     float cheapestCost = 0;
     for (const float y : MovesAlong(1, closeAt.Min.y, closeAt.Max.y, buttons, room.Below, room.Above)) {
-        // The shifts run from the furthest left to none; the least that clears is the first from the end.
-        const auto clear = std::ranges::find_if(shifts | std::views::reverse, [&](float shift) {
-            return IsClear({closeAt.Min + Vec2(shift, y), closeAt.Max + Vec2(shift, y)}, buttons, false);
-        });
-        if (clear == std::ranges::end(shifts | std::views::reverse)) {
+        const std::optional<float> shift = LeastShiftClear(shifts, Moved(closeAt, Vec2(0, y)), buttons);
+        if (!shift) {
             continue;
         }
         // The frame stays in the middle as far as the slide allows.
-        const float slide = std::max(*clear, -slideRoom);
-        const Place place{.At = from + Vec2(*clear - slide, y), .Slide = slide};
+        const float slide = std::max(*shift, -slideRoom);
+        const Place place{.At = from + Vec2(*shift - slide, y), .Slide = slide};
         const float cost = CostOf(place.At - from) + std::abs(slide);
         if (!cheapest || cost < cheapestCost) {
             cheapest = place;
@@ -376,10 +409,10 @@ void DialogDrop::FollowThePage(bool isUnderPage) {
 }
 
 void DialogDrop::HideCloseBehind() {
-    const Ref<Node> close = Behind ? Behind->GetNode()->Find("Close") : nullptr;
-    if (close && close->Active() && !HiddenClose) {
-        close->SetActive(false);
-        HiddenClose = close;
+    const Ref<Rect> close = Behind ? CloseOf(*Behind) : nullptr;
+    if (close && !HiddenClose) {
+        HiddenClose = close->GetNode();
+        HiddenClose->SetActive(false);
     }
 }
 

@@ -106,6 +106,9 @@ private:
         float Right = 0;
     };
     Room RoomAround(Vec2 from, const Bounds& closeAt) const;
+    /// The moves of the frame within that room that bring its close button to a gap beside the buttons, cheapest first.
+    static std::vector<Vec2> MovesWithin(const Room& room, const Bounds& closeAt,
+                                         const std::vector<PanelButton>& buttons);
     /// Where the frame stands and its close button slides to where no move of the frame alone clears those buttons.
     std::optional<Place> SlideClear(const std::vector<PanelButton>& buttons, Vec2 from, const Bounds& closeAt,
                                     const Room& room) const;
