@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -90,6 +91,21 @@ testing::AssertionResult LightOnTheTarget(int step) {
     return testing::AssertionSuccess();
 }
 
+/// Whether the close button of each open dialog that shows one keeps off the buttons behind it, at that step.
+testing::AssertionResult DialogsCloseClear(const GameRig& rig, int step) {
+    for (const Ref<Node>& dialog : MenuMgr::Ins->DialogPanel->Children()) {
+        const std::string& name = dialog->Name();
+        if (!GameRig::IsShown(dialog) || !WhatStandsBehind::CloseOf(rig, name)) {
+            continue;
+        }
+        testing::AssertionResult clear = WhatStandsBehind::CloseClearsWhatStandsBehind(rig, name);
+        if (!clear) {
+            return clear << " at step " << step;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 CHILD_ROLE(GuidesAfterARestart) {
@@ -127,6 +143,7 @@ void MenuGuideRig::WaitForStep(int step) {
     }
     RunFor(SettleSeconds);
     EXPECT_TRUE(LightOnTheTarget(step));
+    EXPECT_TRUE(DialogsCloseClear(*this, step));
 }
 
 void MenuGuideRig::TapOnText() {

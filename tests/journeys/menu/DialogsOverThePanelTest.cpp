@@ -9,7 +9,7 @@
 #include "net/MainClient.h"
 #include "server/WorldClock.h"
 #include "server/world/Schedule.h"
-#include "tests/journeys/menu/WhatStandsBehind.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/Sales.h"

@@ -1,4 +1,4 @@
-#include "tests/journeys/menu/WhatStandsBehind.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
