@@ -1,9 +1,9 @@
 // Every dialog that the own clan's page opens keeps its close button off the page's buttons behind it, and off the
 // buttons of a dialog that it opens over, as those over the main panel do.
 #include "engine/scene/Scenes.h"
-#include "tests/rig/game/WhatStandsBehind.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/ScreenShapes.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
