@@ -73,6 +73,16 @@ Bounds Rect::BoundsIn(const Rect& other) const {
     return {glm::min(first, opposite), glm::max(first, opposite)};
 }
 
+Bounds Rect::ShownBoundsIn(const Rect& other) const {
+    Bounds shown = BoundsIn(other);
+    for (const Rect* above = ParentRect(); above != nullptr; above = above->ParentRect()) {
+        if (above->Clip) {
+            shown = shown.Intersection(above->BoundsIn(other));
+        }
+    }
+    return shown;
+}
+
 std::array<Vec3, 4> Rect::WorldCorners() const {
     const Bounds bounds = LocalBounds();
     const auto corner = [&](float x, float y) { return GetNode()->ToWorld(Vec3(bounds.At({x, y}), 0)); };

@@ -61,6 +61,8 @@ public:
     Bounds LocalBounds() const;
     /// As seen from the pivot of another rectangle of the same canvas.
     Bounds BoundsIn(const Rect& other) const;
+    /// The same, cut to what the rectangles above it that clip let show: empty where a list has scrolled it away.
+    Bounds ShownBoundsIn(const Rect& other) const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
 

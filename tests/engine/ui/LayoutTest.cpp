@@ -53,6 +53,19 @@ TEST(Layout, IsUpToDateWithoutAFrame) {
     EXPECT_FLOAT_EQ(icon->Get<Rect>()->WorldPosition().x, 75);
 }
 
+TEST(Layout, ShownBoundsAreCutByEveryClippingRectangleAbove) {
+    const Stage stage(R"(<Box name="Outer" size="400" clip="true">
+                           <Box size="200 400" anchor="left" clip="true">
+                             <Box name="Half" size="100" anchor="top-right" at="50 0"/>
+                             <Box name="Away" size="100" at="0 300"/>
+                           </Box>
+                         </Box>)");
+    const Rect& outer = *stage.The<Rect>("Outer");
+    EXPECT_EQ(stage.The<Rect>("Half")->BoundsIn(outer), (Bounds{{-50, 100}, {50, 200}}));
+    EXPECT_EQ(stage.The<Rect>("Half")->ShownBoundsIn(outer), (Bounds{{-50, 100}, {0, 200}}));
+    EXPECT_TRUE(stage.The<Rect>("Away")->ShownBoundsIn(outer).IsEmpty());
+}
+
 TEST(Layout, AMovedNodeKeepsItsOffsetWhenTheScreenChangesShape) {
     Stage stage(R"(<Box name="It" size="100" anchor="top-right"/>)");
     stage.The<Rect>("It")->GetNode()->SetPosition({1860, 1000, 0});

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -52,6 +53,59 @@ void PutGreetingsAside(Rig& rig, const std::function<bool()>& isThere) {
     }
 }
 
+/// Whether the guide's light stands on what it points at: the hole's middle on the target's, and a shown balloon's tail
+/// on the target's edge, in the overlay's own units. A dialog that has stepped aside takes both along.
+testing::AssertionResult LightOnTheTarget(int step) {
+    // A layout's rounding, and the frame that the light follows a step behind.
+    constexpr float Near = 2;
+    const Ref<Node> target = Guide4MainMgr::Ins->Target();
+    if (!target || !target->Get<Rect>()) {
+        return testing::AssertionSuccess();
+    }
+    const Ref<Node> overlay = Guide4MainMgr::Ins->GetNode();
+    const Rect& space = *overlay->Get<Rect>();
+    const Bounds box = target->Get<Rect>()->BoundsIn(space);
+    const Ref<Image> mask = overlay->Get<Image>();
+    if (mask->Enabled()) {
+        const Vec2 hole = Vec2(mask->GetMaterial()->GetVector("_Center"));
+        if (glm::distance(hole, box.Center()) > Near) {
+            return testing::AssertionFailure() << "at step " << step << " the hole stands at " << hole.x << ", "
+                                               << hole.y << ", off the middle of " << target->Path();
+        }
+    }
+    const Bounds around = box.Outset({Vec2(Near), Vec2(Near)});
+    for (const Ref<Node>& bubble : overlay->Children()) {
+        const std::string& side = bubble->Name();
+        const bool isBalloon = side == "Above" || side == "Left" || side == "Below" || side == "Right";
+        if (!isBalloon || !bubble->ActiveInScene()) {
+            continue;
+        }
+        const Vec2 tail = bubble->Get<Rect>()->LocalPosition();
+        // A balloon above a target speaks over its tags, which stand on its top edge.
+        const bool onTheEdges = tail.x >= around.Min.x && tail.x <= around.Max.x && tail.y >= around.Min.y;
+        if (!onTheEdges) {
+            return testing::AssertionFailure() << "at step " << step << " the balloon " << side << " points at "
+                                               << tail.x << ", " << tail.y << ", off " << target->Path();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Whether the close button of each open dialog that shows one keeps off the buttons behind it, at that step.
+testing::AssertionResult DialogsCloseClear(const GameRig& rig, int step) {
+    for (const Ref<Node>& dialog : MenuMgr::Ins->DialogPanel->Children()) {
+        const std::string& name = dialog->Name();
+        if (!GameRig::IsShown(dialog) || !WhatStandsBehind::CloseOf(rig, name)) {
+            continue;
+        }
+        testing::AssertionResult clear = WhatStandsBehind::CloseClearsWhatStandsBehind(rig, name);
+        if (!clear) {
+            return clear << " at step " << step;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 CHILD_ROLE(GuidesAfterARestart) {
@@ -88,6 +142,8 @@ void MenuGuideRig::WaitForStep(int step) {
             fmt::format("{}: the guide stays at {}, not {}", error.what(), MenuGuide::CurrentStep(), step));
     }
     RunFor(SettleSeconds);
+    EXPECT_TRUE(LightOnTheTarget(step));
+    EXPECT_TRUE(DialogsCloseClear(*this, step));
 }
 
 void MenuGuideRig::TapOnText() {
@@ -124,13 +180,17 @@ void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {
     RunFor(SettleSeconds);
     EXPECT_TRUE(MenuGuide::IsAt(step)) << "a refusal moved the guide from " << step << " to "
                                        << MenuGuide::CurrentStep();
+    // The prompt of the refusal covers the guided dialog, which stands up behind it and back down once it has gone.
     if (Scenes::Find("PromptDialog")) {
+        EXPECT_TRUE(LightOnTheTarget(step)) << "under the prompt";
         Tap("PromptDialog/Btn1");
         RunUntil([] { return !Scenes::Find("PromptDialog"); });
+        RunFor(SettleSeconds);
     }
     ASSERT_TRUE(Guide4MainMgr::Ins) << "a refusal ended the guide";
     EXPECT_EQ(Guide4MainMgr::Ins->Target(), target);
     EXPECT_TRUE(MenuGuide::IsAt(step));
+    EXPECT_TRUE(LightOnTheTarget(step));
     TapTarget();
 }
 

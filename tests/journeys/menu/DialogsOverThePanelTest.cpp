@@ -8,10 +8,12 @@
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "server/WorldClock.h"
+#include "server/world/Schedule.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/Sales.h"
 #include "tests/rig/game/ScreenShapes.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/main_panel/MainSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -22,136 +24,7 @@
 
 namespace {
 
-std::string Describe(const Bounds& bounds) {
-    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
-}
-
-/// Where a button is drawn, with what hangs over its edges, such as a widget's countdown.
-Bounds WithWhatHangsOn(const Ref<Node>& button) {
-    Bounds drawn = OnScreen(button);
-    for (const Ref<Node>& child : button->Children()) {
-        if (Rig::IsShown(child) && child->Get<Rect>()) {
-            const Bounds part = OnScreen(child);
-            drawn = {glm::min(drawn.Min, part.Min), glm::max(drawn.Max, part.Max)};
-        }
-    }
-    return drawn;
-}
-
-/// A widget of the row of offers, whose countdown hangs below its edge.
-bool IsOffer(const Ref<Node>& button) {
-    return button->Parent() && button->Parent()->Name() == "TopPanel";
-}
-
-/// Whether the dialog's close button covers none of the main panel's shown buttons, its round buttons, its
-/// widgets and its cards alike, and leaves a gap that shows beside an offer's countdown.
-testing::AssertionResult CloseClearsThePanel(const GameRig& rig, const std::string& dialog) {
-    // In pixels: a close button nearer than this seems to touch the countdown.
-    constexpr float VisibleGap = 3;
-    std::vector<Ref<Node>> closes = rig.FindAll(dialog + "/Close");
-    if (closes.empty()) {
-        closes = rig.FindAll(dialog + "/CloseBtn");
-    }
-    if (closes.empty()) {
-        return testing::AssertionFailure() << dialog << " shows no close button";
-    }
-    const Bounds close = OnScreen(closes.front());
-    for (const Ref<Button>& button : MainSceneMgr::Ins->GetNode()->GetAllBelow<Button>()) {
-        const Ref<Node> behind = button->GetNode();
-        if (!Rig::IsShown(behind)) {
-            continue;
-        }
-        const Bounds drawn = OnScreen(behind);
-        if (!close.Intersection(drawn).IsEmpty()) {
-            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies over "
-                                               << behind->Path() << " at " << Describe(drawn);
-        }
-        const Bounds hung = WithWhatHangsOn(behind);
-        if (IsOffer(behind) && !close.Outset({Vec2(VisibleGap), Vec2(VisibleGap)}).Intersection(hung).IsEmpty()) {
-            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " touches "
-                                               << behind->Path() << " or its countdown, at " << Describe(hung);
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
-/// Where a dialog's frame is drawn, beside what its place depends on: the main panel's shown buttons, the dialogs open
-/// and its own size.
-struct Standing {
-    Bounds Drawn;
-    Vec2 Size{0};
-    std::vector<Bounds> Buttons;
-    int Dialogs = 0;
-
-    bool HasCauseToMove(const Standing& before) const {
-        return Size != before.Size || Buttons != before.Buttons || Dialogs != before.Dialogs;
-    }
-};
-
-Standing StandingOf(const Ref<Node>& frame) {
-    Standing standing{.Drawn = OnScreen(frame), .Size = frame->Get<Rect>()->Size()};
-    for (const Ref<Button>& button : MainSceneMgr::Ins->GetNode()->GetAllBelow<Button>()) {
-        if (Rig::IsShown(button->GetNode())) {
-            standing.Buttons.push_back(OnScreen(button->GetNode()));
-        }
-    }
-    for (const Ref<Node>& dialog : MenuMgr::Ins->DialogPanel->Children()) {
-        standing.Dialogs += dialog->ActiveInScene() && !dialog->IsDoomed() ? 1 : 0;
-    }
-    return standing;
-}
-
-/// Counts the frames on which a dialog's frame moves while it stands, and fails on one that changed nothing of what
-/// its place depends on: a tap aimed at it would miss for no reason that the player could see.
-class MoveWatch : public Object {
-public:
-    MoveWatch(GameRig& rig, const std::string& frame) : rig(rig), node(rig.WaitFor(frame)), last(StandingOf(node)) {
-        rig.AfterFrame.Join(this, &MoveWatch::Look);
-    }
-    MoveWatch(const MoveWatch&) = delete;
-    MoveWatch& operator=(const MoveWatch&) = delete;
-    ~MoveWatch() override { rig.AfterFrame.Leave(this); }
-
-    int Moves() const { return moves; }
-
-private:
-    void Look() {
-        if (!node) {
-            return;
-        }
-        Standing now = StandingOf(node);
-        if (now.Drawn != last.Drawn) {
-            ++moves;
-            if (!now.HasCauseToMove(last)) {
-                ADD_FAILURE() << node->Path() << " moved from " << Describe(last.Drawn) << " to " << Describe(now.Drawn)
-                              << " while nothing changed on the panel or in front of it";
-            }
-        }
-        last = std::move(now);
-    }
-
-    GameRig& rig;
-    Ref<Node> node;
-    Standing last;
-    int moves = 0;
-};
-
-/// Long enough for the panel's timers, offers and turns to come round.
-constexpr float StandingSeconds = 3;
-
-/// Once it has opened: its frame whole in the window, its close button in reach and off the panel's buttons, and
-/// standing still while the panel stays as it is.
-void ExpectClear(GameRig& rig, const std::string& dialog) {
-    rig.WaitFor(dialog + "/Bg");
-    rig.RunFor(0.6F);
-    const std::string close = rig.IsShown(dialog + "/Close") ? dialog + "/Close" : dialog + "/CloseBtn";
-    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, dialog + "/Bg"));
-    EXPECT_TRUE(ScreenShapes::InReach(rig, {close}));
-    EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
-    const MoveWatch watch(rig, dialog + "/Bg");
-    rig.RunFor(StandingSeconds);
-    EXPECT_TRUE(CloseClearsThePanel(rig, dialog));
-}
+using namespace WhatStandsBehind;
 
 /// A winter sale runs; the other holidays are over.
 void HoldAHoliday(GameRig& rig) {
@@ -159,14 +32,36 @@ void HoldAHoliday(GameRig& rig) {
     Sales::HoldHolidays(rig, {WinterSale});
 }
 
+/// The button that closes a dialog: its close button, or where it has none, the button that answers it.
+Ref<Node> DismissOf(const GameRig& rig, const std::string& dialog) {
+    if (const Ref<Node> close = CloseOf(rig, dialog)) {
+        return close;
+    }
+    const std::vector<Ref<Node>> answers = rig.FindAll(dialog + "/Ok");
+    return answers.empty() ? nullptr : answers.front();
+}
+
+/// A notice without a close button stands in the middle of the screen: nothing behind it can be mistaken for it.
+testing::AssertionResult StandsInTheMiddle(const GameRig& rig, const std::string& dialog) {
+    // Half a pixel either way is rounding.
+    constexpr float Rounding = 0.5F;
+    const Bounds frame = OnScreen(rig.FindAll(dialog + "/Bg").at(0));
+    const Bounds layer = OnScreen(MenuMgr::Ins->DialogPanel);
+    if (std::abs(frame.Center().x - layer.Center().x) > Rounding) {
+        return testing::AssertionFailure()
+               << dialog << " stands at " << Describe(frame) << ", off the middle of " << Describe(layer);
+    }
+    return testing::AssertionSuccess();
+}
+
 /// The pop-ups after the login, each checked and closed as it comes, until the chain is over. Gives the dialogs seen.
 std::set<std::string> WalkThePopUps(GameRig& rig, const ScreenShape& shape) {
     std::set<std::string> seen;
-    const auto front = [] {
+    const auto front = [&rig] {
         const Ref<Node> layer = MenuMgr::Ins->DialogPanel;
         for (int index = layer->ChildCount() - 1; index >= 0; --index) {
             const Ref<Node> dialog = layer->Child(index);
-            if (dialog->ActiveInScene() && !dialog->IsDoomed() && dialog->Find("Bg/Close")) {
+            if (dialog->ActiveInScene() && !dialog->IsDoomed() && DismissOf(rig, dialog->Name())) {
                 return dialog;
             }
         }
@@ -183,10 +78,16 @@ std::set<std::string> WalkThePopUps(GameRig& rig, const ScreenShape& shape) {
         seen.insert(name);
         {
             SCOPED_TRACE(name);
-            ExpectClear(rig, name);
+            if (CloseOf(rig, name)) {
+                ExpectClear(rig, name);
+            } else {
+                rig.RunFor(0.6F);
+                EXPECT_TRUE(ScreenShapes::InTheWindow(rig, name + "/Bg"));
+                EXPECT_TRUE(StandsInTheMiddle(rig, name));
+            }
         }
         rig.Shoot(fmt::format("menu/over_panel_{}_{}", name, shape.Name));
-        rig.Tap(name + "/Close");
+        rig.Tap(DismissOf(rig, name));
         rig.RunUntil([&] { return !Scenes::Find(name); });
     }
 }
@@ -208,6 +109,8 @@ struct PanelButton {
     bool* Shown = nullptr;
     /// Whether he joined today, which some offers wait for.
     bool IsNewcomer = false;
+    /// Taps inside the dialog once it has opened, such as on one of its tabs.
+    std::vector<const char*> Then = {};
 };
 
 const std::vector<PanelButton> PanelButtons{
@@ -226,6 +129,7 @@ const std::vector<PanelButton> PanelButtons{
     // The top bar's dialogs open over the main panel too.
     {.Name = "Mail", .Button = "MailBtn", .Dialog = "MailPanel"},
     {.Name = "Chat", .Button = "ChatBtn", .Dialog = "ChatDialog"},
+    {.Name = "ChatInvitations", .Button = "ChatBtn", .Dialog = "ChatDialog", .Then = {"ChatDialog/ClanTab"}},
     {.Name = "Achievements", .Button = "AchievementBtn", .Dialog = "AchievementPanel"},
     {.Name = "Settings", .Button = "SettingBtn", .Dialog = "SettingPanel"},
     {.Name = "Promotion",
@@ -242,10 +146,33 @@ void PrintTo(const PanelButton& button, std::ostream* out) {
     *out << button.Name;
 }
 
-class PanelButtonDialogs : public testing::TestWithParam<std::tuple<ScreenShape, PanelButton>> {};
+/// A player in his first days: the training chest stands below the row of round buttons, with the first offers and
+/// the newcomers' sign-ins and exchange.
+void MakeNewcomer(Server::Account& account) {
+    // Two of the three trainings that open the chest.
+    constexpr int TrainingsFought = 2;
+    account.set_joined_at(Server::WorldClock::Now());
+    account.mutable_player()->set_newfightcnt(TrainingsFought);
+    account.mutable_sign_in()->set_new_sign_days(0);
+    account.mutable_anniversary()->set_today_got(0);
+}
+
+/// Who stands before the main panel.
+struct Player {
+    const char* Name;
+    GameRig::AccountChange Change;
+};
+
+const std::vector<Player> Players{{"Veteran", {}}, {"Newcomer", MakeNewcomer}};
+
+void PrintTo(const Player& player, std::ostream* out) {
+    *out << player.Name;
+}
+
+class PanelButtonDialogs : public testing::TestWithParam<std::tuple<ScreenShape, PanelButton, Player>> {};
 
 TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
-    const auto& [shape, button] = GetParam();
+    const auto& [shape, button, player] = GetParam();
     if (button.Shown) {
         *button.Shown = true;
     }
@@ -259,6 +186,9 @@ TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
         HoldAHoliday(rig);
     }
     rig.EnterMenu([&](Server::Account& account) {
+        if (player.Change) {
+            player.Change(account);
+        }
         if (button.IsNewcomer) {
             account.set_joined_at(Server::WorldClock::Now());
         }
@@ -271,14 +201,26 @@ TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
     PutPopUpsAside(rig);
     rig.Await(MainClient::Ins->RefreshShop());
     MainSceneMgr::Ins->RefreshPromotion();
+    rig.RunFor(0.5F);
+    if (player.Change && !rig.IsShown(button.Button)) {
+        GTEST_SKIP() << "the panel shows a newcomer no such button";
+    }
     rig.Tap(button.Button);
+    rig.WaitFor(std::string(button.Dialog) + "/Bg");
+    for (const char* tap : button.Then) {
+        rig.RunFor(0.6F);
+        rig.Tap(tap);
+    }
     ExpectClear(rig, button.Dialog);
-    rig.Shoot(fmt::format("menu/over_panel_{}_{}", button.Name, shape.Name));
+    rig.Shoot(fmt::format("menu/over_panel_{}_{}_{}", button.Name, player.Name, shape.Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, PanelButtonDialogs,
-                         testing::Combine(ScreenShapes::Every, testing::ValuesIn(PanelButtons)), [](const auto& info) {
-                             return fmt::format("{}_{}", std::get<1>(info.param).Name, std::get<0>(info.param).Name);
+                         testing::Combine(ScreenShapes::Every, testing::ValuesIn(PanelButtons),
+                                          testing::ValuesIn(Players)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}_{}", std::get<1>(info.param).Name, std::get<2>(info.param).Name,
+                                                std::get<0>(info.param).Name);
                          });
 
 class OtherDialogs : public testing::TestWithParam<ScreenShape> {};
@@ -345,7 +287,7 @@ TEST_P(OtherDialogs, ADialogMovesOnceForAnOfferThatAppearsUnderItsClose) {
 
     Sales::HoldHolidays(rig, {WinterSale});
     rig.Await(MainClient::Ins->RefreshShop());
-    const MoveWatch watch(rig, "GiftsPanel/Bg");
+    const MoveWatch watch(rig, "GiftsPanel");
     MainSceneMgr::Ins->RefreshPromotion();
     rig.Step();
     const Bounds offer = OnScreen(rig.WaitFor("MainPanel/HolidayPromotionBtn"));
@@ -358,8 +300,28 @@ TEST_P(OtherDialogs, ADialogMovesOnceForAnOfferThatAppearsUnderItsClose) {
     EXPECT_EQ(watch.Moves(), moves);
     rig.RunFor(StandingSeconds);
     EXPECT_EQ(watch.Moves(), moves);
-    EXPECT_TRUE(CloseClearsThePanel(rig, "GiftsPanel"));
+    EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, "GiftsPanel"));
     rig.Shoot(fmt::format("menu/over_panel_GiftsBesideAnOffer_{}", GetParam().Name));
+}
+
+/// The daily tasks, once the subscription opened over them has been bought and closed: the button of the
+/// subscription leaves the main panel behind them while they are covered.
+TEST_P(OtherDialogs, TheTasksCloseClearOfThePanelsButtonsOnceTheSubscriptionInFrontHasClosed) {
+    GameConfig::ShowSubscribe = true;
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu();
+    PutPopUpsAside(rig);
+    rig.Tap("MainPanel/QuestBtn");
+    rig.WaitFor("DailyTaskPanel/SubscribeBadge");
+    rig.RunFor(1);
+    rig.Tap("DailyTaskPanel/SubscribeBadge");
+    rig.Tap("SubscribeDialog/Buy");
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !MenuMgr::Ins->Loading->IsShown(); });
+    rig.Tap("SubscribeDialog/Close");
+    rig.RunUntil([] { return !Scenes::Find("SubscribeDialog"); });
+    ExpectClear(rig, "DailyTaskPanel");
+    rig.Shoot(fmt::format("menu/over_panel_TasksSubscribed_{}", GetParam().Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, OtherDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
@@ -403,6 +365,44 @@ TEST_P(PopUpDialogs, ANewcomersScoreCloseClearOfThePanelsButtons) {
     });
     const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
     EXPECT_TRUE(seen.contains("NewPlayerScoreDialog"));
+}
+
+/// A week into the season, when the anniversary's exchange runs.
+void MoveIntoTheAnniversary(GameRig& rig) {
+    using namespace Server::Schedule;
+    constexpr std::int64_t ExchangeDay = 8;
+    constexpr std::int64_t SeasonDays = Season / Day;
+    const std::int64_t dayOfSeason = (Season - SecondsLeftOf(Season)) / Day + 1;
+    rig.MoveDate((ExchangeDay - dayOfSeason + SeasonDays) % SeasonDays * Day);
+}
+
+/// A player in his first days, with the training chest on the panel, meets the newcomers' sign-ins and exchange, and a
+/// holiday's sale.
+TEST_P(PopUpDialogs, ANewcomersPopUpsCloseClearOfThePanelsButtons) {
+    GameRig rig({.Size = GetParam().Size}, {.AssetBundles = Content::Root() / "bundles", .Holidays = true});
+    HoldAHoliday(rig);
+    MoveIntoTheAnniversary(rig);
+    rig.EnterMenu(MakeNewcomer);
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("NewSignDialog"));
+    EXPECT_TRUE(seen.contains("AnniversaryDialog"));
+    EXPECT_TRUE(seen.contains("HolidayPromotionDialog"));
+}
+
+/// The season turns while he is in the menu: its notice, which has no close button, stands in the middle.
+TEST_P(PopUpDialogs, TheNewSeasonsNoticeStandsInTheMiddle) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_score(2000); });
+    PutPopUpsAside(rig);
+    rig.MoveDate(Server::Schedule::Season);
+    // The new day refreshes the main panel under its overlay; the shop and back show it again, which asks for the turn.
+    rig.RunFor(2);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel");
+    rig.RunFor(0.5F);
+    rig.PressBack();
+    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    EXPECT_TRUE(seen.contains("NewSeasonDialog"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, PopUpDialogs, ScreenShapes::Every, ScreenShapes::NameOf);
@@ -464,13 +464,25 @@ const std::vector<Stack> Stacks{
     {"Subscription", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/SubscribeBadge"}, "SubscribeDialog"},
     {"ChatSettings", {"ChatBtn"}, "ChatDialog", {"ChatDialog/ChatSetting"}, "ChatInfoSettingDialog"},
     {"Feedback", {"SettingBtn"}, "SettingPanel", {"AccountTab", "SettingPanel/Feedback"}, "SystemPanel", "Panel"},
+    {"ModifyInfo", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn"}, "ModifyInfoPanel"},
     {"Countries", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn", "EditCountry"}, "ModifyInfoPanel"},
+    {"Regions",
+     {"ProfileBtn"},
+     "PlayerInfoPanel",
+     {"PlayerInfoPanel/EditNameBtn", "EditCountry", "AreaView/Item1"},
+     "ModifyInfoPanel"},
+    {"Permissions",
+     {"SettingBtn"},
+     "SettingPanel",
+     {"AccountTab", "SettingPanel/Permissions"},
+     "PremissionSettingPanel"},
 };
 
 class StackedDialogs : public testing::TestWithParam<std::tuple<ScreenShape, Stack>> {};
 
-/// Both titles readable, both frames in the window, and only the front close button in view.
-TEST_P(StackedDialogs, KeepTheTitleBehindInView) {
+/// Both titles readable, both frames in the window, and only the front close button in view, off the buttons of the
+/// dialog behind and of the panel; once the front one has closed, the close button behind clears the panel again.
+TEST_P(StackedDialogs, KeepTheTitleBehindInViewAndEachCloseClearOfWhatStandsBehind) {
     const auto& [shape, stack] = GetParam();
     GameConfig::ShowSubscribe = true;
     GameRig rig({.Size = shape.Size});
@@ -488,18 +500,33 @@ TEST_P(StackedDialogs, KeepTheTitleBehindInView) {
     rig.WaitFor(frontFrame);
     rig.RunFor(1);
     {
-        const MoveWatch front(rig, frontFrame);
-        const MoveWatch behind(rig, std::string(stack.Behind) + "/Bg");
+        const MoveWatch front(rig, stack.Front, stack.FrontFrame);
+        const MoveWatch behind(rig, stack.Behind);
         rig.RunFor(StandingSeconds);
     }
     EXPECT_TRUE(TitleBehindInView(rig, stack.Behind, stack.Front, stack.FrontFrame));
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, frontFrame));
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, std::string(stack.Behind) + "/Bg"));
-    // Two close buttons would stand side by side; a page of the phone's has none.
-    if (rig.IsShown(std::string(stack.Front) + "/Close")) {
-        EXPECT_FALSE(rig.IsShown(std::string(stack.Behind) + "/Close"));
-    }
     rig.Shoot(fmt::format("menu/stacked_{}_{}", stack.Name, shape.Name));
+    // A page of the phone's has no close button, and leaves with its own answer.
+    const Ref<Node> frontClose = CloseOf(rig, stack.Front);
+    if (!frontClose) {
+        return;
+    }
+    // Two close buttons would stand side by side.
+    EXPECT_FALSE(rig.IsShown(std::string(stack.Behind) + "/Close"));
+    EXPECT_TRUE(rig.CanReach(frontClose));
+    EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, stack.Front));
+    EXPECT_TRUE(HoldsItsButtons(rig, stack.Front));
+    // A page of a dialog may go back to the page before at its close button, and only then close.
+    constexpr int MostPages = 3;
+    for (int page = 0; page < MostPages && DialogNamed(rig, stack.Front); ++page) {
+        rig.Tap(CloseOf(rig, stack.Front));
+        rig.RunFor(0.6F);
+    }
+    ASSERT_FALSE(DialogNamed(rig, stack.Front));
+    ExpectClear(rig, stack.Behind);
+    rig.Shoot(fmt::format("menu/stacked_{}_front_closed_{}", stack.Name, shape.Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, StackedDialogs, testing::Combine(ScreenShapes::Every, testing::ValuesIn(Stacks)),

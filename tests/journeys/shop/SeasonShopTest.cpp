@@ -93,7 +93,7 @@ TEST(SeasonShop, TheSeasonTurnsWhileHeSailsAndItsDialogTellsItOnce) {
     // The new day refreshes the main panel first, under its overlay.
     rig.RunFor(2);
     ReturnToTheMainPanel(rig);
-    rig.WaitFor("NewSeasonDialog/Close");
+    rig.WaitFor("NewSeasonDialog/Ok");
     rig.RunFor(0.5f);
     rig.Shoot("shop/new_season");
     EXPECT_EQ(rig.TextOf("NewSeasonDialog/PreScore"), "2000");
@@ -103,7 +103,7 @@ TEST(SeasonShop, TheSeasonTurnsWhileHeSailsAndItsDialogTellsItOnce) {
     EXPECT_EQ(rig.TextOf("LeagueName"), LanguagesTool::ConvertKey(fmt::format("league_lv{}", GameData::MyArenaLv())))
         << "the plaque shows the league of the new score";
     EXPECT_EQ(GameData::MyPlayerInfo->seasonToken, rig.StoredAccount().player().seasontoken());
-    rig.Tap("NewSeasonDialog/Close");
+    rig.Tap("NewSeasonDialog/Ok");
     rig.RunUntil([&] { return !rig.IsShown("NewSeasonDialog"); });
 
     ReturnToTheMainPanel(rig);

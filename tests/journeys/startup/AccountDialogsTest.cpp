@@ -85,7 +85,7 @@ TEST(AccountDialogs, TheSeasonsChangeAndABannerAreShownAndABanLogsOut) {
     rig.RunFor(0.5f);
     EXPECT_FALSE(NoticeMgr::Ins);
     EXPECT_EQ(bannersGone, 1);
-    rig.Tap("NewSeasonDialog/Close");
+    rig.Tap("NewSeasonDialog/Ok");
 
     menu.Open("Scenes/YiriPrompt")->Get<YiriPromptMgr>()->Init("封禁", "你的账号已被封禁。", true);
     rig.RunFor(0.5f);

@@ -268,6 +268,7 @@ void Guide4MainMgr::HideTips() {
 /// A balloon that would leave the screen at the top or the bottom speaks from the other side of the target.
 void Guide4MainMgr::PointAt(int bubble, int at) {
     const Bounds box = TargetBounds();
+    pointedAt = box;
     const Vec2 point = SpotOf(box, static_cast<Aim>(at));
     ShowBubble(bubble, point);
     if (bubble != BubbleAbove && bubble != BubbleBelow) {
@@ -280,6 +281,22 @@ void Guide4MainMgr::PointAt(int bubble, int at) {
         const bool isBelow = bubble == BubbleBelow;
         ShowBubble(isBelow ? BubbleAbove : BubbleBelow,
                    {point.x, isBelow ? ShownTop(*target, *Get<Rect>()) : box.Min.y});
+    }
+    isPointing = true;
+}
+
+/// A dialog that steps aside off the buttons behind it takes the target along: the balloon goes with it.
+void Guide4MainMgr::FollowTheTarget() {
+    // Less than this is the rounding of a layout, which no eye would notice.
+    constexpr float Hair = 1;
+    if (!isPointing || !target || !target->Get<Rect>()) {
+        return;
+    }
+    const Bounds box = TargetBounds();
+    const Vec2 moved = glm::max(glm::abs(box.Min - pointedAt.Min), glm::abs(box.Max - pointedAt.Max));
+    if (moved.x >= Hair || moved.y >= Hair) {
+        const Presentation& entry = StepOf(GetStep()).OnEntry;
+        PointAt(entry.Bubble, static_cast<int>(entry.At));
     }
 }
 
@@ -307,6 +324,7 @@ void Guide4MainMgr::KeepOnScreen(Rect& balloon, float restX) {
 }
 
 void Guide4MainMgr::HideBubble() {
+    isPointing = false;
     for (const Ref<Rect>& bubble : TipsBubble) {
         bubble->GetNode()->SetActive(false);
     }
@@ -363,6 +381,7 @@ void Guide4MainMgr::OnFrame() {
     curY = SmoothDamp(curY, sliderY, v3, HoleSmoothing, delta);
     WriteIfChanged(*material, "_SilderX", curX);
     WriteIfChanged(*material, "_SilderY", curY);
+    FollowTheTarget();
     KeepBelowNewDialogs();
 }
 

@@ -57,6 +57,7 @@ private:
     void ShowText();
     void ShowTips();
     void PointAt(int bubble, int at);
+    void FollowTheTarget();
     void ShowBubble(int bubble, Vec2 position);
     Ref<Rect> BalloonOf(int bubble) const;
     void KeepOnScreen(Rect& balloon, float restX);
@@ -90,6 +91,9 @@ private:
     int GuideType = 0;
     std::vector<Config::guide::Record> Records;
     Ref<Node> target;
+    /// Where the target stood when the balloon was last pointed at it, while a balloon points.
+    Bounds pointedAt;
+    bool isPointing = false;
     Shared<Material> material;
     Vec2 center{0};
     float sliderX = 0;

@@ -40,15 +40,26 @@ Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
     return behind;
 }
 
-/// The main panel, where it stands behind the dialogs.
-Ref<Node> MainPanelBehind() {
-    const Ref<Node> panel = MainSceneMgr::Ins ? MainSceneMgr::Ins->GetNode() : nullptr;
-    return panel && panel->ActiveInScene() ? panel : nullptr;
+/// What a dialog's close button keeps off: the panel behind the dialogs, the main one or the clan's, and the dialogs
+/// opened before it.
+std::vector<Ref<Node>> WhatStandsBehind(const Ref<Node>& dialog) {
+    std::vector<Ref<Node>> behind;
+    const Ref<Node> mainPanel = MainSceneMgr::Ins ? MainSceneMgr::Ins->GetNode() : nullptr;
+    for (const Ref<Node>& panel : {mainPanel, OpenScreens::Find(Screens::Guild)}) {
+        if (panel) {
+            behind.push_back(panel);
+        }
+    }
+    const Ref<Node> layer = dialog->Parent();
+    for (int index = 0; index < layer->ChildCount() && layer->Child(index) != dialog; ++index) {
+        behind.push_back(layer->Child(index));
+    }
+    return behind;
 }
 
 // A dialog stands in the middle of the room below the top bar, with its title clear of the bar, and one opened over
 // another with its top lower than the other's, so that the title of the one behind stays in view above it, as far as
-// the screen allows, once it is filled; its close button keeps off the main panel's buttons.
+// the screen allows, once it is filled; its close button keeps off the buttons of what stands behind it.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     // The bar with its gilt lower edge.
     constexpr float TopBar = 112;
@@ -58,13 +69,15 @@ void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     if (!frame || !layer) {
         return;
     }
-    const Ref<Rect> behind = FrameBehind(dialog);
     const float topBar = isTopBarShown ? TopBar : 0;
-    const Ref<Node> panel = MainPanelBehind();
-    if (topBar == 0 && !behind && !panel) {
+    const Ref<Rect> behind = FrameBehind(dialog);
+    std::vector<Ref<Node>> standsBehind = WhatStandsBehind(dialog);
+    const bool isAnyShown =
+        std::ranges::any_of(standsBehind, [](const Ref<Node>& node) { return node->ActiveInScene(); });
+    if (topBar == 0 && !behind && !isAnyShown) {
         return;
     }
-    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, behind, panel);
+    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, behind, std::move(standsBehind));
 }
 
 } // namespace
