@@ -29,6 +29,9 @@ public:
     /// Sets off the mines whose time is up, for which the clients keep no timer.
     void Step();
 
+    /// The ship that fired that shell; 0 for a shell that no salvo had.
+    PlayerId ShooterOf(int shell) const;
+
 private:
     template <class Command>
     void Relay(Command& command);
@@ -45,7 +48,14 @@ private:
     Battlefield& field;
     Combat& combat;
     std::int64_t lastSalvo = 0;
+    struct Salvo {
+        PlayerId Ship = 0;
+        int Shells = 0;
+    };
+
     int nextShell = 1;
+    /// By their first shell.
+    std::map<int, Salvo> salvos;
     int lastMine = 0;
     std::map<int, double> mineEnds;
 };
