@@ -45,14 +45,15 @@ private:
     /// The caster, if he has that skill and the target is his afloat team mate or himself.
     Fighter* Benefactor(PlayerId caster, PlayerId target, CaptainSkill skill) const;
 
-    Battlefield& field;
-    Combat& combat;
-    std::int64_t lastSalvo = 0;
+    /// The shells that one salvo numbered, from its first.
     struct Salvo {
         PlayerId Ship = 0;
         int Shells = 0;
     };
 
+    Battlefield& field;
+    Combat& combat;
+    std::int64_t lastSalvo = 0;
     int nextShell = 1;
     /// By their first shell.
     std::map<int, Salvo> salvos;
