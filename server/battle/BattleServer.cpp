@@ -66,7 +66,7 @@ void BattleServer::OnBody(Link& link, std::string_view body) {
         OnReady(link, Common::UnpackMsg<Msg::Ready>(body).playerid());
     } else if (type == Msg::TheAIHR && IsThisMachine(link) && peer.HostsAs == 0) {
         peer.AwaitsRoom = true;
-        link.Engage();
+        link.Engage(Work::Host());
     } else if (Room* room = RoomOf(link)) {
         room->OnMessage(link, body);
     } else if (!MsgTypes::Describe(type) || MsgTypes::AnswerTo(type)) {
@@ -91,7 +91,7 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
         current->OnLeft(link);
     }
     room->Admit(link, player);
-    link.Engage();
+    link.Engage(peer.HostsAs != 0 ? Work::Host() : Work());
 }
 
 void BattleServer::OfferRoom(Link& link, Peer& peer) {

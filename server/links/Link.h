@@ -3,6 +3,7 @@
 #include "protocol/Common.h"
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,25 @@ namespace Server {
 class BadInput : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// What a link does once it has begun its work: how long it may then stay silent, and how it counts among the links of
+/// its address, which are held to `Network::LinksPerAddress`.
+struct Work {
+    static constexpr double Unlimited = std::numeric_limits<double>::infinity();
+
+    /// Its answer given, it waits this long for its client to close it.
+    static Work Done() { return {.SilentFor = 5}; }
+    /// A headless host of this machine, which comes from the same address as the players of this machine.
+    static Work Host() { return {.IsHost = true}; }
+
+    /// It is closed once it has sent nothing for this long, counted from when its work was last set.
+    double SilentFor = Unlimited;
+    /// Its client needs it though it sends nothing, as a listener in a voice room does. When its address has too many
+    /// links, those that neither ping nor are in use go first.
+    bool IsInUse = false;
+    /// Left out of the count of its address.
+    bool IsHost = false;
 };
 
 /// One client's connection. It stays valid until its service has heard of its closing.
@@ -28,9 +48,14 @@ public:
     virtual const std::string& PeerAddress() const = 0;
 
     /// Says that the peer has done what this port is for: logged in, asked for its files, entered a battle or waits
-    /// for one to host, joined a voice room, or sent its payment notice. Until then the link is closed 15 seconds after
-    /// it was made, and may be closed sooner to make room for a newer one (Network).
-    virtual void Engage() = 0;
+    /// for one to host, joined a voice room, or sent its payment notice, and what the link does from now on. Until then
+    /// the link is closed 15 seconds after it was made, and may be closed sooner to make room for a newer one
+    /// (Network).
+    virtual void Engage(const Work& work) = 0;
+    void Engage() { Engage(Work{}); }
+
+    /// Says that the peer keeps the link alive, as a game does by its pings.
+    virtual void HeardPing() = 0;
 
     /// Gives a link that is not yet engaged this many more seconds, and the usual 15 after them: a login that waits in
     /// the queue must not lose its place, and then its link, for that wait.

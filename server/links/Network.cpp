@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/time/Clock.h"
 #include "protocol/Framing.h"
 #include "server/links/Newcomers.h"
 
@@ -12,6 +13,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <cstdint>
+#include <limits>
 #include <list>
 #include <optional>
 #include <set>
@@ -45,10 +47,30 @@ public:
     const std::string& OwnAddress() const override { return ownAddress; }
     const LinkTraffic& Traffic() const { return traffic; }
     bool IsOpen() const { return socket.is_open(); }
+    /// Open, and not on its way to closing.
+    bool IsLive() const { return socket.is_open() && !closing; }
 
     void Welcome() { place = newcomers.Add(shared_from_this()); }
 
-    void Engage() override { LeaveNewcomers(); }
+    void Engage(const Work& given) override {
+        LeaveNewcomers();
+        work = given;
+        quietSince = Clock::Monotonic();
+    }
+
+    void HeardPing() override { pingedAt = Clock::Monotonic(); }
+
+    bool CountsForAddress() const { return !work || !work->IsHost; }
+
+    /// How much its client shows that it needs the link: not at all, by using it while silent, or by pinging.
+    int Need(double now) const {
+        if (pingedAt && now - *pingedAt <= Network::PingsWithin) {
+            return 2;
+        }
+        return work && work->IsInUse ? 1 : 0;
+    }
+
+    bool IsSilentTooLong(double now) const { return work && now - quietSince > work->SilentFor; }
 
     void AllowWait(double seconds) override {
         if (place) {
@@ -111,6 +133,7 @@ private:
 
     void Receive(std::string_view bytes) {
         traffic.BytesRead += bytes.size();
+        quietSince = Clock::Monotonic();
         std::vector<std::string> bodies;
         const bool intact = closing || reader.Feed(bytes, bodies);
         for (const auto& body : bodies) {
@@ -159,6 +182,10 @@ private:
     Newcomers& newcomers;
     /// Set until the link engages or closes.
     std::optional<Newcomers::Place> place;
+    /// Set once it engages.
+    std::optional<Work> work;
+    double quietSince = 0;
+    std::optional<double> pingedAt;
     std::string peerAddress;
     std::string ownAddress;
     LinkTraffic traffic;
@@ -195,6 +222,7 @@ struct Network::State {
             const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting);
             std::erase_if(Links, [](const auto& known) { return known.expired(); });
             Links.push_back(link);
+            MakeRoomBeside(*link);
             link->Welcome();
             link->Read();
             Accept(port);
@@ -211,8 +239,49 @@ struct Network::State {
         return open;
     }
 
-    // Before the context, whose handlers own the links, so that it outlives them.
-    Newcomers Waiting;
+    /// Holds the newcomer's address to its share: past it, the oldest of its other links that neither ping nor are in
+    /// use is closed, else the oldest that is in use, else the oldest, so that a player who comes can always log in.
+    void MakeRoomBeside(const SocketLink& newcomer) {
+        const double now = Clock::Monotonic();
+        std::vector<std::shared_ptr<SocketLink>> others;
+        for (const auto& known : Links) {
+            auto link = known.lock();
+            const bool isNeighbour = link && link.get() != &newcomer && link->PeerAddress() == newcomer.PeerAddress();
+            if (isNeighbour && link->IsLive() && link->CountsForAddress()) {
+                others.push_back(std::move(link));
+            }
+        }
+        // In the order of their arrival.
+        while (others.size() >= LinksPerAddress) {
+            // The first of the least needed.
+            const auto first =
+                std::ranges::min_element(others, {}, [now](const auto& link) { return link->Need(now); });
+            (*first)->Abort();
+            Closings.CountCrowded(newcomer.PeerAddress());
+            others.erase(first);
+        }
+    }
+
+    void CloseSilent() {
+        // A few times a second is soon enough, and spares a busy server a walk over every link at each poll.
+        constexpr double CheckEvery = 0.25;
+        const double now = Clock::Monotonic();
+        if (now < silenceCheckedAt + CheckEvery) {
+            return;
+        }
+        silenceCheckedAt = now;
+        for (const auto& known : Links) {
+            if (const auto link = known.lock(); link && link->IsLive() && link->IsSilentTooLong(now)) {
+                link->Abort();
+                Closings.CountSilent();
+            }
+        }
+    }
+
+    // Before the context, whose handlers own the links, so that they outlive them.
+    LinkClosings Closings;
+    Newcomers Waiting{Closings};
+    double silenceCheckedAt = -std::numeric_limits<double>::infinity();
 
     asio::io_context Context{1};
     std::list<Port> Ports;
@@ -252,7 +321,8 @@ void Network::Poll(double waitSeconds) {
         ++handled;
     }
     state->Waiting.CloseLate();
-    state->Waiting.Report();
+    state->CloseSilent();
+    state->Closings.Report(state->Waiting.Count());
 }
 
 void Network::LimitWaiting(size_t count) {

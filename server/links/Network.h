@@ -10,6 +10,14 @@ namespace Server {
 /// The server's sockets. Services run only inside Poll, on the caller's thread.
 class Network {
 public:
+    /// The links that one address may hold open together, headless hosts of this machine aside: a household's games
+    /// with their battle and voice links, and their brief update and payment links, with room to spare. Past it, a new
+    /// link closes one of that address's older links: first of those that neither ping nor are in use, then of those in
+    /// use, and the oldest first.
+    static constexpr size_t LinksPerAddress = 64;
+    /// A link that has pinged within this time counts as kept alive by its client, who pings twice a second.
+    static constexpr double PingsWithin = 10;
+
     Network();
     ~Network();
 

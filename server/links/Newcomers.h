@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/links/LinkClosings.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -20,6 +22,12 @@ protected:
 /// their room.
 class Newcomers {
 public:
+    /// How long a new link may take to do its port's first real work. A client does it as soon as it connects; only a
+    /// player who waits in the login queue takes longer, and is given his wait besides.
+    static constexpr double SecondsToEngage = 15;
+
+    explicit Newcomers(LinkClosings& closings) : closings(closings) {}
+
     struct Entry {
         std::weak_ptr<Newcomer> Link;
         double ArrivedAt = 0;
@@ -32,7 +40,6 @@ public:
     static void Extend(Place place, double seconds);
 
     void CloseLate();
-    void Report();
 
     size_t Count() const { return entries.size(); }
 
@@ -41,10 +48,8 @@ public:
 private:
     void Close(Place place);
 
+    LinkClosings& closings;
     std::list<Entry> entries;
-    int closedLate = 0;
-    int closedForRoom = 0;
-    double nextReportAt = 0;
 };
 
 } // namespace Server

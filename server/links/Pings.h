@@ -13,6 +13,7 @@ inline std::int64_t WireTime() {
 
 /// The client sends every answer back. Our time marks that echo, which must not be answered again.
 inline void AnswerPing(Link& link, Msg::Ping ping) {
+    link.HeardPing();
     if (ping.time2() == 0) {
         ping.set_time2(std::max<std::int64_t>(WireTime(), 1));
         link.Send(ping);

@@ -7,6 +7,12 @@
 #include "server/world/Rankings.h"
 
 namespace Server {
+namespace {
+
+/// A game pings twice a second, but not while a phone keeps it in the background; after this long it reconnects.
+constexpr double SecondsOfSilenceLoggedIn = 600;
+
+} // namespace
 
 MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Database& store,
                        Accounts& accounts, WorldRecords& records, BattleServer& battles)
@@ -65,7 +71,7 @@ void MainServer::OnBody(Link& link, std::string_view body) {
     router.Dispatch(world, *session, body);
     if (session->Player != 0) {
         addresses[session->Player] = link.PeerAddress();
-        link.Engage();
+        link.Engage({.SilentFor = SecondsOfSilenceLoggedIn});
     }
     Presence::Refresh(world);
 }

@@ -15,10 +15,10 @@ void PayDesk::OnBody(Link& link, std::string_view body) {
         throw BadInput("an unknown payment notice");
     }
     body.remove_prefix(SettleCommand.size());
-    link.Engage();
     // The order is marked paid, and what it buys delivered, together, before the desk hears that it was taken.
     const bool settled = InOneBatch(world.Store, [&] { return SettleOrder(world, link, body); });
     link.SendBody(settled ? "1" : "0");
+    link.Engage(Work::Done());
 }
 
 } // namespace Server

@@ -27,8 +27,12 @@ void UpdateServer::OnBody(Link& link, std::string_view body) {
     if (body.size() > MaxCommandSize) {
         throw BadInput("an overlong update command");
     }
-    link.SendBody(Answer(link, Split(body, ':')));
-    link.Engage();
+    const std::vector<std::string> command = Split(body, ':');
+    const std::string answer = Answer(link, command);
+    link.SendBody(answer);
+    // The client unpacks a data pack, for as long as that takes, and then asks again on the same link.
+    const bool mayUnpack = command.front() == "check_version" && answer.size() > NoPack.size();
+    link.Engage(mayUnpack ? Work() : Work::Done());
 }
 
 std::string UpdateServer::Answer(const Link& link, const std::vector<std::string>& command) const {

@@ -18,6 +18,10 @@ void VoiceRelay::OnBody(Link& link, std::string_view body) {
         break;
     case VoiceFrame::Kind::Quit:
         Quit(link, frame->Room);
+        if (members.at(&link).Rooms.empty()) {
+            // The client closes its link as it leaves its last room.
+            link.Engage(Work::Done());
+        }
         break;
     case VoiceFrame::Kind::Speech:
         PassOn(link, *frame);
@@ -44,8 +48,8 @@ void VoiceRelay::Join(Link& link, const std::string& room) {
     }
     const bool joined = member.Rooms.contains(room);
     if (joined) {
-        // A member who only listens is rightly silent from now on, in his rooms and after he has left them.
-        link.Engage();
+        // A member who only listens is rightly silent in his rooms, for a whole battle.
+        link.Engage({.IsInUse = true});
     }
     const auto answer = joined ? VoiceFrame::Kind::Joined : VoiceFrame::Kind::Refused;
     link.SendBody(VoiceFrame{.What = answer, .Room = room, .Member = member.Number}.Encode());

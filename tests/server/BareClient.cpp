@@ -1,16 +1,22 @@
 #include "tests/server/BareClient.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
-BareClient::BareClient(int port, std::function<void()> pump)
+BareClient::BareClient(int port, std::function<void()> pump, const std::string& from)
     : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // The port is chosen as the link is made, so that thousands of links do not use up the ports of one address.
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+    sockaddr_in source{.sin_family = AF_INET};
+    const bool isBound = inet_pton(AF_INET, from.c_str(), &source.sin_addr) == 1 &&
+                         bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (!isBound || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         Close();
         throw std::runtime_error("Cannot connect");
     }

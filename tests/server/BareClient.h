@@ -8,8 +8,8 @@
 /// A socket that speaks frames and nothing else, with everything that it has received.
 class BareClient {
 public:
-    /// `pump` lets the server run while the client waits.
-    BareClient(int port, std::function<void()> pump);
+    /// `pump` lets the server run while the client waits. The link comes from `from`, an address of this machine.
+    BareClient(int port, std::function<void()> pump, const std::string& from = "127.0.0.1");
     ~BareClient();
     BareClient(const BareClient&) = delete;
     BareClient& operator=(const BareClient&) = delete;

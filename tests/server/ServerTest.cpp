@@ -17,12 +17,12 @@ void ServerTest::Restart() {
         Server::ServerOptions{.DataFolder = folder.Path(), .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers});
 }
 
-BareClient& ServerTest::Connect(int port) {
-    return clients.emplace_back(port, [this] { server->Pump(); });
+BareClient& ServerTest::Connect(int port, const std::string& from) {
+    return clients.emplace_back(port, [this] { server->Pump(); }, from);
 }
 
-ServerTest::Sailor ServerTest::LogIn(const std::string& name) {
-    Sailor sailor{.Main = &Connect(Options().MainPort)};
+ServerTest::Sailor ServerTest::LogIn(const std::string& name, const std::string& from) {
+    Sailor sailor{.Address = from, .Main = &Connect(Options().MainPort, from)};
     const auto request = Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: '{0}' accessToken: '{0}!'", name);
     EXPECT_TRUE(sailor.Main->Ask(request).success());
     sailor.Id = sailor.Record().id();
@@ -59,7 +59,7 @@ void ServerTest::StartBattle(Server::Mode mode, const std::vector<Sailor*>& sail
 
 void ServerTest::Enter(Sailor& sailor) {
     constexpr float FarFromEverything = 500;
-    sailor.Battle = &Connect(Options().BattlePort);
+    sailor.Battle = &Connect(Options().BattlePort, sailor.Address);
     pinging.push_back(sailor.Battle);
     sailor.Battle->Send(Make<Msg::Ready>("playerID: {}", sailor.Id));
     sailor.Begin = sailor.Battle->Await<Msg::Begin>();

@@ -25,6 +25,8 @@ protected:
         Msg::Player Record() const { return Main->Ask<Msg::PlayerInfoR>().player(); }
 
         Server::PlayerId Id = 0;
+        /// Where his links come from.
+        std::string Address = "127.0.0.1";
         BareClient* Main = nullptr;
         BareClient* Battle = nullptr;
         Msg::Begin Begin;
@@ -33,8 +35,8 @@ protected:
     ServerTest();
 
     void Restart();
-    BareClient& Connect(int port);
-    Sailor LogIn(const std::string& name);
+    BareClient& Connect(int port, const std::string& from = "127.0.0.1");
+    Sailor LogIn(const std::string& name, const std::string& from = "127.0.0.1");
 
     /// Battle links keep pinging meanwhile, as the game's do.
     void RunFor(double seconds);

@@ -15,11 +15,12 @@ public:
     void Close() override {}
     const std::string& PeerAddress() const override { return address; }
     const std::string& OwnAddress() const override { return address; }
-    void Engage() override { Engaged = true; }
+    void Engage(const Work& work) override { Engaged = work; }
+    void HeardPing() override {}
     void AllowWait(double) override {}
 
     std::vector<VoiceFrame> Received;
-    bool Engaged = false;
+    std::optional<Work> Engaged;
 
 private:
     std::string address;
@@ -71,8 +72,15 @@ TEST(VoiceRelay, CountsALinkAsAtWorkOnlyOnceItHasJoinedARoom) {
     relay.OnBody(late, VoiceFrame{.What = Kind::Join, .Room = "full"}.Encode());
     EXPECT_FALSE(late.Engaged);
     relay.OnBody(late, VoiceFrame{.What = Kind::Join, .Room = "empty"}.Encode());
-    EXPECT_TRUE(late.Engaged);
+    ASSERT_TRUE(late.Engaged);
+    EXPECT_TRUE(late.Engaged->IsInUse);
+    EXPECT_EQ(late.Engaged->SilentFor, Work::Unlimited);
     EXPECT_TRUE(crowd.back().Engaged);
+
+    // Out of its last room, it is done, and its client closes it.
+    relay.OnBody(late, VoiceFrame{.What = Kind::Quit, .Room = "empty"}.Encode());
+    EXPECT_FALSE(late.Engaged->IsInUse);
+    EXPECT_LT(late.Engaged->SilentFor, Work::Unlimited);
 }
 
 } // namespace

@@ -88,9 +88,12 @@ void Queue(const Visitor& visitor, const Msg::QueuingR& request, Msg::QueuingA& 
     if (visitor.Game.Players.Find(request.playerid()) != nullptr) {
         return;
     }
-    visitor.Visit.QueuedAt = visitor.Visit.QueuedAt.value_or(Clock::Monotonic());
+    // The wait is given once, from the first ask: a link that only asks again never logs in.
+    if (!visitor.Visit.QueuedAt) {
+        visitor.Visit.QueuedAt = Clock::Monotonic();
+        visitor.Visit.Client.AllowWait(visitor.Game.Options.QueueSeconds);
+    }
     answer.set_second(QueueSecondsLeft(visitor));
-    visitor.Visit.Client.AllowWait(answer.second());
 }
 
 void CheckVersion(const Visitor&, const Msg::VerConfigR& request, Msg::VerConfigA& answer) {

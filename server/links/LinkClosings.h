@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace Server {
+
+/// Counts the links that the server closes of its own accord, and logs them together, at most once a minute.
+class LinkClosings {
+public:
+    void CountLate() { ++late; }
+    void CountForRoom() { ++forRoom; }
+    void CountSilent() { ++silent; }
+    void CountCrowded(const std::string& address) { ++crowded[address]; }
+
+    void Report(size_t stillWaiting);
+
+private:
+    void ReportWaiting(size_t stillWaiting) const;
+    void ReportAtWork() const;
+
+    int late = 0;
+    int forRoom = 0;
+    int silent = 0;
+    std::map<std::string, int> crowded;
+    double nextReportAt = 0;
+};
+
+} // namespace Server
