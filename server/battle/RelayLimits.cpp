@@ -16,8 +16,8 @@ namespace {
 //   buttons wait after a tap, which is what a player may send while his link holds back the shot that reloads him;
 // - the end of each torpedo of a ship that another ship, a blast or an enemy's torpedo met: a fan of up to six a
 //   launch;
-// - the burst of each shell of a flame salvo, up to six a salvo and 0.1 s apart, and a salvo once a reload of six
-//   seconds or more.
+// - the burst of each shell of a flame salvo, up to six a salvo and 0.1 s apart, and a salvo once a reload, which
+//   the crew may cut to `min_sub_cd`, 3 s, and no further.
 constexpr RelayPace Poses{.PerSecond = 20, .AtOnce = 20};
 constexpr RelayPace Locks{.PerSecond = 240, .AtOnce = 240};
 constexpr RelayPace Aims{.PerSecond = 20, .AtOnce = 20};

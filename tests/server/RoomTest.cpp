@@ -104,10 +104,23 @@ const RelayedKind RelayedKinds[] = {
     {"Dash", Msg::TheSyncSpeedUp, Msg::TheSyncSpeedUp, "playerID: {0}"},
     {"TorpedoEnd", Msg::TheSyncTorpedoDestroy, Msg::TheSyncTorpedoDestroy, "playerID: {1} torpedoIdx: 1"},
     {"QuickMessage", Msg::TheSendBattleQuickMsg, Msg::TheBattleQuickMsg, "type: 2 index: 3"},
-    {"ShellBurst", Msg::TheSyncShotBomb, Msg::TheSyncShotBomb, "index: {2}", true, true},
-    {"TorpedoesMet", Msg::TheSyncTorpedoCollide, Msg::TheSyncTorpedoCollide,
-     "player1ID: {1} torpedoIdxOfPlayer1: 1 player2ID: {0} torpedoIdxOfPlayer2: 2", true},
+    {.Name = "ShellBurst",
+     .Sent = Msg::TheSyncShotBomb,
+     .Heard = Msg::TheSyncShotBomb,
+     .Text = "index: {2}",
+     .IsTheHolders = true,
+     .NamesAShell = true},
+    {.Name = "TorpedoesMet",
+     .Sent = Msg::TheSyncTorpedoCollide,
+     .Heard = Msg::TheSyncTorpedoCollide,
+     .Text = "player1ID: {1} torpedoIdxOfPlayer1: 1 player2ID: {0} torpedoIdxOfPlayer2: 2",
+     .IsTheHolders = true},
 };
+
+/// So that a failure names the kind.
+void PrintTo(const RelayedKind& kind, std::ostream* out) {
+    *out << kind.Name;
+}
 
 class RelayFlood : public Room, public testing::WithParamInterface<RelayedKind> {
 protected:
