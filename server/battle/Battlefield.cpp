@@ -62,6 +62,16 @@ int Battlefield::KillsOf(int team) const {
     return kills;
 }
 
+std::set<PlayerId> Battlefield::ShipsOf(int team) const {
+    std::set<PlayerId> ships;
+    for (const Fighter& fighter : Fighters) {
+        if (fighter.Team() == team) {
+            ships.insert(fighter.Id());
+        }
+    }
+    return ships;
+}
+
 Row<Config::death_match_config> Battlefield::DeathmatchRow() const {
     const auto row = Data.Find<Config::death_match_config>(Plan.Map);
     return row ? row : Data.Settings<Config::death_match_config>();

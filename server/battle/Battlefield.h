@@ -22,6 +22,9 @@ public:
 
     int KillsOf(int team) const;
 
+    /// The ids of that team's ships.
+    std::set<PlayerId> ShipsOf(int team) const;
+
     /// The row of this map, or else the first. Every mode places its items by it.
     Row<Config::death_match_config> DeathmatchRow() const;
 

@@ -61,6 +61,7 @@ void Commands::Run(Fighter& ship, Msg::SyncShotFire command) {
     }
     NoteShot(ship);
     command.set_beginindex(nextShell);
+    salvos[nextShell] = {.Ship = ship.Id(), .Shells = command.targetx_size()};
     nextShell += MaxPerSalvo;
     Relay(command);
 }
@@ -106,6 +107,7 @@ void Commands::Run(Fighter& ship, Msg::CaptainFire command) {
     ship.SkillReadyAt = field.Now + Entry(captain->cd(), ship.Entry.captainlv());
     ship.CastUnspent = true;
     ship.MineUnspent = ship.Skill() == CaptainSkill::Mines;
+    ship.NovaUnreached = ship.Skill() == CaptainSkill::Nova ? field.ShipsOf(ship.Team()) : std::set<PlayerId>();
     if (ship.Skill() == CaptainSkill::Invisibility) {
         ship.Until.Invisible = field.Now + ship.Stats.CaptainValues().Param1;
     } else if (ship.Skill() == CaptainSkill::CounterShield) {
@@ -121,6 +123,15 @@ void Commands::Run(Fighter& ship, Msg::PutMine command) {
         mineEnds[lastMine] = field.Now + command.dur();
         Relay(command);
     }
+}
+
+PlayerId Commands::ShooterOf(int shell) const {
+    auto salvo = salvos.upper_bound(shell);
+    if (salvo == salvos.begin()) {
+        return 0;
+    }
+    --salvo;
+    return shell < salvo->first + salvo->second.Shells ? salvo->second.Ship : 0;
 }
 
 Fighter* Commands::Benefactor(PlayerId casterId, PlayerId targetId, CaptainSkill skill) const {
@@ -144,7 +155,8 @@ void Commands::OnReport(const Msg::SyncSkillTreatment& report) {
 }
 
 void Commands::OnReport(const Msg::SyncNovaTreatment& report) {
-    if (const Fighter* caster = Benefactor(report.sender(), report.target(), CaptainSkill::Nova)) {
+    Fighter* caster = Benefactor(report.sender(), report.target(), CaptainSkill::Nova);
+    if (caster != nullptr && caster->NovaUnreached.erase(report.target()) > 0) {
         combat.Heal(*field.Find(report.target()), caster->Stats.CaptainValues().Param3);
         field.Broadcast(report);
     }

@@ -29,6 +29,9 @@ public:
     /// Sets off the mines whose time is up, for which the clients keep no timer.
     void Step();
 
+    /// The ship that fired that shell; 0 for a shell that no salvo had.
+    PlayerId ShooterOf(int shell) const;
+
 private:
     template <class Command>
     void Relay(Command& command);
@@ -42,10 +45,18 @@ private:
     /// The caster, if he has that skill and the target is his afloat team mate or himself.
     Fighter* Benefactor(PlayerId caster, PlayerId target, CaptainSkill skill) const;
 
+    /// The shells that one salvo numbered, from its first.
+    struct Salvo {
+        PlayerId Ship = 0;
+        int Shells = 0;
+    };
+
     Battlefield& field;
     Combat& combat;
     std::int64_t lastSalvo = 0;
     int nextShell = 1;
+    /// By their first shell.
+    std::map<int, Salvo> salvos;
     int lastMine = 0;
     std::map<int, double> mineEnds;
 };

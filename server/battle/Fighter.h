@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace Server {
 
@@ -83,6 +84,8 @@ struct Fighter {
     bool CastUnspent = false;
     /// A mine may be laid once for each use of the mines' skill.
     bool MineUnspent = false;
+    /// The team mates that the nova of the last use may still heal: it heals each once.
+    std::set<PlayerId> NovaUnreached;
 
     float NextSalvoBonus = 0;
     float SalvoBonus = 0;

@@ -14,13 +14,17 @@ namespace {
 // - a crossbow bolt each interval, at most about ten a second;
 // - a tap of any other weapon, of the dash or of the skill once a reload, and never twice within the second that the
 //   buttons wait after a tap, which is what a player may send while his link holds back the shot that reloads him;
-// - the end of each torpedo of a ship that another ship or a blast met: a fan of up to six a launch.
+// - the end of each torpedo of a ship that another ship, a blast or an enemy's torpedo met: a fan of up to six a
+//   launch;
+// - the burst of each shell of a flame salvo, up to six a salvo and 0.1 s apart, and a salvo once a reload, which
+//   the crew may cut to `min_sub_cd`, 3 s, and no further.
 constexpr RelayPace Poses{.PerSecond = 20, .AtOnce = 20};
 constexpr RelayPace Locks{.PerSecond = 240, .AtOnce = 240};
 constexpr RelayPace Aims{.PerSecond = 20, .AtOnce = 20};
 constexpr RelayPace Bolts{.PerSecond = 20, .AtOnce = 20};
 constexpr RelayPace Taps{.PerSecond = 2, .AtOnce = 5};
 constexpr RelayPace TorpedoEnds{.PerSecond = 10, .AtOnce = 20, .AboutAnyShip = true};
+constexpr RelayPace ShellBursts{.PerSecond = 10, .AtOnce = 20, .AboutAnyShip = true};
 
 /// A player may speak once in `battle_chat_cd` seconds, and a bot more seldom still.
 RelayPace QuickMessages(const Tables& tables) {
@@ -43,6 +47,8 @@ RelayPaces::RelayPaces(const Tables& tables)
           {Msg::TheCaptainFire, Taps},
           {Msg::ThePutMine, Taps},
           {Msg::TheSyncTorpedoDestroy, TorpedoEnds},
+          {Msg::TheSyncTorpedoCollide, TorpedoEnds},
+          {Msg::TheSyncShotBomb, ShellBursts},
           {Msg::TheSendBattleQuickMsg, QuickMessages(tables)},
       } {}
 

@@ -15,8 +15,9 @@ struct RelayPace {
     double PerSecond = 0;
     double AtOnce = 0;
 
-    /// A kind that any client sends about any ship, such as the end of a torpedo that it saw meet something. Its
-    /// allowances are then kept for each sender and each ship, and a sender's flood is counted against all ships.
+    /// A kind that a client sends about any ship of the battle, such as the end of a torpedo that it saw meet
+    /// something, or the holder's burst of any ship's shell. Its allowances are then kept for each sender and each
+    /// ship, and a sender's flood is counted against all ships.
     bool AboutAnyShip = false;
 };
 

@@ -125,12 +125,20 @@ bool Room::OnCommand(PlayerId sender, std::string_view body) {
 bool Room::OnReport(PlayerId sender, std::string_view body) {
     const auto vote = [&](const auto& message) { combat.OnVote(message); };
     const auto report = [&](const auto& message) { commands.OnReport(message); };
-    const auto relay = [&](const auto& message) { field.Broadcast(message); };
+    const auto relayAbout = [&]<class Message>(const Message& message, PlayerId ship) {
+        if (field.Find(ship) != nullptr && IsWithinPace(sender, MsgTypeOf<Message>, ship)) {
+            field.Broadcast(message);
+        }
+    };
     // Every client ends a torpedo that met a team mate of its launcher, and the holder one that met anything else.
-    const auto torpedoEnd = [&](const Msg::SyncTorpedoDestroy& message) {
-        if (field.Find(message.playerid()) != nullptr &&
-            IsWithinPace(sender, Msg::TheSyncTorpedoDestroy, message.playerid())) {
-            relay(message);
+    const auto torpedoEnd = [&](const Msg::SyncTorpedoDestroy& message) { relayAbout(message, message.playerid()); };
+    // The holder bursts every ship's shells, and ends every pair of torpedoes that met.
+    const auto shellBurst = [&](const Msg::SyncShotBomb& message) {
+        relayAbout(message, commands.ShooterOf(message.index()));
+    };
+    const auto torpedoesMet = [&](const Msg::SyncTorpedoCollide& message) {
+        if (field.Find(message.player2id()) != nullptr) {
+            relayAbout(message, message.player1id());
         }
     };
     const auto ofHolder = [&](const auto& handle) {
@@ -153,7 +161,8 @@ bool Room::OnReport(PlayerId sender, std::string_view body) {
            Take<Msg::HornsHitVote>(body, vote) || Take<Msg::CaptainHitVote>(body, skillVote) ||
            Take<Msg::SyncSkillTreatment, Msg::SyncNovaTreatment>(body, ofHolder(report)) ||
            Take<Msg::SyncSkillBlessing, Msg::MineBomb>(body, report) ||
-           Take<Msg::SyncShotBomb, Msg::SyncTorpedoCollide>(body, ofHolder(relay)) ||
+           Take<Msg::SyncShotBomb>(body, ofHolder(shellBurst)) ||
+           Take<Msg::SyncTorpedoCollide>(body, ofHolder(torpedoesMet)) ||
            Take<Msg::SyncTorpedoDestroy>(body, torpedoEnd) || Take<Msg::SyncRestoreHP>(body, ignore);
 }
 

@@ -85,8 +85,12 @@ struct RelayedKind {
     const char* Name;
     Msg::MsgType Sent;
     Msg::MsgType Heard;
-    /// Its text, with the sender's id and another player's.
+    /// Its text, with the sender's id, another player's, and the first shell of a salvo.
     const char* Text;
+    /// Whether only the AI holder sends it, for any ship of the battle.
+    bool IsTheHolders = false;
+    /// Whether it names a shell, of a salvo that the sender fires first.
+    bool NamesAShell = false;
 };
 
 const RelayedKind RelayedKinds[] = {
@@ -100,14 +104,34 @@ const RelayedKind RelayedKinds[] = {
     {"Dash", Msg::TheSyncSpeedUp, Msg::TheSyncSpeedUp, "playerID: {0}"},
     {"TorpedoEnd", Msg::TheSyncTorpedoDestroy, Msg::TheSyncTorpedoDestroy, "playerID: {1} torpedoIdx: 1"},
     {"QuickMessage", Msg::TheSendBattleQuickMsg, Msg::TheBattleQuickMsg, "type: 2 index: 3"},
+    {.Name = "ShellBurst",
+     .Sent = Msg::TheSyncShotBomb,
+     .Heard = Msg::TheSyncShotBomb,
+     .Text = "index: {2}",
+     .IsTheHolders = true,
+     .NamesAShell = true},
+    {.Name = "TorpedoesMet",
+     .Sent = Msg::TheSyncTorpedoCollide,
+     .Heard = Msg::TheSyncTorpedoCollide,
+     .Text = "player1ID: {1} torpedoIdxOfPlayer1: 1 player2ID: {0} torpedoIdxOfPlayer2: 2",
+     .IsTheHolders = true},
 };
+
+/// So that a failure names the kind.
+void PrintTo(const RelayedKind& kind, std::ostream* out) {
+    *out << kind.Name;
+}
 
 class RelayFlood : public Room, public testing::WithParamInterface<RelayedKind> {
 protected:
+    /// Bob, or Ann for a kind that only the holder sends.
+    Sailor& Flooder() { return GetParam().IsTheHolders ? ann : bob; }
+    Sailor& Listener() { return GetParam().IsTheHolders ? bob : ann; }
+
     /// So many copies of the kind, framed as they come over the link.
-    std::string Flood(int copies) const {
+    std::string Flood(int copies) {
         const auto message = MsgTypes::Create(GetParam().Sent);
-        const std::string text = fmt::format(fmt::runtime(GetParam().Text), bob.Id, ann.Id);
+        const std::string text = fmt::format(fmt::runtime(GetParam().Text), Flooder().Id, Listener().Id, shell);
         EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, message.get())) << text;
         const std::string frame = Framing::Wrap(Common::PackMsg(*message, GetParam().Sent));
         std::string frames;
@@ -117,26 +141,38 @@ protected:
         return frames;
     }
 
-    /// Milliseconds from Ann's ping to its answer, on the wall clock.
-    double AnnsPing() {
-        ann.Battle->Take<Msg::Ping>();
+    /// Gives the flood a shell in flight to name, if its kind names one.
+    void FireASalvo() {
+        if (GetParam().NamesAShell) {
+            Flooder().Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetX: 1 targetY: 1", Flooder().Id));
+            shell = Listener().Battle->Await<Msg::SyncShotFire>().beginindex();
+        }
+    }
+
+    /// Milliseconds from the listener's ping to its answer, on the wall clock.
+    double ListenersPing() {
+        BareClient& link = *Listener().Battle;
+        link.Take<Msg::Ping>();
         const auto sent = std::chrono::steady_clock::now();
-        ann.Battle->Send(Msg::Ping());
-        ann.Battle->Await<Msg::Ping>();
+        link.Send(Msg::Ping());
+        link.Await<Msg::Ping>();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
     }
 
-    /// Waits until the server has read all that Bob has sent. False once it has closed his link.
-    bool HasHeardBob() {
-        bob.Battle->Take<Msg::Ping>();
-        bob.Battle->Send(Msg::Ping());
+    /// Waits until the server has read all that the flooder has sent. False once it has closed his link.
+    bool HasHeardTheFlooder() {
+        BareClient& link = *Flooder().Battle;
+        link.Take<Msg::Ping>();
+        link.Send(Msg::Ping());
         try {
-            bob.Battle->Await<Msg::Ping>();
+            link.Await<Msg::Ping>();
             return true;
         } catch (const std::runtime_error&) {
             return false;
         }
     }
+
+    int shell = 0;
 };
 
 struct Pings {
@@ -150,6 +186,7 @@ struct Pings {
 
 TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
     Start();
+    FireASalvo();
     std::vector<std::string> warnings;
     Log::Observe([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) {
@@ -161,23 +198,26 @@ TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
     constexpr double Stride = 0.1;
     std::vector<double> atRest;
     for (int ping = 0; ping < 30; ++ping) {
-        atRest.push_back(AnnsPing());
+        atRest.push_back(ListenersPing());
         RunFor(Stride);
     }
-    ann.Battle->Take(GetParam().Heard);
+    BareClient& listener = *Listener().Battle;
+    listener.Take(GetParam().Heard);
 
     // Twenty thousand a second, where his client sends at most a few hundred.
     const std::string flood = Flood(2000);
-    const Server::RelayPace pace = *Server::RelayPaces(Data()).Find(GetParam().Sent);
+    const Server::RelayPaces paces(Data());
+    ASSERT_NE(paces.Find(GetParam().Sent), nullptr) << "no pace";
+    const Server::RelayPace pace = *paces.Find(GetParam().Sent);
     double flooded = 0;
     std::size_t relayed = 0;
     std::vector<double> underFlood;
-    bool isBobHeard = true;
-    while (isBobHeard && flooded < 10) {
-        bob.Battle->SendBytes(flood);
-        isBobHeard = HasHeardBob();
-        underFlood.push_back(AnnsPing());
-        const std::size_t heard = ann.Battle->Take(GetParam().Heard).size();
+    bool isFlooderHeard = true;
+    while (isFlooderHeard && flooded < 10) {
+        Flooder().Battle->SendBytes(flood);
+        isFlooderHeard = HasHeardTheFlooder();
+        underFlood.push_back(ListenersPing());
+        const std::size_t heard = listener.Take(GetParam().Heard).size();
         EXPECT_LE(heard, pace.AtOnce) << "after " << flooded << " s";
         relayed += heard;
         RunFor(Stride);
@@ -195,7 +235,7 @@ TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
     EXPECT_GE(static_cast<double>(relayed), pace.PerSecond * (flooded - 1));
     EXPECT_LT(flooding.Median(), 1);
     EXPECT_LT(flooding.NinetiethPercentile(), 3);
-    const std::string cut = fmt::format("player {} has sent more than", bob.Id);
+    const std::string cut = fmt::format("player {} has sent more than", Flooder().Id);
     const std::string kind = MsgTypes::Describe(GetParam().Sent)->name();
     EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
         return line.find(cut) != std::string::npos && line.find(" " + kind + " ") != std::string::npos;
@@ -206,11 +246,11 @@ TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
         }
     });
 
-    EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
-    Place(ann, ann.Id, 7, 7);
-    ann.Battle->Send(Make<Msg::SendBattleQuickMsg>("type: 1 index: 2"));
-    EXPECT_EQ(ann.Battle->Await<Msg::BattleQuickMsg>().id(), ann.Id);
-    EXPECT_FALSE(ann.Battle->WasClosed());
+    EXPECT_EQ(listener.Await<Msg::LostPlayer>().playerid(), Flooder().Id);
+    Place(Listener(), Listener().Id, 7, 7);
+    listener.Send(Make<Msg::SendBattleQuickMsg>("type: 1 index: 2"));
+    EXPECT_EQ(listener.Await<Msg::BattleQuickMsg>().id(), Listener().Id);
+    EXPECT_FALSE(listener.WasClosed());
 }
 
 INSTANTIATE_TEST_SUITE_P(, RelayFlood, testing::ValuesIn(RelayedKinds),
@@ -287,6 +327,55 @@ TEST_F(Room, WhatEveryClientVotesCountsOnce) {
     BothSend(Make<Msg::SyncSkillBlessing>("sender: {0} target: {0}", ann.Id));
     EXPECT_EQ(bob.Battle->Take<Msg::SyncSkillBlessing>().size(), 1u);
     EXPECT_TRUE(freeze().activeskill());
+}
+
+TEST_F(Room, ANovaHealsEachTeamMateOnceAUse) {
+    Equip(ann, 1, CaptainSkill::Nova);
+    Start();
+    Server::Fighter& own = ShipOf(ann.Id);
+    const Server::PlayerId mate = BotOfTeam(ann, 1);
+    const auto treat = [&](Server::PlayerId target) {
+        ann.Battle->Send(Make<Msg::SyncNovaTreatment>("sender: {} target: {}", ann.Id, target));
+    };
+    own.HP = own.Stats.MaxHP() / 2;
+    treat(ann.Id);
+    EXPECT_TRUE(bob.Battle->Take<Msg::SyncNovaTreatment>().empty()) << "a nova that was never cast";
+    EXPECT_EQ(own.HP, own.Stats.MaxHP() / 2);
+
+    for (int use = 0; use < 2; ++use) {
+        const int wounded = own.HP;
+        ann.Battle->Send(Make<Msg::CaptainFire>("playerID: {}", ann.Id));
+        treat(ann.Id);
+        EXPECT_EQ(bob.Battle->Await<Msg::SyncNovaTreatment>().target(), ann.Id);
+        const int healed = own.HP;
+        EXPECT_GT(healed, wounded);
+        for (int report = 0; report < 3; ++report) {
+            treat(ann.Id);
+            treat(mate);
+        }
+        const auto heard = bob.Battle->Take<Msg::SyncNovaTreatment>();
+        ASSERT_EQ(heard.size(), 1u) << use;
+        EXPECT_EQ(heard[0].target(), mate);
+        EXPECT_EQ(own.HP, healed);
+        RunFor(Data().Settings<Config::game_config>()->new_skill_cd());
+        own.HP = std::min(own.HP, own.Stats.MaxHP() / 2);
+    }
+}
+
+TEST_F(Room, OnlyAShellThatWasFiredBursts) {
+    Start();
+    ann.Battle->Send(Make<Msg::SyncShotBomb>("index: 1"));
+    EXPECT_TRUE(bob.Battle->Take<Msg::SyncShotBomb>().empty());
+    ann.Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetX: 1 targetX: 2 targetY: 1 targetY: 2", ann.Id));
+    const int first = bob.Battle->Await<Msg::SyncShotFire>().beginindex();
+    for (const int shell : {first - 1, first, first + 1, first + 2}) {
+        ann.Battle->Send(Make<Msg::SyncShotBomb>("index: {}", shell));
+    }
+    bob.Battle->Send(Make<Msg::SyncShotBomb>("index: {}", first));
+    const auto bursts = bob.Battle->Take<Msg::SyncShotBomb>();
+    ASSERT_EQ(bursts.size(), 2u);
+    EXPECT_EQ(bursts[0].index(), first);
+    EXPECT_EQ(bursts[1].index(), first + 1);
 }
 
 TEST_F(Room, MinesGetIdsAndGoOffOnceOrByThemselves) {

@@ -245,6 +245,10 @@ TEST(HandOver, NothingThatTheHostsBotsDoIsLostOnItsWayToThePlayers) {
     CountHeard<Msg::SyncTorpedoDestroy>(heard, playerOf);
     CountHeard<Msg::BattleQuickMsg, Msg::SendBattleQuickMsg>(heard,
                                                              [](const Msg::BattleQuickMsg& said) { return said.id(); });
+    // The host bursts the shells and ends the torpedoes that meet of every ship, the player's too.
+    const auto anyShip = [](const auto&) { return Server::PlayerId{0}; };
+    CountHeard<Msg::SyncShotBomb>(heard, anyShip);
+    CountHeard<Msg::SyncTorpedoCollide>(heard, anyShip);
 
     auto host = rig.StartClient(BotHost, fmt::format("127.0.0.1:{}", relay.Port()));
     rig.RunUntil([] { return !Battle::VotesHits(); });
@@ -256,7 +260,8 @@ TEST(HandOver, NothingThatTheHostsBotsDoIsLostOnItsWayToThePlayers) {
     std::vector<std::string> figures;
     for (const Msg::MsgType kind :
          {Msg::TheSyncLock, Msg::TheCaptainLock, Msg::TheSyncMainFire, Msg::TheSyncSubFire, Msg::TheSyncTorpedoFire,
-          Msg::TheSyncShotFire, Msg::TheSyncSpeedUp, Msg::TheSyncTorpedoDestroy, Msg::TheSendBattleQuickMsg}) {
+          Msg::TheSyncShotFire, Msg::TheSyncSpeedUp, Msg::TheSyncTorpedoDestroy, Msg::TheSendBattleQuickMsg,
+          Msg::TheSyncShotBomb, Msg::TheSyncTorpedoCollide}) {
         const std::string name = MsgTypes::Describe(kind)->name();
         figures.push_back(fmt::format("{} {} of {}", name, heard[kind], relay.Sent[kind]));
         EXPECT_EQ(heard[kind], relay.Sent[kind]) << name;
