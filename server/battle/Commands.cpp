@@ -1,5 +1,6 @@
 #include "server/battle/Commands.h"
 
+#include "rules/FlameSalvo.h"
 #include "server/links/Pings.h"
 
 namespace Server {
@@ -56,12 +57,21 @@ void Commands::Run(Fighter& ship, Msg::SyncTorpedoFire command) {
 }
 
 void Commands::Run(Fighter& ship, Msg::SyncShotFire command) {
-    if (command.targetx_size() != command.targety_size() || command.targetx_size() > MaxPerSalvo) {
-        throw BadInput("a malformed flame salvo");
+    if (command.targetx_size() == 0 || command.targety_size() == 0) {
+        throw BadInput("a flame salvo with no aim");
     }
     NoteShot(ship);
+    // The client names only its aim; where the shells fall is the server's to draw, so that no client lays them.
+    const Vec3 aim(command.targetx(0), 0, command.targety(0));
+    const int shells = std::min(Rules::FlameShellCount(ship.Stats.Ship()), MaxPerSalvo);
+    command.clear_targetx();
+    command.clear_targety();
+    for (const Vec3& point : Rules::FlameSalvoPoints(aim, shells, combat.Dice())) {
+        command.add_targetx(point.x);
+        command.add_targety(point.z);
+    }
     command.set_beginindex(nextShell);
-    salvos[nextShell] = {.Ship = ship.Id(), .Shells = command.targetx_size()};
+    salvos[nextShell] = {.Ship = ship.Id(), .Shells = shells};
     nextShell += MaxPerSalvo;
     Relay(command);
 }
