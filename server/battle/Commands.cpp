@@ -57,8 +57,9 @@ void Commands::Run(Fighter& ship, Msg::SyncTorpedoFire command) {
 }
 
 void Commands::Run(Fighter& ship, Msg::SyncShotFire command) {
+    // Without an aim there is nothing to fire at; like any other message that does nothing, it costs no link.
     if (command.targetx_size() == 0 || command.targety_size() == 0) {
-        throw BadInput("a flame salvo with no aim");
+        return;
     }
     NoteShot(ship);
     // The client names only its aim; where the shells fall is the server's to draw, so that no client lays them.

@@ -410,8 +410,11 @@ TEST_F(Room, AFlameSalvoFliesEveryShellOfTheShipAroundItsAimAndEachOfThemBursts)
         EXPECT_EQ(bursts[1].index(), last);
     }
 
+    RunFor(Data().At<Config::ships>(Carrack)->sub_cd());
     bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {}", bob.Id));
-    EXPECT_TRUE(bob.Battle->WasClosed()) << "a salvo with no aim";
+    bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetY: 1", bob.Id));
+    EXPECT_TRUE(ann.Battle->Take<Msg::SyncShotFire>().empty()) << "a salvo with no aim";
+    EXPECT_FALSE(bob.Battle->WasClosed());
 }
 
 TEST_F(Room, MinesGetIdsAndGoOffOnceOrByThemselves) {
