@@ -61,6 +61,10 @@ void Commands::Run(Fighter& ship, Msg::SyncShotFire command) {
     if (command.targetx_size() == 0 || command.targety_size() == 0) {
         return;
     }
+    // A ship without a flame gun has no salvo for the others to replay.
+    if (ship.Stats.Type() != ShipType::Flame) {
+        return;
+    }
     NoteShot(ship);
     // The client names only its aim; where the shells fall is the server's to draw, so that no client lays them.
     const Vec3 aim(command.targetx(0), 0, command.targety(0));

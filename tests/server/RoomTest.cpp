@@ -69,6 +69,10 @@ TEST_F(Room, NobodySpeaksForAShipThatHeDoesNotDrive) {
     EXPECT_FALSE(ann.Battle->WasClosed());
 }
 
+/// A fire boat of four shells and a carrack of six.
+constexpr int FireBoat = 14;
+constexpr int Carrack = 15;
+
 /// Poses of these ships, as many of each as asked, framed as they come over the link.
 std::string PosesOf(const std::vector<Server::PlayerId>& ships, int each) {
     std::string frames;
@@ -185,6 +189,8 @@ struct Pings {
 };
 
 TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
+    // A fire boat, since only a ship with a flame gun fires a salvo.
+    Equip(Flooder(), FireBoat, CaptainSkill::Freeze);
     Start();
     FireASalvo();
     std::vector<std::string> warnings;
@@ -362,10 +368,6 @@ TEST_F(Room, ANovaHealsEachTeamMateOnceAUse) {
     }
 }
 
-/// A fire boat of four shells and a carrack of six.
-constexpr int FireBoat = 14;
-constexpr int Carrack = 15;
-
 TEST_F(Room, AFlameSalvoFliesEveryShellOfTheShipAroundItsAimAndEachOfThemBursts) {
     Equip(ann, FireBoat, CaptainSkill::Freeze);
     Equip(bob, Carrack, CaptainSkill::Freeze);
@@ -414,6 +416,16 @@ TEST_F(Room, AFlameSalvoFliesEveryShellOfTheShipAroundItsAimAndEachOfThemBursts)
     bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {}", bob.Id));
     bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetY: 1", bob.Id));
     EXPECT_TRUE(ann.Battle->Take<Msg::SyncShotFire>().empty()) << "a salvo with no aim";
+    EXPECT_FALSE(bob.Battle->WasClosed());
+}
+
+TEST_F(Room, OnlyAShipWithAFlameGunFiresAFlameSalvo) {
+    constexpr int TorpedoBoat = 1;
+    ASSERT_NE(static_cast<ShipType>(Data().At<Config::ships>(TorpedoBoat)->type()), ShipType::Flame);
+    Equip(bob, TorpedoBoat, CaptainSkill::Freeze);
+    Start();
+    bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetX: 100 targetY: -50", bob.Id));
+    EXPECT_TRUE(ann.Battle->Take<Msg::SyncShotFire>().empty());
     EXPECT_FALSE(bob.Battle->WasClosed());
 }
 
