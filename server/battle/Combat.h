@@ -27,6 +27,9 @@ public:
     void Step();
     Msg::PlayerHPs AllHitPoints() const;
 
+    /// The battle's own chance, for the rules' draws.
+    Rules::Dice Dice() const;
+
 private:
     struct Duel {
         Fighter& Attacker;
@@ -56,7 +59,6 @@ private:
     void Mend(Fighter& ship) const;
     void SetHitPoints(Fighter& ship, int hp);
     Rules::Combatant CombatantOf(const Fighter& ship) const;
-    Rules::Dice Dice() const;
 
     Battlefield& field;
     std::function<void(Fighter&)> onSunk;

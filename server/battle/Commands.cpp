@@ -1,5 +1,6 @@
 #include "server/battle/Commands.h"
 
+#include "rules/FlameSalvo.h"
 #include "server/links/Pings.h"
 
 namespace Server {
@@ -56,12 +57,26 @@ void Commands::Run(Fighter& ship, Msg::SyncTorpedoFire command) {
 }
 
 void Commands::Run(Fighter& ship, Msg::SyncShotFire command) {
-    if (command.targetx_size() != command.targety_size() || command.targetx_size() > MaxPerSalvo) {
-        throw BadInput("a malformed flame salvo");
+    // Without an aim there is nothing to fire at; like any other message that does nothing, it costs no link.
+    if (command.targetx_size() == 0 || command.targety_size() == 0) {
+        return;
+    }
+    // A ship without a flame gun has no salvo for the others to replay.
+    if (ship.Stats.Type() != ShipType::Flame) {
+        return;
     }
     NoteShot(ship);
+    // The client names only its aim; where the shells fall is the server's to draw, so that no client lays them.
+    const Vec3 aim(command.targetx(0), 0, command.targety(0));
+    const int shells = std::min(Rules::FlameShellCount(ship.Stats.Ship()), MaxPerSalvo);
+    command.clear_targetx();
+    command.clear_targety();
+    for (const Vec3& point : Rules::FlameSalvoPoints(aim, shells, combat.Dice())) {
+        command.add_targetx(point.x);
+        command.add_targety(point.z);
+    }
     command.set_beginindex(nextShell);
-    salvos[nextShell] = {.Ship = ship.Id(), .Shells = command.targetx_size()};
+    salvos[nextShell] = {.Ship = ship.Id(), .Shells = shells};
     nextShell += MaxPerSalvo;
     Relay(command);
 }

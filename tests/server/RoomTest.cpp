@@ -69,6 +69,10 @@ TEST_F(Room, NobodySpeaksForAShipThatHeDoesNotDrive) {
     EXPECT_FALSE(ann.Battle->WasClosed());
 }
 
+/// A fire boat of four shells and a carrack of six.
+constexpr int FireBoat = 14;
+constexpr int Carrack = 15;
+
 /// Poses of these ships, as many of each as asked, framed as they come over the link.
 std::string PosesOf(const std::vector<Server::PlayerId>& ships, int each) {
     std::string frames;
@@ -185,6 +189,8 @@ struct Pings {
 };
 
 TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
+    // A fire boat, since only a ship with a flame gun fires a salvo.
+    Equip(Flooder(), FireBoat, CaptainSkill::Freeze);
     Start();
     FireASalvo();
     std::vector<std::string> warnings;
@@ -362,20 +368,65 @@ TEST_F(Room, ANovaHealsEachTeamMateOnceAUse) {
     }
 }
 
-TEST_F(Room, OnlyAShellThatWasFiredBursts) {
+TEST_F(Room, AFlameSalvoFliesEveryShellOfTheShipAroundItsAimAndEachOfThemBursts) {
+    Equip(ann, FireBoat, CaptainSkill::Freeze);
+    Equip(bob, Carrack, CaptainSkill::Freeze);
     Start();
     ann.Battle->Send(Make<Msg::SyncShotBomb>("index: 1"));
-    EXPECT_TRUE(bob.Battle->Take<Msg::SyncShotBomb>().empty());
-    ann.Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetX: 1 targetX: 2 targetY: 1 targetY: 2", ann.Id));
-    const int first = bob.Battle->Await<Msg::SyncShotFire>().beginindex();
-    for (const int shell : {first - 1, first, first + 1, first + 2}) {
-        ann.Battle->Send(Make<Msg::SyncShotBomb>("index: {}", shell));
+    EXPECT_TRUE(bob.Battle->Take<Msg::SyncShotBomb>().empty()) << "a shell that was never fired";
+
+    for (const auto& [shooter, ship] : {std::pair(&ann, FireBoat), std::pair(&bob, Carrack)}) {
+        SCOPED_TRACE(ship);
+        // A point that a hostile client adds is no shell of the salvo.
+        shooter->Battle->Send(
+            Make<Msg::SyncShotFire>("playerID: {} targetX: 100 targetX: 900 targetY: -50 targetY: 900", shooter->Id));
+        const auto salvo = ann.Battle->Await<Msg::SyncShotFire>();
+        EXPECT_EQ(bob.Battle->Await<Msg::SyncShotFire>().beginindex(), salvo.beginindex());
+        const int shells = static_cast<int>(std::ceil(Data().At<Config::ships>(ship)->sub_cnt()));
+        ASSERT_GT(shells, 2);
+        ASSERT_EQ(salvo.targetx_size(), shells);
+        ASSERT_EQ(salvo.targety_size(), shells);
+        EXPECT_EQ(salvo.targetx(0), 100);
+        EXPECT_EQ(salvo.targety(0), -50);
+        int strayed = 0;
+        for (int shell = 1; shell < shells; ++shell) {
+            for (const float offset : {salvo.targetx(shell) - 100, salvo.targety(shell) + 50}) {
+                EXPECT_GE(offset, -30) << shell;
+                EXPECT_LE(offset, 29) << shell;
+                EXPECT_EQ(offset, std::round(offset)) << shell;
+            }
+            strayed += salvo.targetx(shell) != 100 || salvo.targety(shell) != -50 ? 1 : 0;
+        }
+        EXPECT_GT(strayed, 0);
+
+        // The holder bursts every ship's shells, and only those that the salvo fired.
+        const int first = salvo.beginindex();
+        const int last = first + shells - 1;
+        for (const int shell : {first - 1, first, last, last + 1}) {
+            ann.Battle->Send(Make<Msg::SyncShotBomb>("index: {}", shell));
+        }
+        bob.Battle->Send(Make<Msg::SyncShotBomb>("index: {}", first + 1));
+        const auto bursts = bob.Battle->Take<Msg::SyncShotBomb>();
+        ASSERT_EQ(bursts.size(), 2u);
+        EXPECT_EQ(bursts[0].index(), first);
+        EXPECT_EQ(bursts[1].index(), last);
     }
-    bob.Battle->Send(Make<Msg::SyncShotBomb>("index: {}", first));
-    const auto bursts = bob.Battle->Take<Msg::SyncShotBomb>();
-    ASSERT_EQ(bursts.size(), 2u);
-    EXPECT_EQ(bursts[0].index(), first);
-    EXPECT_EQ(bursts[1].index(), first + 1);
+
+    RunFor(Data().At<Config::ships>(Carrack)->sub_cd());
+    bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {}", bob.Id));
+    bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetY: 1", bob.Id));
+    EXPECT_TRUE(ann.Battle->Take<Msg::SyncShotFire>().empty()) << "a salvo with no aim";
+    EXPECT_FALSE(bob.Battle->WasClosed());
+}
+
+TEST_F(Room, OnlyAShipWithAFlameGunFiresAFlameSalvo) {
+    constexpr int TorpedoBoat = 1;
+    ASSERT_NE(static_cast<ShipType>(Data().At<Config::ships>(TorpedoBoat)->type()), ShipType::Flame);
+    Equip(bob, TorpedoBoat, CaptainSkill::Freeze);
+    Start();
+    bob.Battle->Send(Make<Msg::SyncShotFire>("playerID: {} targetX: 100 targetY: -50", bob.Id));
+    EXPECT_TRUE(ann.Battle->Take<Msg::SyncShotFire>().empty());
+    EXPECT_FALSE(bob.Battle->WasClosed());
 }
 
 TEST_F(Room, MinesGetIdsAndGoOffOnceOrByThemselves) {

@@ -8,8 +8,8 @@
 #include "battle/weapons/ShotGun.h"
 #include "battle/weapons/TorpedoBullet.h"
 #include "battle/weapons/TorpedoFan.h"
-#include "engine/core/maths/Random.h"
 #include "engine/core/time/Time.h"
+#include "rules/FlameSalvo.h"
 
 namespace {
 
@@ -19,8 +19,6 @@ constexpr float HeatPerBolt = 2;
 constexpr float CoolingPause = 1;
 
 constexpr float ShotInterval = 0.1f;
-/// How far on either axis the later shells of a local shotgun salvo stray.
-constexpr int ShotScatter = 30;
 
 std::vector<FanSlot> FanOf(const Config::ships::Record& ship) {
     return TorpedoFan(ship.sub_cnt(), ship.sub_off_angle(), ship.sub_off_pos());
@@ -160,12 +158,8 @@ void ShipControl::FireShot2() {
     if (!TargetShip) {
         return;
     }
-    std::vector<Vec3> points(std::max(0, CeilToInt(Rd->sub_cnt())), TargetShip->Position());
-    for (std::size_t shell = 1; shell < points.size(); ++shell) {
-        points[shell].x += static_cast<float>(Random::Range(-ShotScatter, ShotScatter));
-        points[shell].z += static_cast<float>(Random::Range(-ShotScatter, ShotScatter));
-    }
-    FireShotAt(std::move(points), std::nullopt, 0);
+    const int shells = Rules::FlameShellCount(*Rd);
+    FireShotAt(Rules::FlameSalvoPoints(TargetShip->Position(), shells, Battle::Dice), std::nullopt, 0);
 }
 
 void ShipControl::FireShotAt(std::vector<Vec3> points, std::optional<int> firstNumber, float delay) {
