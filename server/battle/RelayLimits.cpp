@@ -40,17 +40,16 @@ RelayPaces::RelayPaces(const Tables& tables)
           {Msg::TheSyncLock, Locks},
           {Msg::TheCaptainLock, Aims},
           {Msg::TheSyncSubFire, Bolts},
-          {Msg::TheSyncMainFire, Taps},
-          {Msg::TheSyncTorpedoFire, Taps},
-          {Msg::TheSyncShotFire, Taps},
-          {Msg::TheSyncSpeedUp, Taps},
-          {Msg::TheCaptainFire, Taps},
-          {Msg::ThePutMine, Taps},
           {Msg::TheSyncTorpedoDestroy, TorpedoEnds},
           {Msg::TheSyncTorpedoCollide, TorpedoEnds},
           {Msg::TheSyncShotBomb, ShellBursts},
           {Msg::TheSendBattleQuickMsg, QuickMessages(tables)},
-      } {}
+      } {
+    for (const Msg::MsgType tap : {Msg::TheSyncMainFire, Msg::TheSyncTorpedoFire, Msg::TheSyncShotFire,
+                                   Msg::TheSyncSpeedUp, Msg::TheCaptainFire, Msg::ThePutMine}) {
+        paces.emplace(tap, Taps);
+    }
+}
 
 const RelayPace* RelayPaces::Find(Msg::MsgType kind) const {
     const auto pace = paces.find(kind);

@@ -109,6 +109,8 @@ struct PanelButton {
     bool* Shown = nullptr;
     /// Whether he joined today, which some offers wait for.
     bool IsNewcomer = false;
+    /// Whether the panel shows it to a player in his first days too.
+    bool IsShownToANewcomer = true;
     /// Taps inside the dialog once it has opened, such as on one of its tabs.
     std::vector<const char*> Then = {};
 };
@@ -117,14 +119,19 @@ const std::vector<PanelButton> PanelButtons{
     {.Name = "Gifts", .Button = "MainPanel/GiftBtn", .Dialog = "GiftsPanel"},
     {.Name = "ModeChoice", .Button = "MainPanel/FightBtn", .Dialog = "ChooseBattleMode"},
     {.Name = "Tasks", .Button = "MainPanel/QuestBtn", .Dialog = "DailyTaskPanel"},
-    {.Name = "Advert", .Button = "MainPanel/AdGem", .Dialog = "MainAdDialog"},
+    {.Name = "Advert", .Button = "MainPanel/AdGem", .Dialog = "MainAdDialog", .IsShownToANewcomer = false},
     {.Name = "ChannelSign", .Button = "MainPanel/ChannelSignBtn", .Dialog = "YiriChannelSignDialog"},
     {.Name = "Chest", .Button = "MainPanel/Box1", .Dialog = "OpenBoxPanel"},
-    {.Name = "Vip", .Button = "MainPanel/VipBtn", .Dialog = "VipDialog", .Shown = &GameConfig::ShowVip},
+    {.Name = "Vip",
+     .Button = "MainPanel/VipBtn",
+     .Dialog = "VipDialog",
+     .Shown = &GameConfig::ShowVip,
+     .IsShownToANewcomer = false},
     {.Name = "Subscription",
      .Button = "MainPanel/SubscribeBtn",
      .Dialog = "SubscribeDialog",
-     .Shown = &GameConfig::ShowSubscribe},
+     .Shown = &GameConfig::ShowSubscribe,
+     .IsShownToANewcomer = false},
     {.Name = "ExclusivePacks", .Button = "MainPanel/AndroidSp", .Dialog = "AndroidSpDialog", .IsNewcomer = true},
     // The top bar's dialogs open over the main panel too.
     {.Name = "Mail", .Button = "MailBtn", .Dialog = "MailPanel"},
@@ -135,16 +142,14 @@ const std::vector<PanelButton> PanelButtons{
     {.Name = "Promotion",
      .Button = "MainPanel/PromotionBtn",
      .Dialog = "PromotionDialog",
-     .Server = {.Promotions = true}},
+     .Server = {.Promotions = true},
+     .IsShownToANewcomer = false},
     {.Name = "HolidayPromotion",
      .Button = "MainPanel/HolidayPromotionBtn",
      .Dialog = "HolidayPromotionDialog",
-     .Server = {.Holidays = true}},
+     .Server = {.Holidays = true},
+     .IsShownToANewcomer = false},
 };
-
-void PrintTo(const PanelButton& button, std::ostream* out) {
-    *out << button.Name;
-}
 
 /// A player in his first days: the training chest stands below the row of round buttons, with the first offers and
 /// the newcomers' sign-ins and exchange.
@@ -165,14 +170,36 @@ struct Player {
 
 const std::vector<Player> Players{{"Veteran", {}}, {"Newcomer", MakeNewcomer}};
 
-void PrintTo(const Player& player, std::ostream* out) {
-    *out << player.Name;
+/// A button before a player who sees it.
+struct PanelCase {
+    PanelButton Button;
+    Player Who;
+};
+
+void PrintTo(const PanelCase& panelCase, std::ostream* out) {
+    *out << panelCase.Button.Name << " before a " << panelCase.Who.Name;
 }
 
-class PanelButtonDialogs : public testing::TestWithParam<std::tuple<ScreenShape, PanelButton, Player>> {};
+/// Every button for the veteran, and those that the panel shows him for the newcomer.
+std::vector<PanelCase> PanelCases() {
+    std::vector<PanelCase> cases;
+    for (const PanelButton& button : PanelButtons) {
+        for (const Player& player : Players) {
+            const bool isNewcomer = player.Change != nullptr;
+            if (!isNewcomer || button.IsShownToANewcomer) {
+                cases.push_back({.Button = button, .Who = player});
+            }
+        }
+    }
+    return cases;
+}
+
+class PanelButtonDialogs : public testing::TestWithParam<std::tuple<ScreenShape, PanelCase>> {};
 
 TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
-    const auto& [shape, button, player] = GetParam();
+    const auto& [shape, panelCase] = GetParam();
+    const PanelButton& button = panelCase.Button;
+    const Player& player = panelCase.Who;
     if (button.Shown) {
         *button.Shown = true;
     }
@@ -202,9 +229,7 @@ TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
     rig.Await(MainClient::Ins->RefreshShop());
     MainSceneMgr::Ins->RefreshPromotion();
     rig.RunFor(0.5F);
-    if (player.Change && !rig.IsShown(button.Button)) {
-        GTEST_SKIP() << "the panel shows a newcomer no such button";
-    }
+    ASSERT_TRUE(rig.IsShown(button.Button)) << button.Button;
     rig.Tap(button.Button);
     rig.WaitFor(std::string(button.Dialog) + "/Bg");
     for (const char* tap : button.Then) {
@@ -216,10 +241,9 @@ TEST_P(PanelButtonDialogs, CloseClearOfThePanelsButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, PanelButtonDialogs,
-                         testing::Combine(ScreenShapes::Every, testing::ValuesIn(PanelButtons),
-                                          testing::ValuesIn(Players)),
-                         [](const auto& info) {
-                             return fmt::format("{}_{}_{}", std::get<1>(info.param).Name, std::get<2>(info.param).Name,
+                         testing::Combine(ScreenShapes::Every, testing::ValuesIn(PanelCases())), [](const auto& info) {
+                             const PanelCase& panelCase = std::get<1>(info.param);
+                             return fmt::format("{}_{}_{}", panelCase.Button.Name, panelCase.Who.Name,
                                                 std::get<0>(info.param).Name);
                          });
 
