@@ -8,6 +8,7 @@
 #include "tests/rig/game/GameRig.h"
 
 #include <arpa/inet.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -47,6 +48,10 @@ int BotDamage(const Server::Battlefield& field) {
 }
 
 using Counts = std::map<Msg::MsgType, int>;
+/// By kind, and by the ship that each message is about.
+using ShipCounts = std::map<Msg::MsgType, std::map<Server::PlayerId, int>>;
+/// Reads from a body the ship that it is about.
+using ShipReader = std::function<Server::PlayerId(std::string_view body)>;
 
 /// Stands between a headless host and the battle server on this machine, and counts by kind what the host sends.
 class CountingRelay {
@@ -72,6 +77,9 @@ public:
         return ntohs(address.sin_port);
     }
 
+    /// Counts the messages of a kind by the ship that each is about, as well as by kind.
+    void CountByShip(Msg::MsgType kind, ShipReader shipOf) { shipReaders[kind] = std::move(shipOf); }
+
     /// Passes on what has come from either side. True if it passed on anything.
     bool Pump() {
         if (host < 0 && !hasServed) {
@@ -83,6 +91,7 @@ public:
     }
 
     Counts Sent;
+    ShipCounts SentAbout;
 
 private:
     void Accept() {
@@ -109,8 +118,7 @@ private:
             return false;
         }
         if (size <= 0) {
-            close(std::exchange(host, -1));
-            close(std::exchange(server, -1));
+            Finish();
             return true;
         }
         const std::string_view bytes(buffer.data(), static_cast<size_t>(size));
@@ -125,11 +133,22 @@ private:
         return true;
     }
 
+    /// The server's side is only shut for writing, so that what was passed on last still reaches it and is not
+    /// thrown away by a reset for the answers left unread.
+    void Finish() {
+        close(std::exchange(host, -1));
+        shutdown(server, SHUT_WR);
+    }
+
     void Count(std::string_view bytes) {
         std::vector<std::string> bodies;
         EXPECT_TRUE(reader.Feed(bytes, bodies));
         for (const std::string& body : bodies) {
-            ++Sent[Common::UnpackMsgType(body)];
+            const Msg::MsgType kind = Common::UnpackMsgType(body);
+            ++Sent[kind];
+            if (const auto shipOf = shipReaders.find(kind); shipOf != shipReaders.end()) {
+                ++SentAbout[kind][shipOf->second(body)];
+            }
         }
     }
 
@@ -139,16 +158,37 @@ private:
     int server = -1;
     bool hasServed = false;
     FrameReader reader;
+    std::map<Msg::MsgType, ShipReader> shipReaders;
 };
 
-/// Counts what this client hears of the ships that others drive, by the kind that their client sent.
+/// Counts what this client hears of the ships that others drive, and what the host sends of them, by the kind that
+/// the host sent and by ship.
 template <class Heard, class Sent = Heard, class ShipOf>
-void CountHeard(Counts& heard, ShipOf shipOf) {
+void CountHeardAndSent(ShipCounts& heard, CountingRelay& relay, ShipOf shipOf) {
     PVPClient::Ins->OpFuncs.Set<Heard>(PVPMgr::Ins, [&heard, shipOf](const Heard& message) {
-        if (!Battle::VotesHits() && shipOf(message) != Battle::MyId()) {
-            ++heard[MsgTypeOf<Sent>];
+        const Server::PlayerId ship = shipOf(message);
+        if (!Battle::VotesHits() && ship != Battle::MyId()) {
+            ++heard[MsgTypeOf<Sent>][ship];
         }
     });
+    relay.CountByShip(MsgTypeOf<Sent>,
+                      [shipOf](std::string_view body) { return shipOf(Common::UnpackMsg<Sent>(body)); });
+}
+
+std::map<Server::PlayerId, int> SinkingsIn(const Server::Battlefield& field) {
+    std::map<Server::PlayerId, int> sinkings;
+    for (const Server::Fighter& ship : field.Fighters) {
+        sinkings[ship.Id()] = ship.Record.bekills();
+    }
+    return sinkings;
+}
+
+int Total(const std::map<Server::PlayerId, int>& counts) {
+    int total = 0;
+    for (const auto& [ship, count] : counts) {
+        total += count;
+    }
+    return total;
 }
 
 } // namespace
@@ -233,41 +273,54 @@ TEST(HandOver, NothingThatTheHostsBotsDoIsLostOnItsWayToThePlayers) {
     rig.SettleWith([&] { return relay.Pump(); });
     rig.EnterBattle(ModeNumber::Stronghold);
     rig.RunUntil(Battle::VotesHits);
-    Counts heard;
+    const Server::Battlefield& field = FieldOf(rig);
+    ShipCounts heard;
     const auto playerOf = [](const auto& message) { return message.playerid(); };
-    CountHeard<Msg::SyncLock>(heard, [](const Msg::SyncLock& lock) { return lock.senderid(); });
-    CountHeard<Msg::CaptainLock>(heard, playerOf);
-    CountHeard<Msg::SyncMainFire>(heard, playerOf);
-    CountHeard<Msg::SyncSubFire>(heard, playerOf);
-    CountHeard<Msg::SyncTorpedoFire>(heard, playerOf);
-    CountHeard<Msg::SyncShotFire>(heard, playerOf);
-    CountHeard<Msg::SyncSpeedUp>(heard, playerOf);
-    CountHeard<Msg::SyncTorpedoDestroy>(heard, playerOf);
-    CountHeard<Msg::BattleQuickMsg, Msg::SendBattleQuickMsg>(heard,
-                                                             [](const Msg::BattleQuickMsg& said) { return said.id(); });
+    CountHeardAndSent<Msg::SyncLock>(heard, relay, [](const Msg::SyncLock& lock) { return lock.senderid(); });
+    CountHeardAndSent<Msg::CaptainLock>(heard, relay, playerOf);
+    CountHeardAndSent<Msg::SyncMainFire>(heard, relay, playerOf);
+    CountHeardAndSent<Msg::SyncSubFire>(heard, relay, playerOf);
+    CountHeardAndSent<Msg::SyncTorpedoFire>(heard, relay, playerOf);
+    CountHeardAndSent<Msg::SyncShotFire>(heard, relay, playerOf);
+    CountHeardAndSent<Msg::SyncSpeedUp>(heard, relay, playerOf);
+    CountHeardAndSent<Msg::SyncTorpedoDestroy>(heard, relay, playerOf);
+    CountHeardAndSent<Msg::BattleQuickMsg, Msg::SendBattleQuickMsg>(heard, relay,
+                                                                    [](const auto& said) { return said.id(); });
     // The host bursts the shells and ends the torpedoes that meet of every ship, the player's too.
     const auto anyShip = [](const auto&) { return Server::PlayerId{0}; };
-    CountHeard<Msg::SyncShotBomb>(heard, anyShip);
-    CountHeard<Msg::SyncTorpedoCollide>(heard, anyShip);
+    CountHeardAndSent<Msg::SyncShotBomb>(heard, relay, anyShip);
+    CountHeardAndSent<Msg::SyncTorpedoCollide>(heard, relay, anyShip);
 
     auto host = rig.StartClient(BotHost, fmt::format("127.0.0.1:{}", relay.Port()));
     rig.RunUntil([] { return !Battle::VotesHits(); });
     ASSERT_EQ(DrivenShips(), 0);
+    std::map<Server::PlayerId, int> sunkBefore = SinkingsIn(field);
     rig.RunFor(45);
     host.reset();
     rig.RunUntil(Battle::VotesHits);
 
+    // The server drops what a ship orders once it has sunk, and its holder may order once more of each kind before it
+    // hears of the sinking. Nothing else may be missing.
+    std::map<Server::PlayerId, int> sunk = SinkingsIn(field);
     std::vector<std::string> figures;
     for (const Msg::MsgType kind :
          {Msg::TheSyncLock, Msg::TheCaptainLock, Msg::TheSyncMainFire, Msg::TheSyncSubFire, Msg::TheSyncTorpedoFire,
           Msg::TheSyncShotFire, Msg::TheSyncSpeedUp, Msg::TheSyncTorpedoDestroy, Msg::TheSendBattleQuickMsg,
           Msg::TheSyncShotBomb, Msg::TheSyncTorpedoCollide}) {
         const std::string name = MsgTypes::Describe(kind)->name();
-        figures.push_back(fmt::format("{} {} of {}", name, heard[kind], relay.Sent[kind]));
-        EXPECT_EQ(heard[kind], relay.Sent[kind]) << name;
+        std::map<Server::PlayerId, int>& sent = relay.SentAbout[kind];
+        for (const auto& [ship, count] : heard[kind]) {
+            EXPECT_LE(count, sent[ship]) << name << " about ship " << ship;
+        }
+        for (const auto& [ship, count] : sent) {
+            const int sinkings = sunk[ship] - sunkBefore[ship];
+            EXPECT_GE(heard[kind][ship], count - sinkings) << name << " about ship " << ship << ", sunk " << sinkings;
+        }
+        EXPECT_EQ(Total(sent), relay.Sent[kind]) << name;
+        figures.push_back(fmt::format("{} {} of {}", name, Total(heard[kind]), Total(sent)));
     }
     RecordProperty("figures", fmt::format("{}", fmt::join(figures, ", ")));
-    EXPECT_GT(heard[Msg::TheSyncLock], 0);
-    EXPECT_GT(heard[Msg::TheSyncMainFire], 0);
+    EXPECT_GT(Total(heard[Msg::TheSyncLock]), 0);
+    EXPECT_GT(Total(heard[Msg::TheSyncMainFire]), 0);
     EXPECT_GT(relay.Sent[Msg::TheSyncTrans], 9 * 10 * 40);
 }
