@@ -268,7 +268,9 @@ TEST(HandOver, UnderAHeadlessHostTheBotsUseAllTheirWeapons) {
 }
 
 TEST(HandOver, NothingThatTheHostsBotsDoIsLostOnItsWayToThePlayers) {
-    GameRig rig;
+    // A seed whose bots include crossbows, so that their bolts are counted too.
+    constexpr std::uint64_t WithCrossbows = 2;
+    GameRig rig({}, {.Seed = WithCrossbows});
     CountingRelay relay(rig.TheServer().Options().BattlePort);
     rig.SettleWith([&] { return relay.Pump(); });
     rig.EnterBattle(ModeNumber::Stronghold);
@@ -322,5 +324,8 @@ TEST(HandOver, NothingThatTheHostsBotsDoIsLostOnItsWayToThePlayers) {
     RecordProperty("figures", fmt::format("{}", fmt::join(figures, ", ")));
     EXPECT_GT(Total(heard[Msg::TheSyncLock]), 0);
     EXPECT_GT(Total(heard[Msg::TheSyncMainFire]), 0);
-    EXPECT_GT(relay.Sent[Msg::TheSyncTrans], 9 * 10 * 40);
+    EXPECT_GT(Total(heard[Msg::TheSyncSubFire]), 0) << "no bot of this battle has a crossbow: seed it otherwise";
+    // Ten poses a second for each of the nine, but none from a ship that waits to come back after sinking, and fewer
+    // from a host that a busy machine slows.
+    EXPECT_GT(relay.Sent[Msg::TheSyncTrans], 9 * 10 * 30);
 }
