@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "tests/journeys/clan/ClanJourney.h"
 #include "tests/rig/ChildRole.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/clan/donations/AskForMgr.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -111,6 +112,8 @@ TEST(Donations, AMemberAsksForPartsAndAnotherGivesFromTheClanPageAndTheChatDialo
     rig.Tap("RequestsTab");
     rig.RunFor(0.5);
     rig.Shoot("clan/chat_requests_resting");
+    EXPECT_TRUE(WhatStandsBehind::CloseClearsWhatStandsBehind(rig, "ChatDialog"));
+    EXPECT_TRUE(WhatStandsBehind::HoldsItsButtons(rig, "ChatDialog"));
     const int wanted = Parse<int>(Split(OthersRequest()->msg, ',').at(3));
     for (int given = 1; given < wanted; ++given) {
         rig.MoveDate(ARest);
@@ -126,6 +129,8 @@ TEST(Donations, AMemberAsksForPartsAndAnotherGivesFromTheClanPageAndTheChatDialo
     EXPECT_FALSE(rig.CanReach("ClanBoardPanel/AskForRow"));
     rig.RunUntil([] { return !TextTipsMgr::Ins; }, 10);
     rig.Shoot("clan/chat_requests_filled");
+    EXPECT_TRUE(WhatStandsBehind::CloseClearsWhatStandsBehind(rig, "ChatDialog"));
+    EXPECT_TRUE(WhatStandsBehind::HoldsItsButtons(rig, "ChatDialog"));
     EXPECT_EQ(CannonParts(asked), partsBefore - wanted);
     const Server::Account& stored = *rig.TheServer().Players().Find(GameData::MyPlayerInfo->id);
     EXPECT_EQ(stored.player().clantoken(), GameData::MyPlayerInfo->clanToken);
