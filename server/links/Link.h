@@ -40,7 +40,11 @@ class Link {
 public:
     virtual ~Link() = default;
 
+    /// An answer to what the peer asked. A link that leaves too many answers unread is cut (Network).
     virtual void SendBody(std::string_view body) = 0;
+    /// What the server tells the peer unasked: a push, a relay, a voice packet. A link that leaves too much unread
+    /// loses it, and stays.
+    virtual void PushBody(std::string_view body) = 0;
 
     /// Hands over nothing more, and ends the link once what was sent has left. The service hears of it later.
     virtual void Close() = 0;
@@ -67,6 +71,10 @@ public:
     template <class Message>
     void Send(const Message& message) {
         SendBody(Common::PackMsg(message));
+    }
+    template <class Message>
+    void Push(const Message& message) {
+        PushBody(Common::PackMsg(message));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <list>
 #include <optional>
@@ -24,8 +25,6 @@ namespace {
 
 using asio::ip::tcp;
 
-/// A peer that lets this much pile up has stopped reading.
-constexpr size_t MaxBacklog = 2 * Framing::MaxBodySize;
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
@@ -70,7 +69,10 @@ public:
         return work && work->IsInUse ? 1 : 0;
     }
 
+    /// Silence is counted from the last byte received or written, so that an answer being read slowly counts as talk.
     bool IsSilentTooLong(double now) const { return work && now - quietSince > work->SilentFor; }
+
+    size_t BytesHeld() const { return backlog.size() + writing.size() - writtenOfChunk + ReceivedUnhandled(); }
 
     void AllowWait(double seconds) override {
         if (place) {
@@ -83,12 +85,23 @@ public:
             return;
         }
         const std::string frame = Framing::Wrap(body);
-        traffic.BytesSent += frame.size();
-        backlog += frame;
-        if (backlog.size() > MaxBacklog) {
-            Abort();
-        } else if (writing.empty()) {
-            Write();
+        if (answersUnwritten >= Network::AnswersUnread) {
+            Cut(fmt::format("it left {} answers unread", answersUnwritten));
+        } else if (UnwrittenBeyondOldest() + frame.size() > Network::BytesUnread) {
+            Cut(fmt::format("it left {} bytes of answers unread", UnwrittenBeyondOldest()));
+        } else {
+            Queue(frame, true);
+        }
+    }
+
+    void PushBody(std::string_view body) override {
+        if (closing) {
+            return;
+        }
+        const std::string frame = Framing::Wrap(body);
+        // A client that reads slowly, as a phone in a bad spot does, misses what it would read too late to matter.
+        if (UnwrittenBeyondOldest() + frame.size() <= Network::BytesUnread) {
+            Queue(frame, false);
         }
     }
 
@@ -107,6 +120,10 @@ public:
         }
         std::error_code ignored;
         socket.close(ignored);
+        // What is being written stays until its write has heard of the closing.
+        backlog = {};
+        unwritten = {};
+        answersUnwritten = 0;
         // Later, so that a service may close links while it walks over them.
         asio::post(socket.get_executor(), [self = shared_from_this()] {
             Contain(nullptr, "closing a link", [&] { self->service.OnClosed(*self); });
@@ -120,7 +137,6 @@ public:
                 return;
             }
             self->Receive({self->buffer.data(), size});
-            self->Read();
         });
     }
 
@@ -135,15 +151,36 @@ private:
         traffic.BytesRead += bytes.size();
         quietSince = Clock::Monotonic();
         std::vector<std::string> bodies;
-        const bool intact = closing || reader.Feed(bytes, bodies);
-        for (const auto& body : bodies) {
-            if (!closing) {
-                Deliver(body);
-            }
+        isBroken = !closing && !reader.Feed(bytes, bodies);
+        inbox.assign(std::make_move_iterator(bodies.begin()), std::make_move_iterator(bodies.end()));
+        DeliverNext();
+    }
+
+    /// Hands the service one message a turn, and reads on only once all have been handled: a client that sends many
+    /// at once waits between them while the others' are handled, and then waits to be read.
+    void DeliverNext() {
+        if (!inbox.empty() && !closing) {
+            const std::string body = std::move(inbox.front());
+            inbox.pop_front();
+            Deliver(body);
+            asio::post(socket.get_executor(), [self = shared_from_this()] { self->DeliverNext(); });
+            return;
         }
-        if (!intact) {
+        inbox.clear();
+        if (std::exchange(isBroken, false) && !closing) {
             Dismiss("a broken frame");
         }
+        if (socket.is_open()) {
+            Read();
+        }
+    }
+
+    size_t ReceivedUnhandled() const {
+        size_t size = 0;
+        for (const std::string& body : inbox) {
+            size += body.size();
+        }
+        return size;
     }
 
     void Deliver(std::string_view body) {
@@ -165,17 +202,66 @@ private:
         Close();
     }
 
+    /// Abandons what waits to be written, which a client that has stopped reading would never take.
+    void Cut(std::string_view reason) {
+        Log::Warning("Cutting the link from {}:{}: {}", peerAddress, traffic.PeerPort, reason);
+        Abort();
+    }
+
+    void Queue(const std::string& frame, bool isAnswer) {
+        traffic.BytesSent += frame.size();
+        bytesQueued += frame.size();
+        unwritten.push_back({.End = bytesQueued, .IsAnswer = isAnswer});
+        answersUnwritten += isAnswer ? 1 : 0;
+        backlog += frame;
+        if (writing.empty()) {
+            Write();
+        }
+    }
+
+    /// The bytes that wait behind the first message not yet written whole: that one may be as large as a frame.
+    size_t UnwrittenBeyondOldest() const { return unwritten.empty() ? 0 : bytesQueued - unwritten.front().End; }
+
     void Write() {
-        writing = std::exchange(backlog, {});
-        asio::async_write(socket, asio::buffer(writing), [self = shared_from_this()](std::error_code error, size_t) {
-            self->writing.clear();
-            if (!error && !self->backlog.empty()) {
-                self->Write();
-            } else if (error || self->closing) {
-                self->Abort();
-            }
+        if (writing.empty()) {
+            writing = std::exchange(backlog, {});
+        }
+        const auto rest = asio::buffer(writing.data() + writtenOfChunk, writing.size() - writtenOfChunk);
+        socket.async_write_some(rest, [self = shared_from_this()](std::error_code error, size_t size) {
+            self->Wrote(error, size);
         });
     }
+
+    void Wrote(std::error_code error, size_t size) {
+        if (error) {
+            writing.clear();
+            writtenOfChunk = 0;
+            Abort();
+            return;
+        }
+        quietSince = Clock::Monotonic();
+        writtenOfChunk += size;
+        bytesWritten += size;
+        while (!unwritten.empty() && unwritten.front().End <= bytesWritten) {
+            answersUnwritten -= unwritten.front().IsAnswer ? 1 : 0;
+            unwritten.pop_front();
+        }
+        if (writtenOfChunk == writing.size()) {
+            writing.clear();
+            writtenOfChunk = 0;
+        }
+        if (!writing.empty() || !backlog.empty()) {
+            Write();
+        } else if (closing) {
+            Abort();
+        }
+    }
+
+    /// A message that waits to be written, by where it ends among the bytes that the link has been given.
+    struct Unwritten {
+        std::uint64_t End = 0;
+        bool IsAnswer = false;
+    };
 
     tcp::socket socket;
     Service& service;
@@ -191,8 +277,17 @@ private:
     LinkTraffic traffic;
     std::array<char, ReadBufferSize> buffer{};
     FrameReader reader;
+    /// Received and not yet handled; nothing more is read meanwhile.
+    std::deque<std::string> inbox;
+    bool isBroken = false;
+    /// Being written, from `writtenOfChunk` on; what is sent meanwhile waits in `backlog`.
     std::string writing;
+    size_t writtenOfChunk = 0;
     std::string backlog;
+    std::deque<Unwritten> unwritten;
+    size_t answersUnwritten = 0;
+    std::uint64_t bytesQueued = 0;
+    std::uint64_t bytesWritten = 0;
     bool closing = false;
 };
 
@@ -342,6 +437,14 @@ size_t Network::DefaultWaitingLimit() {
         return Unbounded / Share;
     }
     return std::max<size_t>(std::min(limit.rlim_cur, Unbounded) / Share, 1);
+}
+
+size_t Network::BytesHeld() const {
+    size_t held = 0;
+    for (const auto& link : state->OpenLinks()) {
+        held += link->BytesHeld();
+    }
+    return held;
 }
 
 std::vector<LinkTraffic> Network::Traffic() const {

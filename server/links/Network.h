@@ -18,6 +18,13 @@ public:
     /// A link that has pinged within this time counts as kept alive by its client, who pings twice a second.
     static constexpr double PingsWithin = 10;
 
+    /// Answers that a link may leave unwritten, for its client does not read them, before it is cut. The game keeps at
+    /// most one request of each kind in flight, and asks a few dozen together at its login and its reconnect.
+    static constexpr size_t AnswersUnread = 256;
+    /// Bytes that a link may leave unwritten beyond the message that its client is reading now, which may be a whole
+    /// pack or every table: an answer past them cuts the link, and a push or relay past them is dropped for it.
+    static constexpr size_t BytesUnread = size_t{4} << 20;
+
     Network();
     ~Network();
 
@@ -28,6 +35,8 @@ public:
     void Poll(double waitSeconds);
 
     std::vector<LinkTraffic> Traffic() const;
+    /// What every link holds that its client has not read yet, and what it has received but not yet handled.
+    size_t BytesHeld() const;
 
     /// Links that have not engaged yet (Link::Engage) are held to this many: past it, the oldest is closed for each
     /// new one. A quarter of the process's open-file limit unless set.

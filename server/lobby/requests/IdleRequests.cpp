@@ -144,7 +144,7 @@ void SendSeaMonsters(World& world) {
             world.Battles.RoomOf(session.Player) == nullptr) {
             session.LastSeaMonsterAt = Clock::Monotonic();
             world.Players.Edit(session.Player, [](Account& account) { account.set_sea_monster_out(true); });
-            session.Client.Send(Msg::SeaMonster());
+            session.Client.Push(Msg::SeaMonster());
         }
     }
 }
