@@ -90,6 +90,7 @@ public:
 /// The bytes that have passed over a link, by which a test can tell that nothing is still on its way.
 struct LinkTraffic {
     int OwnPort = 0;
+    std::string PeerAddress;
     int PeerPort = 0;
     std::uint64_t BytesRead = 0;
     std::uint64_t BytesSent = 0; ///< Those that still wait to be written included.

@@ -28,10 +28,53 @@ using asio::ip::tcp;
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
+using Pace = asio::steady_timer;
+
+/// The server's time that one link's messages take. A link that sends many at once may take this much of it together,
+/// more than the game's login and reconnect take with all that they ask at once, and then a tenth of the server's time
+/// while it goes on, so that others are answered, and battles run, between its messages. A client that waits for each
+/// answer never waits for this.
+class TimeShare {
+public:
+    static constexpr Pace::duration Burst = std::chrono::milliseconds(50);
+    static constexpr int ShareDivisor = 10;
+
+    void Spend(Pace::time_point start, Pace::time_point end) {
+        Refill(start);
+        credit -= end - start;
+    }
+
+    /// When the next message may be handled.
+    Pace::time_point NextTurn() const {
+        return credit >= Pace::duration::zero() ? Pace::clock_type::now() : filledAt - credit * ShareDivisor;
+    }
+
+private:
+    void Refill(Pace::time_point now) {
+        credit = std::min(Burst, credit + (now - filledAt) / ShareDivisor);
+        filledAt = now;
+    }
+
+    Pace::duration credit = Burst;
+    Pace::time_point filledAt;
+};
+
+/// What the links hold together of what is unwritten or unhandled, and the most that they have held.
+struct HeldBytes {
+    void Add(size_t bytes) {
+        Now += bytes;
+        Most = std::max(Most, Now);
+    }
+    void Remove(size_t bytes) { Now -= bytes; }
+
+    size_t Now = 0;
+    size_t Most = 0;
+};
+
 class SocketLink : public Link, public Newcomer, public std::enable_shared_from_this<SocketLink> {
 public:
-    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers)
-        : socket(std::move(accepted)), service(service), newcomers(newcomers) {
+    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers, HeldBytes& held)
+        : socket(std::move(accepted)), service(service), newcomers(newcomers), held(held) {
         // A peer that is gone already fails these, and then the first read.
         std::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
@@ -39,7 +82,7 @@ public:
         const auto own = socket.local_endpoint(ignored);
         peerAddress = peer.address().to_string();
         ownAddress = own.address().to_string();
-        traffic = {.OwnPort = own.port(), .PeerPort = peer.port()};
+        traffic = {.OwnPort = own.port(), .PeerAddress = peerAddress, .PeerPort = peer.port()};
     }
 
     const std::string& PeerAddress() const override { return peerAddress; }
@@ -71,8 +114,6 @@ public:
 
     /// Silence is counted from the last byte received or written, so that an answer being read slowly counts as talk.
     bool IsSilentTooLong(double now) const { return work && now - quietSince > work->SilentFor; }
-
-    size_t BytesHeld() const { return backlog.size() + writing.size() - writtenOfChunk + ReceivedUnhandled(); }
 
     void AllowWait(double seconds) override {
         if (place) {
@@ -120,7 +161,9 @@ public:
         }
         std::error_code ignored;
         socket.close(ignored);
+        pace.cancel();
         // What is being written stays until its write has heard of the closing.
+        held.Remove(backlog.size());
         backlog = {};
         unwritten = {};
         answersUnwritten = 0;
@@ -141,6 +184,13 @@ public:
     }
 
 private:
+    void ForgetInbox() {
+        for (const std::string& body : inbox) {
+            held.Remove(body.size());
+        }
+        inbox.clear();
+    }
+
     void LeaveNewcomers() {
         if (place) {
             newcomers.Remove(*std::exchange(place, std::nullopt));
@@ -152,7 +202,10 @@ private:
         quietSince = Clock::Monotonic();
         std::vector<std::string> bodies;
         isBroken = !closing && !reader.Feed(bytes, bodies);
-        inbox.assign(std::make_move_iterator(bodies.begin()), std::make_move_iterator(bodies.end()));
+        for (std::string& body : bodies) {
+            held.Add(body.size());
+            inbox.push_back(std::move(body));
+        }
         DeliverNext();
     }
 
@@ -162,11 +215,13 @@ private:
         if (!inbox.empty() && !closing) {
             const std::string body = std::move(inbox.front());
             inbox.pop_front();
-            Deliver(body);
-            asio::post(socket.get_executor(), [self = shared_from_this()] { self->DeliverNext(); });
+            held.Remove(body.size());
+            DeliverTimed(body);
+            pace.expires_at(inbox.empty() ? Pace::clock_type::now() : share.NextTurn());
+            pace.async_wait([self = shared_from_this()](std::error_code) { self->DeliverNext(); });
             return;
         }
-        inbox.clear();
+        ForgetInbox();
         if (std::exchange(isBroken, false) && !closing) {
             Dismiss("a broken frame");
         }
@@ -175,12 +230,11 @@ private:
         }
     }
 
-    size_t ReceivedUnhandled() const {
-        size_t size = 0;
-        for (const std::string& body : inbox) {
-            size += body.size();
-        }
-        return size;
+    /// Counts the server's time that the link's messages take, of which a link that sends many at once has a share.
+    void DeliverTimed(std::string_view body) {
+        const auto start = Pace::clock_type::now();
+        Deliver(body);
+        share.Spend(start, Pace::clock_type::now());
     }
 
     void Deliver(std::string_view body) {
@@ -214,6 +268,7 @@ private:
         unwritten.push_back({.End = bytesQueued, .IsAnswer = isAnswer});
         answersUnwritten += isAnswer ? 1 : 0;
         backlog += frame;
+        held.Add(frame.size());
         if (writing.empty()) {
             Write();
         }
@@ -227,19 +282,20 @@ private:
             writing = std::exchange(backlog, {});
         }
         const auto rest = asio::buffer(writing.data() + writtenOfChunk, writing.size() - writtenOfChunk);
-        socket.async_write_some(rest, [self = shared_from_this()](std::error_code error, size_t size) {
-            self->Wrote(error, size);
-        });
+        socket.async_write_some(
+            rest, [self = shared_from_this()](std::error_code error, size_t size) { self->Wrote(error, size); });
     }
 
     void Wrote(std::error_code error, size_t size) {
         if (error) {
+            held.Remove(writing.size() - writtenOfChunk);
             writing.clear();
             writtenOfChunk = 0;
             Abort();
             return;
         }
         quietSince = Clock::Monotonic();
+        held.Remove(size);
         writtenOfChunk += size;
         bytesWritten += size;
         while (!unwritten.empty() && unwritten.front().End <= bytesWritten) {
@@ -266,6 +322,7 @@ private:
     tcp::socket socket;
     Service& service;
     Newcomers& newcomers;
+    HeldBytes& held;
     /// Set until the link engages or closes.
     std::optional<Newcomers::Place> place;
     /// Set once it engages.
@@ -277,6 +334,8 @@ private:
     LinkTraffic traffic;
     std::array<char, ReadBufferSize> buffer{};
     FrameReader reader;
+    Pace pace{socket.get_executor()};
+    TimeShare share;
     /// Received and not yet handled; nothing more is read meanwhile.
     std::deque<std::string> inbox;
     bool isBroken = false;
@@ -314,7 +373,7 @@ struct Network::State {
                 Accept(port);
                 return;
             }
-            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting);
+            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting, Held);
             std::erase_if(Links, [](const auto& known) { return known.expired(); });
             Links.push_back(link);
             MakeRoomBeside(*link);
@@ -376,6 +435,7 @@ struct Network::State {
     // Before the context, whose handlers own the links, so that they outlive them.
     LinkClosings Closings;
     Newcomers Waiting{Closings};
+    HeldBytes Held;
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
 
     asio::io_context Context{1};
@@ -439,12 +499,8 @@ size_t Network::DefaultWaitingLimit() {
     return std::max<size_t>(std::min(limit.rlim_cur, Unbounded) / Share, 1);
 }
 
-size_t Network::BytesHeld() const {
-    size_t held = 0;
-    for (const auto& link : state->OpenLinks()) {
-        held += link->BytesHeld();
-    }
-    return held;
+size_t Network::TakeMostBytesHeld() {
+    return std::exchange(state->Held.Most, state->Held.Now);
 }
 
 std::vector<LinkTraffic> Network::Traffic() const {

@@ -35,8 +35,9 @@ public:
     void Poll(double waitSeconds);
 
     std::vector<LinkTraffic> Traffic() const;
-    /// What every link holds that its client has not read yet, and what it has received but not yet handled.
-    size_t BytesHeld() const;
+    /// The most that the links have held together, of what their clients have not read yet and of what they have
+    /// received but not yet handled, since this was last asked.
+    size_t TakeMostBytesHeld();
 
     /// Links that have not engaged yet (Link::Engage) are held to this many: past it, the oldest is closed for each
     /// new one. A quarter of the process's open-file limit unless set.
