@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <linux/sockios.h>
 #include <list>
 #include <optional>
 #include <set>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 namespace Server {
@@ -112,8 +114,12 @@ public:
         return work && work->IsInUse ? 1 : 0;
     }
 
-    /// Silence is counted from the last byte received or written, so that an answer being read slowly counts as talk.
-    bool IsSilentTooLong(double now) const { return work && now - quietSince > work->SilentFor; }
+    /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
+    /// as a large pack is by a phone in a bad spot, counts as talk.
+    bool IsSilentTooLong(double now) {
+        NoteReading(now);
+        return work && now - quietSince > work->SilentFor;
+    }
 
     void AllowWait(double seconds) override {
         if (place) {
@@ -128,7 +134,7 @@ public:
         const std::string frame = Framing::Wrap(body);
         if (answersUnwritten >= Network::AnswersUnread) {
             Cut(fmt::format("it left {} answers unread", answersUnwritten));
-        } else if (UnwrittenBeyondOldest() + frame.size() > Network::BytesUnread) {
+        } else if (!HasRoomFor(frame)) {
             Cut(fmt::format("it left {} bytes of answers unread", UnwrittenBeyondOldest()));
         } else {
             Queue(frame, true);
@@ -141,7 +147,7 @@ public:
         }
         const std::string frame = Framing::Wrap(body);
         // A client that reads slowly, as a phone in a bad spot does, misses what it would read too late to matter.
-        if (UnwrittenBeyondOldest() + frame.size() <= Network::BytesUnread) {
+        if (HasRoomFor(frame)) {
             Queue(frame, false);
         }
     }
@@ -256,6 +262,19 @@ private:
         Close();
     }
 
+    /// The kernel holds megabytes of what is written, and takes more only once the client has read much of it, so
+    /// its queue tells whether the client reads.
+    void NoteReading(double now) {
+        int queued = 0;
+        if (writing.empty() || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
+            return;
+        }
+        if (queued != kernelQueued) {
+            kernelQueued = queued;
+            quietSince = now;
+        }
+    }
+
     /// Abandons what waits to be written, which a client that has stopped reading would never take.
     void Cut(std::string_view reason) {
         Log::Warning("Cutting the link from {}:{}: {}", peerAddress, traffic.PeerPort, reason);
@@ -276,6 +295,11 @@ private:
 
     /// The bytes that wait behind the first message not yet written whole: that one may be as large as a frame.
     size_t UnwrittenBeyondOldest() const { return unwritten.empty() ? 0 : bytesQueued - unwritten.front().End; }
+
+    /// A message that nothing waits before is the one that its client reads next, however large.
+    bool HasRoomFor(const std::string& frame) const {
+        return unwritten.empty() || UnwrittenBeyondOldest() + frame.size() <= Network::BytesUnread;
+    }
 
     void Write() {
         if (writing.empty()) {
@@ -342,6 +366,8 @@ private:
     /// Being written, from `writtenOfChunk` on; what is sent meanwhile waits in `backlog`.
     std::string writing;
     size_t writtenOfChunk = 0;
+    /// What the kernel held unread when last looked at.
+    int kernelQueued = 0;
     std::string backlog;
     std::deque<Unwritten> unwritten;
     size_t answersUnwritten = 0;

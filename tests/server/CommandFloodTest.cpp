@@ -11,15 +11,20 @@
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
+#include "engine/core/files/Files.h"
+#include "engine/core/time/Clock.h"
+
+#include <arpa/inet.h>
 #include <atomic>
 #include <fstream>
+#include <netinet/in.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
 using google::protobuf::FieldDescriptor;
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
 constexpr int Repeats = 1000;
 const std::string FlooderAddress = "127.0.0.2";
@@ -171,12 +176,12 @@ private:
         constexpr auto Pause = std::chrono::milliseconds(1);
         try {
             while (!stop) {
-                const auto sent = Clock::now();
+                const auto sent = WallClock::now();
                 link.Send(Make<Msg::Ping>("time1: 1"));
                 if (!AwaitAnswer(sent)) {
                     break;
                 }
-                times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                times.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - sent).count());
                 ++count;
                 std::this_thread::sleep_for(Pause);
             }
@@ -188,14 +193,14 @@ private:
 
     /// Waits by the clock, for relays may keep the link busy meanwhile. False when told to stop first, as the server
     /// is no longer pumped then.
-    bool AwaitAnswer(Clock::time_point sent) {
+    bool AwaitAnswer(WallClock::time_point sent) {
         constexpr auto GivesUpAfter = std::chrono::seconds(10);
         constexpr auto Pause = std::chrono::milliseconds(5);
         while (link.Take<Msg::Ping>().empty()) {
             if (stop) {
                 return false;
             }
-            if (Clock::now() > sent + GivesUpAfter || link.WasClosed()) {
+            if (WallClock::now() > sent + GivesUpAfter || link.WasClosed()) {
                 throw std::runtime_error("No answer to a ping");
             }
             link.AwaitReadable(Pause);
@@ -310,13 +315,13 @@ protected:
         pinger->Start();
         link.SendBytes(bytes);
 
-        const auto loginStart = Clock::now();
+        const auto loginStart = WallClock::now();
         LogIn(fmt::format("newcomer{}", newcomers++));
-        const double login = std::chrono::duration<double, std::milli>(Clock::now() - loginStart).count();
+        const double login = std::chrono::duration<double, std::milli>(WallClock::now() - loginStart).count();
         // For a while of the flood, whether the server handles it, slows it or cuts it, with enough pings for a median.
-        const auto end = Clock::now() + FloodWatched;
+        const auto end = WallClock::now() + FloodWatched;
         constexpr size_t MinimumPings = 21;
-        while (Clock::now() < end || pinger->Count() < MinimumPings) {
+        while (WallClock::now() < end || pinger->Count() < MinimumPings) {
             server->Pump();
         }
         const bool isCut = !BytesReadFrom(flooderPort);
@@ -408,5 +413,126 @@ INSTANTIATE_TEST_SUITE_P(EveryPort, CommandFlood, testing::ValuesIn([] {
                              return shards;
                          }()),
                          ShardName);
+
+} // namespace
+
+namespace {
+
+/// What the game itself does at its busiest, which the bounds must leave alone.
+class TheGamesOwnTraffic : public ServerTest {
+protected:
+    TheGamesOwnTraffic() {
+        Log::Observe([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) {
+                ExpectedError::Report(line);
+            }
+            if (line.find("link from") != std::string::npos) {
+                cuts.emplace_back(line);
+            }
+        });
+    }
+    ~TheGamesOwnTraffic() override {
+        Log::Observe([](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) {
+                ExpectedError::Report(line);
+            }
+        });
+    }
+
+    std::vector<std::string> cuts;
+};
+
+/// A reconnect's fetch of everything again, all at once: every table, and the groups of the login, which overlap.
+std::vector<std::string> ReconnectFetch() {
+    std::vector<std::string> bodies;
+    const auto add = [&]<class... Requests>() { (bodies.push_back(Common::PackMsg(Requests())), ...); };
+    add.operator()<Msg::SettingR, Msg::PlayerInfoR, Msg::MailRecordsR, Msg::FriendMailRecordsR, Msg::WorldChatListR,
+                   Msg::InvitedListR, Msg::AllShipsR, Msg::AllCaptainsR, Msg::BattleChestsR, Msg::AllShipSkinsR,
+                   Msg::GetFriendsListR, Msg::GetApplyMakeFriendListR, Msg::RefreshShopR, Msg::AchievementR,
+                   Msg::RefreshDailyTaskR, Msg::GetCrewInfoR, Msg::GetActiveInfoR, Msg::GetBattlePassInfoR,
+                   Msg::ActiveMatchListR, Msg::GetPveInfoR, Msg::InBattleR, Msg::CheckGameOverR>();
+    bodies.push_back(MessageBody(Msg::TheTableR, 0));
+    return bodies;
+}
+
+TEST_F(TheGamesOwnTraffic, ALoginsAndAReconnectsRequestsAllAtOnceAreAnsweredAtOnce) {
+    const Sailor ahab = LogIn("Ahab");
+    for (int reconnect = 0; reconnect < 3; ++reconnect) {
+        const std::vector<std::string> fetch = ReconnectFetch();
+        std::string bytes;
+        for (const std::string& body : fetch) {
+            bytes += Framing::Wrap(body);
+        }
+        const auto start = WallClock::now();
+        ahab.Main->SendBytes(bytes);
+        for (const std::string& body : fetch) {
+            ahab.Main->Await(*MsgTypes::AnswerTo(Common::UnpackMsgType(body)));
+        }
+        EXPECT_LT(WallClock::now() - start, std::chrono::seconds(1));
+    }
+    EXPECT_FALSE(ahab.Main->WasClosed());
+    EXPECT_TRUE(cuts.empty()) << cuts.front();
+}
+
+/// A phone in a bad spot, which reads a little of its answer at a time.
+class SlowReader {
+public:
+    explicit SlowReader(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        constexpr int Window = 16384;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &Window, sizeof Window);
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("Cannot connect");
+        }
+    }
+    ~SlowReader() { close(socket); }
+    SlowReader(const SlowReader&) = delete;
+    SlowReader& operator=(const SlowReader&) = delete;
+
+    void Send(std::string_view body) {
+        const std::string frame = Framing::Wrap(body);
+        send(socket, frame.data(), frame.size(), MSG_NOSIGNAL);
+    }
+
+    /// Takes in at most that much of what has arrived. False once the link is closed.
+    bool Read(size_t most) {
+        std::string buffer(most, '\0');
+        const ssize_t size = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (size == 0 || (size < 0 && errno != EAGAIN)) {
+            return false;
+        }
+        received += static_cast<size_t>(std::max<ssize_t>(size, 0));
+        return true;
+    }
+
+    size_t Received() const { return received; }
+
+private:
+    int socket;
+    size_t received = 0;
+};
+
+TEST_F(TheGamesOwnTraffic, AnAssetPackReadSlowlyForMinutesIsNotCutForSilence) {
+    constexpr size_t PackSize = size_t{24} << 20;
+    // The server sends its own pack as it lies.
+    const std::string pack(PackSize, 'p');
+    Files::Write(folder / "packs/assets.pack", pack);
+    Files::Write(folder / "packs/assets.date", "20200101000000");
+
+    SlowReader phone(Options().UpdatePort);
+    phone.Send("check_asset:Android:126:2018");
+    constexpr double Step = 0.25;
+    constexpr size_t ReadEachStep = 64 << 10;
+    double elapsed = 0;
+    const size_t whole = Framing::Wrap(pack).size();
+    while (phone.Received() < whole) {
+        server->Pump();
+        ASSERT_TRUE(phone.Read(ReadEachStep)) << "cut after " << elapsed << " s with " << phone.Received() << " bytes";
+        Clock::Advance(Step);
+        elapsed += Step;
+    }
+    EXPECT_GT(elapsed, 60);
+    EXPECT_TRUE(cuts.empty()) << cuts.front();
+}
 
 } // namespace
