@@ -301,6 +301,28 @@ TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
     EXPECT_EQ(ReportedAtWork(), std::pair(5, 0));
 }
 
+TEST_F(ServerLinks, ABattleLinkThatFallsSilentIsLostAndCountedWithTheOthers) {
+    Sailor ann = LogIn("ann");
+    Sailor bob = LogIn("bob");
+    StartBattle(Server::Mode::KillRace, {&ann, &bob});
+    // A host that is given a bot to drive, and then hangs.
+    BareClient& host = Connect(Options().BattlePort);
+    host.Send(Msg::AIHR());
+    EXPECT_TRUE(host.Await<Msg::AIHA>().has_player());
+    std::erase(pinging, bob.Battle);
+
+    RunFor(14);
+    EXPECT_FALSE(bob.Battle->WasClosed());
+    EXPECT_FALSE(host.WasClosed());
+    RunFor(2);
+    EXPECT_TRUE(bob.Battle->WasClosed());
+    EXPECT_TRUE(host.WasClosed());
+    EXPECT_FALSE(ann.Battle->WasClosed());
+    EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
+    RunFor(60);
+    EXPECT_EQ(ReportedAtWork(), std::pair(2, 0));
+}
+
 TEST_F(ServerLinks, PastTheLimitMakeRoomForALoginOldestFirst) {
     constexpr int Room = 50;
     constexpr int Silent = 120;
