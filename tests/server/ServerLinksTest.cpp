@@ -2,6 +2,7 @@
 #include "engine/core/files/Files.h"
 #include "protocol/VoiceFrame.h"
 #include "server/links/Network.h"
+#include "server/links/Newcomers.h"
 #include "server/update/PackShelf.h"
 #include "server/voice/VoiceRelay.h"
 #include "tests/server/ServerTest.h"
@@ -412,6 +413,30 @@ TEST_F(ServerLinks, ALoginThatWaitsInTheQueueIsGivenItsWaitOnce) {
     RunFor(2);
     EXPECT_TRUE(patient.WasClosed());
     EXPECT_TRUE(asking.WasClosed());
+}
+
+TEST_F(ServerLinks, AGameThatTapsLateAfterItsWaitLogsInOnTheSameLink) {
+    // docs/server.md: a link whose wait is over is kept for five minutes while it pings.
+    constexpr double KeptAfterWait = 5 * 60;
+    Options().QueueSeconds = 30;
+    BareClient& game = Connect(Options().MainPort);
+    pinging.push_back(&game);
+    BareClient& idle = Connect(Options().MainPort);
+    pinging.push_back(&idle);
+    for (BareClient* link : {&game, &idle}) {
+        EXPECT_EQ(link->Ask(Msg::QueuingR()).second(), 30);
+    }
+
+    RunFor(30 + 20);
+    EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
+    const auto login = Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'Pip' accessToken: 'Pip!'");
+    EXPECT_TRUE(game.Ask(login).success());
+
+    RunFor(KeptAfterWait - 20 - 1);
+    EXPECT_FALSE(idle.WasClosed());
+    RunFor(Server::Newcomers::SecondsToEngage + 2);
+    EXPECT_TRUE(idle.WasClosed());
+    EXPECT_FALSE(game.WasClosed());
 }
 
 } // namespace
