@@ -274,7 +274,9 @@ protected:
         Start();
         const std::string lock =
             Framing::Wrap(Common::PackMsg(Make<Msg::SyncLock>("senderID: {} targetID: {}", bob.Id, ann.Id)));
-        const int perStride = static_cast<int>(2 * Server::RelayFlood::Times * 240 * Stride);
+        const Server::RelayPaces paces(Data());
+        const int perStride =
+            static_cast<int>(2 * Server::RelayFlood::Limit(*paces.Find(Msg::TheSyncLock), 1) * Stride);
         for (int copy = 0; copy < perStride; ++copy) {
             locks += lock;
         }
