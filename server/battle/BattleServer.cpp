@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "server/links/Pings.h"
 
+#include <charconv>
 #include <random>
 
 namespace Server {
@@ -56,6 +57,16 @@ Room* BattleServer::RoomWithId(std::int64_t id) {
     return room != rooms.end() && !room->IsOver() ? &*room : nullptr;
 }
 
+bool BattleServer::KnowsVoiceRoom(const std::string& name) {
+    const auto isRoomId = [this](std::string_view digits) {
+        std::int64_t id = 0;
+        const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        return fault == std::errc() && end == digits.data() + digits.size() && RoomWithId(id) != nullptr;
+    };
+    // Team numbers run from 1 to 6, one digit.
+    return isRoomId(name) || (name.size() > 1 && isRoomId(std::string_view(name).substr(0, name.size() - 1)));
+}
+
 void BattleServer::OnBody(Link& link, std::string_view body) {
     Peer& peer = peers[&link];
     peer.HeardAt = Clock::Monotonic();
@@ -65,8 +76,7 @@ void BattleServer::OnBody(Link& link, std::string_view body) {
     } else if (type == Msg::TheReady) {
         OnReady(link, Common::UnpackMsg<Msg::Ready>(body).playerid());
     } else if (type == Msg::TheAIHR && IsThisMachine(link) && peer.HostsAs == 0) {
-        peer.AwaitsRoom = true;
-        link.Engage(Work::Host());
+        OnHostAsks(link, peer);
     } else if (Room* room = RoomOf(link)) {
         room->OnMessage(link, body);
     } else if (!MsgTypes::Describe(type) || MsgTypes::AnswerTo(type)) {
@@ -91,13 +101,88 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
         current->OnLeft(link);
     }
     room->Admit(link, player);
-    link.Engage(peer.HostsAs != 0 ? Work::Host() : Work());
+    peers.at(&link).HasEntered = peer.HostsAs != 0;
+    link.Engage(peer.HostsAs != 0 ? Work::Host() : Work{.Need = Standing::Seated});
+}
+
+void BattleServer::OnHostAsks(Link& link, Peer& peer) {
+    if (peer.AwaitsRoom || peer.IsDismissed) {
+        return;
+    }
+    if (!MakeRoomForHost()) {
+        Dismiss(link, peer);
+        return;
+    }
+    peer.AwaitsRoom = true;
+    peer.AskedAt = Clock::Monotonic();
+    link.Engage(Work::Host());
+}
+
+bool BattleServer::MakeRoomForHost() {
+    size_t hosts = 0;
+    std::pair<Link*, Peer*> longest{};
+    for (auto& [link, peer] : peers) {
+        if (peer.IsDismissed || (!peer.AwaitsRoom && peer.HostsAs == 0)) {
+            continue;
+        }
+        ++hosts;
+        if (peer.AwaitsRoom && (longest.second == nullptr || peer.AskedAt < longest.second->AskedAt)) {
+            longest = {link, &peer};
+        }
+    }
+    if (hosts < HostsAtOnce) {
+        return true;
+    }
+    if (longest.second == nullptr) {
+        // Every one holds a battle.
+        return false;
+    }
+    Dismiss(*longest.first, *longest.second);
+    return true;
+}
+
+void BattleServer::Dismiss(Link& link, Peer& peer) {
+    peer.IsDismissed = true;
+    link.Close();
+    if (closings == nullptr) {
+        return;
+    }
+    if (peer.HostsAs != 0) {
+        closings->CountIdleHost();
+    } else {
+        closings->CountSurplusHost();
+    }
+}
+
+void BattleServer::OfferRoomsToHosts() {
+    const double now = Clock::Monotonic();
+    std::vector<std::pair<Link*, Peer*>> waiting;
+    for (auto& [link, peer] : peers) {
+        const bool isIdle = peer.HostsAs != 0 && !peer.HasEntered && now - peer.OfferedAt > SecondsToTakeBattle;
+        if (peer.IsDismissed) {
+            continue;
+        }
+        if (isIdle) {
+            Dismiss(*link, peer);
+        } else if (peer.AwaitsRoom) {
+            waiting.emplace_back(link, &peer);
+        }
+    }
+    // The one that asked last is surely still there, while those that have waited long may only be keeping links.
+    std::ranges::sort(waiting, std::greater{}, [](const auto& host) { return host.second->AskedAt; });
+    for (const auto& [link, peer] : waiting) {
+        OfferRoom(*link, *peer);
+    }
 }
 
 void BattleServer::OfferRoom(Link& link, Peer& peer) {
     for (Room& room : rooms) {
         if (const Msg::PVPPlayer* entry = room.ReserveForHost()) {
-            peer = {.HeardAt = peer.HeardAt, .HostedRoom = room.Plan().RoomId, .HostsAs = entry->id()};
+            peer = {.HeardAt = peer.HeardAt,
+                    .HostedRoom = room.Plan().RoomId,
+                    .HostsAs = entry->id(),
+                    .AskedAt = peer.AskedAt,
+                    .OfferedAt = Clock::Monotonic()};
             Msg::AIHA answer;
             *answer.mutable_player() = *entry;
             answer.set_roomid(room.Plan().RoomId);
@@ -123,10 +208,9 @@ void BattleServer::Tick() {
     for (auto& [link, peer] : peers) {
         if (Clock::Monotonic() - peer.HeardAt > SecondsOfSilence) {
             link->Close();
-        } else if (peer.AwaitsRoom) {
-            OfferRoom(*link, peer);
         }
     }
+    OfferRoomsToHosts();
     for (Room& room : rooms) {
         if (!Contain(nullptr, "a battle", [&] { room.Tick(); })) {
             room.Abandon();
