@@ -114,7 +114,7 @@ void BattleServer::OnHostAsks(Link& link, Peer& peer) {
         return;
     }
     peer.AwaitsRoom = true;
-    peer.AskedAt = Clock::Monotonic();
+    peer.AskedAs = ++hostsAsked;
     link.Engage(Work::Host());
 }
 
@@ -126,7 +126,7 @@ bool BattleServer::MakeRoomForHost() {
             continue;
         }
         ++hosts;
-        if (peer.AwaitsRoom && (longest.second == nullptr || peer.AskedAt < longest.second->AskedAt)) {
+        if (peer.AwaitsRoom && (longest.second == nullptr || peer.AskedAs < longest.second->AskedAs)) {
             longest = {link, &peer};
         }
     }
@@ -169,7 +169,7 @@ void BattleServer::OfferRoomsToHosts() {
         }
     }
     // The one that asked last is surely still there, while those that have waited long may only be keeping links.
-    std::ranges::sort(waiting, std::greater{}, [](const auto& host) { return host.second->AskedAt; });
+    std::ranges::sort(waiting, std::greater{}, [](const auto& host) { return host.second->AskedAs; });
     for (const auto& [link, peer] : waiting) {
         OfferRoom(*link, *peer);
     }
@@ -181,7 +181,7 @@ void BattleServer::OfferRoom(Link& link, Peer& peer) {
             peer = {.HeardAt = peer.HeardAt,
                     .HostedRoom = room.Plan().RoomId,
                     .HostsAs = entry->id(),
-                    .AskedAt = peer.AskedAt,
+                    .AskedAs = peer.AskedAs,
                     .OfferedAt = Clock::Monotonic()};
             Msg::AIHA answer;
             *answer.mutable_player() = *entry;

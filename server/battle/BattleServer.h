@@ -53,7 +53,8 @@ private:
         std::int64_t HostedRoom = 0;
         PlayerId HostsAs = 0;
 
-        double AskedAt = 0;
+        /// The number of its request among the hosts', which tells the order in which they asked.
+        std::uint64_t AskedAs = 0;
         double OfferedAt = 0;
         bool HasEntered = false;
         /// Closed, and no longer counted.
@@ -77,6 +78,7 @@ private:
     LinkClosings* closings = nullptr;
     std::int64_t lastRoomId = 0;
     std::uint64_t seedsGiven = 0;
+    std::uint64_t hostsAsked = 0;
 };
 
 } // namespace Server

@@ -19,7 +19,7 @@ int TierOf(Standing need) {
 void Crowding::Welcome(const std::shared_ptr<Occupant>& newcomer) {
     const bool isShort = Files.IsShort();
     Household& household = households[newcomer->PeerAddress()];
-    household.push_back(newcomer);
+    household.push_back({.Link = newcomer, .Number = ++arrivals});
     const int closed = HoldAddressToLimit(*newcomer, household, false);
     if (isShort && closed == 0 && !CloseForFiles(*newcomer, false)) {
         newcomer->IsOwedRoom = true;
@@ -64,10 +64,11 @@ bool Crowding::CloseForFiles(const Occupant& newcomer, bool mayCloseLoggedIn) {
         mostLinks = std::max(mostLinks, count);
         const auto least = LeastNeeded(household->second, newcomer, now, mayCloseLoggedIn);
         // The least needed tier first, and in it the address that holds the most.
-        const auto key = [](const Rank& rank, size_t links) {
-            return std::tuple(rank.Tier, -static_cast<std::ptrdiff_t>(links), rank.IsKeptAlive);
+        const auto key = [](const Choice& choice, size_t links) {
+            return std::tuple(choice.Of.Tier, -static_cast<std::ptrdiff_t>(links), choice.Of.IsKeptAlive,
+                              choice.Number);
         };
-        if (least && (!chosen || key(least->Of, count) < key(chosen->Of, chosenCount))) {
+        if (least && (!chosen || key(*least, count) < key(*chosen, chosenCount))) {
             chosen = least;
             chosenCount = count;
         }
@@ -90,8 +91,8 @@ void Crowding::Sweep() {
 }
 
 size_t Crowding::Count(Household& household) {
-    std::erase_if(household, [](const std::weak_ptr<Occupant>& known) {
-        const auto link = known.lock();
+    std::erase_if(household, [](const Resident& resident) {
+        const auto link = resident.Link.lock();
         return !link || !link->Counts();
     });
     return household.size();
@@ -109,14 +110,14 @@ std::optional<Crowding::Choice> Crowding::LeastNeeded(const Household& household
                                                       bool mayCloseLoggedIn) {
     std::optional<Choice> least;
     // In the order of their arrival, so that of equals the oldest goes.
-    for (const auto& known : household) {
-        const auto link = known.lock();
+    for (const Resident& resident : household) {
+        const auto link = resident.Link.lock();
         if (!link || link.get() == &spared) {
             continue;
         }
         const auto rank = RankOf(*link, now, mayCloseLoggedIn);
         if (rank && (!least || *rank < least->Of)) {
-            least = Choice{.Link = link, .Of = *rank};
+            least = Choice{.Link = link, .Of = *rank, .Number = resident.Number};
         }
     }
     return least;

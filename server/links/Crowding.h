@@ -4,6 +4,7 @@
 #include "server/links/Link.h"
 #include "server/links/LinkClosings.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -58,11 +59,17 @@ private:
         bool IsKeptAlive = false;
         auto operator<=>(const Rank&) const = default;
     };
+    struct Resident {
+        std::weak_ptr<Occupant> Link;
+        /// In the order of arrival over all addresses.
+        std::uint64_t Number = 0;
+    };
     struct Choice {
         std::shared_ptr<Occupant> Link;
         Rank Of;
+        std::uint64_t Number = 0;
     };
-    using Household = std::list<std::weak_ptr<Occupant>>;
+    using Household = std::list<Resident>;
 
     int HoldAddressToLimit(const Occupant& newcomer, Household& household, bool mayCloseLoggedIn);
     bool CloseForFiles(const Occupant& newcomer, bool mayCloseLoggedIn);
@@ -74,6 +81,7 @@ private:
 
     LinkClosings& closings;
     std::unordered_map<std::string, Household> households;
+    std::uint64_t arrivals = 0;
 };
 
 } // namespace Server

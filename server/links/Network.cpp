@@ -13,6 +13,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <list>
@@ -244,8 +245,9 @@ struct Network::State {
     /// Out of descriptors, most likely: the spares are given up so that the link can be taken and make room, and else
     /// it is tried again later, as trying again at once would not cure it.
     void OnAcceptFailed(Port& port, std::error_code error) {
+        // Asio's own category, which does not compare equal to the standard conditions.
         const bool isOutOfFiles =
-            error == std::errc::too_many_files_open || error == std::errc::too_many_files_open_in_system;
+            error.category() == asio::system_category() && (error.value() == EMFILE || error.value() == ENFILE);
         if (isOutOfFiles && Crowds.Files.Release()) {
             Accept(port);
             return;

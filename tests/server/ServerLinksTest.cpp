@@ -7,6 +7,7 @@
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
+#include <fcntl.h>
 #include <regex>
 #include <sys/resource.h>
 
@@ -434,6 +435,71 @@ TEST_F(ServerLinks, WhenLoggedInGuestsFillTheFilesANewcomerPushesOutOneOfTheAddr
     RunFor(60);
     EXPECT_TRUE(WasReported("to keep open files free"));
     EXPECT_TRUE(WasReported("from " + crowded));
+}
+
+TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBattleMakesWayForTheNext) {
+    std::vector<BareClient*> hosts;
+    for (size_t index = 0; index <= Server::BattleServer::HostsAtOnce; ++index) {
+        hosts.push_back(&Connect(Options().BattlePort, AddressOf(static_cast<int>(index))));
+        hosts.back()->Send(Msg::AIHR());
+        pinging.push_back(hosts.back());
+    }
+    RunFor(1);
+    EXPECT_TRUE(hosts.front()->WasClosed());
+    EXPECT_EQ(CountClosed(hosts), 1);
+    std::erase(pinging, hosts.front());
+
+    // The battle goes to the host that asked last, and passes on when it is not taken.
+    Sailor pip = LogIn("Pip");
+    pinging.push_back(pip.Main);
+    Options().MatchWaitSeconds = 1;
+    pip.Main->Send(Msg::JoinMatchR());
+    RunFor(pip.Main->Ask<Msg::SettingR>().matchsec() + 0.1);
+    BareClient* idle = hosts.back();
+    const auto offer = idle->Await<Msg::AIHA>();
+    RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
+    EXPECT_TRUE(idle->WasClosed());
+    std::erase(pinging, idle);
+    BareClient* next = hosts.at(hosts.size() - 2);
+    const auto second = next->Await<Msg::AIHA>();
+    EXPECT_EQ(second.roomid(), offer.roomid());
+    next->Send(Make<Msg::Ready>("playerID: {}", second.player().id()));
+    EXPECT_TRUE(next->Await<Msg::Begin>().ok());
+    RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
+    EXPECT_FALSE(next->WasClosed());
+    EXPECT_EQ(CountClosed(hosts), 2);
+
+    RunFor(60);
+    EXPECT_TRUE(WasReported("Closed 1 headless hosts past the hosts' limit"));
+    EXPECT_TRUE(WasReported("and 1 that did not take the battle"));
+}
+
+TEST_F(ServerLinks, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndClosesAnotherForIt) {
+    constexpr rlim_t Files = 256;
+    constexpr int Silent = 10;
+    SetFileLimit(Files);
+    RestartAsSet();
+    Crowd silent;
+    Open(silent, Options().MainPort, Silent);
+    PumpUntil([&] { return server->Links().Waiting() == Silent; });
+    // Something else takes every file but the one for the client's end of a new link.
+    std::vector<int> hogs;
+    for (int hog = open("/dev/null", O_RDONLY); hog >= 0; hog = open("/dev/null", O_RDONLY)) {
+        hogs.push_back(hog);
+    }
+    close(hogs.back());
+    hogs.pop_back();
+
+    BareClient& late = Connect(Options().MainPort);
+    late.Send(Msg::Ping());
+    EXPECT_GT(late.Await<Msg::Ping>().time2(), 0);
+    EXPECT_EQ(CountClosed(silent), 1);
+    EXPECT_TRUE(silent.front().WasClosed());
+    for (const int hog : hogs) {
+        close(hog);
+    }
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free"));
 }
 
 TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
