@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 namespace Server {
-namespace {
-
-size_t OpenFileLimit() {
+size_t FileReserve::OpenFileLimit() {
     constexpr rlim_t Unbounded = 1 << 20;
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
@@ -17,8 +15,6 @@ size_t OpenFileLimit() {
     }
     return std::min(limit.rlim_cur, Unbounded);
 }
-
-} // namespace
 
 FileReserve::FileReserve() : limit(OpenFileLimit()) {
     constexpr size_t Share = 16;

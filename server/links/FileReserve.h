@@ -31,7 +31,8 @@ public:
     /// Takes the spares again, as far as files have come free.
     void Retake();
 
-    size_t KeptFree() const { return keptFree; }
+    /// The files that the process may open, as high as a server could use where it has no limit.
+    static size_t OpenFileLimit();
 
 private:
     /// Those of the process, the other ends of its own links among them where a test holds them. The most there can be

@@ -19,7 +19,6 @@
 #include <list>
 #include <optional>
 #include <set>
-#include <sys/resource.h>
 
 namespace Server {
 namespace {
@@ -339,13 +338,8 @@ size_t Network::Waiting() const {
 
 size_t Network::DefaultWaitingLimit() {
     // Well below the descriptors that the process may open, so that silent links never lock out a login.
-    constexpr rlim_t Share = 4;
-    constexpr rlim_t Unbounded = 1 << 20;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return Unbounded / Share;
-    }
-    return std::max<size_t>(std::min(limit.rlim_cur, Unbounded) / Share, 1);
+    constexpr size_t Share = 4;
+    return std::max<size_t>(FileReserve::OpenFileLimit() / Share, 1);
 }
 
 std::vector<LinkTraffic> Network::Traffic() const {

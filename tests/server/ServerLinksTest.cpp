@@ -63,6 +63,12 @@ protected:
         server.emplace(kept);
     }
 
+    /// Starts the server afresh on a process that may open so many files, both ends of its links included.
+    void RestartWithFiles(rlim_t files) {
+        SetFileLimit(files);
+        RestartAsSet();
+    }
+
     void RestartWithRoomFor(int waiting) {
         Options().MaxWaitingLinks = waiting;
         RestartAsSet();
@@ -284,9 +290,8 @@ TEST_F(ServerLinks, OfOneAddressLeaveRoomForPlayersOfItAndOfOthersOnAServerWithF
     constexpr rlim_t Files = 2048;
     constexpr int PerKind = 2000;
     constexpr int LinksOfAPlayer = 2;
-    SetFileLimit(Files);
     Options().MatchWaitSeconds = 5;
-    RestartAsSet();
+    RestartWithFiles(Files);
     Flood("127.0.0.1", PerKind);
 
     Sailor ahab = LogIn("Ahab", "127.0.0.1");
@@ -320,9 +325,8 @@ TEST_F(ServerLinks, OfManyAddressesThatEachDoOneCheapThingLeaveRoomForPlayersAnd
     constexpr rlim_t Files = 2048;
     constexpr int Cheap = 3000;
     constexpr int Crew = 10;
-    SetFileLimit(Files);
     Options().MatchWaitSeconds = 5;
-    RestartAsSet();
+    RestartWithFiles(Files);
     FloodCheaply(Cheap);
     RunFor(5);
 
@@ -396,8 +400,7 @@ TEST_F(ServerLinks, WhenLoggedInGuestsFillTheFilesANewcomerPushesOutOneOfTheAddr
     // Fewer than elsewhere, as each login costs more than a link that only pings.
     constexpr rlim_t Files = 1024;
     constexpr int Addresses = 25;
-    SetFileLimit(Files);
-    RestartAsSet();
+    RestartWithFiles(Files);
     const std::string crowded = "127.0.2.1";
     std::vector<BareClient*> ofCrowded = LogInGuests(std::vector(PerAddress - 4, crowded));
     Sailor ahab = LogIn("Ahab", crowded);
@@ -477,8 +480,7 @@ TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBatt
 TEST_F(ServerLinks, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndClosesAnotherForIt) {
     constexpr rlim_t Files = 256;
     constexpr int Silent = 10;
-    SetFileLimit(Files);
-    RestartAsSet();
+    RestartWithFiles(Files);
     Crowd silent;
     Open(silent, Options().MainPort, Silent);
     PumpUntil([&] { return server->Links().Waiting() == Silent; });
