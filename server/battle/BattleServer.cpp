@@ -12,6 +12,11 @@ namespace {
 /// Clients ping twice a second. One that hangs must not keep the bots standing still.
 constexpr double SecondsOfSilence = 15;
 
+/// A player's link once it has entered a battle, or a headless host's once it has asked for one.
+Work InBattle(bool isHost) {
+    return {.SilentFor = SecondsOfSilence, .Need = Standing::Seated, .IsHost = isHost};
+}
+
 /// Sets the battles' seeds apart from the lobby's generator, which starts from the bare seed.
 constexpr std::uint64_t BattleStream = 0xB47713D5EEDC0DE5;
 
@@ -69,7 +74,6 @@ bool BattleServer::KnowsVoiceRoom(const std::string& name) {
 
 void BattleServer::OnBody(Link& link, std::string_view body) {
     Peer& peer = peers[&link];
-    peer.HeardAt = Clock::Monotonic();
     const Msg::MsgType type = Common::UnpackMsgType(body);
     if (type == Msg::ThePing) {
         AnswerPing(link, Common::UnpackMsg<Msg::Ping>(body));
@@ -102,7 +106,7 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
     }
     room->Admit(link, player);
     peers.at(&link).HasEntered = peer.HostsAs != 0;
-    link.Engage(peer.HostsAs != 0 ? Work::Host() : Work{.Need = Standing::Seated});
+    link.Engage(InBattle(peer.HostsAs != 0));
 }
 
 void BattleServer::OnHostAsks(Link& link, Peer& peer) {
@@ -115,7 +119,7 @@ void BattleServer::OnHostAsks(Link& link, Peer& peer) {
     }
     peer.AwaitsRoom = true;
     peer.AskedAs = ++hostsAsked;
-    link.Engage(Work::Host());
+    link.Engage(InBattle(true));
 }
 
 bool BattleServer::MakeRoomForHost() {
@@ -178,8 +182,7 @@ void BattleServer::OfferRoomsToHosts() {
 void BattleServer::OfferRoom(Link& link, Peer& peer) {
     for (Room& room : rooms) {
         if (const Msg::PVPPlayer* entry = room.ReserveForHost()) {
-            peer = {.HeardAt = peer.HeardAt,
-                    .HostedRoom = room.Plan().RoomId,
+            peer = {.HostedRoom = room.Plan().RoomId,
                     .HostsAs = entry->id(),
                     .AskedAs = peer.AskedAs,
                     .OfferedAt = Clock::Monotonic()};
@@ -205,11 +208,6 @@ void BattleServer::OnClosed(Link& link) {
 }
 
 void BattleServer::Tick() {
-    for (auto& [link, peer] : peers) {
-        if (Clock::Monotonic() - peer.HeardAt > SecondsOfSilence) {
-            link->Close();
-        }
-    }
     OfferRoomsToHosts();
     for (Room& room : rooms) {
         if (!Contain(nullptr, "a battle", [&] { room.Tick(); })) {

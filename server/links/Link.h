@@ -36,14 +36,13 @@ struct Work {
 
     /// Its answer given, it waits this long for its client to close it.
     static Work Done() { return {.SilentFor = 5}; }
-    /// A headless host of this machine, which comes from the same address as the players of this machine.
-    static Work Host() { return {.IsHost = true}; }
 
     /// It is closed once it has sent nothing for this long, counted from when its work was last set.
     double SilentFor = Unlimited;
     Standing Need = Standing::Brief;
-    /// Left out of the count of its address and of the links closed when files run short: the battle server holds
-    /// the hosts to a limit of their own.
+    /// Left out of the count of its address and of the links closed when files run short: a headless host of this
+    /// machine, which comes from the same address as the players of this machine, and which the battle server holds to
+    /// a limit of the hosts' own.
     bool IsHost = false;
 };
 
