@@ -96,6 +96,10 @@ public:
 
     virtual void OnBody(Link& link, std::string_view body) = 0;
     virtual void OnClosed(Link& /*link*/) {}
+
+    /// Whether it holds each kind of message to a pace of its own and cuts a link that floods it, as the battle server
+    /// does, which then needs to see a flood as it comes rather than slowed to a share of the server's time.
+    virtual bool KeepsItsOwnPace() const { return false; }
 };
 
 /// The bytes that have passed over a link, by which a test can tell that nothing is still on its way.

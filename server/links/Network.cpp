@@ -227,7 +227,8 @@ private:
             inbox.pop_front();
             held.Remove(body.size());
             DeliverTimed(body);
-            pace.expires_at(inbox.empty() ? Pace::clock_type::now() : share.NextTurn());
+            const bool mayGoOn = inbox.empty() || service.KeepsItsOwnPace();
+            pace.expires_at(mayGoOn ? Pace::clock_type::now() : share.NextTurn());
             pace.async_wait([self = shared_from_this()](std::error_code) { self->DeliverNext(); });
             return;
         }
@@ -266,17 +267,25 @@ private:
         Close();
     }
 
-    /// The kernel holds megabytes of what is written, and takes more only once the client has read much of it, so
-    /// its queue tells whether the client reads.
+    /// The kernels on both sides hold megabytes of what is written, and the client's takes more only as it reads, so
+    /// a large answer that the client's kernel takes on from one look to the next tells that the client reads it. A
+    /// few bytes may wait for their acknowledgement for a while, and pushes and relays do not count: a client that has
+    /// gone silent may still be sent them.
     void NoteReading(double now) {
+        constexpr std::uint64_t Large = 64 << 10;
+        const double lookedAt = std::exchange(lastLookedAt, now);
         int queued = 0;
-        if (writing.empty() || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
+        if (lastAnswerEnd <= tookAtLook || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
+            unreadAtLook = 0;
             return;
         }
-        if (queued != kernelQueued) {
-            kernelQueued = queued;
-            quietSince = now;
+        const std::uint64_t took = bytesWritten - std::min<std::uint64_t>(bytesWritten, std::max(queued, 0));
+        const std::uint64_t unread = lastAnswerEnd > took ? lastAnswerEnd - took : 0;
+        if (unreadAtLook >= Large && unread < unreadAtLook) {
+            quietSince = std::max(quietSince, lookedAt);
         }
+        unreadAtLook = unread;
+        tookAtLook = took;
     }
 
     /// Abandons what waits to be written, which a client that has stopped reading would never take.
@@ -289,6 +298,7 @@ private:
         traffic.BytesSent += frame.size();
         bytesQueued += frame.size();
         unwritten.push_back({.End = bytesQueued, .IsAnswer = isAnswer});
+        lastAnswerEnd = isAnswer ? bytesQueued : lastAnswerEnd;
         answersUnwritten += isAnswer ? 1 : 0;
         backlog += frame;
         held.Add(frame.size());
@@ -322,7 +332,6 @@ private:
             Abort();
             return;
         }
-        quietSince = Clock::Monotonic();
         held.Remove(size);
         writtenOfChunk += size;
         bytesWritten += size;
@@ -371,8 +380,11 @@ private:
     /// Being written, from `writtenOfChunk` on; what is sent meanwhile waits in `backlog`.
     std::string writing;
     size_t writtenOfChunk = 0;
-    /// What the kernel held unread when last looked at.
-    int kernelQueued = 0;
+    /// Where the last answer ends, and how much of the answers the client had not taken when last looked at.
+    std::uint64_t lastAnswerEnd = 0;
+    std::uint64_t unreadAtLook = 0;
+    std::uint64_t tookAtLook = 0;
+    double lastLookedAt = 0;
     std::string backlog;
     std::deque<Unwritten> unwritten;
     size_t answersUnwritten = 0;

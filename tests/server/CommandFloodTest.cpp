@@ -161,10 +161,12 @@ public:
     void Start() {
         times.clear();
         count = 0;
+        hasFailed = false;
         stop = false;
         thread = std::thread([this] { Run(); });
     }
     size_t Count() const { return count; }
+    bool HasFailed() const { return hasFailed; }
     std::vector<double> Stop() {
         stop = true;
         thread.join();
@@ -188,6 +190,7 @@ private:
         } catch (const std::runtime_error&) {
             // Ten seconds without an answer, or a cut link: no median could hide that.
             times.assign(1, std::numeric_limits<double>::infinity());
+            hasFailed = true;
         }
     }
 
@@ -212,6 +215,7 @@ private:
     std::vector<double> times;
     std::atomic<size_t> count = 0;
     std::atomic<bool> stop = false;
+    std::atomic<bool> hasFailed = false;
     std::thread thread;
 };
 
@@ -313,15 +317,17 @@ protected:
         firstResident = firstResident > 0 ? firstResident : ResidentMegabytes();
         server->Links().TakeMostBytesHeld();
         pinger->Start();
-        link.SendBytes(bytes);
-
+        // A player logs in as the flood arrives.
         const auto loginStart = WallClock::now();
-        LogIn(fmt::format("newcomer{}", newcomers++));
+        link.SendBytes(bytes);
+        const Sailor newcomer = LogIn(fmt::format("newcomer{}", newcomers++));
         const double login = std::chrono::duration<double, std::milli>(WallClock::now() - loginStart).count();
+        // So that this address keeps room for Ahab's links, row after row.
+        newcomer.Main->Close();
         // For a while of the flood, whether the server handles it, slows it or cuts it, with enough pings for a median.
         const auto end = WallClock::now() + FloodWatched;
         constexpr size_t MinimumPings = 21;
-        while (WallClock::now() < end || pinger->Count() < MinimumPings) {
+        while (WallClock::now() < end || (pinger->Count() < MinimumPings && !pinger->HasFailed())) {
             server->Pump();
         }
         const bool isCut = !BytesReadFrom(flooderPort);
