@@ -25,7 +25,7 @@ public:
     static constexpr size_t AnswersUnread = 256;
     /// Bytes that a link may leave unwritten beyond the message that its client is reading now, which may be a whole
     /// pack or every table: an answer past them cuts the link, and a push or relay past them is dropped for it.
-    static constexpr size_t BytesUnread = size_t{4} << 20;
+    static constexpr size_t BytesUnread = size_t{1} << 20;
 
     Network();
     ~Network();

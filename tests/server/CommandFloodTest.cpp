@@ -480,6 +480,35 @@ TEST_F(TheGamesOwnTraffic, ALoginsAndAReconnectsRequestsAllAtOnceAreAnsweredAtOn
     EXPECT_TRUE(cuts.empty()) << cuts.front();
 }
 
+TEST_F(TheGamesOwnTraffic, LinksThatAskForEveryTableAgainAndReadNothingHoldNoMoreThanTheirBoundEach) {
+    constexpr int Links = 64;
+    constexpr int Asks = 20;
+    const std::string everyTable = Framing::Wrap(MessageBody(Msg::TheTableR, 0));
+    const Sailor reader = LogIn("Ahab");
+    reader.Main->SendBytes(everyTable);
+    const size_t answerSize = reader.Main->Await(Msg::TheTableA).size();
+    std::string asks;
+    for (int ask = 0; ask < Asks; ++ask) {
+        asks += everyTable;
+    }
+    server->Links().TakeMostBytesHeld();
+    const double residentBefore = ResidentMegabytes();
+    std::vector<Sailor> idle;
+    for (int link = 0; link < Links; ++link) {
+        idle.push_back(LogIn(fmt::format("idle{}", link), fmt::format("127.0.2.{}", link + 1)));
+        idle.back().Main->SendBytes(asks);
+    }
+    for (int pump = 0; pump < 1000; ++pump) {
+        server->Pump();
+    }
+    const size_t held = server->Links().TakeMostBytesHeld();
+    RecordProperty("figures",
+                   fmt::format("each answer {} bytes; the links held at most {} bytes; the process grew from "
+                               "{:.0f} MB to {:.0f} MB",
+                               answerSize, held, residentBefore, ResidentMegabytes()));
+    EXPECT_LE(held, Links * (answerSize + Server::Network::BytesUnread + Framing::HeaderSize));
+}
+
 /// A phone in a bad spot, which reads a little of its answer at a time.
 class SlowReader {
 public:
