@@ -59,8 +59,6 @@ void AddEventMatchRequests(Router& router);
 
 /// Sends the game's mail that the player has earned and not yet been sent, each once, and pushes it to him.
 void DeliverEarnedMail(World& world, const Account& account);
-/// The same for every player online.
-void DeliverEarnedMail(World& world);
 
 /// The league state of the player record: `LeagueChestOwed` from a week's end, at the league's unlock level, until
 /// he claims that week's chest; else 0.
@@ -97,7 +95,9 @@ void FillClanDay(World& world, Msg::Player& player);
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
+/// Sends each logged-in player his sea monster when it falls due; a session's first is due an interval after its login.
 void SendSeaMonsters(World& world);
+void ScheduleSeaMonster(World& world, Session& session);
 
 /// The day's promotions, drawn when the shop's day turns beside those still on sale from earlier days, and those
 /// still on sale for the shop's answer.
