@@ -175,14 +175,19 @@ TEST_F(World, HoldsALoginUnderHalfASecondBesideAThousandPlayersWhoPing) {
     for (int guest = 0; guest < Online; ++guest) {
         guests.push_back(LogIn(fmt::format("guest-{}", guest), fmt::format("127.0.1.{}", 1 + guest % Addresses)).Main);
     }
-    // Half a second of the game's pings, which the server has in hand as the newcomer logs in.
+    // Half a second of the game's pings, which the server must answer within the half second, and a login beside them.
+    const auto start = std::chrono::steady_clock::now();
     for (BareClient* guest : guests) {
         guest->Send(Msg::Ping());
     }
     BareClient& newcomer = Connect(Options().MainPort);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(
         newcomer.Ask(Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'n' accessToken: 'n!'")).success());
+    const double loggedIn = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (BareClient* guest : guests) {
+        guest->Await(Msg::ThePing);
+    }
+    EXPECT_LT(loggedIn, 0.5);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
 }
 
