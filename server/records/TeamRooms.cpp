@@ -20,11 +20,19 @@ TeamRoom& TeamRooms::Open(std::int64_t host, std::int64_t clan) {
     room.OpenedAt = WorldClock::Now();
     room.Seats.push_back({host, false});
     byId[room.Id] = opened;
+    if (clan != 0) {
+        clanRooms.insert(room.Id);
+    }
     Remember(host, room);
     return room;
 }
 
 TeamRoom* TeamRooms::Find(std::int64_t id) {
+    const auto found = byId.find(id);
+    return found != byId.end() ? &*found->second : nullptr;
+}
+
+const TeamRoom* TeamRooms::Find(std::int64_t id) const {
     const auto found = byId.find(id);
     return found != byId.end() ? &*found->second : nullptr;
 }
@@ -62,6 +70,7 @@ void TeamRooms::Close(std::int64_t id) {
     }
     rooms.erase(found->second);
     byId.erase(found);
+    clanRooms.erase(id);
 }
 
 void TeamRooms::Remember(std::int64_t player, TeamRoom& room) {

@@ -43,9 +43,12 @@ public:
     TeamRoom& Open(std::int64_t host, std::int64_t clan = 0);
 
     TeamRoom* Find(std::int64_t id);
+    const TeamRoom* Find(std::int64_t id) const;
     /// The room in which the player has a seat, or null. A player sits in one room at most.
     TeamRoom* RoomOf(std::int64_t player);
     const std::list<TeamRoom>& All() const { return rooms; }
+    /// The clans' battle rooms, by id: few beside the team rooms, so that what concerns them alone need not walk all.
+    const std::set<std::int64_t>& ClanRooms() const { return clanRooms; }
 
     /// The players who have taken a seat or left one since it was last asked, for `Presence::Refresh`.
     std::set<std::int64_t> TakeMoves() { return std::exchange(moves, {}); }
@@ -64,6 +67,7 @@ private:
     std::list<TeamRoom> rooms;
     std::unordered_map<std::int64_t, std::list<TeamRoom>::iterator> byId;
     std::unordered_map<std::int64_t, TeamRoom*> byPlayer;
+    std::set<std::int64_t> clanRooms;
     std::set<std::int64_t> moves;
     std::int64_t lastId = 0;
 };

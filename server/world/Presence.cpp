@@ -84,6 +84,9 @@ void Refresh(World& world) {
         if (now == Whereabouts::Offline) {
             world.Players.Edit(player, [](Account& account) { account.set_last_seen(WorldClock::Now()); });
             world.ToldWhereabouts.erase(player);
+            if (world.Records.Rooms.RoomOf(player) != nullptr) {
+                world.AwayFromSeats.insert(player);
+            }
         } else {
             world.ToldWhereabouts[player] = now;
         }

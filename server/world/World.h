@@ -96,6 +96,8 @@ struct World {
     std::set<std::pair<double, Session*>> SeaMonstersDue;
     /// Where each player was when his friends and clan mates were last told (server/world/Presence.h).
     std::map<PlayerId, Whereabouts> ToldWhereabouts;
+    /// Those who went offline in a room's seat, which `FreeLostSeats` frees unless they come back in time.
+    std::set<PlayerId> AwayFromSeats;
 };
 
 /// Who sent a request that needs no login.

@@ -167,6 +167,24 @@ TEST_F(OnlineFriends, TellsAFriendAndAClanMateOfEachChangeOnceAndAtOnce) {
     EXPECT_TRUE(NothingTold());
 }
 
+TEST_F(World, KeepsTheSeatOfAPlayerWhoseLinkWasCutForHalfAMinute) {
+    const Sailor host = LogIn("host");
+    const Sailor back = LogIn("back");
+    const Sailor gone = LogIn("gone");
+    TeamRooms& rooms = server->Records().Rooms;
+    const std::int64_t room = rooms.Open(host.Id).Id;
+    rooms.Seat(*rooms.Find(room), back.Id);
+    rooms.Seat(*rooms.Find(room), gone.Id);
+    back.Main->Close();
+    gone.Main->Close();
+    RunFor(20);
+    EXPECT_EQ(LogIn("back").Id, back.Id);
+    RunFor(11);
+    EXPECT_TRUE(rooms.Find(room)->Holds(back.Id));
+    EXPECT_FALSE(rooms.Find(room)->Holds(gone.Id));
+    EXPECT_TRUE(rooms.Find(room)->Holds(host.Id));
+}
+
 TEST_F(World, HoldsALoginUnderHalfASecondBesideAThousandPlayersWhoPing) {
     constexpr int Online = 1'000;
     // 25 links from each, well under the limit of an address.

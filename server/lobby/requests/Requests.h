@@ -70,7 +70,8 @@ void PayWeekRewards(const Caller& caller, google::protobuf::RepeatedPtrField<Msg
 /// The host of a team room calls off its wait for a match: everyone leaves the queue and the others are told. False,
 /// doing nothing, for anyone who hosts no team room.
 bool CancelTeamWait(World& world, PlayerId player);
-/// Takes out of their team rooms those whose link has been cut for a while.
+/// Takes out of their team rooms those whose link has been cut for a while. It looks only at those who went offline in
+/// a seat (`World::AwayFromSeats`).
 void FreeLostSeats(World& world);
 /// A player as the seats of team and clan rooms show him, with the ship that he sails now.
 Msg::Player4ClanMatch RoomSeatOf(const World& world, PlayerId id);
