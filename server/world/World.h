@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace Server {
 
@@ -75,6 +76,12 @@ private:
     std::set<PlayerId> moves;
 };
 
+/// The seeded players who accept friend requests, and the seeded clans that take whoever applies.
+struct SeededWelcome {
+    std::vector<PlayerId> Friends;
+    std::vector<std::int64_t> Clans;
+};
+
 /// Everything that the main server's rules work on: the accounts, the shared records (`Records`), who is online
 /// (`Sessions`, and server/world/Presence.h for where each is) and the tables.
 struct World {
@@ -98,6 +105,8 @@ struct World {
     std::map<PlayerId, Whereabouts> ToldWhereabouts;
     /// Those who went offline in a room's seat, which `FreeLostSeats` frees unless they come back in time.
     std::set<PlayerId> AwayFromSeats;
+    /// Only planting makes them, so the first step of the clock finds them, once (server/lobby/Seeding.h).
+    std::optional<SeededWelcome> Welcoming;
 };
 
 /// Who sent a request that needs no login.
