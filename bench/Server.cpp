@@ -307,22 +307,39 @@ double SlowestFreshLogin(int port, int online) {
     return slowest;
 }
 
+/// The share of a core that the server's thread takes while it is watched.
+double ShareOfACore(RunningServer& server) {
+    std::this_thread::sleep_for(PingInterval);
+    const double cpuBefore = server.CpuSeconds();
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(Watched);
+    return (server.CpuSeconds() - cpuBefore) / SecondsSince(start);
+}
+
+Server::ServerOptions OnlineOptions(const std::filesystem::path& folder) {
+    return {.DataFolder = folder, .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers};
+}
+
 void MeasurePlayersOnline() {
+    const std::filesystem::path folder = FreshFolder("online");
+    double idle = 0;
+    {
+        RunningServer server(OnlineOptions(folder));
+        idle = ShareOfACore(server);
+    }
+    std::filesystem::remove_all(folder);
     std::map<int, double> shares;
     for (const int online : PlayersOnline) {
-        const std::filesystem::path folder = FreshFolder("online");
         {
-            RunningServer server({.DataFolder = folder, .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers});
+            RunningServer server(OnlineOptions(folder));
             const Guests guests(server.MainPort(), online);
-            std::this_thread::sleep_for(PingInterval);
-            const double cpuBefore = server.CpuSeconds();
-            const Clock::time_point start = Clock::now();
-            std::this_thread::sleep_for(Watched);
-            shares[online] = (server.CpuSeconds() - cpuBefore) / SecondsSince(start);
+            shares[online] = ShareOfACore(server);
             Bench::Report({.Name = fmt::format("{} players online, each pinging as the game does", online),
                            .Value = 100 * shares[online],
                            .Unit = "% of a core",
-                           .AtMost = online == PlayersOnline.back() ? std::optional(10.0) : std::nullopt});
+                           .AtMost = online == PlayersOnline.back() ? std::optional(10.0) : std::nullopt,
+                           .BaselineName = "with nobody online",
+                           .Baseline = 100 * idle});
             Bench::Report({.Name = "  the slowest of five fresh logins beside them",
                            .Value = SlowestFreshLogin(server.MainPort(), online),
                            .AtMost = 0.020});
