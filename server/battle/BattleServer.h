@@ -39,7 +39,6 @@ public:
 
 private:
     struct Peer {
-        double HeardAt = 0;
         bool AwaitsRoom = false;
 
         // For a headless host, once it has been given a room.
@@ -68,6 +67,8 @@ private:
     std::unordered_map<const Link*, std::int64_t> roomOfLink;
     std::set<PlayerId> moves;
     std::map<Link*, Peer> peers;
+    /// The headless hosts that wait to be given a room, so that a step of the clock need not walk every link.
+    std::set<Link*> awaitingRoom;
     std::int64_t lastRoomId = 0;
     std::uint64_t seedsGiven = 0;
 };
