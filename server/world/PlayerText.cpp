@@ -208,6 +208,10 @@ bool IsStorableName(std::string_view text, std::size_t maxCharacters) {
            !EndsInBlanks(*characters);
 }
 
+bool IsBlank(std::string_view text) {
+    return !ShowsMoreThanBlanks(DecodeUtf8(text));
+}
+
 std::string NameKey(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);

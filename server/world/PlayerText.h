@@ -37,6 +37,10 @@ bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrie
 /// at either end, so that it cannot pass for the same name without it.
 bool IsStorableName(std::string_view text, std::size_t maxCharacters);
 
+/// Whether it shows nothing but blanks (Unicode's white space, U+3000 and U+00A0 among them, and U+2800), as an
+/// empty text does.
+bool IsBlank(std::string_view text);
+
 /// What two names that look the same have in common, so that a name is taken when its key is another's: its
 /// compatibility composition (NFKC) with full case folding, without the characters that show as nothing (the joiners
 /// and selectors of emoji among them, but not a flag's tags), each run of blanks as one space, none at the ends.

@@ -40,7 +40,7 @@ void WorldTalk(const Caller& caller, const Msg::WorldChatTalkR& request, Msg::Wo
     // The words as sent: a line break at their end is refused, not trimmed away.
     const bool storable = PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain) &&
                           PlayerText::IsStorable(request.replyname(), LongestLine, PlayerText::Carrier::Plain);
-    if (words.empty() || cooling || !storable) {
+    if (PlayerText::IsBlank(words) || cooling || !storable) {
         return;
     }
     caller.Me.set_world_talk_at(WorldClock::Now());
