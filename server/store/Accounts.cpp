@@ -22,7 +22,8 @@ int LoginKindOf(const Account& account) {
 
 Accounts::Accounts(Database& database, NameIndex::KeyOf nameKeyOf)
     : accounts(database, "accounts"), names(std::move(nameKeyOf)) {
-    accounts.Watch([this](PlayerId id, const Account* account) { names.Set(id, account ? account->player().name() : ""); });
+    accounts.Watch(
+        [this](PlayerId id, const Account* account) { names.Set(id, account ? account->player().name() : ""); });
 }
 
 const Account* Accounts::Find(PlayerId id) const {

@@ -202,14 +202,15 @@ bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrie
     return characters && IsStorable(*characters, carrier);
 }
 
+bool IsStorableLine(std::string_view text, std::size_t maxCharacters) {
+    const std::optional<std::u32string> characters = CharactersWithin(text, maxCharacters);
+    return characters && IsStorable(*characters, Carrier::Plain) && ShowsMoreThanBlanks(*characters);
+}
+
 bool IsStorableName(std::string_view text, std::size_t maxCharacters) {
     const std::optional<std::u32string> characters = CharactersWithin(text, maxCharacters);
     return characters && IsStorable(*characters, Carrier::CommaRecord) && ShowsMoreThanBlanks(*characters) &&
            !EndsInBlanks(*characters);
-}
-
-bool IsBlank(std::string_view text) {
-    return !ShowsMoreThanBlanks(DecodeUtf8(text));
 }
 
 std::string NameKey(std::string_view name) {

@@ -32,14 +32,14 @@ bool IsWithin(std::string_view text, std::size_t maxCharacters);
 /// record it holds no comma either.
 bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrier);
 
+/// Whether it can stand as a line of chat: storable as plain text, and showing something besides blanks (Unicode's
+/// white space, U+3000 and U+00A0 among them, and U+2800), so that no line looks empty.
+bool IsStorableLine(std::string_view text, std::size_t maxCharacters);
+
 /// Whether it can name a player, a clan or a crew form: storable in a comma record, showing something besides blanks
 /// (Unicode's white space, U+3000 and U+00A0 among them, and U+2800), so that no name looks empty, and with no blank
 /// at either end, so that it cannot pass for the same name without it.
 bool IsStorableName(std::string_view text, std::size_t maxCharacters);
-
-/// Whether it shows nothing but blanks (Unicode's white space, U+3000 and U+00A0 among them, and U+2800), as an
-/// empty text does.
-bool IsBlank(std::string_view text);
 
 /// What two names that look the same have in common, so that a name is taken when its key is another's: its
 /// compatibility composition (NFKC) with full case folding, without the characters that show as nothing (the joiners
