@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "server/WorldClock.h"
 #include "server/lobby/Seeding.h"
+#include "server/world/PlayerText.h"
 
 #include <random>
 
@@ -14,11 +15,12 @@ LocalServer::LocalServer(ServerOptions settings)
       tables(Tables::BuiltIn()),
       random(options.Seed.value_or(std::random_device()())),
       database(options.DataFolder / "accounts.sqlite"),
-      accounts(database),
-      records(database),
+      accounts(database, PlayerText::NameKey),
+      records(database, PlayerText::NameKey),
       updates(options),
       battles(options, tables, lobby),
       lobby(options, tables, random, database, accounts, records, battles),
+      voice([this](const std::string& room) { return battles.KnowsVoiceRoom(room); }),
       payments(lobby.Game()) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
     {
@@ -26,6 +28,7 @@ LocalServer::LocalServer(ServerOptions settings)
         Seeding::Plant(lobby.Game(), options.SeededPlayers);
         batch.Commit();
     }
+    battles.CountClosingsIn(network.Closings());
     if (options.MaxWaitingLinks) {
         network.LimitWaiting(static_cast<size_t>(std::max(*options.MaxWaitingLinks, 1)));
     }

@@ -68,7 +68,7 @@ void MainServer::OnBody(Link& link, std::string_view body) {
     router.Dispatch(world, session, body);
     if (session.Player() != 0) {
         addresses[session.Player()] = link.PeerAddress();
-        link.Engage({.SilentFor = SecondsOfSilenceLoggedIn});
+        link.Engage({.SilentFor = SecondsOfSilenceLoggedIn, .Need = Standing::LoggedIn});
         // A ping changes nothing that earns a mail.
         if (Common::UnpackMsgType(body) != Msg::ThePing) {
             InOneBatch(world.Store, [&] { DeliverEarnedMail(world, *world.Players.Find(session.Player())); });
