@@ -261,16 +261,18 @@ bool CancelTeamWait(World& world, PlayerId player) {
 
 void FreeLostSeats(World& world) {
     std::vector<PlayerId> lost;
-    for (const TeamRoom& room : world.Records.Rooms.All()) {
-        for (const TeamRoom::Seat& seat : room.Seats) {
-            const Account* account = world.Players.Find(seat.Player);
-            const bool gone = room.Clan == 0 && world.SessionOf(seat.Player) == nullptr && account != nullptr &&
-                              WorldClock::Now() - account->last_seen() >= SeatKeptSeconds;
-            if (gone) {
-                lost.push_back(seat.Player);
-            }
+    std::erase_if(world.AwayFromSeats, [&](PlayerId player) {
+        const TeamRoom* room = world.Records.Rooms.RoomOf(player);
+        const Account* account = world.Players.Find(player);
+        if (room == nullptr || room->Clan != 0 || world.SessionOf(player) != nullptr || account == nullptr) {
+            return true;
         }
-    }
+        if (WorldClock::Now() - account->last_seen() < SeatKeptSeconds) {
+            return false;
+        }
+        lost.push_back(player);
+        return true;
+    });
     for (const PlayerId player : lost) {
         LeaveRoom(world, player);
     }
