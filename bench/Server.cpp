@@ -9,11 +9,15 @@
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
 #include <deque>
+#include <map>
 #include <thread>
 
 namespace {
@@ -24,6 +28,17 @@ constexpr int LoadClients = 50;
 constexpr auto LoadInterval = std::chrono::milliseconds(100);
 constexpr auto LoadDuration = std::chrono::seconds(60);
 constexpr int WorldPlayers = 10'000;
+/// As many as the bench logs in as guests.
+constexpr int RenamingPlayers = 2'000;
+/// The country of a new account.
+constexpr std::string_view NewCountry = "CN";
+
+constexpr std::array PlayersOnline = {250, 500, 1'000, 2'000};
+/// So that no address comes near the server's limit of links from one address.
+constexpr int GuestAddresses = 50;
+constexpr auto PingInterval = std::chrono::milliseconds(500);
+constexpr auto Watched = std::chrono::seconds(5);
+constexpr int FreshLogins = 5;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -32,9 +47,14 @@ double SecondsSince(Clock::time_point start) {
 /// A client of the main link that speaks frames on a blocking socket.
 class Line {
 public:
-    explicit Line(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `from` is the last byte of its address in 127.0.0.0/8, which is all this machine's.
+    explicit Line(int port, int from = 1) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        const sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + from)}};
+        if (bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+            throw std::runtime_error("Cannot take an address of this machine");
+        }
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("Cannot reach the server");
@@ -51,7 +71,8 @@ public:
 
     /// Reads what has come, and returns the bodies that it completed.
     std::vector<std::string> Receive() {
-        std::array<char, 65536> buffer{};
+        // Kept between calls: a fresh one would be cleared on every call, by each of thousands of guests.
+        thread_local std::array<char, 65536> buffer{};
         std::vector<std::string> bodies;
         for (ssize_t size = 1; size > 0;) {
             size = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
@@ -93,12 +114,22 @@ class RunningServer {
 public:
     explicit RunningServer(Server::ServerOptions options)
         : server(std::move(options)), pumping([this](const std::stop_token& stop) {
+              pthread_setname_np(pthread_self(), "server");
               while (!stop.stop_requested()) {
                   server.Pump(0.002);
               }
           }) {}
 
     int MainPort() { return server.Options().MainPort; }
+
+    /// The processor time that its thread has taken.
+    double CpuSeconds() {
+        clockid_t clock{};
+        pthread_getcpuclockid(pumping.native_handle(), &clock);
+        timespec spent{};
+        clock_gettime(clock, &spent);
+        return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+    }
 
 private:
     Server::LocalServer server;
@@ -197,6 +228,31 @@ double Percentile(std::vector<double> values, double share) {
     return *at;
 }
 
+/// A rename to the name of another player, which is refused as taken before anything is paid.
+void MeasureRefusedRename() {
+    const Server::ServerOptions options{
+        .DataFolder = FreshFolder("names"), .Seed = 1, .SeededPlayers = RenamingPlayers};
+    std::string taken;
+    {
+        Server::LocalServer planted(options);
+        taken = planted.Players().All().rbegin()->second.player().name();
+    }
+    {
+        RunningServer server(options);
+        Line line(server.MainPort());
+        line.LogIn("renaming");
+        Msg::RenameR rename;
+        rename.set_name(taken);
+        rename.set_region(std::string(NewCountry));
+        Bench::Report({.Name = fmt::format("A rename refused as taken among {} players", RenamingPlayers),
+                       .Value = Bench::SecondsPer([&] { line.Ask(rename); }),
+                       .AtMost = 0.001,
+                       .BaselineName = "the player's record",
+                       .Baseline = Bench::SecondsPer([&] { line.Ask(Msg::PlayerInfoR()); })});
+    }
+    std::filesystem::remove_all(options.DataFolder);
+}
+
 void MeasureLoad() {
     const std::filesystem::path folder = FreshFolder("load");
     Loaded loaded;
@@ -239,11 +295,100 @@ void MeasureWorld() {
     std::filesystem::remove_all(options.DataFolder);
 }
 
+/// Logged-in guests from many addresses, who ping twice a second, spread over the half second, as the game does.
+class Guests {
+public:
+    Guests(int port, int count) {
+        for (int guest = 0; guest < count; ++guest) {
+            lines.push_back(std::make_unique<Line>(port, 1 + guest % GuestAddresses));
+            lines.back()->LogIn(fmt::format("guest-{}", guest));
+        }
+        pinging = std::jthread([this](const std::stop_token& stop) {
+            pthread_setname_np(pthread_self(), "guests");
+            Ping(stop);
+        });
+    }
+
+private:
+    void Ping(const std::stop_token& stop) {
+        const auto spacing = std::chrono::nanoseconds(PingInterval) / lines.size();
+        auto due = Clock::now();
+        for (std::size_t next = 0; !stop.stop_requested(); next = (next + 1) % lines.size()) {
+            std::this_thread::sleep_until(due);
+            due += spacing;
+            Msg::Ping ping;
+            ping.set_time1(1);
+            lines[next]->Send(ping);
+            Bench::Keep(lines[next]->Receive());
+        }
+    }
+
+    std::vector<std::unique_ptr<Line>> lines;
+    std::jthread pinging;
+};
+
+double SlowestFreshLogin(int port, int online) {
+    double slowest = 0;
+    for (int login = 0; login < FreshLogins; ++login) {
+        Line line(port, 1 + login % GuestAddresses);
+        slowest = std::max(slowest, Bench::SecondsOnce([&] { line.LogIn(fmt::format("fresh-{}-{}", online, login)); }));
+    }
+    return slowest;
+}
+
+/// The share of a core that the server's thread takes while it is watched.
+double ShareOfACore(RunningServer& server) {
+    std::this_thread::sleep_for(PingInterval);
+    const double cpuBefore = server.CpuSeconds();
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(Watched);
+    return (server.CpuSeconds() - cpuBefore) / SecondsSince(start);
+}
+
+Server::ServerOptions OnlineOptions(const std::filesystem::path& folder) {
+    return {.DataFolder = folder, .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers};
+}
+
+void MeasurePlayersOnline() {
+    const std::filesystem::path folder = FreshFolder("online");
+    double idle = 0;
+    {
+        RunningServer server(OnlineOptions(folder));
+        idle = ShareOfACore(server);
+    }
+    std::filesystem::remove_all(folder);
+    std::map<int, double> shares;
+    for (const int online : PlayersOnline) {
+        {
+            RunningServer server(OnlineOptions(folder));
+            const Guests guests(server.MainPort(), online);
+            shares[online] = ShareOfACore(server);
+            Bench::Report({.Name = fmt::format("{} players online, each pinging as the game does", online),
+                           .Value = 100 * shares[online],
+                           .Unit = "% of a core",
+                           .AtMost = online == PlayersOnline.back() ? std::optional(10.0) : std::nullopt,
+                           .BaselineName = "with nobody online",
+                           .Baseline = 100 * idle});
+            Bench::Report({.Name = "  the slowest of five fresh logins beside them",
+                           .Value = SlowestFreshLogin(server.MainPort(), online),
+                           .AtMost = 0.020});
+        }
+        std::filesystem::remove_all(folder);
+    }
+    Bench::Report(
+        {.Name = fmt::format("The share at {} over the share at {}", PlayersOnline.back(), PlayersOnline.front()),
+         .Value = shares.at(PlayersOnline.back()) / shares.at(PlayersOnline.front()),
+         .Unit = "times",
+         .AtMost = 10});
+}
+
 } // namespace
 
 int main() {
     Log::SetLevel(LogLevel::Warning);
+    MeasurePlayersOnline();
     MeasureWorld();
+    MeasureRefusedRename();
     MeasureLoad();
     return Bench::Result();
 }

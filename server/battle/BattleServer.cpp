@@ -44,22 +44,55 @@ Room& BattleServer::Open(BattlePlan plan, std::optional<RandomGenerator> random)
     lastRoomId = std::max(lastRoomId + 1, Clock::UnixMilliseconds());
     plan.RoomId = lastRoomId;
     const RandomGenerator own = random.value_or(RandomGenerator(plan.Seed));
-    return rooms.emplace_back(std::move(plan), tables, own, host);
+    Room& room = rooms.emplace_back(std::move(plan), tables, own, host);
+    roomsById[room.Plan().RoomId] = &room;
+    for (const Msg::PVPPlayer& entry : room.Plan().Roster) {
+        if (room.Expects(entry.id())) {
+            roomOfPlayer[entry.id()] = room.Plan().RoomId;
+            moves.insert(entry.id());
+        }
+    }
+    return room;
 }
 
 Room* BattleServer::RoomOf(PlayerId player) {
-    const auto room = std::ranges::find_if(rooms, [&](const Room& each) { return each.Expects(player); });
-    return room != rooms.end() ? &*room : nullptr;
+    const auto known = roomOfPlayer.find(player);
+    Room* room = known != roomOfPlayer.end() ? RoomWithId(known->second) : nullptr;
+    return room != nullptr && room->Expects(player) ? room : nullptr;
+}
+
+void BattleServer::Excuse(PlayerId player) {
+    if (Room* room = RoomOf(player)) {
+        room->Excuse(player);
+        roomOfPlayer.erase(player);
+        moves.insert(player);
+    }
 }
 
 Room* BattleServer::RoomOf(const Link& link) {
-    const auto room = std::ranges::find_if(rooms, [&](const Room& each) { return each.SeatOf(link).has_value(); });
-    return room != rooms.end() ? &*room : nullptr;
+    const auto known = roomOfLink.find(&link);
+    Room* room = known != roomOfLink.end() ? AnyRoomWithId(known->second) : nullptr;
+    return room != nullptr && room->SeatOf(link).has_value() ? room : nullptr;
 }
 
 Room* BattleServer::RoomWithId(std::int64_t id) {
-    const auto room = std::ranges::find_if(rooms, [&](const Room& each) { return each.Plan().RoomId == id; });
-    return room != rooms.end() && !room->IsOver() ? &*room : nullptr;
+    Room* room = AnyRoomWithId(id);
+    return room != nullptr && !room->IsOver() ? room : nullptr;
+}
+
+Room* BattleServer::AnyRoomWithId(std::int64_t id) {
+    const auto known = roomsById.find(id);
+    return known != roomsById.end() ? known->second : nullptr;
+}
+
+void BattleServer::ForgetRoster(const Room& room) {
+    for (const Msg::PVPPlayer& entry : room.Plan().Roster) {
+        const auto known = roomOfPlayer.find(entry.id());
+        if (known != roomOfPlayer.end() && known->second == room.Plan().RoomId) {
+            roomOfPlayer.erase(known);
+            moves.insert(entry.id());
+        }
+    }
 }
 
 bool BattleServer::KnowsVoiceRoom(const std::string& name) {
@@ -105,6 +138,7 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
         current->OnLeft(link);
     }
     room->Admit(link, player);
+    roomOfLink[&link] = room->Plan().RoomId;
     peers.at(&link).HasEntered = peer.HostsAs != 0;
     link.Engage(InBattle(peer.HostsAs != 0));
 }
@@ -205,6 +239,7 @@ void BattleServer::OnClosed(Link& link) {
         hosted->ReleaseHost();
     }
     peers.erase(&link);
+    roomOfLink.erase(&link);
 }
 
 void BattleServer::Tick() {
@@ -212,6 +247,14 @@ void BattleServer::Tick() {
     for (Room& room : rooms) {
         if (!Contain(nullptr, "a battle", [&] { room.Tick(); })) {
             room.Abandon();
+        }
+        if (room.IsOver()) {
+            ForgetRoster(room);
+        }
+    }
+    for (const Room& room : rooms) {
+        if (room.IsSpent()) {
+            roomsById.erase(room.Plan().RoomId);
         }
     }
     std::erase_if(rooms, [](const Room& room) { return room.IsSpent(); });

@@ -5,6 +5,8 @@
 #include "server/links/LinkClosings.h"
 
 #include <list>
+#include <set>
+#include <unordered_map>
 
 namespace Server {
 
@@ -34,6 +36,11 @@ public:
     /// The running battle that has that player in its roster, or null.
     Room* RoomOf(PlayerId player);
 
+    /// Lets him go from his running battle (`Room::Excuse`), if he has one.
+    void Excuse(PlayerId player);
+
+    /// The players who have entered a battle or left one since it was last asked, for `Presence::Refresh`.
+    std::set<PlayerId> TakeMoves() { return std::exchange(moves, {}); }
     /// Whether a voice room is one of a running battle: its room, or a team's, named after it with the team's number.
     bool KnowsVoiceRoom(const std::string& name);
 
@@ -70,11 +77,22 @@ private:
     void OfferRoom(Link& link, Peer& peer);
     Room* RoomOf(const Link& link);
     Room* RoomWithId(std::int64_t id);
+    /// Over or not.
+    Room* AnyRoomWithId(std::int64_t id);
+    /// Drops its players from `roomOfPlayer` once it is over.
+    void ForgetRoster(const Room& room);
 
     const ServerOptions& options;
     const Tables& tables;
     BattleHost& host;
     std::list<Room> rooms;
+    // Rooms are named by their ids here, so that a room that is gone leaves nothing dangling.
+    std::unordered_map<std::int64_t, Room*> roomsById;
+    /// The room of each player of a battle that has not been seen to end.
+    std::unordered_map<PlayerId, std::int64_t> roomOfPlayer;
+    /// The room that each link was last seated in.
+    std::unordered_map<const Link*, std::int64_t> roomOfLink;
+    std::set<PlayerId> moves;
     std::map<Link*, Peer> peers;
     LinkClosings* closings = nullptr;
     std::int64_t lastRoomId = 0;

@@ -64,20 +64,24 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
 }
 
 void MainServer::OnBody(Link& link, std::string_view body) {
-    auto session = std::ranges::find_if(world.Sessions, [&](const Session& known) { return &known.Client == &link; });
-    if (session == world.Sessions.end()) {
-        session = world.Sessions.insert(session, Session{.Client = link});
-    }
-    router.Dispatch(world, *session, body);
-    if (session->Player != 0) {
-        addresses[session->Player] = link.PeerAddress();
+    Session& session = world.Sessions.Open(link);
+    router.Dispatch(world, session, body);
+    if (session.Player() != 0) {
+        addresses[session.Player()] = link.PeerAddress();
         link.Engage({.SilentFor = SecondsOfSilenceLoggedIn, .Need = Standing::LoggedIn});
+        // A ping changes nothing that earns a mail.
+        if (Common::UnpackMsgType(body) != Msg::ThePing) {
+            InOneBatch(world.Store, [&] { DeliverEarnedMail(world, *world.Players.Find(session.Player())); });
+        }
     }
     Presence::Refresh(world);
 }
 
 void MainServer::OnClosed(Link& link) {
-    std::erase_if(world.Sessions, [&](const Session& session) { return &session.Client == &link; });
+    if (Session* session = world.Sessions.Find(link)) {
+        world.SeaMonstersDue.erase({session->SeaMonsterDueAt, session});
+    }
+    world.Sessions.Close(link);
     Presence::Refresh(world);
 }
 
@@ -85,7 +89,6 @@ void MainServer::Tick() {
     // Each step stores all that it changes, or nothing.
     InOneBatch(world.Store, [&] { matchmaker.Tick(); });
     SendSeaMonsters(world);
-    InOneBatch(world.Store, [&] { DeliverEarnedMail(world); });
     FreeLostSeats(world);
     InOneBatch(world.Store, [&] { EndClanRooms(world); });
     InOneBatch(world.Store, [&] { Seeding::Tick(world); });
@@ -111,6 +114,11 @@ void MainServer::OnBattleOver(const BattlePlan& plan, const Msg::GameOver& resul
     InOneBatch(world.Store, [&] {
         SettleBattle(world, plan, shown, players);
         SettleClanRoom(world, plan, result);
+        for (const PlayerId player : players) {
+            if (const Account* account = world.Players.Find(player)) {
+                DeliverEarnedMail(world, *account);
+            }
+        }
     });
 }
 

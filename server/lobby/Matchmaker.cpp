@@ -144,9 +144,7 @@ const BattlePlan& Matchmaker::Open(BattlePlan plan, std::vector<Msg::PVPPlayer> 
 
 /// A client asks for a new battle during an old one only when it could not enter that one.
 void Matchmaker::Release(PlayerId player) {
-    if (Room* room = world.Battles.RoomOf(player)) {
-        room->Excuse(player);
-    }
+    world.Battles.Excuse(player);
 }
 
 bool Matchmaker::IsInParty(PlayerId player) const {

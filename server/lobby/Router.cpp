@@ -49,10 +49,10 @@ void Router::Dispatch(World& world, Session& session, std::string_view body) {
 void Router::Handle(World& world, Session& session, const Route& route, const Message& message, Message* answer) const {
     if (const auto* handle = std::get_if<Handler<Visitor>>(&route.Handle)) {
         (*handle)({world, session}, message, answer);
-    } else if (session.Player == 0) {
+    } else if (session.Player() == 0) {
         throw BadInput(message.GetTypeName() + " before the login");
     } else {
-        world.Players.Edit(session.Player, [&](Account& account) {
+        world.Players.Edit(session.Player(), [&](Account& account) {
             std::get<Handler<Caller>>(route.Handle)({world, session, account}, message, answer);
             // Any request may have raised what an adventure quest of holdings counts.
             AdventureCount::CountGrowth(world.Data, account);
@@ -64,10 +64,10 @@ void Router::Handle(World& world, Session& session, const Route& route, const Me
 }
 
 void Router::Refuse(World& world, const Session& session, Message& answer, std::string_view reason) {
-    Log::Warning("Refused a request of player {}: {}", session.Player, reason);
+    Log::Warning("Refused a request of player {}: {}", session.Player(), reason);
     answer.Clear();
     Refusals::Mark(answer);
-    if (const Account* account = world.Players.Find(session.Player)) {
+    if (const Account* account = world.Players.Find(session.Player())) {
         Balances::Fill(account->player(), answer);
     }
 }

@@ -371,14 +371,31 @@ bool IsSeeded(const World& world) {
     return std::ranges::any_of(world.Players.All(), [](const auto& entry) { return entry.second.seeded(); });
 }
 
+/// One walk over the records, for a server whose records may hold many players and clans.
+SeededWelcome FindWelcoming(const World& world) {
+    SeededWelcome welcoming;
+    for (const auto& [player, side] : world.Records.Friends.All()) {
+        if (side.accepts_requests()) {
+            welcoming.Friends.push_back(player);
+        }
+    }
+    for (const auto& [number, clan] : world.Records.Clans.All()) {
+        if (clan.accepts_applications()) {
+            welcoming.Clans.push_back(number);
+        }
+    }
+    return welcoming;
+}
+
 void AcceptFriendRequests(World& world) {
     const std::int64_t due = WorldClock::Now() - static_cast<std::int64_t>(AcceptSeconds);
-    for (const auto& [player, side] : world.Records.Friends.All()) {
-        if (!side.accepts_requests()) {
+    for (const PlayerId player : world.Welcoming->Friends) {
+        const Friendships* side = world.Records.Friends.Find(player);
+        if (side == nullptr) {
             continue;
         }
         std::vector<PlayerId> askers;
-        for (const FriendRequest& request : side.requests()) {
+        for (const FriendRequest& request : side->requests()) {
             if (request.at() <= due) {
                 askers.push_back(request.from());
             }
@@ -399,10 +416,12 @@ void AcceptFriendRequests(World& world) {
 
 void AcceptApplications(World& world) {
     const std::int64_t due = WorldClock::Now() - static_cast<std::int64_t>(AcceptSeconds);
-    for (const auto& [number, clan] : world.Records.Clans.All()) {
-        if (!clan.accepts_applications() || clan.applications().empty()) {
+    for (const std::int64_t number : world.Welcoming->Clans) {
+        const Clan* found = world.Records.Clans.Find(number);
+        if (found == nullptr || found->applications().empty()) {
             continue;
         }
+        const Clan& clan = *found;
         const ClanApplication& first = clan.applications(0);
         const bool free = ClanRecords::NumberOfPlayer(world.Records, first.player()) == 0;
         if (first.at() > due) {
@@ -461,6 +480,9 @@ void Plant(World& world, int players) {
 }
 
 void Tick(World& world) {
+    if (!world.Welcoming) {
+        world.Welcoming = FindWelcoming(world);
+    }
     AcceptFriendRequests(world);
     AcceptApplications(world);
 }

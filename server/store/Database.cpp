@@ -72,6 +72,7 @@ void Database::WriteRow(std::string_view table, std::int64_t id, std::string_vie
     if (beforeWrite) {
         beforeWrite(table);
     }
+    OpenSavepoints();
     const Statement write =
         Prepare(connection.get(), fmt::format("INSERT OR REPLACE INTO {} (id, record) VALUES (?, ?)", Checked(table)));
     sqlite3_bind_int64(write.get(), 1, id);
@@ -83,6 +84,7 @@ void Database::DeleteRow(std::string_view table, std::int64_t id) {
     if (beforeWrite) {
         beforeWrite(table);
     }
+    OpenSavepoints();
     const Statement remove = Prepare(connection.get(), fmt::format("DELETE FROM {} WHERE id = ?", Checked(table)));
     sqlite3_bind_int64(remove.get(), 1, id);
     Expect(sqlite3_step(remove.get()), SQLITE_DONE, connection.get());
@@ -90,6 +92,12 @@ void Database::DeleteRow(std::string_view table, std::int64_t id) {
 
 void Database::Execute(const std::string& sql) {
     Expect(sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK, connection.get());
+}
+
+void Database::OpenSavepoints() {
+    for (; savepoints < openBatches; ++savepoints) {
+        Execute("SAVEPOINT batch");
+    }
 }
 
 void Database::OnUndo(std::function<void()> restore) {
@@ -124,8 +132,10 @@ void Database::RunAfterCommit() {
 
 // Savepoints rather than BEGIN, so that a batch may open inside another.
 Database::Batch::Batch(Database& database)
-    : database(database), firstUndo(database.undos.size()), firstAction(database.afterCommit.size()) {
-    database.Execute("SAVEPOINT batch");
+    : database(database),
+      depth(database.openBatches + 1),
+      firstUndo(database.undos.size()),
+      firstAction(database.afterCommit.size()) {
     ++database.openBatches;
 }
 
@@ -133,7 +143,10 @@ void Database::Batch::Commit() {
     if (committed) {
         return;
     }
-    database.Execute("RELEASE batch");
+    if (HasSavepoint()) {
+        database.Execute("RELEASE batch");
+        database.savepoints = depth - 1;
+    }
     committed = true;
     --database.openBatches;
     if (database.openBatches == 0) {
@@ -148,8 +161,11 @@ Database::Batch::~Batch() {
     }
     --database.openBatches;
     try {
-        database.Execute("ROLLBACK TO batch");
-        database.Execute("RELEASE batch");
+        if (HasSavepoint()) {
+            database.savepoints = depth - 1;
+            database.Execute("ROLLBACK TO batch");
+            database.Execute("RELEASE batch");
+        }
     } catch (const std::runtime_error& fault) {
         Log::Error("{}", fault.what());
     }

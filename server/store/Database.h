@@ -50,7 +50,12 @@ public:
         void Commit();
 
     private:
+        /// Whether its savepoint was opened, which happens at its first write.
+        bool HasSavepoint() const { return database.savepoints >= depth; }
+
         Database& database;
+        /// 1 for the outermost.
+        int depth;
         size_t firstUndo;
         size_t firstAction;
         bool committed = false;
@@ -66,11 +71,16 @@ public:
 
 private:
     void Execute(const std::string& sql);
+    /// Opens the savepoints of the open batches that have none yet. A batch that writes nothing, as most requests and
+    /// most steps of the clock, then costs the file nothing.
+    void OpenSavepoints();
     void Undo(size_t firstUndo, size_t firstAction);
     void RunAfterCommit();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     int openBatches = 0;
+    /// How many of the open batches, counted from the outermost, have their savepoint.
+    int savepoints = 0;
     std::vector<std::function<void()>> undos;
     std::vector<std::function<void()>> afterCommit;
     std::function<void(std::string_view)> beforeWrite;

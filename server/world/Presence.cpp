@@ -12,16 +12,6 @@ namespace {
 constexpr int InRoom = -1;
 constexpr int InBattle = -2;
 
-std::set<PlayerId> OnlinePlayers(const World& world) {
-    std::set<PlayerId> online;
-    for (const Session& session : world.Sessions) {
-        if (session.Player != 0) {
-            online.insert(session.Player);
-        }
-    }
-    return online;
-}
-
 void Tell(World& world, PlayerId player) {
     const int state = StateOf(world, player);
     const Account* account = world.Players.Find(player);
@@ -78,19 +68,25 @@ int StateOf(World& world, PlayerId player) {
 }
 
 void Refresh(World& world) {
-    std::set<PlayerId> concerned = OnlinePlayers(world);
-    for (const auto& [player, where] : world.ToldWhereabouts) {
-        concerned.insert(player);
-    }
-    for (const PlayerId player : concerned) {
-        const Whereabouts now = WhereIs(world, player);
+    std::set<PlayerId> moved = world.Sessions.TakeMoves();
+    moved.merge(world.Records.Rooms.TakeMoves());
+    moved.merge(world.Battles.TakeMoves());
+    for (const PlayerId player : moved) {
         const auto told = world.ToldWhereabouts.find(player);
+        // One who was never told online, as a seeded player, has nothing to tell while he is away.
+        if (told == world.ToldWhereabouts.end() && world.SessionOf(player) == nullptr) {
+            continue;
+        }
+        const Whereabouts now = WhereIs(world, player);
         if (told != world.ToldWhereabouts.end() && told->second == now) {
             continue;
         }
         if (now == Whereabouts::Offline) {
             world.Players.Edit(player, [](Account& account) { account.set_last_seen(WorldClock::Now()); });
             world.ToldWhereabouts.erase(player);
+            if (world.Records.Rooms.RoomOf(player) != nullptr) {
+                world.AwayFromSeats.insert(player);
+            }
         } else {
             world.ToldWhereabouts[player] = now;
         }

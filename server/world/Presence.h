@@ -13,8 +13,10 @@ Whereabouts WhereIs(World& world, PlayerId player);
 /// (at least 1).
 int StateOf(World& world, PlayerId player);
 
-/// Pushes the change of each player whose whereabouts differ from what was last told, and notes when those who have
-/// gone were last seen. The main server calls it after each message and on each tick, so a handler need not.
+/// Pushes the change of each player who has come or gone, taken or left a seat in a room, or entered or left a battle
+/// since the last call, if his whereabouts now differ from what was last told, and notes when those who have gone were
+/// last seen. It looks at those players alone. The main server calls it after each message and on each tick, so a
+/// handler need not.
 void Refresh(World& world);
 
 } // namespace Server::Presence

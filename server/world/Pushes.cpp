@@ -44,7 +44,7 @@ void ToClan(World& world, const Clan& clan, const google::protobuf::Message& mes
 void ToEveryone(World& world, const google::protobuf::Message& message) {
     const std::string body = BodyOf(message);
     for (const Session& session : world.Sessions) {
-        if (session.Player != 0) {
+        if (session.Player() != 0) {
             Send(world, session.Client, body);
         }
     }

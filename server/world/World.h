@@ -10,6 +10,9 @@
 
 #include <list>
 #include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace Server {
 
@@ -17,21 +20,72 @@ class BattleServer;
 class Matchmaker;
 
 /// One client of the main server.
-struct Session {
+class Session {
+public:
+    explicit Session(Link& client) : Client(client) {}
+    /// One that the book does not hold, as the pay desk's, which acts for the player whom an order names.
+    Session(Link& client, PlayerId player) : Client(client), player(player) {}
+
+    /// 0 before the login, and after a logout or an ejection. Only `SessionBook` sets it, so that it finds him.
+    PlayerId Player() const { return player; }
+
     Link& Client;
-    PlayerId Player = 0; ///< 0 before the login.
     double LoggedInAt = 0;
-    double LastSeaMonsterAt = 0;
+    /// When the sea behind his menu is next sent a monster (`SendSeaMonsters`), on `Clock::Monotonic`.
+    double SeaMonsterDueAt = 0;
     std::optional<double> QueuedAt;
+
+private:
+    friend class SessionBook;
+
+    PlayerId player = 0;
+};
+
+/// The sessions of the main links, each found by its link and by its player at once, whatever their number.
+class SessionBook {
+public:
+    SessionBook() = default;
+    // It finds its sessions through iterators into its own list.
+    SessionBook(const SessionBook&) = delete;
+    SessionBook& operator=(const SessionBook&) = delete;
+
+    /// The link's session, opened on its first message.
+    Session& Open(Link& link);
+    void Close(const Link& link);
+
+    Session* Find(const Link& link);
+    /// Null while he is offline.
+    Session* OfPlayer(PlayerId player);
+
+    /// Takes over from any other session of his, which is left logged out.
+    void SignIn(Session& session, PlayerId player);
+    void SignOut(Session& session);
+
+    auto begin() const { return sessions.begin(); }
+    auto end() const { return sessions.end(); }
+    auto begin() { return sessions.begin(); }
+    auto end() { return sessions.end(); }
+
+    /// The players who have come or gone since it was last asked, for `Presence::Refresh`.
+    std::set<PlayerId> TakeMoves() { return std::exchange(moves, {}); }
+
+private:
+    std::list<Session> sessions;
+    std::unordered_map<const Link*, std::list<Session>::iterator> byLink;
+    std::unordered_map<PlayerId, Session*> byPlayer;
+    std::set<PlayerId> moves;
+};
+
+/// The seeded players who accept friend requests, and the seeded clans that take whoever applies.
+struct SeededWelcome {
+    std::vector<PlayerId> Friends;
+    std::vector<std::int64_t> Clans;
 };
 
 /// Everything that the main server's rules work on: the accounts, the shared records (`Records`), who is online
 /// (`Sessions`, and server/world/Presence.h for where each is) and the tables.
 struct World {
-    Session* SessionOf(PlayerId player) {
-        const auto found = std::ranges::find(Sessions, player, &Session::Player);
-        return found != Sessions.end() ? &*found : nullptr;
-    }
+    Session* SessionOf(PlayerId player) { return Sessions.OfPlayer(player); }
 
     const ServerOptions& Options;
     const Tables& Data;
@@ -44,9 +98,15 @@ struct World {
     BattleServer& Battles;
     Matchmaker& Matching;
     WorldRecords& Records;
-    std::list<Session> Sessions;
+    SessionBook Sessions;
+    /// The sessions whose sea monster is due, by when (`SendSeaMonsters`).
+    std::set<std::pair<double, Session*>> SeaMonstersDue;
     /// Where each player was when his friends and clan mates were last told (server/world/Presence.h).
     std::map<PlayerId, Whereabouts> ToldWhereabouts;
+    /// Those who went offline in a room's seat, which `FreeLostSeats` frees unless they come back in time.
+    std::set<PlayerId> AwayFromSeats;
+    /// Only planting makes them, so the first step of the clock finds them, once (server/lobby/Seeding.h).
+    std::optional<SeededWelcome> Welcoming;
 };
 
 /// Who sent a request that needs no login.

@@ -87,57 +87,126 @@ TEST_F(World, SeatsAPlayerInOneRoomAtMost) {
     EXPECT_TRUE(second.Seats.empty());
     rooms.Close(first.Id);
     EXPECT_EQ(rooms.RoomOf(1), nullptr);
+    EXPECT_EQ(rooms.RoomOf(2), nullptr);
     EXPECT_EQ(rooms.Find(second.Id), &second);
 }
 
-/// Two players who are friends and clan mates, the second logged in first.
+/// A friend of the newcomer and a clan mate of his, both logged in before him.
 class OnlineFriends : public ServerTest {
 protected:
-    OnlineFriends() : watcher(LogIn("watcher")) {
-        newcomerId = watcher.Id + 1;
+    OnlineFriends() : friendly(LogIn("friend")), mate(LogIn("mate")) {
+        newcomerId = mate.Id + 1;
         WorldRecords& records = server->Records();
-        FriendRecords::Befriend(records, watcher.Id, newcomerId);
+        FriendRecords::Befriend(records, friendly.Id, newcomerId);
         Clan clan;
         clan.set_tag("#MATES");
-        clan.add_members()->set_player(watcher.Id);
+        clan.add_members()->set_player(mate.Id);
         clan.add_members()->set_player(newcomerId);
         records.Clans.Add(99, clan);
     }
 
-    int LastFriendState() {
-        const auto changes = watcher.Main->Take<Msg::NotifyFriendStateChange>();
-        EXPECT_EQ(changes.size(), 1U);
-        EXPECT_EQ(watcher.Main->Take<Msg::NotifyClanMemberOnOff>().size(), changes.size());
-        return changes.empty() ? 999 : changes.back().state();
+    /// The state that each was told since last asked, once each: the friend as a friend, the mate as a clan mate.
+    int LastState() {
+        const auto toFriend = friendly.Main->Take<Msg::NotifyFriendStateChange>();
+        const auto toMate = mate.Main->Take<Msg::NotifyClanMemberOnOff>();
+        EXPECT_EQ(toFriend.size(), 1U);
+        EXPECT_EQ(toMate.size(), 1U);
+        EXPECT_TRUE(friendly.Main->Take<Msg::NotifyClanMemberOnOff>().empty());
+        EXPECT_TRUE(mate.Main->Take<Msg::NotifyFriendStateChange>().empty());
+        if (toFriend.empty() || toMate.empty()) {
+            return 999;
+        }
+        EXPECT_EQ(toFriend.back().friendid(), newcomerId);
+        EXPECT_EQ(toMate.back().playerid(), newcomerId);
+        EXPECT_EQ(toFriend.back().state(), toMate.back().state());
+        return toFriend.back().state();
     }
 
-    Sailor watcher;
+    bool NothingTold() {
+        friendly.Main->Receive();
+        mate.Main->Receive();
+        return friendly.Main->Take<Msg::NotifyFriendStateChange>().empty() &&
+               mate.Main->Take<Msg::NotifyClanMemberOnOff>().empty();
+    }
+
+    Sailor friendly;
+    Sailor mate;
     PlayerId newcomerId = 0;
 };
 
-TEST_F(OnlineFriends, TellsAFriendAndClanMateOfEachChangeAtOnce) {
+TEST_F(OnlineFriends, TellsAFriendAndAClanMateOfEachChangeOnceAndAtOnce) {
     Sailor newcomer = LogIn("newcomer");
     ASSERT_EQ(newcomer.Id, newcomerId);
-    EXPECT_EQ(LastFriendState(), 0);
+    EXPECT_EQ(LastState(), 0);
+    newcomer.Main->Ask<Msg::SettingR>();
+    RunFor(1);
+    EXPECT_TRUE(NothingTold());
 
     server->Records().Rooms.Open(newcomer.Id);
     newcomer.Main->Ask<Msg::SettingR>();
-    EXPECT_EQ(LastFriendState(), -1);
+    EXPECT_EQ(LastState(), -1);
     server->Records().Rooms.Leave(newcomer.Id);
     newcomer.Main->Ask<Msg::SettingR>();
-    EXPECT_EQ(LastFriendState(), 0);
+    EXPECT_EQ(LastState(), 0);
 
     StartBattle(Mode::Stronghold, {&newcomer});
-    EXPECT_EQ(LastFriendState(), -2);
+    EXPECT_EQ(LastState(), -2);
     EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), -2);
+    server->Battles().RoomOf(newcomer.Id)->Finish(1);
+    RunFor(0.1);
+    EXPECT_EQ(LastState(), 0);
+    RunFor(1);
+    EXPECT_TRUE(NothingTold());
 
     newcomer.Main->Close();
     newcomer.Battle->Close();
     RunFor(1);
-    EXPECT_EQ(LastFriendState(), 1);
+    EXPECT_EQ(LastState(), 1);
     RunFor(90);
     EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), 90);
-    EXPECT_TRUE(watcher.Main->Take<Msg::NotifyFriendStateChange>().empty());
+    EXPECT_TRUE(NothingTold());
+}
+
+TEST_F(World, KeepsTheSeatOfAPlayerWhoseLinkWasCutForHalfAMinute) {
+    const Sailor host = LogIn("host");
+    const Sailor back = LogIn("back");
+    const Sailor gone = LogIn("gone");
+    TeamRooms& rooms = server->Records().Rooms;
+    const std::int64_t room = rooms.Open(host.Id).Id;
+    rooms.Seat(*rooms.Find(room), back.Id);
+    rooms.Seat(*rooms.Find(room), gone.Id);
+    back.Main->Close();
+    gone.Main->Close();
+    RunFor(20);
+    EXPECT_EQ(LogIn("back").Id, back.Id);
+    RunFor(11);
+    EXPECT_TRUE(rooms.Find(room)->Holds(back.Id));
+    EXPECT_FALSE(rooms.Find(room)->Holds(gone.Id));
+    EXPECT_TRUE(rooms.Find(room)->Holds(host.Id));
+}
+
+TEST_F(World, HoldsALoginUnderHalfASecondBesideAThousandPlayersWhoPing) {
+    constexpr int Online = 1'000;
+    // 25 links from each, well under the limit of an address.
+    constexpr int Addresses = 40;
+    std::vector<BareClient*> guests;
+    for (int guest = 0; guest < Online; ++guest) {
+        guests.push_back(LogIn(fmt::format("guest-{}", guest), fmt::format("127.0.1.{}", 1 + guest % Addresses)).Main);
+    }
+    // Half a second of the game's pings, which the server must answer within the half second, and a login beside them.
+    const auto start = std::chrono::steady_clock::now();
+    for (BareClient* guest : guests) {
+        guest->Send(Msg::Ping());
+    }
+    BareClient& newcomer = Connect(Options().MainPort);
+    EXPECT_TRUE(
+        newcomer.Ask(Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'n' accessToken: 'n!'")).success());
+    const double loggedIn = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (BareClient* guest : guests) {
+        guest->Await(Msg::ThePing);
+    }
+    EXPECT_LT(loggedIn, 0.5);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
 }
 
 TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {

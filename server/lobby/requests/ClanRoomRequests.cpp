@@ -39,6 +39,18 @@ bool IsLive(const TeamRoom& room) {
     return room.Clan != 0 && room.Battle == 0 && room.EndsAt > WorldClock::Now();
 }
 
+/// Copies, since what is done with them may close them.
+std::vector<TeamRoom> ClanRoomsWhere(const World& world, const std::function<bool(const TeamRoom&)>& wanted) {
+    std::vector<TeamRoom> found;
+    for (const std::int64_t id : world.Records.Rooms.ClanRooms()) {
+        const TeamRoom& room = *world.Records.Rooms.Find(id);
+        if (wanted(room)) {
+            found.push_back(room);
+        }
+    }
+    return found;
+}
+
 /// The caller's clan's room of that id, while it is open to its members.
 TeamRoom* OwnClansRoom(const Caller& caller, std::int64_t roomId) {
     TeamRoom* room = caller.Game.Records.Rooms.Find(roomId);
@@ -131,10 +143,9 @@ void Create(const Caller& caller, const Msg::CreateClanMatchRoomR& request, Msg:
 void Search(const Caller& caller, const Msg::SearchClanMatchRoomR&, Msg::SearchClanMatchRoomA& answer) {
     World& world = caller.Game;
     const std::int64_t clan = ClanRecords::NumberOfPlayer(world.Records, caller.Player().id());
-    for (const TeamRoom& room : world.Records.Rooms.All()) {
-        if (clan != 0 && room.Clan == clan && IsLive(room)) {
-            *answer.add_rooms() = MessageOf(world, room);
-        }
+    for (const TeamRoom& room :
+         ClanRoomsWhere(world, [&](const TeamRoom& each) { return each.Clan == clan && IsLive(each); })) {
+        *answer.add_rooms() = MessageOf(world, room);
     }
 }
 
@@ -238,8 +249,7 @@ void StartMatch(const Caller& caller, const Msg::StartClanMatchR& request, Msg::
 void Talk(const Caller& caller, const Msg::ClanBattleChatTalkR& request, Msg::ClanBattleChatTalkA&) {
     const PlayerId me = caller.Player().id();
     TeamRoom* room = OwnClansRoom(caller, request.roomid());
-    if (room == nullptr || !room->Holds(me) || request.msg().empty() ||
-        !PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain)) {
+    if (room == nullptr || !room->Holds(me) || !PlayerText::IsStorableLine(request.msg(), LongestLine)) {
         return;
     }
     Msg::ClanBattleChat line;
@@ -272,10 +282,7 @@ int GemsOf(const World& world, const TeamRoom& room, const BattlePlan& plan, con
 
 /// The clan rooms that fought in that battle: two clans' rooms may have been matched into one.
 std::vector<TeamRoom> RoomsOfBattle(const World& world, const BattlePlan& plan) {
-    std::vector<TeamRoom> fought;
-    std::ranges::copy_if(world.Records.Rooms.All(), std::back_inserter(fought),
-                         [&](const TeamRoom& room) { return room.Clan != 0 && room.Battle == plan.RoomId; });
-    return fought;
+    return ClanRoomsWhere(world, [&](const TeamRoom& room) { return room.Battle == plan.RoomId; });
 }
 
 void SettleOneClanRoom(World& world, const TeamRoom& room, const BattlePlan& plan, const Msg::GameOver& result) {
@@ -312,10 +319,8 @@ void LeaveClanRoom(World& world, PlayerId player) {
 }
 
 void EndClanRooms(World& world) {
-    std::vector<TeamRoom> ended;
-    std::ranges::copy_if(world.Records.Rooms.All(), std::back_inserter(ended), [](const TeamRoom& room) {
-        return room.Clan != 0 && room.Battle == 0 && room.EndsAt <= WorldClock::Now();
-    });
+    const std::vector<TeamRoom> ended = ClanRoomsWhere(
+        world, [](const TeamRoom& room) { return room.Battle == 0 && room.EndsAt <= WorldClock::Now(); });
     for (const TeamRoom& room : ended) {
         Dissolve(world, room);
     }

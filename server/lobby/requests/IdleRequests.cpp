@@ -134,18 +134,34 @@ void PayForSeaMonster(const Caller& caller, const Msg::GetKillSeaMonsterRewardsR
     caller.Me.set_sea_monster_out(false);
 }
 
+void ScheduleSeaMonster(World& world, Session& session, double after) {
+    world.SeaMonstersDue.erase({session.SeaMonsterDueAt, &session});
+    session.SeaMonsterDueAt = Clock::Monotonic() + after;
+    world.SeaMonstersDue.emplace(session.SeaMonsterDueAt, &session);
+}
+
 } // namespace
 
+void ScheduleSeaMonster(World& world, Session& session) {
+    ScheduleSeaMonster(world, session, world.Data.Settings<Config::octopus>()->renew_time());
+}
+
 void SendSeaMonsters(World& world) {
-    const double interval = world.Data.Settings<Config::octopus>()->renew_time();
-    for (Session& session : world.Sessions) {
-        // Only the sea behind the menu listens, so it waits for a battle to end.
-        if (session.Player != 0 && Clock::Monotonic() - session.LastSeaMonsterAt >= interval &&
-            world.Battles.RoomOf(session.Player) == nullptr) {
-            session.LastSeaMonsterAt = Clock::Monotonic();
-            world.Players.Edit(session.Player, [](Account& account) { account.set_sea_monster_out(true); });
-            session.Client.Push(Msg::SeaMonster());
+    // In seconds: only the sea behind the menu listens, so a monster that falls due in a battle waits for its end.
+    constexpr double BattleLooksAgain = 1;
+    while (!world.SeaMonstersDue.empty() && world.SeaMonstersDue.begin()->first <= Clock::Monotonic()) {
+        Session& session = *world.SeaMonstersDue.begin()->second;
+        world.SeaMonstersDue.erase(world.SeaMonstersDue.begin());
+        if (session.Player() == 0) {
+            continue;
         }
+        if (world.Battles.RoomOf(session.Player()) != nullptr) {
+            ScheduleSeaMonster(world, session, BattleLooksAgain);
+            continue;
+        }
+        world.Players.Edit(session.Player(), [](Account& account) { account.set_sea_monster_out(true); });
+        session.Client.Push(Msg::SeaMonster());
+        ScheduleSeaMonster(world, session);
     }
 }
 

@@ -53,9 +53,9 @@ const Account& Register(World& world, const std::string& login, const std::strin
 }
 
 /// The link stays open. A client that saw it break before it read the notice would reconnect and eject the other.
-void Eject(Session& session) {
+void Eject(World& world, Session& session) {
     session.Client.Send(Msg::OtherLogin());
-    session.Player = 0;
+    world.Sessions.SignOut(session);
 }
 
 /// An id that is new gets an account, which from then on opens only to the same token.
@@ -73,12 +73,12 @@ bool LogIn(const Visitor& visitor, const std::string& channel, const std::string
     world.Players.Edit(player, [&](Account& account) { CompleteFleet(world.Data, account); });
 
     if (Session* earlier = world.SessionOf(player); earlier != nullptr && earlier != &visitor.Visit) {
-        Eject(*earlier);
+        Eject(world, *earlier);
     }
     world.Matching.Leave(player);
-    visitor.Visit.Player = player;
+    world.Sessions.SignIn(visitor.Visit, player);
     visitor.Visit.LoggedInAt = Clock::Monotonic();
-    visitor.Visit.LastSeaMonsterAt = Clock::Monotonic();
+    ScheduleSeaMonster(world, visitor.Visit);
     Log::Info("Player {} logged in", player);
     return true;
 }
@@ -152,7 +152,7 @@ void LogInByDevice(const Visitor& visitor, const Msg::DeviceLoginR& request, Msg
 
 void Bind(const Visitor& visitor, const Msg::ChannelBindR& request, Msg::ChannelBindA&) {
     if (request.channeltype() == "Logout") {
-        visitor.Visit.Player = 0;
+        visitor.Game.Sessions.SignOut(visitor.Visit);
     }
 }
 

@@ -158,14 +158,6 @@ void DeliverEarnedMail(World& world, const Account& account) {
     }
 }
 
-void DeliverEarnedMail(World& world) {
-    for (const Session& session : world.Sessions) {
-        if (const Account* account = session.Player != 0 ? world.Players.Find(session.Player) : nullptr) {
-            DeliverEarnedMail(world, *account);
-        }
-    }
-}
-
 void AddMailRequests(Router& router) {
     router.Add(SendMail);
     router.Add(SendFriendMail);

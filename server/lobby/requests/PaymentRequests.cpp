@@ -222,8 +222,7 @@ bool SettleOrder(World& world, Link& link, std::string_view pageParameters) {
         if (order == orders.end() || order->paid()) {
             return;
         }
-        Session desk{link};
-        desk.Player = *player;
+        Session desk(link, *player);
         delivery = Deliver({world, desk, account}, *order);
         order->set_paid(delivery.has_value());
         order->set_delivery(delivery.value_or(""));
@@ -239,7 +238,7 @@ bool SettleOrder(World& world, Link& link, std::string_view pageParameters) {
 
 void DeliverWaiting(World& world, Session& session) {
     std::vector<std::string> deliveries;
-    world.Players.Edit(session.Player, [&](Account& account) {
+    world.Players.Edit(session.Player(), [&](Account& account) {
         for (PayOrder& order : *account.mutable_pay_orders()) {
             if (order.paid() && !order.delivery().empty()) {
                 deliveries.push_back(order.delivery());

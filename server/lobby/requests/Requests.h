@@ -59,8 +59,6 @@ void AddEventMatchRequests(Router& router);
 
 /// Sends the game's mail that the player has earned and not yet been sent, each once, and pushes it to him.
 void DeliverEarnedMail(World& world, const Account& account);
-/// The same for every player online.
-void DeliverEarnedMail(World& world);
 
 /// The league state of the player record: `LeagueChestOwed` from a week's end, at the league's unlock level, until
 /// he claims that week's chest; else 0.
@@ -72,7 +70,8 @@ void PayWeekRewards(const Caller& caller, google::protobuf::RepeatedPtrField<Msg
 /// The host of a team room calls off its wait for a match: everyone leaves the queue and the others are told. False,
 /// doing nothing, for anyone who hosts no team room.
 bool CancelTeamWait(World& world, PlayerId player);
-/// Takes out of their team rooms those whose link has been cut for a while.
+/// Takes out of their team rooms those whose link has been cut for a while. It looks only at those who went offline in
+/// a seat (`World::AwayFromSeats`).
 void FreeLostSeats(World& world);
 /// A player as the seats of team and clan rooms show him, with the ship that he sails now.
 Msg::Player4ClanMatch RoomSeatOf(const World& world, PlayerId id);
@@ -97,7 +96,9 @@ void FillClanDay(World& world, Msg::Player& player);
 /// Answers the requests of the features that this server does not offer.
 void AddClosedFeatures(Router& router);
 
+/// Sends each logged-in player his sea monster when it falls due; a session's first is due an interval after its login.
 void SendSeaMonsters(World& world);
+void ScheduleSeaMonster(World& world, Session& session);
 
 /// The day's promotions, drawn when the shop's day turns beside those still on sale from earlier days, and those
 /// still on sale for the shop's answer.

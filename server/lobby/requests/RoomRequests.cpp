@@ -179,8 +179,7 @@ void LeaveRoomRequest(const Caller& caller, const Msg::LeaveTeamBattleRoomR&, Ms
 void RoomTalk(const Caller& caller, const Msg::TeamBattleChatTalkR& request, Msg::TeamBattleChatTalkA&) {
     const PlayerId me = caller.Player().id();
     TeamRoom* room = caller.Game.Records.Rooms.Find(request.roomid());
-    if (room == nullptr || !room->Holds(me) || request.msg().empty() ||
-        !PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain)) {
+    if (room == nullptr || !room->Holds(me) || !PlayerText::IsStorableLine(request.msg(), LongestLine)) {
         return;
     }
     google::protobuf::RepeatedPtrField<ChatLine> lines(room->Chat.begin(), room->Chat.end());
@@ -262,16 +261,18 @@ bool CancelTeamWait(World& world, PlayerId player) {
 
 void FreeLostSeats(World& world) {
     std::vector<PlayerId> lost;
-    for (const TeamRoom& room : world.Records.Rooms.All()) {
-        for (const TeamRoom::Seat& seat : room.Seats) {
-            const Account* account = world.Players.Find(seat.Player);
-            const bool gone = room.Clan == 0 && world.SessionOf(seat.Player) == nullptr && account != nullptr &&
-                              WorldClock::Now() - account->last_seen() >= SeatKeptSeconds;
-            if (gone) {
-                lost.push_back(seat.Player);
-            }
+    std::erase_if(world.AwayFromSeats, [&](PlayerId player) {
+        const TeamRoom* room = world.Records.Rooms.RoomOf(player);
+        const Account* account = world.Players.Find(player);
+        if (room == nullptr || room->Clan != 0 || world.SessionOf(player) != nullptr || account == nullptr) {
+            return true;
         }
-    }
+        if (WorldClock::Now() - account->last_seen() < SeatKeptSeconds) {
+            return false;
+        }
+        lost.push_back(player);
+        return true;
+    });
     for (const PlayerId player : lost) {
         LeaveRoom(world, player);
     }
