@@ -203,7 +203,9 @@ private:
             if (stop) {
                 return false;
             }
-            if (WallClock::now() > sent + GivesUpAfter || link.WasClosed()) {
+            // A closed link ends it here too. Asking whether it is closed would take in what has come, and the wait
+            // below would miss it.
+            if (WallClock::now() > sent + GivesUpAfter) {
                 throw std::runtime_error("No answer to a ping");
             }
             link.AwaitReadable(Pause);
