@@ -19,6 +19,7 @@ LocalServer::LocalServer(ServerOptions settings)
       updates(options),
       battles(options, tables, lobby),
       lobby(options, tables, random, database, accounts, records, battles),
+      voice([this](const std::string& room) { return battles.KnowsVoiceRoom(room); }),
       payments(lobby.Game()) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
     {
@@ -26,6 +27,7 @@ LocalServer::LocalServer(ServerOptions settings)
         Seeding::Plant(lobby.Game(), options.SeededPlayers);
         batch.Commit();
     }
+    battles.CountClosingsIn(network.Closings());
     if (options.MaxWaitingLinks) {
         network.LimitWaiting(static_cast<size_t>(std::max(*options.MaxWaitingLinks, 1)));
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "server/links/Pings.h"
 
+#include <charconv>
 #include <random>
 
 namespace Server {
@@ -10,6 +11,11 @@ namespace {
 
 /// Clients ping twice a second. One that hangs must not keep the bots standing still.
 constexpr double SecondsOfSilence = 15;
+
+/// A player's link once it has entered a battle, or a headless host's once it has asked for one.
+Work InBattle(bool isHost) {
+    return {.SilentFor = SecondsOfSilence, .Need = Standing::Seated, .IsHost = isHost};
+}
 
 /// Sets the battles' seeds apart from the lobby's generator, which starts from the bare seed.
 constexpr std::uint64_t BattleStream = 0xB47713D5EEDC0DE5;
@@ -56,17 +62,25 @@ Room* BattleServer::RoomWithId(std::int64_t id) {
     return room != rooms.end() && !room->IsOver() ? &*room : nullptr;
 }
 
+bool BattleServer::KnowsVoiceRoom(const std::string& name) {
+    const auto isRoomId = [this](std::string_view digits) {
+        std::int64_t id = 0;
+        const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        return fault == std::errc() && end == digits.data() + digits.size() && RoomWithId(id) != nullptr;
+    };
+    // Team numbers run from 1 to 6, one digit.
+    return isRoomId(name) || (name.size() > 1 && isRoomId(std::string_view(name).substr(0, name.size() - 1)));
+}
+
 void BattleServer::OnBody(Link& link, std::string_view body) {
     Peer& peer = peers[&link];
-    peer.HeardAt = Clock::Monotonic();
     const Msg::MsgType type = Common::UnpackMsgType(body);
     if (type == Msg::ThePing) {
         AnswerPing(link, Common::UnpackMsg<Msg::Ping>(body));
     } else if (type == Msg::TheReady) {
         OnReady(link, Common::UnpackMsg<Msg::Ready>(body).playerid());
     } else if (type == Msg::TheAIHR && IsThisMachine(link) && peer.HostsAs == 0) {
-        peer.AwaitsRoom = true;
-        link.Engage(Work::Host());
+        OnHostAsks(link, peer);
     } else if (Room* room = RoomOf(link)) {
         room->OnMessage(link, body);
     } else if (!MsgTypes::Describe(type) || MsgTypes::AnswerTo(type)) {
@@ -91,13 +105,87 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
         current->OnLeft(link);
     }
     room->Admit(link, player);
-    link.Engage(peer.HostsAs != 0 ? Work::Host() : Work());
+    peers.at(&link).HasEntered = peer.HostsAs != 0;
+    link.Engage(InBattle(peer.HostsAs != 0));
+}
+
+void BattleServer::OnHostAsks(Link& link, Peer& peer) {
+    if (peer.AwaitsRoom || peer.IsDismissed) {
+        return;
+    }
+    if (!MakeRoomForHost()) {
+        Dismiss(link, peer);
+        return;
+    }
+    peer.AwaitsRoom = true;
+    peer.AskedAs = ++hostsAsked;
+    link.Engage(InBattle(true));
+}
+
+bool BattleServer::MakeRoomForHost() {
+    size_t hosts = 0;
+    std::pair<Link*, Peer*> longest{};
+    for (auto& [link, peer] : peers) {
+        if (peer.IsDismissed || (!peer.AwaitsRoom && peer.HostsAs == 0)) {
+            continue;
+        }
+        ++hosts;
+        if (peer.AwaitsRoom && (longest.second == nullptr || peer.AskedAs < longest.second->AskedAs)) {
+            longest = {link, &peer};
+        }
+    }
+    if (hosts < HostsAtOnce) {
+        return true;
+    }
+    if (longest.second == nullptr) {
+        // Every one holds a battle.
+        return false;
+    }
+    Dismiss(*longest.first, *longest.second);
+    return true;
+}
+
+void BattleServer::Dismiss(Link& link, Peer& peer) {
+    peer.IsDismissed = true;
+    link.Close();
+    if (closings == nullptr) {
+        return;
+    }
+    if (peer.HostsAs != 0) {
+        closings->CountIdleHost();
+    } else {
+        closings->CountSurplusHost();
+    }
+}
+
+void BattleServer::OfferRoomsToHosts() {
+    const double now = Clock::Monotonic();
+    std::vector<std::pair<Link*, Peer*>> waiting;
+    for (auto& [link, peer] : peers) {
+        const bool isIdle = peer.HostsAs != 0 && !peer.HasEntered && now - peer.OfferedAt > SecondsToTakeBattle;
+        if (peer.IsDismissed) {
+            continue;
+        }
+        if (isIdle) {
+            Dismiss(*link, peer);
+        } else if (peer.AwaitsRoom) {
+            waiting.emplace_back(link, &peer);
+        }
+    }
+    // The one that asked last is surely still there, while those that have waited long may only be keeping links.
+    std::ranges::sort(waiting, std::greater{}, [](const auto& host) { return host.second->AskedAs; });
+    for (const auto& [link, peer] : waiting) {
+        OfferRoom(*link, *peer);
+    }
 }
 
 void BattleServer::OfferRoom(Link& link, Peer& peer) {
     for (Room& room : rooms) {
         if (const Msg::PVPPlayer* entry = room.ReserveForHost()) {
-            peer = {.HeardAt = peer.HeardAt, .HostedRoom = room.Plan().RoomId, .HostsAs = entry->id()};
+            peer = {.HostedRoom = room.Plan().RoomId,
+                    .HostsAs = entry->id(),
+                    .AskedAs = peer.AskedAs,
+                    .OfferedAt = Clock::Monotonic()};
             Msg::AIHA answer;
             *answer.mutable_player() = *entry;
             answer.set_roomid(room.Plan().RoomId);
@@ -120,13 +208,7 @@ void BattleServer::OnClosed(Link& link) {
 }
 
 void BattleServer::Tick() {
-    for (auto& [link, peer] : peers) {
-        if (Clock::Monotonic() - peer.HeardAt > SecondsOfSilence) {
-            link->Close();
-        } else if (peer.AwaitsRoom) {
-            OfferRoom(*link, peer);
-        }
-    }
+    OfferRoomsToHosts();
     for (Room& room : rooms) {
         if (!Contain(nullptr, "a battle", [&] { room.Tick(); })) {
             room.Abandon();

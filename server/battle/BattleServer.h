@@ -2,6 +2,7 @@
 
 #include "server/ServerOptions.h"
 #include "server/battle/Room.h"
+#include "server/links/LinkClosings.h"
 
 #include <list>
 
@@ -11,6 +12,14 @@ namespace Server {
 /// votes the hits, and the server keeps the hit points and the score.
 class BattleServer : public Service {
 public:
+    /// The headless hosts that may wait for a battle or hold one at once: more than a machine runs, and few enough that
+    /// hosts which only wait cannot fill the server's files. Past it, a new host closes the one that has waited
+    /// longest.
+    static constexpr size_t HostsAtOnce = 32;
+    /// A host that has been offered a battle and has not entered it within this time is closed, and the battle is
+    /// offered to the next: as long as any link has to begin its work, though a host enters as soon as it is told.
+    static constexpr double SecondsToTakeBattle = 15;
+
     BattleServer(const ServerOptions& options, const Tables& tables, BattleHost& host)
         : options(options), tables(tables), host(host) {}
 
@@ -25,21 +34,37 @@ public:
     /// The running battle that has that player in its roster, or null.
     Room* RoomOf(PlayerId player);
 
+    /// Whether a voice room is one of a running battle: its room, or a team's, named after it with the team's number.
+    bool KnowsVoiceRoom(const std::string& name);
+
+    /// Where the hosts that are closed are counted and reported with the other links.
+    void CountClosingsIn(LinkClosings& counter) { closings = &counter; }
+
     void OnBody(Link& link, std::string_view body) override;
     void OnClosed(Link& link) override;
     void Tick();
 
 private:
     struct Peer {
-        double HeardAt = 0;
         bool AwaitsRoom = false;
 
         // For a headless host, once it has been given a room.
         std::int64_t HostedRoom = 0;
         PlayerId HostsAs = 0;
+
+        /// The number of its request among the hosts', which tells the order in which they asked.
+        std::uint64_t AskedAs = 0;
+        double OfferedAt = 0;
+        bool HasEntered = false;
+        /// Closed, and no longer counted.
+        bool IsDismissed = false;
     };
 
     void OnReady(Link& link, PlayerId player);
+    void OnHostAsks(Link& link, Peer& peer);
+    bool MakeRoomForHost();
+    void Dismiss(Link& link, Peer& peer);
+    void OfferRoomsToHosts();
     void OfferRoom(Link& link, Peer& peer);
     Room* RoomOf(const Link& link);
     Room* RoomWithId(std::int64_t id);
@@ -49,8 +74,10 @@ private:
     BattleHost& host;
     std::list<Room> rooms;
     std::map<Link*, Peer> peers;
+    LinkClosings* closings = nullptr;
     std::int64_t lastRoomId = 0;
     std::uint64_t seedsGiven = 0;
+    std::uint64_t hostsAsked = 0;
 };
 
 } // namespace Server

@@ -16,6 +16,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How much a client has shown that it needs its link, least first. When an address holds too many links, or the
+/// server's open files run short, links are closed least needed first (Network).
+enum class Standing {
+    /// An update or pay link, a voice link in no room or in one that no battle of this server knows.
+    Brief,
+    /// A voice link in the room of a battle of this server, whose listener rightly says nothing.
+    Listening,
+    /// A main link that has logged in: closed only once a newcomer has logged in, and the game reconnects.
+    LoggedIn,
+    /// A battle link seated in a battle, which is never closed to make room.
+    Seated,
+};
+
 /// What a link does once it has begun its work: how long it may then stay silent, and how it counts among the links of
 /// its address, which are held to `Network::LinksPerAddress`.
 struct Work {
@@ -23,15 +36,13 @@ struct Work {
 
     /// Its answer given, it waits this long for its client to close it.
     static Work Done() { return {.SilentFor = 5}; }
-    /// A headless host of this machine, which comes from the same address as the players of this machine.
-    static Work Host() { return {.IsHost = true}; }
 
     /// It is closed once it has sent nothing for this long, counted from when its work was last set.
     double SilentFor = Unlimited;
-    /// Its client needs it though it sends nothing, as a listener in a voice room does. When its address has too many
-    /// links, those that neither ping nor are in use go first.
-    bool IsInUse = false;
-    /// Left out of the count of its address.
+    Standing Need = Standing::Brief;
+    /// Left out of the count of its address and of the links closed when files run short: a headless host of this
+    /// machine, which comes from the same address as the players of this machine, and which the battle server holds to
+    /// a limit of the hosts' own.
     bool IsHost = false;
 };
 

@@ -12,11 +12,32 @@ namespace {
 
 constexpr double ReportSeconds = 60;
 
+int Total(const std::map<std::string, int>& byAddress) {
+    int total = 0;
+    for (const auto& [address, count] : byAddress) {
+        total += count;
+    }
+    return total;
+}
+
+/// Where most of them came from, and how many other addresses shared the rest.
+std::string Where(const std::map<std::string, int>& byAddress) {
+    const auto most = std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second; });
+    std::string where;
+    if (most != byAddress.end()) {
+        where = fmt::format(", {} of them from {}", most->second, most->first);
+    }
+    if (byAddress.size() > 1) {
+        where += fmt::format(" and the rest from {} other addresses", byAddress.size() - 1);
+    }
+    return where;
+}
+
 } // namespace
 
 void LinkClosings::Report(size_t stillWaiting) {
     const double now = Clock::Monotonic();
-    if (late + forRoom + silent + crowded.size() == 0 || now < nextReportAt) {
+    if (IsEmpty() || now < nextReportAt) {
         return;
     }
     if (late + forRoom > 0) {
@@ -25,10 +46,19 @@ void LinkClosings::Report(size_t stillWaiting) {
     if (silent > 0 || !crowded.empty()) {
         ReportAtWork();
     }
+    if (!forFiles.empty()) {
+        ReportForFiles();
+    }
+    if (surplusHosts + idleHosts > 0) {
+        ReportHosts();
+    }
     late = 0;
     forRoom = 0;
     silent = 0;
     crowded.clear();
+    forFiles.clear();
+    surplusHosts = 0;
+    idleHosts = 0;
     nextReportAt = now + ReportSeconds;
 }
 
@@ -38,22 +68,24 @@ void LinkClosings::ReportWaiting(size_t stillWaiting) const {
               late, Newcomers::SecondsToEngage, forRoom, stillWaiting);
 }
 
+bool LinkClosings::IsEmpty() const {
+    return late + forRoom + silent + surplusHosts + idleHosts == 0 && crowded.empty() && forFiles.empty();
+}
+
 void LinkClosings::ReportAtWork() const {
-    int fromCrowds = 0;
-    for (const auto& [address, count] : crowded) {
-        fromCrowds += count;
-    }
-    const auto most = std::ranges::max_element(crowded, {}, [](const auto& entry) { return entry.second; });
-    std::string where;
-    if (most != crowded.end()) {
-        where = fmt::format(", {} of them from {}", most->second, most->first);
-    }
-    if (crowded.size() > 1) {
-        where += fmt::format(" and the rest from {} other addresses", crowded.size() - 1);
-    }
     Log::Info("Closed {} links that had been silent for longer than their work allows, and {} more to hold an address "
               "to {} links{}",
-              silent, fromCrowds, Network::LinksPerAddress, where);
+              silent, Total(crowded), Network::LinksPerAddress, Where(crowded));
+}
+
+void LinkClosings::ReportForFiles() const {
+    Log::Info("Closed {} links that had done least to keep open files free for newer ones{}", Total(forFiles),
+              Where(forFiles));
+}
+
+void LinkClosings::ReportHosts() const {
+    Log::Info("Closed {} headless hosts past the hosts' limit, and {} that did not take the battle offered to them",
+              surplusHosts, idleHosts);
 }
 
 } // namespace Server

@@ -13,17 +13,27 @@ public:
     void CountForRoom() { ++forRoom; }
     void CountSilent() { ++silent; }
     void CountCrowded(const std::string& address) { ++crowded[address]; }
+    void CountShortOfFiles(const std::string& address) { ++forFiles[address]; }
+    /// A headless host past the hosts' limit, or one that did not take the battle offered to it.
+    void CountSurplusHost() { ++surplusHosts; }
+    void CountIdleHost() { ++idleHosts; }
 
     void Report(size_t stillWaiting);
 
 private:
     void ReportWaiting(size_t stillWaiting) const;
     void ReportAtWork() const;
+    void ReportForFiles() const;
+    void ReportHosts() const;
+    bool IsEmpty() const;
 
     int late = 0;
     int forRoom = 0;
     int silent = 0;
     std::map<std::string, int> crowded;
+    std::map<std::string, int> forFiles;
+    int surplusHosts = 0;
+    int idleHosts = 0;
     double nextReportAt = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/time/Clock.h"
 #include "protocol/Framing.h"
+#include "server/links/Crowding.h"
 #include "server/links/Newcomers.h"
 
 #include <array>
@@ -12,12 +13,12 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <list>
 #include <optional>
 #include <set>
-#include <sys/resource.h>
 
 namespace Server {
 namespace {
@@ -29,10 +30,10 @@ constexpr size_t MaxBacklog = 2 * Framing::MaxBodySize;
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
-class SocketLink : public Link, public Newcomer, public std::enable_shared_from_this<SocketLink> {
+class SocketLink : public Link, public Newcomer, public Occupant, public std::enable_shared_from_this<SocketLink> {
 public:
-    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers)
-        : socket(std::move(accepted)), service(service), newcomers(newcomers) {
+    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers, Crowding& crowds)
+        : socket(std::move(accepted)), service(service), newcomers(newcomers), crowds(crowds) {
         // A peer that is gone already fails these, and then the first read.
         std::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
@@ -50,25 +51,28 @@ public:
     /// Open, and not on its way to closing.
     bool IsLive() const { return socket.is_open() && !closing; }
 
-    void Welcome() { place = newcomers.Add(shared_from_this()); }
+    void Welcome() {
+        crowds.Welcome(shared_from_this());
+        place = newcomers.Add(shared_from_this());
+    }
 
     void Engage(const Work& given) override {
         LeaveNewcomers();
+        const bool hasLoggedIn = given.Need == Standing::LoggedIn && (!work || work->Need != Standing::LoggedIn);
         work = given;
         quietSince = Clock::Monotonic();
+        if (hasLoggedIn && IsLive()) {
+            crowds.LoggedIn(*this);
+        }
     }
 
     void HeardPing() override { pingedAt = Clock::Monotonic(); }
 
-    bool CountsForAddress() const { return !work || !work->IsHost; }
+    bool Counts() const override { return IsLive() && (!work || !work->IsHost); }
 
-    /// How much its client shows that it needs the link: not at all, by using it while silent, or by pinging.
-    int Need(double now) const {
-        if (pingedAt && now - *pingedAt <= Network::PingsWithin) {
-            return 2;
-        }
-        return work && work->IsInUse ? 1 : 0;
-    }
+    std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : std::nullopt; }
+
+    bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
     bool IsSilentTooLong(double now) const { return work && now - quietSince > work->SilentFor; }
 
@@ -180,6 +184,7 @@ private:
     tcp::socket socket;
     Service& service;
     Newcomers& newcomers;
+    Crowding& crowds;
     /// Set until the link engages or closes.
     std::optional<Newcomers::Place> place;
     /// Set once it engages.
@@ -208,9 +213,7 @@ struct Network::State {
     void Accept(Port& port) {
         port.Acceptor.async_accept([this, &port](std::error_code error, tcp::socket socket) {
             if (error) {
-                // Out of descriptors, most likely, which trying again at once would not cure.
-                port.Retry.expires_after(AcceptRetryDelay);
-                port.Retry.async_wait([this, &port](std::error_code) { Accept(port); });
+                OnAcceptFailed(port, error);
                 return;
             }
             std::error_code ignored;
@@ -219,10 +222,9 @@ struct Network::State {
                 Accept(port);
                 return;
             }
-            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting);
+            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting, Crowds);
             std::erase_if(Links, [](const auto& known) { return known.expired(); });
             Links.push_back(link);
-            MakeRoomBeside(*link);
             link->Welcome();
             link->Read();
             Accept(port);
@@ -239,27 +241,21 @@ struct Network::State {
         return open;
     }
 
-    /// Holds the newcomer's address to its share: past it, the oldest of its other links that neither ping nor are in
-    /// use is closed, else the oldest that is in use, else the oldest, so that a player who comes can always log in.
-    void MakeRoomBeside(const SocketLink& newcomer) {
-        const double now = Clock::Monotonic();
-        std::vector<std::shared_ptr<SocketLink>> others;
-        for (const auto& known : Links) {
-            auto link = known.lock();
-            const bool isNeighbour = link && link.get() != &newcomer && link->PeerAddress() == newcomer.PeerAddress();
-            if (isNeighbour && link->IsLive() && link->CountsForAddress()) {
-                others.push_back(std::move(link));
-            }
+    /// Out of descriptors, most likely: the spares are given up so that the link can be taken and make room, and else
+    /// it is tried again later, as trying again at once would not cure it.
+    void OnAcceptFailed(Port& port, std::error_code error) {
+        // Asio's own category, which does not compare equal to the standard conditions.
+        const bool isOutOfFiles =
+            error.category() == asio::system_category() && (error.value() == EMFILE || error.value() == ENFILE);
+        if (isOutOfFiles && Crowds.Files.Release()) {
+            Accept(port);
+            return;
         }
-        // In the order of their arrival.
-        while (others.size() >= LinksPerAddress) {
-            // The first of the least needed.
-            const auto first =
-                std::ranges::min_element(others, {}, [now](const auto& link) { return link->Need(now); });
-            (*first)->Abort();
-            Closings.CountCrowded(newcomer.PeerAddress());
-            others.erase(first);
-        }
+        port.Retry.expires_after(AcceptRetryDelay);
+        port.Retry.async_wait([this, &port](std::error_code) {
+            Crowds.Files.Retake();
+            Accept(port);
+        });
     }
 
     void CloseSilent() {
@@ -270,6 +266,8 @@ struct Network::State {
             return;
         }
         silenceCheckedAt = now;
+        Crowds.Sweep();
+        Crowds.Files.Retake();
         for (const auto& known : Links) {
             if (const auto link = known.lock(); link && link->IsLive() && link->IsSilentTooLong(now)) {
                 link->Abort();
@@ -281,6 +279,7 @@ struct Network::State {
     // Before the context, whose handlers own the links, so that they outlive them.
     LinkClosings Closings;
     Newcomers Waiting{Closings};
+    Crowding Crowds{Closings};
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
 
     asio::io_context Context{1};
@@ -329,19 +328,18 @@ void Network::LimitWaiting(size_t count) {
     state->Waiting.Limit = std::max<size_t>(count, 1);
 }
 
+LinkClosings& Network::Closings() {
+    return state->Closings;
+}
+
 size_t Network::Waiting() const {
     return state->Waiting.Count();
 }
 
 size_t Network::DefaultWaitingLimit() {
     // Well below the descriptors that the process may open, so that silent links never lock out a login.
-    constexpr rlim_t Share = 4;
-    constexpr rlim_t Unbounded = 1 << 20;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return Unbounded / Share;
-    }
-    return std::max<size_t>(std::min(limit.rlim_cur, Unbounded) / Share, 1);
+    constexpr size_t Share = 4;
+    return std::max<size_t>(FileReserve::OpenFileLimit() / Share, 1);
 }
 
 std::vector<LinkTraffic> Network::Traffic() const {

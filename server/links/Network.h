@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/links/Link.h"
+#include "server/links/LinkClosings.h"
 
 #include <memory>
 #include <vector>
@@ -12,8 +13,9 @@ class Network {
 public:
     /// The links that one address may hold open together, headless hosts of this machine aside: a household's games
     /// with their battle and voice links, and their brief update and payment links, with room to spare. Past it, a new
-    /// link closes one of that address's older links: first of those that neither ping nor are in use, then of those in
-    /// use, and the oldest first.
+    /// link closes one of that address's others, the least needed first (`Standing`), but never one seated in a battle,
+    /// and one that is logged in only once the newcomer has logged in too. So an address holds more only where its
+    /// links are all of players.
     static constexpr size_t LinksPerAddress = 64;
     /// A link that has pinged within this time counts as kept alive by its client, who pings twice a second.
     static constexpr double PingsWithin = 10;
@@ -28,6 +30,9 @@ public:
     void Poll(double waitSeconds);
 
     std::vector<LinkTraffic> Traffic() const;
+
+    /// Where the links that the server closes of its own accord are counted, and reported once a minute.
+    LinkClosings& Closings();
 
     /// Links that have not engaged yet (Link::Engage) are held to this many: past it, the oldest is closed for each
     /// new one. A quarter of the process's open-file limit unless set.

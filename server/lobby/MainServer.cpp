@@ -71,7 +71,7 @@ void MainServer::OnBody(Link& link, std::string_view body) {
     router.Dispatch(world, *session, body);
     if (session->Player != 0) {
         addresses[session->Player] = link.PeerAddress();
-        link.Engage({.SilentFor = SecondsOfSilenceLoggedIn});
+        link.Engage({.SilentFor = SecondsOfSilenceLoggedIn, .Need = Standing::LoggedIn});
     }
     Presence::Refresh(world);
 }

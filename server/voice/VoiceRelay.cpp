@@ -2,6 +2,8 @@
 
 #include "protocol/VoiceFrame.h"
 
+#include <algorithm>
+
 namespace Server {
 
 void VoiceRelay::OnBody(Link& link, std::string_view body) {
@@ -49,7 +51,7 @@ void VoiceRelay::Join(Link& link, const std::string& room) {
     const bool joined = member.Rooms.contains(room);
     if (joined) {
         // A member who only listens is rightly silent in his rooms, for a whole battle.
-        link.Engage({.IsInUse = true});
+        link.Engage({.Need = IsInBattleRoom(member) ? Standing::Listening : Standing::Brief});
     }
     const auto answer = joined ? VoiceFrame::Kind::Joined : VoiceFrame::Kind::Refused;
     link.SendBody(VoiceFrame{.What = answer, .Room = room, .Member = member.Number}.Encode());
@@ -63,6 +65,10 @@ void VoiceRelay::Quit(Link& link, const std::string& room) {
     if (rooms.at(room).empty()) {
         rooms.erase(room);
     }
+}
+
+bool VoiceRelay::IsInBattleRoom(const Member& member) const {
+    return isBattleRoom && std::ranges::any_of(member.Rooms, isBattleRoom);
 }
 
 void VoiceRelay::PassOn(Link& speaker, VoiceFrame speech) {

@@ -2,6 +2,7 @@
 
 #include "server/links/Link.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -15,6 +16,12 @@ public:
     static constexpr size_t MaxRoomsPerMember = 8;
     static constexpr size_t MaxMembersPerRoom = 32;
 
+    /// Whether a room is a battle's of this server: a member of one needs his link, and one of another room goes first
+    /// when links must make room.
+    using BattleRooms = std::function<bool(const std::string& room)>;
+
+    explicit VoiceRelay(BattleRooms isBattleRoom = {}) : isBattleRoom(std::move(isBattleRoom)) {}
+
     void OnBody(Link& link, std::string_view body) override;
     void OnClosed(Link& link) override;
 
@@ -27,10 +34,12 @@ private:
     void Join(Link& link, const std::string& room);
     void Quit(Link& link, const std::string& room);
     void PassOn(Link& speaker, VoiceFrame speech);
+    bool IsInBattleRoom(const Member& member) const;
 
     std::map<Link*, Member> members;
     std::map<std::string, std::set<Link*>> rooms;
     std::uint32_t lastNumber = 0;
+    BattleRooms isBattleRoom;
 };
 
 } // namespace Server

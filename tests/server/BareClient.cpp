@@ -6,6 +6,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 BareClient::BareClient(int port, std::function<void()> pump, const std::string& from)
     : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)) {
     const int on = 1;
@@ -17,8 +20,9 @@ BareClient::BareClient(int port, std::function<void()> pump, const std::string& 
                          bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (!isBound || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int fault = errno;
         Close();
-        throw std::runtime_error("Cannot connect");
+        throw std::runtime_error(std::string("Cannot connect: ") + std::strerror(fault));
     }
 }
 
@@ -92,6 +96,11 @@ std::vector<std::string> BareClient::Take(Msg::MsgType type) {
 
 bool BareClient::WasClosed() {
     Settle();
+    return socket < 0;
+}
+
+bool BareClient::HasEnded() {
+    Receive();
     return socket < 0;
 }
 

@@ -52,6 +52,8 @@ public:
     std::vector<std::string> Take(Msg::MsgType type);
 
     bool WasClosed();
+    /// The same without letting the server run, which is cheap enough to ask of thousands of links.
+    bool HasEnded();
     void Close();
 
 private:

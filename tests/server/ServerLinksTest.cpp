@@ -2,11 +2,13 @@
 #include "engine/core/files/Files.h"
 #include "protocol/VoiceFrame.h"
 #include "server/links/Network.h"
+#include "server/links/Newcomers.h"
 #include "server/update/PackShelf.h"
 #include "server/voice/VoiceRelay.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
+#include <fcntl.h>
 #include <regex>
 #include <sys/resource.h>
 
@@ -60,6 +62,12 @@ protected:
         const Server::ServerOptions kept = Options();
         server.reset();
         server.emplace(kept);
+    }
+
+    /// Starts the server afresh on a process that may open so many files, both ends of its links included.
+    void RestartWithFiles(rlim_t files) {
+        SetFileLimit(files);
+        RestartAsSet();
     }
 
     void RestartWithRoomFor(int waiting) {
@@ -139,8 +147,8 @@ protected:
             for (int index = 0; index < perKind / Rounds; ++index) {
                 FloodOnce(from, floodNumber++);
                 if (index % ReapEvery == 0) {
-                    std::erase_if(flood, [](BareClient& link) { return link.WasClosed(); });
-                    std::erase_if(queued, [](BareClient& link) { return link.WasClosed(); });
+                    std::erase_if(flood, [](BareClient& link) { return link.HasEnded(); });
+                    std::erase_if(queued, [](BareClient& link) { return link.HasEnded(); });
                 }
             }
             for (BareClient& link : queued) {
@@ -150,7 +158,90 @@ protected:
         }
     }
 
+    /// Opens links from many addresses that each do one cheap thing and then only ping: join a voice room of its own,
+    /// ping on the battle port, or ask there to host a battle. Those that the server closes are given up as they go.
+    void FloodCheaply(int count) {
+        constexpr int Addresses = 60;
+        constexpr int PumpEvery = 4;
+        for (int index = 0; index < count; ++index) {
+            const std::string from = fmt::format("127.0.0.{}", index % Addresses + 2);
+            switch (index % 3) {
+            case 0:
+                OpenCheap(Options().VoicePort, from)
+                    .SendBody(VoiceFrame{.What = VoiceFrame::Kind::Join, .Room = fmt::format("own{}", index)}.Encode());
+                break;
+            case 1:
+                pinging.push_back(&OpenCheap(Options().BattlePort, from));
+                break;
+            default:
+                pinging.push_back(&OpenCheap(Options().BattlePort, from));
+                pinging.back()->Send(Msg::AIHR());
+            }
+            if (index % PumpEvery == 0) {
+                server->Pump();
+                GiveUpClosedCheapLinks();
+            }
+        }
+    }
+
+    /// A link that only the server's pumps move on, so that thousands of them cost little.
+    BareClient& OpenCheap(int port, const std::string& from) {
+        try {
+            return cheap.emplace_back(port, [] {}, from);
+        } catch (const std::runtime_error&) {
+            // Both ends live in this process: the client's end may find no file before the server has made room.
+            server->Pump();
+            GiveUpClosedCheapLinks();
+            return cheap.emplace_back(port, [] {}, from);
+        }
+    }
+
+    void GiveUpClosedCheapLinks() {
+        std::erase_if(pinging, [](BareClient* link) { return link->HasEnded(); });
+        std::erase_if(cheap, [](BareClient& link) { return link.HasEnded(); });
+    }
+
+    static int TeamOf(const Sailor& sailor) {
+        const auto& players = sailor.Begin.players();
+        return std::ranges::find(players, sailor.Id, &Msg::PVPPlayer::id)->teamid();
+    }
+
+    /// Joins a voice room of his battle and one of his team, as the game does, and keeps the link.
+    BareClient& JoinBattleVoice(const Sailor& sailor) {
+        BareClient& voice = Connect(Options().VoicePort, sailor.Address);
+        const std::string room = std::to_string(sailor.Begin.roomid());
+        for (const std::string& name : {room, room + std::to_string(TeamOf(sailor))}) {
+            voice.SendBody(VoiceFrame{.What = VoiceFrame::Kind::Join, .Room = name}.Encode());
+            EXPECT_EQ(VoiceFrame::Decode(voice.Await([](std::string_view) { return true; }))->What,
+                      VoiceFrame::Kind::Joined);
+        }
+        return voice;
+    }
+
+    /// Logs in a guest from each address, all at once, and has each ping once, as a game in the menu does.
+    std::vector<BareClient*> LogInGuests(const std::vector<std::string>& from) {
+        std::vector<BareClient*> guests;
+        for (const std::string& address : from) {
+            guests.push_back(&Connect(Options().MainPort, address));
+            const auto login = Make<Msg::ChannelLoginR>(
+                "channelType: 'GUEST' channelToken: 'guest{0}' accessToken: '{0}'", ++floodNumber);
+            guests.back()->Send(login);
+        }
+        for (BareClient* guest : guests) {
+            EXPECT_TRUE(guest->Await<Msg::ChannelLoginA>().success());
+            guest->Send(Msg::Ping());
+        }
+        return guests;
+    }
+
+    /// Whether a line was logged that holds the text.
+    bool WasReported(const std::string& text) const {
+        return std::ranges::any_of(reports,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
     std::vector<std::string> reports;
+    Crowd cheap;
     Crowd flood;
     Crowd queued;
     int floodNumber = 0;
@@ -200,9 +291,8 @@ TEST_F(ServerLinks, OfOneAddressLeaveRoomForPlayersOfItAndOfOthersOnAServerWithF
     constexpr rlim_t Files = 2048;
     constexpr int PerKind = 2000;
     constexpr int LinksOfAPlayer = 2;
-    SetFileLimit(Files);
     Options().MatchWaitSeconds = 5;
-    RestartAsSet();
+    RestartWithFiles(Files);
     Flood("127.0.0.1", PerKind);
 
     Sailor ahab = LogIn("Ahab", "127.0.0.1");
@@ -230,6 +320,189 @@ TEST_F(ServerLinks, OfOneAddressLeaveRoomForPlayersOfItAndOfOthersOnAServerWithF
     EXPECT_GE(ReportedAtWork().second + ReportedWaiting().first, expected);
     EXPECT_TRUE(std::ranges::any_of(
         reports, [](const std::string& line) { return line.find("from 127.0.0.1") != std::string::npos; }));
+}
+
+TEST_F(ServerLinks, OfManyAddressesThatEachDoOneCheapThingLeaveRoomForPlayersAndTheHostOnAServerWithFewFiles) {
+    constexpr rlim_t Files = 2048;
+    constexpr int Cheap = 3000;
+    constexpr int Crew = 10;
+    Options().MatchWaitSeconds = 5;
+    RestartWithFiles(Files);
+    FloodCheaply(Cheap);
+    RunFor(5);
+
+    // The real host of this machine waits beside the fake ones.
+    Sailor host{.Battle = &Connect(Options().BattlePort)};
+    host.Battle->Send(Msg::AIHR());
+    pinging.push_back(host.Battle);
+    RunFor(1);
+
+    const auto began = std::chrono::steady_clock::now();
+    Sailor pip = LogIn("Pip", "127.0.0.100");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    pinging.push_back(pip.Main);
+    Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
+    pip.Main->Send(Msg::JoinMatchR());
+    RunFor(pip.Main->Ask<Msg::SettingR>().matchsec() + 0.1);
+    host.Id = host.Battle->Await<Msg::AIHA>().player().id();
+    host.Battle->Send(Make<Msg::Ready>("playerID: {}", host.Id));
+    EXPECT_TRUE(host.Battle->Await<Msg::Begin>().ok());
+    Place(host, host.Id, 0, 0);
+    pip.Main->Await<Msg::JoinMatchA>();
+    Enter(pip);
+    RunFor(pip.Begin.beginremainsecond() + 0.05);
+    EXPECT_EQ(pip.Battle->Take<Msg::AIHolder>().back().holderid(), host.Id);
+    EXPECT_TRUE(Sink(host, BotOfTeam(pip, 3 - TeamOf(pip)), pip.Id).killed());
+
+    // Ten players of one household keep every link through a battle, while links that only ping come and go beside.
+    const std::string household = "127.0.0.101";
+    std::vector<Sailor> crew;
+    for (int index = 0; index < Crew; ++index) {
+        crew.push_back(LogIn(fmt::format("Crew{}", index), household));
+        pinging.push_back(crew.back().Main);
+    }
+    std::vector<Sailor*> sailors;
+    for (Sailor& sailor : crew) {
+        sailors.push_back(&sailor);
+    }
+    StartBattle(Server::Mode::Deathmatch, sailors);
+    std::vector<BareClient*> kept;
+    for (const Sailor& sailor : crew) {
+        kept.insert(kept.end(), {sailor.Main, sailor.Battle, &JoinBattleVoice(sailor)});
+    }
+    constexpr int Rounds = 10;
+    constexpr int PingersARound = 10;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int index = 0; index < PingersARound; ++index) {
+            BareClient& pinger = OpenCheap(Options().BattlePort, household);
+            pinger.Send(Msg::Ping());
+            pinging.push_back(&pinger);
+        }
+        // Some go of their own accord.
+        pinging.back()->Close();
+        RunFor(1);
+        GiveUpClosedCheapLinks();
+    }
+    server->Battles().RoomOf(crew.front().Id)->Finish(1);
+    for (const Sailor& sailor : crew) {
+        EXPECT_EQ(sailor.Main->Await<Msg::GameOver>().records_size(), Crew);
+    }
+    EXPECT_EQ(CountClosed(kept), 0);
+    EXPECT_FALSE(host.Battle->WasClosed());
+    EXPECT_FALSE(pip.Battle->WasClosed());
+
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free"));
+    EXPECT_TRUE(WasReported("to hold an address to"));
+    EXPECT_TRUE(WasReported("headless hosts past the hosts' limit"));
+}
+
+TEST_F(ServerLinks, WhenLoggedInGuestsFillTheFilesANewcomerPushesOutOneOfTheAddressThatHoldsTheMost) {
+    // Fewer than elsewhere, as each login costs more than a link that only pings.
+    constexpr rlim_t Files = 1024;
+    constexpr int Addresses = 25;
+    RestartWithFiles(Files);
+    const std::string crowded = "127.0.2.1";
+    std::vector<BareClient*> ofCrowded = LogInGuests(std::vector(PerAddress - 4, crowded));
+    Sailor ahab = LogIn("Ahab", crowded);
+    Sailor bildad = LogIn("Bildad", crowded);
+    pinging.push_back(ahab.Main);
+    pinging.push_back(bildad.Main);
+    StartBattle(Server::Mode::Deathmatch, {&ahab, &bildad});
+
+    // The others fill the files until the server begins to make room.
+    std::vector<BareClient*> others;
+    std::vector<std::string> addresses;
+    for (int index = 0; index < Addresses; ++index) {
+        addresses.push_back(fmt::format("127.0.2.{}", index + 2));
+    }
+    const auto closedOf = [](const std::vector<BareClient*>& guests) {
+        return std::ranges::count_if(guests, [](BareClient* guest) { return guest->HasEnded(); });
+    };
+    while (closedOf(ofCrowded) == 0) {
+        std::ranges::copy(LogInGuests(addresses), std::back_inserter(others));
+    }
+    const auto before = closedOf(ofCrowded);
+    EXPECT_EQ(closedOf(others), 0);
+
+    const auto began = std::chrono::steady_clock::now();
+    const Sailor newcomer = LogIn("Starbuck", "127.0.3.1");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    EXPECT_EQ(newcomer.Record().id(), newcomer.Id);
+    EXPECT_EQ(closedOf(ofCrowded), before + 1);
+    EXPECT_EQ(closedOf(others), 0);
+    RunFor(1);
+    for (const Sailor* sailor : {&ahab, &bildad}) {
+        EXPECT_FALSE(sailor->Main->WasClosed());
+        EXPECT_FALSE(sailor->Battle->WasClosed());
+    }
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free"));
+    EXPECT_TRUE(WasReported("from " + crowded));
+}
+
+TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBattleMakesWayForTheNext) {
+    std::vector<BareClient*> hosts;
+    for (size_t index = 0; index <= Server::BattleServer::HostsAtOnce; ++index) {
+        hosts.push_back(&Connect(Options().BattlePort, AddressOf(static_cast<int>(index))));
+        hosts.back()->Send(Msg::AIHR());
+        pinging.push_back(hosts.back());
+    }
+    RunFor(1);
+    EXPECT_TRUE(hosts.front()->WasClosed());
+    EXPECT_EQ(CountClosed(hosts), 1);
+    std::erase(pinging, hosts.front());
+
+    // The battle goes to the host that asked last, and passes on when it is not taken.
+    Sailor pip = LogIn("Pip");
+    pinging.push_back(pip.Main);
+    Options().MatchWaitSeconds = 1;
+    pip.Main->Send(Msg::JoinMatchR());
+    RunFor(pip.Main->Ask<Msg::SettingR>().matchsec() + 0.1);
+    BareClient* idle = hosts.back();
+    const auto offer = idle->Await<Msg::AIHA>();
+    RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
+    EXPECT_TRUE(idle->WasClosed());
+    std::erase(pinging, idle);
+    BareClient* next = hosts.at(hosts.size() - 2);
+    const auto second = next->Await<Msg::AIHA>();
+    EXPECT_EQ(second.roomid(), offer.roomid());
+    next->Send(Make<Msg::Ready>("playerID: {}", second.player().id()));
+    EXPECT_TRUE(next->Await<Msg::Begin>().ok());
+    RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
+    EXPECT_FALSE(next->WasClosed());
+    EXPECT_EQ(CountClosed(hosts), 2);
+
+    RunFor(60);
+    EXPECT_TRUE(WasReported("Closed 1 headless hosts past the hosts' limit"));
+    EXPECT_TRUE(WasReported("and 1 that did not take the battle"));
+}
+
+TEST_F(ServerLinks, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndClosesAnotherForIt) {
+    constexpr rlim_t Files = 256;
+    constexpr int Silent = 10;
+    RestartWithFiles(Files);
+    Crowd silent;
+    Open(silent, Options().MainPort, Silent);
+    PumpUntil([&] { return server->Links().Waiting() == Silent; });
+    // Something else takes every file but the one for the client's end of a new link.
+    std::vector<int> hogs;
+    for (int hog = open("/dev/null", O_RDONLY); hog >= 0; hog = open("/dev/null", O_RDONLY)) {
+        hogs.push_back(hog);
+    }
+    close(hogs.back());
+    hogs.pop_back();
+
+    BareClient& late = Connect(Options().MainPort);
+    late.Send(Msg::Ping());
+    EXPECT_GT(late.Await<Msg::Ping>().time2(), 0);
+    EXPECT_EQ(CountClosed(silent), 1);
+    EXPECT_TRUE(silent.front().WasClosed());
+    for (const int hog : hogs) {
+        close(hog);
+    }
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free"));
 }
 
 TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
@@ -301,6 +574,28 @@ TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
     EXPECT_EQ(ReportedAtWork(), std::pair(5, 0));
 }
 
+TEST_F(ServerLinks, ABattleLinkThatFallsSilentIsLostAndCountedWithTheOthers) {
+    Sailor ann = LogIn("ann");
+    Sailor bob = LogIn("bob");
+    StartBattle(Server::Mode::KillRace, {&ann, &bob});
+    // A host that is given a bot to drive, and then hangs.
+    BareClient& host = Connect(Options().BattlePort);
+    host.Send(Msg::AIHR());
+    EXPECT_TRUE(host.Await<Msg::AIHA>().has_player());
+    std::erase(pinging, bob.Battle);
+
+    RunFor(14);
+    EXPECT_FALSE(bob.Battle->WasClosed());
+    EXPECT_FALSE(host.WasClosed());
+    RunFor(2);
+    EXPECT_TRUE(bob.Battle->WasClosed());
+    EXPECT_TRUE(host.WasClosed());
+    EXPECT_FALSE(ann.Battle->WasClosed());
+    EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
+    RunFor(60);
+    EXPECT_EQ(ReportedAtWork(), std::pair(2, 0));
+}
+
 TEST_F(ServerLinks, PastTheLimitMakeRoomForALoginOldestFirst) {
     constexpr int Room = 50;
     constexpr int Silent = 120;
@@ -327,7 +622,7 @@ TEST_F(ServerLinks, PastTheLimitMakeRoomForALoginOldestFirst) {
     EXPECT_FALSE(ishmael.Main->WasClosed());
 }
 
-TEST_F(ServerLinks, OfOneAddressPastItsLimitCloseFirstThoseThatNeitherPingNorListen) {
+TEST_F(ServerLinks, OfOneAddressPastItsLimitCloseThoseThatHaveDoneLeastFirstAndALoggedInGameOnlyForALogin) {
     const std::string household = "127.0.0.5";
     const Sailor ahab = LogIn("Ahab", household);
     pinging.push_back(ahab.Main);
@@ -339,36 +634,51 @@ TEST_F(ServerLinks, OfOneAddressPastItsLimitCloseFirstThoseThatNeitherPingNorLis
     pinging.push_back(&host);
     const Sailor quiet = LogIn("Ishmael", household);
     RunFor(1);
+    const auto stillOpen = [&] {
+        for (BareClient* link : {ahab.Main, &listener, &host, quiet.Main}) {
+            EXPECT_FALSE(link->WasClosed());
+        }
+    };
 
-    // The quiet login goes first, then the newcomers among themselves, oldest first; the host counts for nothing.
+    // Newcomers push out one another, oldest first; the host counts for nothing.
     Crowd crowd;
     Open(crowd, Options().UpdatePort, PerAddress, [&](int) { return household; });
     const Sailor stranger = LogIn("Starbuck");
     RunFor(1);
-    EXPECT_TRUE(quiet.Main->WasClosed());
-    EXPECT_EQ(CountClosed(crowd), 2);
+    EXPECT_EQ(CountClosed(crowd), 3);
     EXPECT_TRUE(crowd.front().WasClosed());
-    for (BareClient* link : {ahab.Main, &listener, &host, stranger.Main}) {
-        EXPECT_FALSE(link->WasClosed());
-    }
+    stillOpen();
 
-    // Where all ping or listen, the listener goes first, and then the oldest, so that a player who comes can log in.
+    // Links that only ping go after those that do nothing, and before any that has done its work.
     Crowd pingers;
     for (size_t index = 0; index < PerAddress; ++index) {
         BareClient& pinger = pingers.emplace_back(Options().MainPort, [this] { server->Pump(); }, household);
         pinger.Send(Msg::Ping());
         pinger.Await<Msg::Ping>();
     }
-    EXPECT_TRUE(ahab.Main->WasClosed());
+    EXPECT_EQ(CountClosed(crowd), static_cast<int>(PerAddress));
+    EXPECT_EQ(CountClosed(pingers), 3);
+    stillOpen();
+
+    // Logins push out the rest, then the listener in a room that no battle knows, and then, each once he has logged
+    // in, the games that are logged in but say nothing, oldest first.
+    std::vector<Sailor> guests;
+    for (size_t index = 0; index < PerAddress; ++index) {
+        guests.push_back(LogIn(fmt::format("Guest{}", index), household));
+    }
+    EXPECT_EQ(CountClosed(pingers), static_cast<int>(PerAddress));
     EXPECT_TRUE(listener.WasClosed());
-    const Sailor late = LogIn("Flask", household);
-    EXPECT_EQ(late.Record().id(), late.Id);
-    EXPECT_FALSE(host.WasClosed());
-    EXPECT_FALSE(stranger.Main->WasClosed());
+    EXPECT_TRUE(quiet.Main->WasClosed());
+    EXPECT_TRUE(guests.front().Main->WasClosed());
+    for (BareClient* link : {ahab.Main, &host, stranger.Main, guests.back().Main}) {
+        EXPECT_FALSE(link->WasClosed());
+    }
+    EXPECT_EQ(guests.back().Record().id(), guests.back().Id);
     std::erase_if(pinging, [](BareClient* link) { return link->WasClosed(); });
 
     RunFor(60);
-    EXPECT_EQ(ReportedAtWork(), std::pair(0, static_cast<int>(PerAddress) + 4));
+    constexpr int Opened = 3 + 3 * static_cast<int>(PerAddress);
+    EXPECT_EQ(ReportedAtWork(), std::pair(0, Opened - static_cast<int>(PerAddress)));
     EXPECT_TRUE(std::ranges::any_of(
         reports, [&](const std::string& line) { return line.find(household) != std::string::npos; }));
 }
@@ -390,6 +700,30 @@ TEST_F(ServerLinks, ALoginThatWaitsInTheQueueIsGivenItsWaitOnce) {
     RunFor(2);
     EXPECT_TRUE(patient.WasClosed());
     EXPECT_TRUE(asking.WasClosed());
+}
+
+TEST_F(ServerLinks, AGameThatTapsLateAfterItsWaitLogsInOnTheSameLink) {
+    // docs/server.md: a link whose wait is over is kept for five minutes while it pings.
+    constexpr double KeptAfterWait = 5 * 60;
+    Options().QueueSeconds = 30;
+    BareClient& game = Connect(Options().MainPort);
+    pinging.push_back(&game);
+    BareClient& idle = Connect(Options().MainPort);
+    pinging.push_back(&idle);
+    for (BareClient* link : {&game, &idle}) {
+        EXPECT_EQ(link->Ask(Msg::QueuingR()).second(), 30);
+    }
+
+    RunFor(30 + 20);
+    EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
+    const auto login = Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'Pip' accessToken: 'Pip!'");
+    EXPECT_TRUE(game.Ask(login).success());
+
+    RunFor(KeptAfterWait - 20 - 1);
+    EXPECT_FALSE(idle.WasClosed());
+    RunFor(Server::Newcomers::SecondsToEngage + 2);
+    EXPECT_TRUE(idle.WasClosed());
+    EXPECT_FALSE(game.WasClosed());
 }
 
 } // namespace

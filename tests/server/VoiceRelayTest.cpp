@@ -61,8 +61,8 @@ TEST(VoiceRelay, RefusesTooManyRoomsAndMalformedFrames) {
     }
 }
 
-TEST(VoiceRelay, CountsALinkAsAtWorkOnlyOnceItHasJoinedARoom) {
-    VoiceRelay relay;
+TEST(VoiceRelay, CountsALinkAsAtWorkOnlyOnceItHasJoinedARoomAndAsNeededOnlyInABattles) {
+    VoiceRelay relay([](const std::string& room) { return room == "4711"; });
     std::vector<RecordingLink> crowd(VoiceRelay::MaxMembersPerRoom);
     for (RecordingLink& member : crowd) {
         relay.OnBody(member, VoiceFrame{.What = Kind::Join, .Room = "full"}.Encode());
@@ -73,13 +73,20 @@ TEST(VoiceRelay, CountsALinkAsAtWorkOnlyOnceItHasJoinedARoom) {
     EXPECT_FALSE(late.Engaged);
     relay.OnBody(late, VoiceFrame{.What = Kind::Join, .Room = "empty"}.Encode());
     ASSERT_TRUE(late.Engaged);
-    EXPECT_TRUE(late.Engaged->IsInUse);
+    EXPECT_EQ(late.Engaged->Need, Standing::Brief);
     EXPECT_EQ(late.Engaged->SilentFor, Work::Unlimited);
     EXPECT_TRUE(crowd.back().Engaged);
+    // In a battle's room beside another, a listener needs his link.
+    relay.OnBody(late, VoiceFrame{.What = Kind::Join, .Room = "4711"}.Encode());
+    EXPECT_EQ(late.Engaged->Need, Standing::Listening);
+    relay.OnBody(late, VoiceFrame{.What = Kind::Join, .Room = "other"}.Encode());
+    EXPECT_EQ(late.Engaged->Need, Standing::Listening);
 
     // Out of its last room, it is done, and its client closes it.
-    relay.OnBody(late, VoiceFrame{.What = Kind::Quit, .Room = "empty"}.Encode());
-    EXPECT_FALSE(late.Engaged->IsInUse);
+    for (const char* room : {"empty", "4711", "other"}) {
+        relay.OnBody(late, VoiceFrame{.What = Kind::Quit, .Room = room}.Encode());
+    }
+    EXPECT_EQ(late.Engaged->Need, Standing::Brief);
     EXPECT_LT(late.Engaged->SilentFor, Work::Unlimited);
 }
 

@@ -148,4 +148,48 @@ TEST(IdleReward, FiveMinutesOnTheTipCollectsWithoutADialog) {
     EXPECT_EQ(std::to_string(GameData::MyPlayerInfo->gold), MenuMgr::Ins->GoldText->GetText());
 }
 
+/// Twenty minutes of the supply ship's gold, due on the tip as the server counts it.
+void IdleForTwentyMinutes(GameRig& rig) {
+    constexpr int Minutes = 20;
+    rig.EditAccount(AwayFor(Minutes * 60));
+    GameData::MyPlayerInfo->limitHookTime = GameData::MyPlayerInfo->limitHookTime - Duration::FromMinutes(Minutes);
+    MainSceneMgr::Ins->OnHookTips->SetActive(true);
+}
+
+std::string ServerGold(GameRig& rig) {
+    return std::to_string(rig.StoredAccount().player().gold());
+}
+
+// The collection pays on the server at once, so the bar has to end on the server's balance however the player goes on.
+TEST(IdleReward, TheBarEndsOnTheServersGoldWhenThePlayerLeavesAtOnceOrTheAnswerIsSlow) {
+    GameRig rig;
+    rig.EnterMenu();
+    rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); }, 10);
+
+    IdleForTwentyMinutes(rig);
+    const std::string before = ServerGold(rig);
+    rig.Tap(MainSceneMgr::Ins->OnHookTips);
+    rig.RunUntil([&] { return rig.CanReach("DockBtn"); }, 5);
+    rig.Tap("DockBtn");
+    rig.RunFor(5);
+    EXPECT_NE(ServerGold(rig), before);
+    EXPECT_EQ(MenuMgr::Ins->GoldText->GetText(), ServerGold(rig)) << "leaving for the ships at once";
+    if (MenuMgr::Ins->OtherLayer->ChildCount() > 0) {
+        rig.PressBack();
+    }
+    rig.RunUntil([] { return MenuMgr::Ins->MainPanel->ActiveInScene() && MenuMgr::Ins->CanTouch; }, 10);
+
+    IdleForTwentyMinutes(rig);
+    const std::string beforeSlow = ServerGold(rig);
+    rig.StallServer();
+    rig.Tap(MainSceneMgr::Ins->OnHookTips);
+    rig.Step(3);
+    EXPECT_FALSE(rig.CanReach("DockBtn")) << "the wait for the answer holds the menu";
+    rig.PressBack();
+    rig.StallServer(false);
+    rig.RunFor(5);
+    EXPECT_NE(ServerGold(rig), beforeSlow);
+    EXPECT_EQ(MenuMgr::Ins->GoldText->GetText(), ServerGold(rig)) << "with the answer held back";
+}
+
 } // namespace

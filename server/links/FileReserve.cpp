@@ -1,0 +1,85 @@
+#include "server/links/FileReserve.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Server {
+size_t FileReserve::OpenFileLimit() {
+    constexpr rlim_t Unbounded = 1 << 20;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return Unbounded;
+    }
+    return std::min(limit.rlim_cur, Unbounded);
+}
+
+FileReserve::FileReserve() : limit(OpenFileLimit()) {
+    constexpr size_t Share = 16;
+    keptFree = std::max(limit / Share, LeastKeptFree);
+    spares.fill(-1);
+    Retake();
+}
+
+FileReserve::~FileReserve() {
+    Release();
+}
+
+bool FileReserve::IsShort() {
+    if (isReleased) {
+        return true;
+    }
+    if (linksUntilCount > 0) {
+        --linksUntilCount;
+        return false;
+    }
+    const size_t open = CountOpen();
+    const size_t free = open < limit ? limit - open : 0;
+    if (free <= keptFree) {
+        return true;
+    }
+    // Each link takes one file, and as many may be opened beside it meanwhile, as by its client in a test.
+    linksUntilCount = (free - keptFree) / 2;
+    return false;
+}
+
+size_t FileReserve::CountOpen() const {
+    std::error_code fault;
+    std::filesystem::directory_iterator entries("/proc/self/fd", fault);
+    if (fault) {
+        return limit;
+    }
+    size_t count = 0;
+    for (const auto& entry : entries) {
+        (void)entry;
+        ++count;
+    }
+    // The listing's own.
+    return count > 0 ? count - 1 : 0;
+}
+
+bool FileReserve::Release() {
+    bool released = false;
+    for (int& spare : spares) {
+        if (spare >= 0) {
+            close(spare);
+            spare = -1;
+            released = true;
+        }
+    }
+    isReleased = isReleased || released;
+    return released;
+}
+
+void FileReserve::Retake() {
+    for (int& spare : spares) {
+        if (spare < 0) {
+            spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        }
+    }
+    isReleased = std::ranges::any_of(spares, [](int spare) { return spare < 0; });
+}
+
+} // namespace Server

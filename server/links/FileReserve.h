@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace Server {
+
+/// Keeps some of the process's open files free for what the server must always be able to do: take a new link and
+/// look at it, write its store and read its packs. A link that comes when they run short makes room (Network).
+class FileReserve {
+public:
+    /// Descriptors that the server holds open only to give them up when none is left, so that it can still take a new
+    /// link and close another for it.
+    static constexpr size_t Spares = 4;
+
+    /// A sixteenth of the process's open-file limit, and never fewer than this.
+    static constexpr size_t LeastKeptFree = 32;
+
+    FileReserve();
+    ~FileReserve();
+    FileReserve(const FileReserve&) = delete;
+    FileReserve& operator=(const FileReserve&) = delete;
+
+    /// Whether a link just taken has left too few files free. The open files are counted only as often as links could
+    /// have used up the room that the last count found.
+    bool IsShort();
+
+    /// Gives up the spares, as a link must be taken though no file is left. Returns false if none was held.
+    bool Release();
+
+    /// Takes the spares again, as far as files have come free.
+    void Retake();
+
+    /// The files that the process may open, as high as a server could use where it has no limit.
+    static size_t OpenFileLimit();
+
+private:
+    /// Those of the process, the other ends of its own links among them where a test holds them. The most there can be
+    /// if they cannot be counted.
+    size_t CountOpen() const;
+
+    size_t limit = 0;
+    size_t keptFree = 0;
+    size_t linksUntilCount = 0;
+    std::array<int, Spares> spares{};
+    bool isReleased = false;
+};
+
+} // namespace Server
