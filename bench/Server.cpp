@@ -24,6 +24,10 @@ constexpr int LoadClients = 50;
 constexpr auto LoadInterval = std::chrono::milliseconds(100);
 constexpr auto LoadDuration = std::chrono::seconds(60);
 constexpr int WorldPlayers = 10'000;
+/// As many as the bench logs in as guests.
+constexpr int RenamingPlayers = 2'000;
+/// The country of a new account.
+constexpr std::string_view NewCountry = "CN";
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -197,6 +201,31 @@ double Percentile(std::vector<double> values, double share) {
     return *at;
 }
 
+/// A rename to the name of another player, which is refused as taken before anything is paid.
+void MeasureRefusedRename() {
+    const Server::ServerOptions options{
+        .DataFolder = FreshFolder("names"), .Seed = 1, .SeededPlayers = RenamingPlayers};
+    std::string taken;
+    {
+        Server::LocalServer planted(options);
+        taken = planted.Players().All().rbegin()->second.player().name();
+    }
+    {
+        RunningServer server(options);
+        Line line(server.MainPort());
+        line.LogIn("renaming");
+        Msg::RenameR rename;
+        rename.set_name(taken);
+        rename.set_region(std::string(NewCountry));
+        Bench::Report({.Name = fmt::format("A rename refused as taken among {} players", RenamingPlayers),
+                       .Value = Bench::SecondsPer([&] { line.Ask(rename); }),
+                       .AtMost = 0.001,
+                       .BaselineName = "the player's record",
+                       .Baseline = Bench::SecondsPer([&] { line.Ask(Msg::PlayerInfoR()); })});
+    }
+    std::filesystem::remove_all(options.DataFolder);
+}
+
 void MeasureLoad() {
     const std::filesystem::path folder = FreshFolder("load");
     Loaded loaded;
@@ -244,6 +273,7 @@ void MeasureWorld() {
 int main() {
     Log::SetLevel(LogLevel::Warning);
     MeasureWorld();
+    MeasureRefusedRename();
     MeasureLoad();
     return Bench::Result();
 }

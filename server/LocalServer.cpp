@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "server/WorldClock.h"
 #include "server/lobby/Seeding.h"
+#include "server/world/PlayerText.h"
 
 #include <random>
 
@@ -14,8 +15,8 @@ LocalServer::LocalServer(ServerOptions settings)
       tables(Tables::BuiltIn()),
       random(options.Seed.value_or(std::random_device()())),
       database(options.DataFolder / "accounts.sqlite"),
-      accounts(database),
-      records(database),
+      accounts(database, PlayerText::NameKey),
+      records(database, PlayerText::NameKey),
       updates(options),
       battles(options, tables, lobby),
       lobby(options, tables, random, database, accounts, records, battles),

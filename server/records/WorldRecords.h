@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/records/TeamRooms.h"
+#include "server/store/NameIndex.h"
 #include "server/store/Shelf.h"
 #include "server/store/account.pb.h"
 
@@ -20,7 +21,11 @@ using PlayerId = std::int64_t;
 /// handlers do. Pushing a change to those it concerns is the world's part (server/world/Pushes.h), and so are the rows
 /// that show players (server/world/PlayerRows.h, Rankings.h) and the check of their words (PlayerText.h).
 struct WorldRecords {
-    explicit WorldRecords(Database& database);
+    /// `clanNameKeyOf` tells the names that look the same (`PlayerText::NameKey`).
+    WorldRecords(Database& database, NameIndex::KeyOf clanNameKeyOf);
+
+    /// Whether a clan other than `except` has a name that looks the same.
+    bool IsClanNameTaken(std::string_view name, std::int64_t except = 0) const;
 
     /// By clan number; `ClanRecords::FindByTag` finds one by the tag that the client names.
     Shelf<Clan> Clans;
@@ -37,6 +42,9 @@ struct WorldRecords {
     Shelf<EventMatch> EventMatches;
     /// Team and clan battle rooms, which live only as long as the server.
     TeamRooms Rooms;
+
+private:
+    NameIndex clanNames;
 };
 
 } // namespace Server

@@ -20,7 +20,11 @@ int LoginKindOf(const Account& account) {
     return LoginChannels::KindOf(channel.substr(0, channel.find('\n')));
 }
 
-Accounts::Accounts(Database& database) : accounts(database, "accounts") {}
+Accounts::Accounts(Database& database, NameIndex::KeyOf nameKeyOf)
+    : accounts(database, "accounts"), names(std::move(nameKeyOf)) {
+    accounts.Watch(
+        [this](PlayerId id, const Account* account) { names.Set(id, account ? account->player().name() : ""); });
+}
 
 const Account* Accounts::Find(PlayerId id) const {
     return accounts.Find(id);
@@ -46,6 +50,10 @@ void Accounts::Edit(PlayerId id, const std::function<void(Account&)>& change) {
         throw std::out_of_range(fmt::format("No account {}", id));
     }
     accounts.Edit(id, change);
+}
+
+bool Accounts::IsNameTaken(std::string_view name, PlayerId except) const {
+    return names.IsTaken(name, except);
 }
 
 } // namespace Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/store/NameIndex.h"
 #include "server/store/Shelf.h"
 #include "server/store/account.pb.h"
 
@@ -20,7 +21,8 @@ int LoginKindOf(const Account& account);
 /// Every account, in memory and on disk. The only way to change one is Edit, so no change can be left unstored.
 class Accounts {
 public:
-    explicit Accounts(Database& database);
+    /// `nameKeyOf` tells the names that look the same (`PlayerText::NameKey`).
+    Accounts(Database& database, NameIndex::KeyOf nameKeyOf);
 
     const std::map<PlayerId, Account>& All() const { return accounts.All(); }
     const Account* Find(PlayerId id) const;
@@ -33,8 +35,12 @@ public:
     /// no account.
     void Edit(PlayerId id, const std::function<void(Account&)>& change);
 
+    /// Whether a player other than `except` has a name that looks the same.
+    bool IsNameTaken(std::string_view name, PlayerId except) const;
+
 private:
     Shelf<Account> accounts;
+    NameIndex names;
 };
 
 /// The ship or captain with that id in its table, or null.

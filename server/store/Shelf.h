@@ -21,6 +21,9 @@ namespace Server {
 template <class Record>
 class Shelf {
 public:
+    /// Told of a record that has come or changed, or, with null, gone.
+    using Watcher = std::function<void(std::int64_t id, const Record* record)>;
+
     Shelf(Database& database, std::string table) : database(database), table(std::move(table)) {
         database.AddTable(this->table);
         for (const auto& [id, bytes] : database.ReadRows(this->table)) {
@@ -29,6 +32,9 @@ public:
             }
         }
     }
+
+    Shelf(const Shelf&) = delete;
+    Shelf& operator=(const Shelf&) = delete;
 
     const std::map<std::int64_t, Record>& All() const { return records; }
 
@@ -67,6 +73,16 @@ public:
         }
     }
 
+    /// Tells `watcher` at once of every record there is, and later of every change, an undone one too, so that an
+    /// index kept beside the shelf holds what the shelf holds. A shelf has one watcher, and what it tells must live as
+    /// long as the shelf.
+    void Watch(Watcher next) {
+        for (const auto& [id, record] : records) {
+            next(id, &record);
+        }
+        watcher = std::move(next);
+    }
+
 private:
     /// Puts `next` in place of the record, or removes it, and keeps the one before in case the open batch is undone,
     /// so that the records in memory stay as the rows on disk.
@@ -75,8 +91,17 @@ private:
         database.OnUndo([this, id, before = std::move(before)]() mutable { Swap(id, std::move(before)); });
     }
 
-    /// In place, so that what Find returned stays valid for a record that stays.
+    /// Every change in memory passes here, an undone one too, and tells the watcher.
     std::optional<Record> Swap(std::int64_t id, std::optional<Record> next) {
+        std::optional<Record> before = SwapInPlace(id, std::move(next));
+        if (watcher) {
+            watcher(id, Find(id));
+        }
+        return before;
+    }
+
+    /// In place, so that what Find returned stays valid for a record that stays.
+    std::optional<Record> SwapInPlace(std::int64_t id, std::optional<Record> next) {
         const auto found = records.find(id);
         if (found == records.end()) {
             if (next) {
@@ -96,6 +121,7 @@ private:
     Database& database;
     std::string table;
     std::map<std::int64_t, Record> records;
+    Watcher watcher;
 };
 
 /// Removes the elements of a repeated field that match, keeping the order of the rest.

@@ -202,6 +202,11 @@ bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrie
     return characters && IsStorable(*characters, carrier);
 }
 
+bool IsStorableLine(std::string_view text, std::size_t maxCharacters) {
+    const std::optional<std::u32string> characters = CharactersWithin(text, maxCharacters);
+    return characters && IsStorable(*characters, Carrier::Plain) && ShowsMoreThanBlanks(*characters);
+}
+
 bool IsStorableName(std::string_view text, std::size_t maxCharacters) {
     const std::optional<std::u32string> characters = CharactersWithin(text, maxCharacters);
     return characters && IsStorable(*characters, Carrier::CommaRecord) && ShowsMoreThanBlanks(*characters) &&

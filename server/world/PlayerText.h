@@ -32,6 +32,10 @@ bool IsWithin(std::string_view text, std::size_t maxCharacters);
 /// record it holds no comma either.
 bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrier);
 
+/// Whether it can stand as a line of chat: storable as plain text, and showing something besides blanks (Unicode's
+/// white space, U+3000 and U+00A0 among them, and U+2800), so that no line looks empty.
+bool IsStorableLine(std::string_view text, std::size_t maxCharacters);
+
 /// Whether it can name a player, a clan or a crew form: storable in a comma record, showing something besides blanks
 /// (Unicode's white space, U+3000 and U+00A0 among them, and U+2800), so that no name looks empty, and with no blank
 /// at either end, so that it cannot pass for the same name without it.

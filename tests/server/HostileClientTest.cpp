@@ -123,8 +123,8 @@ const std::vector<std::string> UnshowableTexts = [] {
     return texts;
 }();
 
-/// Names of nothing but blanks, which are refused though each blank may stand between words.
-const std::vector<std::string> BlankNames = {"\u3000", "\u2800", "\u00A0", "\u3000\u2800\u00A0", " \u3000 "};
+/// Texts of nothing but blanks, refused as names and as lines though each blank may stand between words.
+const std::vector<std::string> BlankTexts = {"\u3000", "\u2800", "\u00A0", "\u3000\u2800\u00A0", " \u3000 "};
 
 /// Chinese with a full-width space between its words, other blanks inside, pictures, pictures joined into one, a
 /// keycap, a flag of a country's part, and markup, which the client shows as text.
@@ -178,6 +178,8 @@ TEST_F(HostileClient, CannotShowOthersALineThatBreaksTurnsRoundOrHides) {
         std::function<int()> Kept;
         std::function<std::size_t()> Heard;
         bool CoolsDown = false;
+        /// It says its words as the name of the player answered, where a blank names nobody.
+        bool SaysReplyName = false;
     };
     const Channel channels[] = {
         {"world", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::WorldChatTalkR>(text, 0)); },
@@ -190,7 +192,7 @@ TEST_F(HostileClient, CannotShowOthersALineThatBreaksTurnsRoundOrHides) {
              ann.Main->Ask(request);
          },
          [&] { return linesOf(Server::RecordKeys::WorldChat); },
-         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }, true},
+         [&] { return bob.Main->Take<Msg::WorldChat>().size(); }, true, true},
         {"friend", [&](const std::string& text) { ann.Main->Ask(Saying<Msg::FriendChatTalkR>(text, bob.Id)); },
          [&] { return linesOf(Server::RecordKeys::PairOf(ann.Id, bob.Id)); },
          [&] { return bob.Main->Take<Msg::FriendChat>().size(); }},
@@ -206,7 +208,12 @@ TEST_F(HostileClient, CannotShowOthersALineThatBreaksTurnsRoundOrHides) {
     const int worldChatPause = Data().Settings<Config::game_config>()->world_chat_cd() + 1;
     for (const Channel& channel : channels) {
         bob.Main->Take<Msg::ClanChat>();
-        for (const std::string& text : UnshowableTexts) {
+        std::vector<std::string> refused = UnshowableTexts;
+        if (!channel.SaysReplyName) {
+            refused.insert(refused.end(), {"", "   "});
+            refused.insert(refused.end(), BlankTexts.begin(), BlankTexts.end());
+        }
+        for (const std::string& text : refused) {
             const int kept = channel.Kept();
             channel.Say(text);
             EXPECT_EQ(channel.Kept(), kept) << channel.Name << ": " << text;
@@ -270,7 +277,7 @@ TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharact
         EXPECT_EQ(ann.Main->Ask(RenamingClan(text)).rlt(), Msg::RenameGuildA::Err_Sensitive) << text;
         EXPECT_EQ(cid.Main->Ask(NamingForm(text)).rlt(), Msg::ChangeCrewFormNameA::Err_Sensitive) << text;
     }
-    for (const std::string& name : BlankNames) {
+    for (const std::string& name : BlankTexts) {
         EXPECT_EQ(cid.Main->Ask(Renaming(name, region)).rlt(), Msg::RenameA::Err_Illegal) << name;
         auto founding = Make<Msg::CreateClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
         founding.set_name(name);
@@ -393,6 +400,51 @@ TEST_F(HostileClient, PlayersWhoseNamesAnOlderRuleToldApartKeepThem) {
     EXPECT_EQ(ann.Main->Ask(Renaming("Jose\u0301", country)).rlt(), Msg::RenameA::Err_Repeated);
     EXPECT_EQ(ann.Record().name(), "José");
     EXPECT_EQ(bob.Record().name(), "JOSÉ");
+}
+
+TEST_F(HostileClient, ANameIsFreeOnceItsHolderLeavesItOrItsChangeIsUndone) {
+    const Sailor ann = LogIn("ann");
+    const Sailor bob = LogIn("bob");
+    for (const Sailor& sailor : {ann, bob}) {
+        server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(99999); });
+    }
+    const std::string region = bob.Record().region();
+    const auto founding = [&](const std::string& name) {
+        auto request = Make<Msg::CreateClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
+        request.set_name(name);
+        return request;
+    };
+
+    ASSERT_EQ(ann.Main->Ask(Renaming("Ahab", region)).rlt(), Msg::RenameA::Success);
+    EXPECT_EQ(bob.Main->Ask(Renaming("AHAB", region)).rlt(), Msg::RenameA::Err_Repeated);
+    ASSERT_EQ(ann.Main->Ask(Renaming("Starbuck", region)).rlt(), Msg::RenameA::Success);
+    EXPECT_EQ(bob.Main->Ask(Renaming("AHAB", region)).rlt(), Msg::RenameA::Success);
+    EXPECT_EQ(ann.Main->Ask(Renaming("ahab", region)).rlt(), Msg::RenameA::Err_Repeated);
+
+    // A name set in a batch that is then undone was never taken.
+    {
+        const Server::Database::Batch undone(server->Store());
+        server->Players().Edit(ann.Id,
+                               [](Server::Account& account) { account.mutable_player()->set_name("Fedallah"); });
+        server->Records().Clans.Add(7, [] {
+            Server::Clan clan;
+            clan.set_name("Rachel");
+            return clan;
+        }());
+    }
+    EXPECT_EQ(bob.Main->Ask(Renaming("FEDALLAH", region)).rlt(), Msg::RenameA::Success);
+    EXPECT_EQ(bob.Main->Ask(founding("RACHEL")).rlt(), Msg::CreateClanA::Success);
+
+    // The names stored before a restart are taken after it, and a clan that dissolves leaves its name free.
+    ASSERT_EQ(ann.Main->Ask(founding("Pequod")).rlt(), Msg::CreateClanA::Success);
+    Restart();
+    const Sailor annAgain = LogIn("ann");
+    const Sailor cid = LogIn("cid");
+    server->Players().Edit(cid.Id, [](Server::Account& account) { account.mutable_player()->set_gem(99999); });
+    EXPECT_EQ(cid.Main->Ask(Renaming("STARBUCK", region)).rlt(), Msg::RenameA::Err_Repeated);
+    EXPECT_EQ(cid.Main->Ask(founding("PEQUOD")).rlt(), Msg::CreateClanA::Err_Repeated);
+    ASSERT_EQ(annAgain.Main->Ask<Msg::LeaveClanR>().rlt(), Msg::LeaveClanA::Success);
+    EXPECT_EQ(cid.Main->Ask(founding("PEQUOD")).rlt(), Msg::CreateClanA::Success);
 }
 
 TEST_F(HostileClient, WordsStoredUnderAnEarlierRuleAreStillShownAsWritten) {

@@ -38,9 +38,9 @@ void WorldTalk(const Caller& caller, const Msg::WorldChatTalkR& request, Msg::Wo
     const int coolDown = caller.Game.Data.Settings<Config::game_config>()->world_chat_cd();
     const bool cooling = caller.Me.world_talk_at() != 0 && WorldClock::Now() - caller.Me.world_talk_at() < coolDown;
     // The words as sent: a line break at their end is refused, not trimmed away.
-    const bool storable = PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain) &&
+    const bool storable = PlayerText::IsStorableLine(request.msg(), LongestLine) &&
                           PlayerText::IsStorable(request.replyname(), LongestLine, PlayerText::Carrier::Plain);
-    if (words.empty() || cooling || !storable) {
+    if (cooling || !storable) {
         return;
     }
     caller.Me.set_world_talk_at(WorldClock::Now());

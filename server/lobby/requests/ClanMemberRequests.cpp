@@ -1,4 +1,3 @@
-#include "engine/core/strings/Strings.h"
 #include "protocol/LoginChannels.h"
 #include "rules/ClanCap.h"
 #include "rules/ClanJobs.h"
@@ -38,9 +37,7 @@ void SendChat(const Caller& caller, const Msg::ClanChatRecordsR&, Msg::ClanChatR
 
 void Talk(const Caller& caller, const Msg::ClanTalkR& request, Msg::ClanTalkA&) {
     const std::int64_t number = ClanNumberOf(caller);
-    const bool storable =
-        !Trim(request.msg()).empty() && PlayerText::IsStorable(request.msg(), MaxTalk, PlayerText::Carrier::Plain);
-    if (number != 0 && storable) {
+    if (number != 0 && PlayerText::IsStorableLine(request.msg(), MaxTalk)) {
         Tell(caller.Game, number, Msg::CCT_Talk, caller.Player().id(),
              fmt::format("{},{}", HeadOf(caller.Game, caller.Player().id()), request.msg()));
     }

@@ -99,7 +99,7 @@ Msg::CreateClanA::Rlt TryCreate(const Caller& caller, const Msg::CreateClanR& re
     if (!AreOfferedSettings(tables, request.region(), request.condition(), request.requirescoreidx(), request.icon())) {
         return Msg::CreateClanA::Other;
     }
-    if (IsNameTaken(caller.Game, request.name())) {
+    if (caller.Game.Records.IsClanNameTaken(request.name())) {
         return Msg::CreateClanA::Err_Repeated;
     }
     Wallet wallet(caller);
@@ -191,7 +191,7 @@ Msg::RenameGuildA::Rlt TryRename(const Caller& caller, const Msg::RenameGuildR& 
         return Msg::RenameGuildA::Err_Sensitive;
     }
     const bool keptName = caller.Game.Records.Clans.Find(number)->name() == request.name();
-    if (!keptName && IsNameTaken(caller.Game, request.name(), number)) {
+    if (!keptName && caller.Game.Records.IsClanNameTaken(request.name(), number)) {
         return Msg::RenameGuildA::Err_Illegal;
     }
     Wallet wallet(caller);

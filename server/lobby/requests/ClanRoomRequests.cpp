@@ -238,8 +238,7 @@ void StartMatch(const Caller& caller, const Msg::StartClanMatchR& request, Msg::
 void Talk(const Caller& caller, const Msg::ClanBattleChatTalkR& request, Msg::ClanBattleChatTalkA&) {
     const PlayerId me = caller.Player().id();
     TeamRoom* room = OwnClansRoom(caller, request.roomid());
-    if (room == nullptr || !room->Holds(me) || request.msg().empty() ||
-        !PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain)) {
+    if (room == nullptr || !room->Holds(me) || !PlayerText::IsStorableLine(request.msg(), LongestLine)) {
         return;
     }
     Msg::ClanBattleChat line;

@@ -116,13 +116,6 @@ bool AreOfferedSettings(const Tables& tables, std::string_view region, int condi
            ClanEntry::RequiredScore(tables, requireScoreIdx).has_value() && icon >= 1 && icon <= IconCount;
 }
 
-bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan) {
-    const std::string key = PlayerText::NameKey(name);
-    return std::ranges::any_of(world.Records.Clans.All(), [&](const auto& entry) {
-        return entry.first != exceptClan && PlayerText::NameKey(entry.second.name()) == key;
-    });
-}
-
 bool HasClansOpen(const Tables& tables, const Msg::Player& player) {
     return player.lv() >= tables.Settings<Config::unlock_sys>()->guild();
 }

@@ -33,7 +33,6 @@ bool IsStorableName(std::string_view text);
 bool IsStorableDescription(std::string_view text);
 /// Whether the settings of a create or an edit are among those the dialog offers.
 bool AreOfferedSettings(const Tables& tables, std::string_view region, int condition, int requireScoreIdx, int icon);
-bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan = 0);
 
 /// Whether the player has reached the level at which clans open to him: below it he is neither invited nor joins.
 bool HasClansOpen(const Tables& tables, const Msg::Player& player);

@@ -175,7 +175,7 @@ void FriendTalk(const Caller& caller, const Msg::FriendChatTalkR& request, Msg::
     const PlayerId me = caller.Player().id();
     const PlayerId other = request.targetid();
     if (!FriendRecords::AreFriends(world.Records, me, other) ||
-        !PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain) || request.msg().empty()) {
+        !PlayerText::IsStorableLine(request.msg(), LongestLine)) {
         return;
     }
     ChatLine line;

@@ -117,13 +117,6 @@ void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& reque
     ShowClanOf(caller.Game, player.id(), profile);
 }
 
-bool IsTaken(const Caller& caller, const std::string& name) {
-    const std::string key = PlayerText::NameKey(name);
-    return std::ranges::any_of(caller.Game.Players.All(), [&](const auto& entry) {
-        return entry.first != caller.Player().id() && PlayerText::NameKey(entry.second.player().name()) == key;
-    });
-}
-
 Msg::RenameA::Rlt TryRename(const Caller& caller, const Msg::RenameR& request) {
     const Tables& tables = caller.Game.Data;
     Msg::Player& player = caller.Player();
@@ -135,7 +128,7 @@ Msg::RenameA::Rlt TryRename(const Caller& caller, const Msg::RenameR& request) {
         return Msg::RenameA::Err_Illegal;
     }
     // Two players whose names an older rule told apart keep them both; only a new claim is held to the new rule.
-    if (!keptName && IsTaken(caller, request.name())) {
+    if (!keptName && caller.Game.Players.IsNameTaken(request.name(), player.id())) {
         return Msg::RenameA::Err_Repeated;
     }
     const int price = Renaming::PriceAfter(tables, player.renametimes());

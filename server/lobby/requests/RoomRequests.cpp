@@ -179,8 +179,7 @@ void LeaveRoomRequest(const Caller& caller, const Msg::LeaveTeamBattleRoomR&, Ms
 void RoomTalk(const Caller& caller, const Msg::TeamBattleChatTalkR& request, Msg::TeamBattleChatTalkA&) {
     const PlayerId me = caller.Player().id();
     TeamRoom* room = caller.Game.Records.Rooms.Find(request.roomid());
-    if (room == nullptr || !room->Holds(me) || request.msg().empty() ||
-        !PlayerText::IsStorable(request.msg(), LongestLine, PlayerText::Carrier::Plain)) {
+    if (room == nullptr || !room->Holds(me) || !PlayerText::IsStorableLine(request.msg(), LongestLine)) {
         return;
     }
     google::protobuf::RepeatedPtrField<ChatLine> lines(room->Chat.begin(), room->Chat.end());
