@@ -94,6 +94,20 @@ Ref<Node> CloseOf(const GameRig& rig, const std::string& dialog) {
     return nullptr;
 }
 
+namespace {
+
+/// Whether any of what lies under the close button, with the margin of a near miss, is left uncovered by its frame.
+bool ReachesPastTheFrame(const Bounds& close, const Bounds& under, const Bounds& frame) {
+    const Bounds shared = close.Intersection(under);
+    return !shared.IsEmpty() && frame.Intersection(shared) != shared;
+}
+
+} // namespace
+
+Bounds FrameOf(const GameRig& rig, const std::string& dialog) {
+    return OnScreen(rig.FindAll(dialog + "/Bg").at(0));
+}
+
 testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const std::string& dialog) {
     // In pixels: a close button nearer than this seems to touch what hangs on a button.
     constexpr float VisibleGap = 3;
@@ -102,18 +116,37 @@ testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const s
         return testing::AssertionFailure() << dialog << " shows no close button";
     }
     const Bounds close = OnScreen(closeButton);
+    const Bounds nearMiss = close.Outset({Vec2(NearMiss), Vec2(NearMiss)});
+    const Bounds frame = FrameOf(rig, dialog);
     for (const Ref<Node>& behind : ButtonsBehind(DialogNamed(rig, dialog))) {
         const Bounds drawn = Shown(behind);
-        if (!close.Intersection(drawn).IsEmpty()) {
-            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies over "
-                                               << behind->Path() << " at " << Describe(drawn);
+        if (ReachesPastTheFrame(nearMiss, drawn, frame)) {
+            return testing::AssertionFailure()
+                   << dialog << "'s close button at " << Describe(close) << " lies over " << behind->Path() << " at "
+                   << Describe(drawn) << ", beside its frame at " << Describe(frame);
         }
         for (const Bounds& part : WhatHangsOn(behind, drawn)) {
-            if (!close.Outset({Vec2(VisibleGap), Vec2(VisibleGap)}).Intersection(part).IsEmpty()) {
+            if (ReachesPastTheFrame(close.Outset({Vec2(VisibleGap), Vec2(VisibleGap)}), part, frame)) {
                 return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " touches "
                                                    << "what hangs on " << behind->Path() << ", at " << Describe(part);
             }
         }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult CloseOnItsFrame(const GameRig& rig, const std::string& dialog) {
+    const Ref<Node> closeButton = CloseOf(rig, dialog);
+    if (!closeButton) {
+        return testing::AssertionFailure() << dialog << " shows no close button";
+    }
+    const Bounds close = OnScreen(closeButton);
+    const Bounds nearMiss = close.Outset({Vec2(NearMiss), Vec2(NearMiss)});
+    const Bounds frame = FrameOf(rig, dialog);
+    if (frame.Intersection(nearMiss) != nearMiss) {
+        return testing::AssertionFailure()
+               << dialog << "'s close button at " << Describe(close)
+               << ", with a near miss round it, reaches past its frame at " << Describe(frame);
     }
     return testing::AssertionSuccess();
 }
@@ -182,6 +215,7 @@ void ExpectClear(GameRig& rig, const std::string& dialog) {
     EXPECT_TRUE(close && ScreenShapes::InTheWindow(close)) << dialog << "'s close button lies outside the window";
     EXPECT_TRUE(close && rig.CanReach(close)) << dialog << "'s close button is out of reach";
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));
+    EXPECT_TRUE(CloseOnItsFrame(rig, dialog));
     EXPECT_TRUE(HoldsItsButtons(rig, dialog));
     const MoveWatch watch(rig, dialog);
     rig.RunFor(StandingSeconds);
