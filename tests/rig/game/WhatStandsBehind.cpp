@@ -3,8 +3,11 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/OnScreen.h"
+#include "tests/rig/game/DialogPlaces.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/menu/root/MenuMgr.h"
+
+#include <array>
 
 namespace WhatStandsBehind {
 
@@ -36,6 +39,27 @@ std::vector<Bounds> WhatHangsOn(const Ref<Node>& button, const Bounds& own) {
         }
     }
     return parts;
+}
+
+/// The parts of those bounds that the cover leaves in view: up to four strips around it.
+std::vector<Bounds> Outside(const Bounds& bounds, const Bounds& cover) {
+    const Bounds covered = bounds.Intersection(cover);
+    if (covered.IsEmpty()) {
+        return {bounds};
+    }
+    const std::array strips{
+        Bounds{bounds.Min, {bounds.Max.x, covered.Min.y}},
+        Bounds{{bounds.Min.x, covered.Max.y}, bounds.Max},
+        Bounds{{bounds.Min.x, covered.Min.y}, {covered.Min.x, covered.Max.y}},
+        Bounds{{covered.Max.x, covered.Min.y}, {bounds.Max.x, covered.Max.y}},
+    };
+    std::vector<Bounds> left;
+    for (const Bounds& strip : strips) {
+        if (!strip.IsEmpty()) {
+            left.push_back(strip);
+        }
+    }
+    return left;
 }
 
 } // namespace
@@ -94,59 +118,36 @@ Ref<Node> CloseOf(const GameRig& rig, const std::string& dialog) {
     return nullptr;
 }
 
-namespace {
-
-/// Whether any of what lies under the close button, with the margin of a near miss, is left uncovered by its frame.
-bool ReachesPastTheFrame(const Bounds& close, const Bounds& under, const Bounds& frame) {
-    const Bounds shared = close.Intersection(under);
-    return !shared.IsEmpty() && frame.Intersection(shared) != shared;
-}
-
-} // namespace
-
-Bounds FrameOf(const GameRig& rig, const std::string& dialog) {
-    return OnScreen(rig.FindAll(dialog + "/Bg").at(0));
-}
-
 testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const std::string& dialog) {
-    // In pixels: a close button nearer than this seems to touch what hangs on a button.
-    constexpr float VisibleGap = 3;
+    // In the canvas's units: a tap that misses the close button by this much still lands on what lies around it.
+    constexpr float NearMiss = 8;
     const Ref<Node> closeButton = CloseOf(rig, dialog);
     if (!closeButton) {
         return testing::AssertionFailure() << dialog << " shows no close button";
     }
+    const Ref<Node> layer = MenuMgr::Ins->DialogPanel;
+    const float pixelsPerUnit = OnScreen(layer).Size().y / layer->Get<Rect>()->Size().y;
     const Bounds close = OnScreen(closeButton);
-    const Bounds nearMiss = close.Outset({Vec2(NearMiss), Vec2(NearMiss)});
-    const Bounds frame = FrameOf(rig, dialog);
+    const Bounds reach = close.Outset({Vec2(NearMiss * pixelsPerUnit), Vec2(NearMiss * pixelsPerUnit)});
+    // The frame is opaque: what it covers behind it, no finger can reach.
+    const Bounds frame = OnScreen(closeButton->Parent());
     for (const Ref<Node>& behind : ButtonsBehind(DialogNamed(rig, dialog))) {
         const Bounds drawn = Shown(behind);
-        if (ReachesPastTheFrame(nearMiss, drawn, frame)) {
-            return testing::AssertionFailure()
-                   << dialog << "'s close button at " << Describe(close) << " lies over " << behind->Path() << " at "
-                   << Describe(drawn) << ", beside its frame at " << Describe(frame);
-        }
-        for (const Bounds& part : WhatHangsOn(behind, drawn)) {
-            if (ReachesPastTheFrame(close.Outset({Vec2(VisibleGap), Vec2(VisibleGap)}), part, frame)) {
-                return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " touches "
-                                                   << "what hangs on " << behind->Path() << ", at " << Describe(part);
+        for (const Bounds& uncovered : Outside(drawn, frame)) {
+            if (!reach.Intersection(uncovered).IsEmpty()) {
+                return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies by "
+                                                   << behind->Path() << " at " << Describe(drawn);
             }
         }
-    }
-    return testing::AssertionSuccess();
-}
-
-testing::AssertionResult CloseOnItsFrame(const GameRig& rig, const std::string& dialog) {
-    const Ref<Node> closeButton = CloseOf(rig, dialog);
-    if (!closeButton) {
-        return testing::AssertionFailure() << dialog << " shows no close button";
-    }
-    const Bounds close = OnScreen(closeButton);
-    const Bounds nearMiss = close.Outset({Vec2(NearMiss), Vec2(NearMiss)});
-    const Bounds frame = FrameOf(rig, dialog);
-    if (frame.Intersection(nearMiss) != nearMiss) {
-        return testing::AssertionFailure()
-               << dialog << "'s close button at " << Describe(close)
-               << ", with a near miss round it, reaches past its frame at " << Describe(frame);
+        for (const Bounds& part : WhatHangsOn(behind, drawn)) {
+            for (const Bounds& uncovered : Outside(part, frame)) {
+                if (!reach.Intersection(uncovered).IsEmpty()) {
+                    return testing::AssertionFailure()
+                           << dialog << "'s close button at " << Describe(close) << " touches what hangs on "
+                           << behind->Path() << ", at " << Describe(part);
+                }
+            }
+        }
     }
     return testing::AssertionSuccess();
 }
@@ -156,15 +157,13 @@ testing::AssertionResult HoldsItsButtons(const GameRig& rig, const std::string& 
     constexpr float Rounding = 0.5F;
     const Ref<Node> frameNode = rig.FindAll(dialog + "/" + frame).at(0);
     const Bounds edges = OnScreen(frameNode).Outset({Vec2(Rounding), Vec2(Rounding)});
-    const Ref<Node> close = CloseOf(rig, dialog);
     for (const Ref<Button>& button : DialogNamed(rig, dialog)->GetAllBelow<Button>()) {
         const Ref<Node> node = button->GetNode();
         const Bounds drawn = Shown(node);
         if (!GameRig::IsShown(node) || drawn.IsEmpty()) {
             continue;
         }
-        const bool isOnIt = node == close ? edges.Contains(drawn.Center()) : edges.Intersection(drawn) == drawn;
-        if (!isOnIt) {
+        if (edges.Intersection(drawn) != drawn) {
             return testing::AssertionFailure() << node->Path() << " at " << Describe(drawn) << " lies off "
                                                << frameNode->Path() << " at " << Describe(edges);
         }
@@ -215,8 +214,9 @@ void ExpectClear(GameRig& rig, const std::string& dialog) {
     EXPECT_TRUE(close && ScreenShapes::InTheWindow(close)) << dialog << "'s close button lies outside the window";
     EXPECT_TRUE(close && rig.CanReach(close)) << dialog << "'s close button is out of reach";
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));
-    EXPECT_TRUE(CloseOnItsFrame(rig, dialog));
     EXPECT_TRUE(HoldsItsButtons(rig, dialog));
+    EXPECT_TRUE(DialogPlaces::CloseOnItsFrame(DialogNamed(rig, dialog)));
+    EXPECT_TRUE(DialogPlaces::StandsInItsPlace(DialogNamed(rig, dialog)));
     const MoveWatch watch(rig, dialog);
     rig.RunFor(StandingSeconds);
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));

@@ -21,23 +21,13 @@ Ref<Node> DialogNamed(const GameRig& rig, const std::string& dialog);
 /// The shown buttons behind that dialog.
 std::vector<Ref<Node>> ButtonsBehind(const Ref<Node>& dialog);
 
-/// In pixels round a close button: a tap that misses it by this much still seems meant for it.
-constexpr float NearMiss = 4;
-
-/// Where the dialog's frame is drawn.
-Bounds FrameOf(const GameRig& rig, const std::string& dialog);
-
-/// Whether the dialog's close button, with a near miss round it, covers none of the shown buttons behind it where its
-/// frame leaves them uncovered, and leaves a gap that shows beside what hangs over their edges, such as a widget's
-/// countdown. A button wholly under the frame cannot be pressed through it.
+/// Whether a tap on the dialog's close button, or one that misses it narrowly, can meet none of the shown buttons
+/// behind it, nor what hangs over their edges, such as a widget's countdown: a button behind counts only where the
+/// dialog's frame leaves it uncovered, so a close button inside its own frame lies on nothing behind.
 testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const std::string& dialog);
 
-/// Whether the dialog's close button, with a near miss round it, lies wholly on its frame, so that no tap meant for
-/// it lands on what stands behind, whatever that is.
-testing::AssertionResult CloseOnItsFrame(const GameRig& rig, const std::string& dialog);
-
-/// Whether every shown button of the dialog lies on its frame, the close button on its edge, so that a tap beside the
-/// frame never meets one that seems to belong to what stands behind.
+/// Whether every shown button of the dialog, its close button too, lies on its frame, so that a tap beside the frame
+/// never meets one that seems to belong to what stands behind.
 testing::AssertionResult HoldsItsButtons(const GameRig& rig, const std::string& dialog,
                                          const std::string& frame = "Bg");
 
@@ -79,11 +69,11 @@ private:
 /// Long enough for the panel's timers, offers and turns to come round.
 constexpr float StandingSeconds = 3;
 
-/// Once it has opened: its frame whole in the window, its buttons on it, its close button in reach, on its frame and
-/// off the buttons behind it, and standing still while what stands behind stays as it is.
+/// Once it has opened: its frame whole in the window and in its one place, its buttons on it, its close button in
+/// reach, on its frame and off the buttons behind it, and standing still while what stands behind stays as it is.
 void ExpectClear(GameRig& rig, const std::string& dialog);
 
-/// The dialog's close button, by either of the names that dialogs give it, on the frame's edge; null if it shows none.
+/// The dialog's close button, by either of the names that dialogs give it, on its frame; null if it shows none.
 Ref<Node> CloseOf(const GameRig& rig, const std::string& dialog);
 
 } // namespace WhatStandsBehind
