@@ -14,6 +14,7 @@ third_party(curl libcurl)
 third_party(fmt fmt)
 third_party(fonts freetype2 raqm fontconfig)
 third_party(gles glesv2)
+third_party(icu icu-uc)
 third_party(lua lua5.3-c++) # This build of Lua unwinds with exceptions, so destructors run.
 third_party(lzma liblzma)
 third_party(opus opus)

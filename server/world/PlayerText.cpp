@@ -2,64 +2,20 @@
 
 #include "engine/core/strings/Strings.h"
 
+#include <fmt/format.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace Server::PlayerText {
 namespace {
 
-struct Span {
-    char32_t First;
-    char32_t Last;
-};
-
-/// Characters that would break a line or a record where another player reads it.
-constexpr Span Controls[] = {
-    {0x00, 0x1F},     // C0 controls
-    {0x7F, 0x9F},     // DEL and the C1 controls
-    {0x2028, 0x2029}, // line and paragraph separators
-};
-
-/// Unicode's default-ignorable characters, all of them: a font draws them as nothing, so that a name holding one looks
-/// like another's, a line of them like none, and some turn round the text that follows them.
-constexpr Span DefaultIgnorable[] = {
-    {0x00AD, 0x00AD},   // soft hyphen
-    {0x034F, 0x034F},   // combining grapheme joiner
-    {0x061C, 0x061C},   // Arabic letter mark
-    {0x115F, 0x1160},   // Hangul choseong and jungseong fillers
-    {0x17B4, 0x17B5},   // Khmer inherent vowels
-    {0x180B, 0x180F},   // Mongolian variation selectors and vowel separator
-    {0x200B, 0x200F},   // zero-width space, non-joiner and joiner, left-to-right and right-to-left marks
-    {0x202A, 0x202E},   // bidirectional embeddings and overrides
-    {0x2060, 0x206F},   // word joiner, invisible operators, bidirectional isolates, deprecated format characters
-    {0x3164, 0x3164},   // Hangul filler
-    {0xFE00, 0xFE0F},   // variation selectors
-    {0xFEFF, 0xFEFF},   // zero-width no-break space
-    {0xFFA0, 0xFFA0},   // halfwidth Hangul filler
-    {0xFFF0, 0xFFF8},   // not yet assigned, and ignorable when they are
-    {0x1BCA0, 0x1BCA3}, // shorthand format controls
-    {0x1D173, 0x1D17A}, // musical symbol format controls
-    {0xE0000, 0xE0FFF}, // tags, the variation selectors supplement, and the rest of their plane's first block
-};
-
-/// Characters whose look is private to some program, so that the reader's font shows anything or nothing.
-constexpr Span PrivateUse[] = {
-    {0xE000, 0xF8FF},    // private use area
-    {0xF0000, 0x10FFFF}, // supplementary private use planes
-};
-
-/// Characters that show as an empty space: they may stand between words, but a name of them alone shows nothing.
-constexpr Span Blanks[] = {
-    {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
-    {0x202F, 0x202F}, {0x205F, 0x205F}, {0x2800, 0x2800}, {0x3000, 0x3000},
-};
-
-/// Pictures that a selector, a joiner or tags may shape.
-constexpr Span Pictures[] = {
-    {0x00A9, 0x00A9}, {0x00AE, 0x00AE}, {0x203C, 0x203C}, {0x2049, 0x2049}, {0x2122, 0x2122},   {0x2139, 0x2139},
-    {0x2190, 0x21FF}, {0x2300, 0x23FF}, {0x24C2, 0x24C2}, {0x25A0, 0x27BF}, {0x2934, 0x2935},   {0x2B00, 0x2BFF},
-    {0x3030, 0x3030}, {0x303D, 0x303D}, {0x3297, 0x3297}, {0x3299, 0x3299}, {0x1F000, 0x1FAFF},
-};
+/// The braille blank: Unicode counts it as a symbol, but every font draws it as an empty cell.
+constexpr char32_t BrailleBlank = 0x2800;
 
 /// Joins two pictures into one, as in a family.
 constexpr char32_t Joiner = 0x200D;
@@ -73,23 +29,47 @@ constexpr char32_t Keycap = 0x20E3;
 
 /// A flag of a country's part is this black flag, tags that spell the part, and the cancel tag that ends them.
 constexpr char32_t BlackFlag = 0x1F3F4;
-constexpr Span TagSpelling = {0xE0020, 0xE007E};
+constexpr char32_t FirstSpellingTag = 0xE0020;
+constexpr char32_t LastSpellingTag = 0xE007E;
 constexpr char32_t CancelTag = 0xE007F;
 
-bool IsIn(const Span& span, char32_t character) {
-    return character >= span.First && character <= span.Last;
+bool HasProperty(char32_t character, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), property) != 0;
 }
 
-bool IsIn(const auto& spans, char32_t character) {
-    return std::ranges::any_of(spans, [&](const Span& span) { return IsIn(span, character); });
+bool IsSpellingTag(char32_t character) {
+    return character >= FirstSpellingTag && character <= LastSpellingTag;
 }
 
+/// Pictures that a selector, a joiner or tags may shape; a skin tone ends a picture that a joiner may follow.
 bool IsPicture(char32_t character) {
-    return IsIn(Pictures, character);
+    return HasProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC) || HasProperty(character, UCHAR_EMOJI_MODIFIER);
+}
+
+/// Characters that would break a line or a record where another player reads it: the C0 and C1 controls, DEL, and
+/// the line and paragraph separators.
+bool BreaksLine(char32_t character) {
+    const auto category = u_charType(static_cast<UChar32>(character));
+    return category == U_CONTROL_CHAR || category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR;
+}
+
+/// Characters that a font draws as nothing, or as whatever some program's private font holds: the default-ignorable
+/// ones (zero-width spaces and joiners, fillers, bidirectional marks and isolates, variation selectors, tags), the
+/// format characters (interlinear annotation marks, prefixed number signs), private use and noncharacters. A name
+/// holding one looks like another's, a line of them like none, and some turn round the text that follows them.
+bool IsHidden(char32_t character) {
+    const auto category = u_charType(static_cast<UChar32>(character));
+    return category == U_FORMAT_CHAR || category == U_PRIVATE_USE_CHAR ||
+           HasProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           HasProperty(character, UCHAR_NONCHARACTER_CODE_POINT);
 }
 
 bool ShowsAsNothing(char32_t character) {
-    return IsIn(Controls, character) || IsIn(DefaultIgnorable, character) || IsIn(PrivateUse, character);
+    return BreaksLine(character) || IsHidden(character);
+}
+
+bool IsBlank(char32_t character) {
+    return HasProperty(character, UCHAR_WHITE_SPACE) || character == BrailleBlank;
 }
 
 bool IsKeycapBase(char32_t character) {
@@ -118,20 +98,27 @@ bool SelectsForm(std::u32string_view characters, std::size_t selector) {
     return IsPicture(before) || makesKeycap;
 }
 
-/// Whether the tag at that place lies in a flag's tags: after the black flag, one or more spelling tags, then the
-/// cancel tag.
+/// Whether the tag at that place lies in one of the flags of a country's part that Unicode recommends (England's,
+/// Scotland's and Wales's): the black flag, spelling tags, then the cancel tag. Other spellings draw as a plain black
+/// flag with the tags unseen, so that a line could carry a hidden message in them.
 bool SpellsFlag(std::u32string_view characters, std::size_t tag) {
     std::size_t first = tag;
-    while (first > 0 && IsIn(TagSpelling, characters[first - 1])) {
+    while (first > 0 && IsSpellingTag(characters[first - 1])) {
         --first;
     }
     std::size_t end = tag;
-    while (end < characters.size() && IsIn(TagSpelling, characters[end])) {
+    while (end < characters.size() && IsSpellingTag(characters[end])) {
         ++end;
     }
     const bool opened = first > 0 && characters[first - 1] == BlackFlag;
     const bool closed = end < characters.size() && characters[end] == CancelTag;
-    return opened && closed && end > first;
+    if (!opened || !closed || end == first) {
+        return false;
+    }
+    const std::u32string_view flag = characters.substr(first - 1, end - first + 2);
+    const icu::UnicodeString units =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(flag.data()), static_cast<int32_t>(flag.size()));
+    return u_stringHasBinaryProperty(units.getBuffer(), units.length(), UCHAR_RGI_EMOJI_TAG_SEQUENCE) != 0;
 }
 
 /// Whether the character at that place, which shows as nothing alone, shapes a picture of an emoji sequence.
@@ -143,7 +130,7 @@ bool ShapesPicture(std::u32string_view characters, std::size_t at) {
     if (character == TextSelector || character == PictureSelector) {
         return SelectsForm(characters, at);
     }
-    if (IsIn(TagSpelling, character) || character == CancelTag) {
+    if (IsSpellingTag(character) || character == CancelTag) {
         return SpellsFlag(characters, at);
     }
     return false;
@@ -159,7 +146,12 @@ bool IsShowable(std::u32string_view characters) {
 }
 
 bool ShowsMoreThanBlanks(std::u32string_view characters) {
-    return std::ranges::any_of(characters, [](char32_t character) { return !IsIn(Blanks, character); });
+    return std::ranges::any_of(characters, [](char32_t character) { return !IsBlank(character); });
+}
+
+/// A blank at either end would make a name pass for the same name without it.
+bool EndsInBlanks(std::u32string_view characters) {
+    return !characters.empty() && (IsBlank(characters.front()) || IsBlank(characters.back()));
 }
 
 /// Its characters, if it is valid UTF-8 of at most that many.
@@ -176,6 +168,29 @@ bool IsStorable(std::u32string_view characters, Carrier carrier) {
     return !splitsRecord && IsShowable(characters);
 }
 
+/// The characters as they are seen: without those that show as nothing but the tags of a flag, which tell England's
+/// from Scotland's, and with each run of blanks taken as one space, and none at the ends.
+std::u32string WithoutHiddenOrDoubledBlanks(std::u32string_view characters) {
+    std::u32string seen;
+    bool blankBefore = false;
+    for (const char32_t character : characters) {
+        if (IsHidden(character) && !IsSpellingTag(character) && character != CancelTag) {
+            continue;
+        }
+        const bool blank = IsBlank(character);
+        if (blank && !blankBefore && !seen.empty()) {
+            seen += U' ';
+        } else if (!blank) {
+            seen += character;
+        }
+        blankBefore = blank;
+    }
+    if (!seen.empty() && seen.back() == U' ') {
+        seen.pop_back();
+    }
+    return seen;
+}
+
 } // namespace
 
 bool IsWithin(std::string_view text, std::size_t maxCharacters) {
@@ -189,7 +204,25 @@ bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrie
 
 bool IsStorableName(std::string_view text, std::size_t maxCharacters) {
     const std::optional<std::u32string> characters = CharactersWithin(text, maxCharacters);
-    return characters && IsStorable(*characters, Carrier::CommaRecord) && ShowsMoreThanBlanks(*characters);
+    return characters && IsStorable(*characters, Carrier::CommaRecord) && ShowsMoreThanBlanks(*characters) &&
+           !EndsInBlanks(*characters);
+}
+
+std::string NameKey(std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(fmt::format("Unicode's normalisation data is missing: {}", u_errorName(status)));
+    }
+    icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    text = compatible->normalize(text, status);
+    // Folding can undo a composition, as of a capital with its accent, so the text is composed again after it.
+    text.foldCase();
+    text = compatible->normalize(text, status);
+    std::string folded;
+    text.toUTF8String(folded);
+    return EncodeUtf8(WithoutHiddenOrDoubledBlanks(DecodeUtf8(folded)));
 }
 
 } // namespace Server::PlayerText

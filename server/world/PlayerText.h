@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 /// Names and words that players send are stored as written: never trimmed, escaped or cut. A handler refuses, with its
@@ -23,15 +24,23 @@ bool IsWithin(std::string_view text, std::size_t maxCharacters);
 /// Whether other players can be shown it as written: within its length, without a control character (C0, DEL or C1)
 /// or a line or paragraph separator, which would break a line or a record, and without a character that shows as
 /// nothing: any of Unicode's default-ignorable characters (zero-width spaces and joiners, fillers, bidirectional marks,
-/// embeddings and isolates, variation selectors, tags ...) or a private-use character, which would make a name look
-/// like another's, a line like none, or turn round the text that follows. Three of them stay allowed where they shape
-/// an emoji: a joiner between two pictures, a variation selector after a picture or in a keycap ("1", U+FE0F, U+20E3),
-/// and tags in a flag of a country's part (U+1F3F4, tags, U+E007F). Blanks such as U+3000, the full-width space of
-/// Chinese input, pass. In a comma record it holds no comma either.
+/// embeddings and isolates, variation selectors, tags ...), a format character (U+FFF9 to U+FFFB ...), a private-use
+/// character or a noncharacter, which would make a name look like another's, a line like none, or turn round the text
+/// that follows. Three of them stay allowed where they shape an emoji: a joiner between two pictures, a variation
+/// selector after a picture or in a keycap ("1", U+FE0F, U+20E3), and the tags of the flags of England, Scotland and
+/// Wales (U+1F3F4, tags, U+E007F). Blanks such as U+3000, the full-width space of Chinese input, pass. In a comma
+/// record it holds no comma either.
 bool IsStorable(std::string_view text, std::size_t maxCharacters, Carrier carrier);
 
-/// Whether it can name a player, a clan or a crew form: storable in a comma record, and showing something besides
-/// blanks (U+0020, U+00A0, U+3000, U+2800 ...), so that no name looks empty.
+/// Whether it can name a player, a clan or a crew form: storable in a comma record, showing something besides blanks
+/// (Unicode's white space, U+3000 and U+00A0 among them, and U+2800), so that no name looks empty, and with no blank
+/// at either end, so that it cannot pass for the same name without it.
 bool IsStorableName(std::string_view text, std::size_t maxCharacters);
+
+/// What two names that look the same have in common, so that a name is taken when its key is another's: its
+/// compatibility composition (NFKC) with full case folding, without the characters that show as nothing (the joiners
+/// and selectors of emoji among them, but not a flag's tags), each run of blanks as one space, none at the ends.
+/// "JOSÉ", "Jose" with a combining acute and "José" share one key; Cyrillic "а" and Latin "a" do not.
+std::string NameKey(std::string_view name);
 
 } // namespace Server::PlayerText

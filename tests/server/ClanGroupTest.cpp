@@ -50,4 +50,14 @@ TEST_F(ClanGroup, AGuestOrATagOfAnotherClanBindsNothing) {
     EXPECT_FALSE(Binds(stranger, ""));
 }
 
+TEST_F(ClanGroup, AGuestsEmptyTagClearsTheGroupAndAnAppleLoginBindsNothing) {
+    ASSERT_TRUE(Binds(bob, "#ANN"));
+    EXPECT_TRUE(Binds(dan, ""));
+    EXPECT_EQ(GroupKind(), 0);
+    const Sailor gil = LogInThrough("APPLE", "gil");
+    AddClan(3, "#GIL", {{gil.Id, Msg::Leader}});
+    EXPECT_FALSE(Binds(gil, "#GIL"));
+    EXPECT_EQ(server->Records().Clans.Find(3)->morvane_group_type(), 0);
+}
+
 } // namespace

@@ -92,16 +92,28 @@ constexpr char32_t Invisible[] = {
     0x00AD, 0x034F, 0x061C, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B, 0x180D, 0x180E, 0x180F, 0x200B, 0x200C, 0x200D,
     0x200E, 0x200F, 0x2060, 0x2064, 0x2065, 0x206A, 0x206F, 0x3164, 0xFE00, 0xFE0E, 0xFE0F, 0xFEFF, 0xFFA0, 0xFFF0,
     0xFFF8, 0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A, 0xE0000, 0xE0001, 0xE0020, 0xE0067, 0xE007F, 0xE0100, 0xE01EF, 0xE0FFF,
-    // private use
-    0xE000, 0xF8FF, 0xF0000, 0xFFFFD, 0x100000, 0x10FFFD};
+    // other format characters: prefixed number signs, the interlinear annotation marks, hieroglyph controls
+    0x0600, 0x06DD, 0xFFF9, 0xFFFA, 0xFFFB, 0x110BD, 0x13430,
+    // private use and noncharacters
+    0xE000, 0xF8FF, 0xF0000, 0xFFFFD, 0x100000, 0x10FFFD, 0xFDD0, 0xFFFE};
 
 /// Texts that would break a line or a record where other players see it, turn round what follows them, or hide
 /// something: each invisible character between two letters and alone.
 const std::vector<std::string> UnshowableTexts = [] {
     std::vector<std::string> texts = {
-        "line\nbreak", "carriage\rreturn", "tab\tstop", std::string("nul\0byte", 8),
-        "bell\a",      "\x1b[31mred",      "del\x7f",   "\u202Eexe.txt",
-        "\u202Bembed", "\u2067isolate",
+        "line\nbreak",
+        "carriage\rreturn",
+        "tab\tstop",
+        std::string("nul\0byte", 8),
+        "bell\a",
+        "\x1b[31mred",
+        "del\x7f",
+        "\u202Eexe.txt",
+        "\u202Bembed",
+        "\u2067isolate",
+        // a black flag that hides "meet-at-dawn" in tags, which no flag spells
+        "\U0001F3F4\U000E006D\U000E0065\U000E0065\U000E0074\U000E002D\U000E0061\U000E0074\U000E002D\U000E0064\U000E0061"
+        "\U000E0077\U000E006E\U000E007F",
     };
     for (const char32_t character : Invisible) {
         const std::string alone = EncodeUtf8(std::u32string(1, character));
@@ -127,6 +139,7 @@ const std::vector<std::string> ShowableTexts = {
     "\u2764\uFE0E",
     "1\uFE0F\u20E3",
     "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+    "\U0001F469\U0001F3FD\u200D\U0001F4BB",
     "<b>Ahab</b>",
 };
 
@@ -279,6 +292,107 @@ TEST_F(HostileClient, CannotNameAPlayerOrClanWithALineBreakATurnOrAHiddenCharact
     }
     EXPECT_EQ(cid.Record().name(), ShowableTexts.back());
     EXPECT_EQ(server->Records().Clans.Find(1)->description(), ShowableTexts.back());
+}
+
+/// Flags of England, Scotland and Wales, after a name.
+const std::string England = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+const std::string Scotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+const std::string Wales = "\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F";
+
+TEST_F(HostileClient, CannotTakeANameThatLooksTheSameAsAnotherPlayersOrClans) {
+    enum class Claim { Illegal, Taken, Free };
+    struct Case {
+        std::string Held;
+        std::string Claimed;
+        Claim Verdict;
+    };
+    const Case cases[] = {
+        {"Ahab", "Ahab\u3000", Claim::Illegal},
+        {"Ahab", "Ahab\u00A0", Claim::Illegal},
+        {"Ahab", "Ahab\u2800", Claim::Illegal},
+        {"Ahab", "\u2003Ahab", Claim::Illegal},
+        {"Ahab", "Ahab\uFFF9", Claim::Illegal},
+        {"Ahab\U0001F3F4", "Ahab\U0001F3F4\U000E0074\U000E0061\U000E0067\U000E007F", Claim::Illegal},
+        {"Moby Dick", "Moby\u00A0Dick", Claim::Taken},
+        {"Moby Dick", "Moby\u2002Dick", Claim::Taken},
+        {"Moby Dick", "Moby \u3000 Dick", Claim::Taken},
+        {"José", "Jose\u0301", Claim::Taken},
+        {"José", "JOSÉ", Claim::Taken},
+        {"Straße", "STRASSE", Claim::Taken},
+        {"Pequod", "\uFF30\uFF45\uFF51\uFF55\uFF4F\uFF44", Claim::Taken},
+        {"Ahab\U0001F600", "Ahab\U0001F600\uFE0F", Claim::Taken},
+        {"\u2194\u2194", "\u2194\u200D\u2194", Claim::Taken},
+        {"白鲸号", "白鲸\u3000号", Claim::Free},
+        {"Ahab", "\U0001F468\u200D\U0001F469\u200D\U0001F467", Claim::Free},
+        {"1", "1\uFE0F\u20E3", Claim::Free},
+        {"Ahab" + Scotland, "Ahab" + England, Claim::Free},
+        {"Ahab" + England, "Ahab" + Wales, Claim::Free},
+        {"Ahab\U0001F3F4", "Ahab" + Scotland, Claim::Free},
+        {"Ahab", "Ahab2", Claim::Free},
+        {"Ahab", "\u0410hab", Claim::Free},
+    };
+    const Sailor ann = LogIn("ann");
+    const Sailor bob = LogIn("bob");
+    const Sailor cid = LogIn("cid");
+    AddClan(1, "#ANN", {{ann.Id, Msg::Leader}});
+    AddClan(2, "#BOB", {{bob.Id, Msg::Leader}});
+    for (const Sailor& sailor : {ann, cid}) {
+        server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(99999); });
+    }
+    const std::string region = cid.Record().region();
+    for (const Case& each : cases) {
+        server->Players().Edit(bob.Id,
+                               [&](Server::Account& account) { account.mutable_player()->set_name(each.Held); });
+        server->Records().Clans.Edit(2, [&](Server::Clan& clan) { clan.set_name(each.Held); });
+        const std::string name = cid.Record().name();
+        const auto renamed = cid.Main->Ask(Renaming(each.Claimed, region)).rlt();
+        const auto clanRenamed = ann.Main->Ask(RenamingClan(each.Claimed)).rlt();
+        if (each.Verdict == Claim::Free) {
+            EXPECT_EQ(renamed, Msg::RenameA::Success) << each.Claimed;
+            EXPECT_EQ(clanRenamed, Msg::RenameGuildA::Success) << each.Claimed;
+            continue;
+        }
+        auto founding = Make<Msg::CreateClanR>(R"(region: "{}" condition: 1 requireScoreIdx: 1 icon: 3)", region);
+        founding.set_name(each.Claimed);
+        const auto founded = cid.Main->Ask(founding).rlt();
+        const bool illegal = each.Verdict == Claim::Illegal;
+        EXPECT_EQ(renamed, illegal ? Msg::RenameA::Err_Illegal : Msg::RenameA::Err_Repeated) << each.Claimed;
+        EXPECT_EQ(founded, illegal ? Msg::CreateClanA::Err_Sensitive : Msg::CreateClanA::Err_Repeated) << each.Claimed;
+        EXPECT_EQ(clanRenamed, illegal ? Msg::RenameGuildA::Err_Sensitive : Msg::RenameGuildA::Err_Illegal)
+            << each.Claimed;
+        EXPECT_EQ(cid.Record().name(), name) << each.Claimed;
+    }
+    EXPECT_TRUE(cid.Record().clantag().empty());
+
+    // The world chat heads a line with its sender's stored name, so a line can no longer pass for the real Ahab's.
+    server->Players().Edit(bob.Id, [](Server::Account& account) { account.mutable_player()->set_name("Ahab"); });
+    ASSERT_EQ(cid.Main->Ask(Renaming("Ahab\u3000", region)).rlt(), Msg::RenameA::Err_Illegal);
+    cid.Main->Ask(Saying<Msg::WorldChatTalkR>("ahoy", 0));
+    const auto heard = bob.Main->Take<Msg::WorldChat>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().msg(), fmt::format("{},{},{},ahoy", region, cid.Record().score(), cid.Record().name()));
+    EXPECT_EQ(cid.Record().name().find("Ahab"), std::string::npos);
+}
+
+TEST_F(HostileClient, PlayersWhoseNamesAnOlderRuleToldApartKeepThem) {
+    const Sailor ann = LogIn("ann");
+    const Sailor bob = LogIn("bob");
+    AddClan(1, "#ANN", {{ann.Id, Msg::Leader}});
+    AddClan(2, "#BOB", {{bob.Id, Msg::Leader}});
+    server->Players().Edit(ann.Id, [](Server::Account& account) {
+        account.mutable_player()->set_name("José");
+        account.mutable_player()->set_gem(99999);
+    });
+    server->Players().Edit(bob.Id, [](Server::Account& account) { account.mutable_player()->set_name("JOSÉ"); });
+    server->Records().Clans.Edit(1, [](Server::Clan& clan) { clan.set_name("José"); });
+    server->Records().Clans.Edit(2, [](Server::Clan& clan) { clan.set_name("JOSÉ"); });
+
+    const std::string country = ann.Record().region() == "FR" ? "DE" : "FR";
+    EXPECT_EQ(ann.Main->Ask(Renaming("José", country)).rlt(), Msg::RenameA::Success);
+    EXPECT_EQ(ann.Main->Ask(RenamingClan("José")).rlt(), Msg::RenameGuildA::Success);
+    EXPECT_EQ(ann.Main->Ask(Renaming("Jose\u0301", country)).rlt(), Msg::RenameA::Err_Repeated);
+    EXPECT_EQ(ann.Record().name(), "José");
+    EXPECT_EQ(bob.Record().name(), "JOSÉ");
 }
 
 TEST_F(HostileClient, WordsStoredUnderAnEarlierRuleAreStillShownAsWritten) {

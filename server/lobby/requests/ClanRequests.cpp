@@ -190,7 +190,8 @@ Msg::RenameGuildA::Rlt TryRename(const Caller& caller, const Msg::RenameGuildR& 
     if (!IsStorableName(request.name())) {
         return Msg::RenameGuildA::Err_Sensitive;
     }
-    if (IsNameTaken(caller.Game, request.name(), number)) {
+    const bool keptName = caller.Game.Records.Clans.Find(number)->name() == request.name();
+    if (!keptName && IsNameTaken(caller.Game, request.name(), number)) {
         return Msg::RenameGuildA::Err_Illegal;
     }
     Wallet wallet(caller);

@@ -117,8 +117,9 @@ bool AreOfferedSettings(const Tables& tables, std::string_view region, int condi
 }
 
 bool IsNameTaken(const World& world, std::string_view name, std::int64_t exceptClan) {
+    const std::string key = PlayerText::NameKey(name);
     return std::ranges::any_of(world.Records.Clans.All(), [&](const auto& entry) {
-        return entry.first != exceptClan && EqualsIgnoringCase(entry.second.name(), name);
+        return entry.first != exceptClan && PlayerText::NameKey(entry.second.name()) == key;
     });
 }
 

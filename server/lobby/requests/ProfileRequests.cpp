@@ -118,8 +118,9 @@ void SendPublicProfile(const Caller& caller, const Msg::GetPlayerPublishR& reque
 }
 
 bool IsTaken(const Caller& caller, const std::string& name) {
+    const std::string key = PlayerText::NameKey(name);
     return std::ranges::any_of(caller.Game.Players.All(), [&](const auto& entry) {
-        return entry.first != caller.Player().id() && EqualsIgnoringCase(entry.second.player().name(), name);
+        return entry.first != caller.Player().id() && PlayerText::NameKey(entry.second.player().name()) == key;
     });
 }
 
@@ -133,7 +134,8 @@ Msg::RenameA::Rlt TryRename(const Caller& caller, const Msg::RenameR& request) {
     if (!(keptName || IsLegalName(request.name())) || !knownRegion) {
         return Msg::RenameA::Err_Illegal;
     }
-    if (IsTaken(caller, request.name())) {
+    // Two players whose names an older rule told apart keep them both; only a new claim is held to the new rule.
+    if (!keptName && IsTaken(caller, request.name())) {
         return Msg::RenameA::Err_Repeated;
     }
     const int price = Renaming::PriceAfter(tables, player.renametimes());
@@ -217,8 +219,7 @@ void NoteShare(const Caller&, const Msg::ToShare&) {}
 } // namespace
 
 bool IsLegalName(const std::string& name) {
-    // Blanks at its ends would make it pass for the same name without them.
-    return Trim(name) == name && PlayerText::IsStorableName(name, MaxNameLength);
+    return PlayerText::IsStorableName(name, MaxNameLength);
 }
 
 void AddProfileRequests(Router& router) {

@@ -1,5 +1,4 @@
 #include "config/CfgMgr.h"
-#include "data/LanguagesTool.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RadarImage.h"
 #include "engine/ui/Rect.h"
@@ -83,10 +82,8 @@ TEST(Ships, ALockedShipNamesTheWatersWhereItOpensAndTakesNoPackages) {
         return CfgMgr::GetRecordById<Config::ships>(ship->CfgId)->unlock_arena() > GameData::MyArenaLv();
     });
     ASSERT_NE(locked, ships.end());
-    const int arena = CfgMgr::GetRecordById<Config::ships>((*locked)->CfgId)->unlock_arena();
     rig.OpenShip((*locked)->CfgId);
-    const std::string waters = LanguagesTool::ConvertKey(fmt::format("league_lv{}", arena));
-    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/UnlockText"), "到达" + waters + "后解锁");
+    EXPECT_EQ(rig.TextOf("ShipsDetailPanel/UnlockText"), "到达黄金海域后解锁");
     EXPECT_FALSE(rig.IsShown("ShipsDetailPanel/BuildBtn"));
     EXPECT_FALSE(rig.WaitFor("ShipsDetailPanel/Package1")->Get<Button>()->Interactable())
         << "a locked ship takes no experience";

@@ -76,6 +76,37 @@ TEST(Profile, APaidRenameUpdatesTheBarTheProfileAndTheGems) {
     EXPECT_EQ(MenuMgr::Ins->GemText->PlainText(), std::to_string(left));
 }
 
+TEST(Profile, ANameThatLooksLikeAnotherPlayersIsRefusedWithItsPrompt) {
+    GameRig rig({}, {.SeededPlayers = Server::Seeding::WorldPlayers});
+    rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gem(1000); });
+    const Server::PlayerId me = GameData::MyPlayerInfo->id;
+    const Server::PlayerId other = std::ranges::find_if(rig.TheServer().Players().All(), [&](const auto& entry) {
+                                       return entry.first != me;
+                                   })->first;
+    rig.TheServer().Players().Edit(other, [](Server::Account& account) { account.mutable_player()->set_name("Ahab"); });
+    const std::string mine = GameData::MyPlayerInfo->name;
+    MenuMgr::Ins->ShowRename();
+    rig.Tap("PlayerInfoPanel/EditNameBtn");
+    const std::pair<std::string, std::string> claims[] = {
+        {"Ahab\u3000", "名字的长度或字符不符合要求，请换一个。"},
+        {"AHAB", "这个名字已经有人用了，请换一个。"},
+        {"\uFF21\uFF48\uFF41\uFF42", "这个名字已经有人用了，请换一个。"},
+    };
+    for (const auto& [claim, prompt] : claims) {
+        rig.Tap("ModifyInfoPanel/EditNameBtn");
+        rig.TypeInto("RenameField", claim);
+        rig.PressKey("Return");
+        rig.Tap("ModifyInfoPanel/Btn1");
+        rig.WaitFor("PromptDialog");
+        EXPECT_EQ(rig.TextOf("PromptDialog/ContentText"), prompt) << claim;
+        rig.RunFor(0.5f);
+        rig.Shoot("profile/taken_name");
+        rig.Tap("PromptDialog/Btn1");
+    }
+    EXPECT_EQ(rig.StoredAccount().player().name(), mine);
+    EXPECT_EQ(rig.StoredAccount().player().gem(), 1000);
+}
+
 TEST(Profile, ARenameDuringAGuideClosesOnlyOnceTheGuideHasEnded) {
     GameRig rig;
     rig.EnterMenu();
