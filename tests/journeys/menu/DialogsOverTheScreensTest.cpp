@@ -1,5 +1,6 @@
-// Every dialog that the ships, crew, captains, pass and chapter screens open keeps its close button off the screen's
-// buttons behind it, holds its own buttons on its frame and fits the window, as those over the main panel do.
+// Every dialog that the ships, crew, captains, pass and chapter screens open stands in its one place, keeps its close
+// button on its own frame and off the screen's buttons behind it, holds its own buttons on its frame and fits the
+// window, as those over the main panel do.
 #include "net/MainClient.h"
 #include "server/lobby/Seeding.h"
 #include "tests/journeys/fleet/FleetRig.h"
@@ -72,9 +73,11 @@ void ClearTheChapters(Server::Account& account) {
     FleetRig::GiveFleet(account);
     constexpr int Chapters = 10;
     constexpr int RewardsEach = 3;
+    // Two levels into the endless voyage.
+    constexpr int BestLevel = 12;
     auto& progress = *account.mutable_chapters();
     progress.set_chapters_cleared(Chapters);
-    progress.set_best_level(12);
+    progress.set_best_level(BestLevel);
     progress.mutable_rewards_claimed()->Resize(Chapters, RewardsEach);
 }
 
