@@ -73,7 +73,7 @@ void ClearTheChapters(Server::Account& account) {
     FleetRig::GiveFleet(account);
     constexpr int Chapters = 10;
     constexpr int RewardsEach = 3;
-    // Two levels into the endless voyage.
+    // His record in the endless voyage, in levels.
     constexpr int BestLevel = 12;
     auto& progress = *account.mutable_chapters();
     progress.set_chapters_cleared(Chapters);
