@@ -5,14 +5,15 @@
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/Rig.h"
+#include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/menu/root/DialogDrop.h"
 #include "ui/menu/root/MenuMgr.h"
-
-#include <fmt/format.h>
 
 namespace DialogPlaces {
 
 namespace {
+
+using WhatStandsBehind::Describe;
 
 // In the canvas's units, as the menu lays dialogs out.
 /// The top bar with its gilt lower edge.
@@ -24,24 +25,8 @@ constexpr float Rounding = 0.5F;
 /// Of a frame's place: a move smaller than this is a pixel's rounding, larger one a player sees.
 constexpr float Tolerance = 1.5F;
 
-std::string Describe(const Bounds& bounds) {
-    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
-}
-
 Bounds Union(const Bounds& one, const Bounds& other) {
     return {glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)};
-}
-
-/// Where a node is drawn, cut to what the clipping rectangles above it, such as a list's, let show.
-Bounds Shown(const Ref<Node>& node) {
-    Bounds drawn = OnScreen(node);
-    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
-        const Ref<Rect> rect = above->Get<Rect>();
-        if (rect && rect->Clip) {
-            drawn = drawn.Intersection(OnScreen(above));
-        }
-    }
-    return drawn;
 }
 
 Ref<Node> FrameOf(const Ref<Node>& dialog) {
@@ -134,7 +119,9 @@ std::optional<float> TopThatBelongs(const Ref<Node>& dialog, const Ref<Node>& fr
     }
     const bool isBarShown = MenuMgr::Ins->TopPanel->ActiveInScene();
     const float middle = OnScreen(dialog->Parent()).Center().y - (isBarShown ? DialogDrop::BelowTheBar * scale : 0);
-    return middle + OnScreen(frame).Size().y / 2;
+    // A frame that has grown since it opened keeps its top edge where it was.
+    const std::optional<float> opened = drop ? drop->HeightWhenPlaced() : std::nullopt;
+    return middle + (opened ? *opened * scale : OnScreen(frame).Size().y) / 2;
 }
 
 testing::AssertionResult InsideTheEdges(const Ref<Node>& frame, const Bounds& layer, float scale, float ceiling) {
@@ -181,10 +168,11 @@ testing::AssertionResult CloseOnItsFrame(const Ref<Node>& dialog) {
     CollectReadOrTapped(dialog, close, own);
     const Bounds tight = closeAt.Inset({Vec2(Rounding), Vec2(Rounding)});
     for (const Ref<Node>& node : own) {
-        const Bounds drawn = Shown(node);
+        const Bounds drawn = ShownOnScreen(node);
         if (!drawn.IsEmpty() && !IsBelow(close, node) && !tight.Intersection(drawn).IsEmpty()) {
-            return testing::AssertionFailure() << close->Path() << " at " << Describe(closeAt) << " lies on "
-                                               << node->Path() << " at " << Describe(drawn);
+            return testing::AssertionFailure()
+                   << close->Path() << " at " << Describe(closeAt) << " lies on " << node->Path() << " at "
+                   << Describe(drawn) << ", in its frame at " << Describe(OnScreen(frame));
         }
     }
     return testing::AssertionSuccess();

@@ -13,18 +13,6 @@ namespace WhatStandsBehind {
 
 namespace {
 
-/// Where a node is drawn, cut to what the clipping rectangles above it, such as a list's, let show.
-Bounds Shown(const Ref<Node>& node) {
-    Bounds drawn = OnScreen(node);
-    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
-        const Ref<Rect> rect = above->Get<Rect>();
-        if (rect && rect->Clip) {
-            drawn = drawn.Intersection(OnScreen(above));
-        }
-    }
-    return drawn;
-}
-
 /// The parts of a button that hang over its edges, such as a widget's countdown, the name under a round button or the
 /// picture above a chest's mark.
 std::vector<Bounds> WhatHangsOn(const Ref<Node>& button, const Bounds& own) {
@@ -33,7 +21,7 @@ std::vector<Bounds> WhatHangsOn(const Ref<Node>& button, const Bounds& own) {
         if (!GameRig::IsShown(child) || !child->Get<Rect>()) {
             continue;
         }
-        const Bounds part = Shown(child);
+        const Bounds part = ShownOnScreen(child);
         if (!part.IsEmpty() && part.Intersection(own) != part) {
             parts.push_back(part);
         }
@@ -99,7 +87,7 @@ std::vector<Ref<Node>> ButtonsBehind(const Ref<Node>& dialog) {
     std::vector<Ref<Node>> buttons;
     for (const Ref<Node>& root : behind) {
         for (const Ref<Button>& button : root->GetAllBelow<Button>()) {
-            if (GameRig::IsShown(button->GetNode()) && !Shown(button->GetNode()).IsEmpty()) {
+            if (GameRig::IsShown(button->GetNode()) && !ShownOnScreen(button->GetNode()).IsEmpty()) {
                 buttons.push_back(button->GetNode());
             }
         }
@@ -132,7 +120,7 @@ testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const s
     // The frame is opaque: what it covers behind it, no finger can reach.
     const Bounds frame = OnScreen(closeButton->Parent());
     for (const Ref<Node>& behind : ButtonsBehind(DialogNamed(rig, dialog))) {
-        const Bounds drawn = Shown(behind);
+        const Bounds drawn = ShownOnScreen(behind);
         for (const Bounds& uncovered : Outside(drawn, frame)) {
             if (!reach.Intersection(uncovered).IsEmpty()) {
                 return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies by "
@@ -159,7 +147,7 @@ testing::AssertionResult HoldsItsButtons(const GameRig& rig, const std::string& 
     const Bounds edges = OnScreen(frameNode).Outset({Vec2(Rounding), Vec2(Rounding)});
     for (const Ref<Button>& button : DialogNamed(rig, dialog)->GetAllBelow<Button>()) {
         const Ref<Node> node = button->GetNode();
-        const Bounds drawn = Shown(node);
+        const Bounds drawn = ShownOnScreen(node);
         if (!GameRig::IsShown(node) || drawn.IsEmpty()) {
             continue;
         }

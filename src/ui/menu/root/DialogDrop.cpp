@@ -47,7 +47,7 @@ void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float top
     Behind = behind;
     WasOverAnother = behind != nullptr;
     TopBar = topBar;
-    PlacedHeight.reset();
+    PlacedAt.reset();
     SetEnabled(true);
 }
 
@@ -57,12 +57,13 @@ void DialogDrop::OnAfterFrame() {
         return;
     }
     Frame->Settle();
-    if (!PlacedHeight) {
+    if (!PlacedAt) {
         PlaceOnOpening();
-    } else if (Frame->Size().y != *PlacedHeight) {
-        KeepTopWhereItWas(*PlacedHeight);
+        PlacedAt = Frame->Size().y;
+    } else if (Frame->Size().y != LastHeight) {
+        KeepTopWhereItWas(LastHeight);
     }
-    PlacedHeight = Frame->Size().y;
+    LastHeight = Frame->Size().y;
 }
 
 void DialogDrop::PlaceOnOpening() {

@@ -21,7 +21,7 @@ public:
     /// Between the frame's edge and the layer's: 24 pixels at 1280 x 720.
     static constexpr float Margin = 36;
     /// From the top of the dialog behind to the top of the one opened over it: room for the title ribbon behind.
-    static constexpr float StackDrop = 104;
+    static constexpr float StackDrop = 112;
     /// Below the layer's middle where the top bar shows: the middle of the room below the row of the bar's buttons.
     static constexpr float BelowTheBar = 52;
 
@@ -32,6 +32,8 @@ public:
     /// Whether it was opened over another dialog, and that one's frame while it lasts.
     bool IsOverAnother() const { return WasOverAnother; }
     const Ref<Rect>& FrameBehind() const { return Behind; }
+    /// The frame's height when it was placed, by which its top edge stands; nothing until then.
+    std::optional<float> HeightWhenPlaced() const { return PlacedAt; }
 
 private:
     REFLECT(DialogDrop, Component);
@@ -51,8 +53,9 @@ private:
     Ref<Rect> Behind;
     bool WasOverAnother = false;
     float TopBar = 0;
-    /// Its height when it was last placed; nothing until it has been placed.
-    std::optional<float> PlacedHeight;
+    std::optional<float> PlacedAt;
+    /// Its height in the frame before, once it has been placed.
+    float LastHeight = 0;
     /// The close button of the dialog behind, hidden while this one stands in front of it.
     Ref<Node> HiddenClose;
 };
