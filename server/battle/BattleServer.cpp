@@ -11,6 +11,11 @@ namespace {
 /// Clients ping twice a second. One that hangs must not keep the bots standing still.
 constexpr double SecondsOfSilence = 15;
 
+/// A player's link once it has entered a battle, or a headless host's once it has asked for one.
+Work InBattle(bool isHost) {
+    return {.SilentFor = SecondsOfSilence, .IsHost = isHost};
+}
+
 /// Sets the battles' seeds apart from the lobby's generator, which starts from the bare seed.
 constexpr std::uint64_t BattleStream = 0xB47713D5EEDC0DE5;
 
@@ -58,7 +63,6 @@ Room* BattleServer::RoomWithId(std::int64_t id) {
 
 void BattleServer::OnBody(Link& link, std::string_view body) {
     Peer& peer = peers[&link];
-    peer.HeardAt = Clock::Monotonic();
     const Msg::MsgType type = Common::UnpackMsgType(body);
     if (type == Msg::ThePing) {
         AnswerPing(link, Common::UnpackMsg<Msg::Ping>(body));
@@ -66,7 +70,7 @@ void BattleServer::OnBody(Link& link, std::string_view body) {
         OnReady(link, Common::UnpackMsg<Msg::Ready>(body).playerid());
     } else if (type == Msg::TheAIHR && IsThisMachine(link) && peer.HostsAs == 0) {
         peer.AwaitsRoom = true;
-        link.Engage(Work::Host());
+        link.Engage(InBattle(true));
     } else if (Room* room = RoomOf(link)) {
         room->OnMessage(link, body);
     } else if (!MsgTypes::Describe(type) || MsgTypes::AnswerTo(type)) {
@@ -91,13 +95,13 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
         current->OnLeft(link);
     }
     room->Admit(link, player);
-    link.Engage(peer.HostsAs != 0 ? Work::Host() : Work());
+    link.Engage(InBattle(peer.HostsAs != 0));
 }
 
 void BattleServer::OfferRoom(Link& link, Peer& peer) {
     for (Room& room : rooms) {
         if (const Msg::PVPPlayer* entry = room.ReserveForHost()) {
-            peer = {.HeardAt = peer.HeardAt, .HostedRoom = room.Plan().RoomId, .HostsAs = entry->id()};
+            peer = {.HostedRoom = room.Plan().RoomId, .HostsAs = entry->id()};
             Msg::AIHA answer;
             *answer.mutable_player() = *entry;
             answer.set_roomid(room.Plan().RoomId);
@@ -121,9 +125,7 @@ void BattleServer::OnClosed(Link& link) {
 
 void BattleServer::Tick() {
     for (auto& [link, peer] : peers) {
-        if (Clock::Monotonic() - peer.HeardAt > SecondsOfSilence) {
-            link->Close();
-        } else if (peer.AwaitsRoom) {
+        if (peer.AwaitsRoom) {
             OfferRoom(*link, peer);
         }
     }

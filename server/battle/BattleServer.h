@@ -31,7 +31,6 @@ public:
 
 private:
     struct Peer {
-        double HeardAt = 0;
         bool AwaitsRoom = false;
 
         // For a headless host, once it has been given a room.

@@ -45,17 +45,18 @@ private:
     double countedAt = 0;
 };
 
-/// Tells a link that has sent one kind of message at more than ten times its pace for the ships that it drives, in
-/// each second for more than five. That is no client of ours, and what it costs the server slows everyone's battle.
+/// Tells a player who has sent one kind of message at more than ten times its pace for the ships that he drives, in
+/// each second for more than five, on whichever links. That is no client of ours, and what it costs the server slows
+/// everyone's battle.
 class RelayFlood {
 public:
     static constexpr double Times = 10;
     static constexpr double Seconds = 5;
 
-    /// The messages a second past which a link floods.
+    /// The messages a second past which a sender floods.
     static int Limit(const RelayPace& pace, int ships);
 
-    /// Counts a message that arrives now; true once the link floods.
+    /// Counts a message that arrives now; true once its sender floods.
     bool Counts(double now, int limit);
 
 private:

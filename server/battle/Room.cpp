@@ -17,6 +17,10 @@ constexpr double SecondsUnattended = 40;
 /// The result travels on the main link, and should arrive before the battle link ends.
 constexpr double SecondsToLinger = 5;
 
+/// Between a player's loss and his return, as everyone hears of them. The game waits a second after a lost link
+/// before it connects again; a client that readies new links in a loop would have every player told of him each time.
+constexpr double SecondsFromLossToReturn = 1;
+
 } // namespace
 
 Room::Room(BattlePlan plan, const Tables& tables, RandomGenerator random, BattleHost& host)
@@ -62,9 +66,12 @@ const Msg::PVPPlayer* Room::ReserveForHost() {
 
 void Room::Admit(Link& link, PlayerId player) {
     if (const auto earlier = seats.find(player); earlier != seats.end()) {
-        if (earlier->second.Client != &link) {
-            earlier->second.Client->Close();
+        if (earlier->second.Client == &link) {
+            // The game readies a link once; whatever else sends it again must not be lost and back each time.
+            link.Send(BeginFor(*field.Find(player)));
+            return;
         }
+        earlier->second.Client->Close();
         Unseat(player);
     }
     if (!beginsAt && player != hostId) {
@@ -127,21 +134,40 @@ void Room::Unseat(PlayerId player) {
 }
 
 void Room::MarkLost(PlayerId player) {
-    if (lost.insert(player).second) {
+    if (lost.emplace(player, Clock::Monotonic()).second) {
         Msg::LostPlayer message;
         message.set_playerid(player);
         field.Broadcast(message);
     }
 }
 
+void Room::MarkBack(PlayerId player) {
+    const auto loss = lost.find(player);
+    if (loss == lost.end() || Clock::Monotonic() - loss->second < SecondsFromLossToReturn) {
+        return;
+    }
+    lost.erase(loss);
+    Msg::BackPlayer message;
+    message.set_playerid(player);
+    field.Broadcast(message);
+}
+
+/// The returns that had to wait for their losses to age.
+void Room::MarkReturns() {
+    std::vector<PlayerId> running;
+    for (const auto& [player, toldAt] : lost) {
+        const auto seat = seats.find(player);
+        if (seat != seats.end() && seat->second.Running) {
+            running.push_back(player);
+        }
+    }
+    std::ranges::for_each(running, [this](PlayerId player) { MarkBack(player); });
+}
+
 void Room::OnRunning(PlayerId player) {
     Seat& seat = seats.at(player);
     seat.Running = true;
-    if (lost.erase(player) > 0) {
-        Msg::BackPlayer message;
-        message.set_playerid(player);
-        field.Broadcast(message);
-    }
+    MarkBack(player);
     // A client ignores the holder that it heard of last, although a lost link has made it drop that role.
     seat.Client->Send(Msg::AIHolder());
     const PlayerId before = holder;
@@ -170,7 +196,9 @@ void Room::ChooseHolder() {
 Msg::AIHolder Room::HolderMessage() const {
     Msg::AIHolder message;
     message.set_holderid(holder);
-    message.mutable_losted()->Add(lost.begin(), lost.end());
+    for (const auto& [player, toldAt] : lost) {
+        message.add_losted(player);
+    }
     return message;
 }
 
@@ -189,6 +217,7 @@ void Room::Tick() {
     if ((!beginsAt || field.Plan.Kind == BattleKind::Practice) && now - lastAttendedAt > SecondsUnattended) {
         Abandon();
     }
+    MarkReturns();
     if (!beginsAt) {
         return;
     }

@@ -31,7 +31,8 @@ public:
     const Msg::PVPPlayer* ReserveForHost();
     void ReleaseHost() { hostId = 0; }
 
-    /// Seats a link as a player, or as the host under its bot's id, and sends it the state of the battle.
+    /// Seats a link as a player, or as the host under its bot's id, and sends it the state of the battle. A link that
+    /// is seated as that player already is only sent the state again.
     void Admit(Link& link, PlayerId player);
 
     /// The id that a link is seated under.
@@ -56,8 +57,6 @@ private:
 
         /// Its first transform shows that its scene runs. Until then whatever is pushed to it may be lost.
         bool Running = false;
-
-        std::map<Msg::MsgType, RelayFlood> Floods;
     };
 
     /// A ship's allowance of one kind. The sender counts only for a kind that is about any ship.
@@ -73,6 +72,9 @@ private:
     void Unseat(PlayerId player);
     void MarkLost(PlayerId player);
     void OnRunning(PlayerId player);
+    /// Tells everyone that a lost player sails his ship again, once his loss has been known for long enough.
+    void MarkBack(PlayerId player);
+    void MarkReturns();
     void ChooseHolder();
     Msg::AIHolder HolderMessage() const;
     Msg::Begin BeginFor(const Fighter& own) const;
@@ -101,7 +103,10 @@ private:
     std::map<PlayerId, Seat> seats;
     RelayPaces paces;
     std::map<RelayKey, RelayAllowance> allowances;
-    std::set<PlayerId> lost;
+    /// By sender: they outlive his links, so that a flood that moves to a new link goes on counting.
+    std::map<PlayerId, std::map<Msg::MsgType, RelayFlood>> floods;
+    /// Players whose ships sail under the AI, and when the others were told, on Clock::Monotonic.
+    std::map<PlayerId, double> lost;
     std::set<PlayerId> players; ///< Those of the roster who are no bots and have not been excused.
     PlayerId holder = 0;
     PlayerId hostId = 0;

@@ -97,7 +97,7 @@ void Room::CountAgainstFlood(PlayerId sender, Msg::MsgType kind) {
     }
     const int ships = pace->AboutAnyShip ? static_cast<int>(field.Fighters.size()) : ShipsDrivenBy(sender);
     const int limit = RelayFlood::Limit(*pace, ships);
-    if (seats.at(sender).Floods[kind].Counts(Clock::Monotonic(), limit)) {
+    if (floods[sender][kind].Counts(Clock::Monotonic(), limit)) {
         throw BadInput(fmt::format("player {} has sent more than {} {} a second for {} s, for {} ships", sender, limit,
                                    MsgTypes::Describe(kind)->name(), RelayFlood::Seconds, ships));
     }

@@ -23,15 +23,14 @@ struct Work {
 
     /// Its answer given, it waits this long for its client to close it.
     static Work Done() { return {.SilentFor = 5}; }
-    /// A headless host of this machine, which comes from the same address as the players of this machine.
-    static Work Host() { return {.IsHost = true}; }
 
     /// It is closed once it has sent nothing for this long, counted from when its work was last set.
     double SilentFor = Unlimited;
     /// Its client needs it though it sends nothing, as a listener in a voice room does. When its address has too many
     /// links, those that neither ping nor are in use go first.
     bool IsInUse = false;
-    /// Left out of the count of its address.
+    /// Left out of the count of its address: a headless host of this machine, which comes from the same address as the
+    /// players of this machine.
     bool IsHost = false;
 };
 

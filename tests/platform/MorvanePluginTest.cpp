@@ -140,7 +140,7 @@ TEST_P(EitherService, AnInvitationReachesTheFriendWhenTheyComeBackToTheMenu) {
     Presence::Menu.Enter(rig.Plugin.Get());
     Window::FocusChanged.Raise(true);
     rig.Step();
-    rig.Shoot("platform-invitation");
+    rig.Shoot(fmt::format("platform-invitation-{}", static_cast<int>(GetParam())));
     rig.Tap("SystemPanel/Confirm");
     rig.Step(2);
     EXPECT_EQ(GameData::InviteTeamBattleRoomId, 7);

@@ -11,9 +11,11 @@
 #include "engine/ui/input/Pointers.h"
 #include "tests/rig/ChildRole.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -154,6 +156,14 @@ Bitmap Rig::Shoot(const std::string& name) {
         throw std::runtime_error(file.string() + " cannot be written");
     }
     return picture;
+}
+
+Bitmap Rig::ShootForThisTest(const std::string& folder) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "outside_a_test";
+    // A parameterised test's name holds slashes, which would make folders of it.
+    std::ranges::replace(name, '/', '_');
+    return Shoot(folder + "/" + name);
 }
 
 void Rig::SettleWith(std::function<bool()> isBusy) {

@@ -106,6 +106,9 @@ public:
 
     /// Draws the frame to build/shots/<name>.png, and gives the picture.
     Bitmap Shoot(const std::string& name);
+    /// Draws the frame to build/shots/<folder>/<the running test>.png, for a picture that any journey may take, such
+    /// as of where it got stuck, so that one journey's picture never stands in for another's.
+    Bitmap ShootForThisTest(const std::string& folder);
 
     // Extending the rig
 

@@ -262,6 +262,111 @@ TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
 INSTANTIATE_TEST_SUITE_P(, RelayFlood, testing::ValuesIn(RelayedKinds),
                          [](const auto& info) { return info.param.Name; });
 
+/// Bob sends locks twice as fast as the flood's limit, 4800 a second, while his client readies itself again and again.
+class Rejoin : public Room {
+protected:
+    /// Twenty times a second.
+    static constexpr double Stride = 0.05;
+    /// More than the flood's limit lets through, for the time that it allows.
+    static constexpr double LongestFlood = Server::RelayFlood::Seconds + 1;
+
+    void SetUp() override {
+        Start();
+        const std::string lock =
+            Framing::Wrap(Common::PackMsg(Make<Msg::SyncLock>("senderID: {} targetID: {}", bob.Id, ann.Id)));
+        const Server::RelayPaces paces(Data());
+        const int perStride =
+            static_cast<int>(2 * Server::RelayFlood::Limit(*paces.Find(Msg::TheSyncLock), 1) * Stride);
+        for (int copy = 0; copy < perStride; ++copy) {
+            locks += lock;
+        }
+    }
+
+    void Ready(BareClient& link) const { link.Send(Make<Msg::Ready>("playerID: {}", bob.Id)); }
+
+    /// A link of Bob's own that is new to the battle server.
+    BareClient& NewLink() { return Connect(Options().BattlePort); }
+
+    /// What Ann has been told of Bob's comings and goings since she was last asked.
+    std::pair<size_t, size_t> LossesAndReturns() const {
+        return {ann.Battle->Take<Msg::LostPlayer>().size(), ann.Battle->Take<Msg::BackPlayer>().size()};
+    }
+
+    std::string locks;
+};
+
+TEST_F(Rejoin, AReadyRepeatedOnTheSameLinkChangesNothingAndSparesNoFlood) {
+    double flooded = 0;
+    std::pair<size_t, size_t> told;
+    for (; flooded < 2 * LongestFlood && !bob.Battle->WasClosed(); flooded += Stride) {
+        Ready(*bob.Battle);
+        Place(bob, bob.Id, 1, 1);
+        bob.Battle->SendBytes(locks);
+        RunFor(Stride);
+        const auto [lost, back] = LossesAndReturns();
+        told.first += lost;
+        told.second += back;
+    }
+    RecordProperty("figures", fmt::format("cut after {:.2f} s", flooded));
+    EXPECT_GT(flooded, Server::RelayFlood::Seconds - 1);
+    EXPECT_LE(flooded, LongestFlood);
+    // Only the cut is heard of.
+    RunFor(Stride);
+    told.first += LossesAndReturns().first;
+    EXPECT_EQ(told.first, 1);
+    EXPECT_EQ(told.second, 0);
+}
+
+TEST_F(Rejoin, AFloodThatMovesToANewLinkGoesOnCounting) {
+    BareClient* link = bob.Battle;
+    double flooded = 0;
+    double readiedAt = 0;
+    for (; flooded < 2 * LongestFlood && !link->WasClosed(); flooded += Stride) {
+        if (flooded - readiedAt >= 3) {
+            link = &NewLink();
+            Ready(*link);
+            EXPECT_TRUE(link->Await<Msg::Begin>().ok());
+            readiedAt = flooded;
+        }
+        link->SendBytes(locks);
+        RunFor(Stride);
+    }
+    RecordProperty("figures", fmt::format("cut after {:.2f} s", flooded));
+    EXPECT_LE(flooded, LongestFlood);
+}
+
+TEST_F(Rejoin, LossesAndReturnsAreToldNoFasterThanTheGameCanComeBack) {
+    constexpr double Seconds = 4;
+    size_t losses = 0;
+    size_t returns = 0;
+    for (double spent = 0; spent < Seconds; spent += Stride) {
+        bob.Battle = &NewLink();
+        Ready(*bob.Battle);
+        Place(bob, bob.Id, 1, 1);
+        RunFor(Stride);
+        const auto [lost, back] = LossesAndReturns();
+        losses += lost;
+        returns += back;
+    }
+    RecordProperty("figures", fmt::format("{} losses and {} returns told in {} s", losses, returns, Seconds));
+    EXPECT_GE(losses, 1);
+    EXPECT_LE(losses, Seconds + 1);
+    EXPECT_LE(returns, Seconds + 1);
+
+    // As the game does after a lost link: a second's wait, then a new link, where he is seated and back at once.
+    RunFor(1);
+    bob.Battle->Close();
+    EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
+    ann.Battle->Take<Msg::SyncTrans>();
+    RunFor(1);
+    bob.Battle = &NewLink();
+    Ready(*bob.Battle);
+    EXPECT_TRUE(bob.Battle->Await<Msg::Begin>().ok());
+    Place(bob, bob.Id, 2, 2);
+    EXPECT_EQ(ann.Battle->Await<Msg::BackPlayer>().playerid(), bob.Id);
+    EXPECT_EQ(ann.Battle->Await<Msg::SyncTrans>().posx(), 2);
+}
+
 TEST_F(Room, TheHoldersPosesForEveryShipGoOnAlsoWhenAStalledNetworkHandsThemOverTogether) {
     Start();
     std::vector<Server::PlayerId> driven = {ann.Id};
@@ -502,6 +607,8 @@ TEST_F(Room, TheAiPassesOnWhenItsHolderIsLostAndHeCanComeBack) {
 
     ann = LogIn("ann");
     EXPECT_EQ(ann.Main->Ask<Msg::InBattleR>().roomid(), bob.Begin.roomid());
+    // The game waits a second before it comes back.
+    RunFor(1);
     Enter(ann);
     EXPECT_EQ(ann.Begin.alltrans(0).posx(), 310);
     EXPECT_EQ(bob.Battle->Await<Msg::BackPlayer>().playerid(), ann.Id);

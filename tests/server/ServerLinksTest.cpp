@@ -2,6 +2,7 @@
 #include "engine/core/files/Files.h"
 #include "protocol/VoiceFrame.h"
 #include "server/links/Network.h"
+#include "server/links/Newcomers.h"
 #include "server/update/PackShelf.h"
 #include "server/voice/VoiceRelay.h"
 #include "tests/server/ServerTest.h"
@@ -301,6 +302,28 @@ TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
     EXPECT_EQ(ReportedAtWork(), std::pair(5, 0));
 }
 
+TEST_F(ServerLinks, ABattleLinkThatFallsSilentIsLostAndCountedWithTheOthers) {
+    Sailor ann = LogIn("ann");
+    Sailor bob = LogIn("bob");
+    StartBattle(Server::Mode::KillRace, {&ann, &bob});
+    // A host that is given a bot to drive, and then hangs.
+    BareClient& host = Connect(Options().BattlePort);
+    host.Send(Msg::AIHR());
+    EXPECT_TRUE(host.Await<Msg::AIHA>().has_player());
+    std::erase(pinging, bob.Battle);
+
+    RunFor(14);
+    EXPECT_FALSE(bob.Battle->WasClosed());
+    EXPECT_FALSE(host.WasClosed());
+    RunFor(2);
+    EXPECT_TRUE(bob.Battle->WasClosed());
+    EXPECT_TRUE(host.WasClosed());
+    EXPECT_FALSE(ann.Battle->WasClosed());
+    EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
+    RunFor(60);
+    EXPECT_EQ(ReportedAtWork(), std::pair(2, 0));
+}
+
 TEST_F(ServerLinks, PastTheLimitMakeRoomForALoginOldestFirst) {
     constexpr int Room = 50;
     constexpr int Silent = 120;
@@ -390,6 +413,30 @@ TEST_F(ServerLinks, ALoginThatWaitsInTheQueueIsGivenItsWaitOnce) {
     RunFor(2);
     EXPECT_TRUE(patient.WasClosed());
     EXPECT_TRUE(asking.WasClosed());
+}
+
+TEST_F(ServerLinks, AGameThatTapsLateAfterItsWaitLogsInOnTheSameLink) {
+    // docs/server.md: a link whose wait is over is kept for five minutes while it pings.
+    constexpr double KeptAfterWait = 5 * 60;
+    Options().QueueSeconds = 30;
+    BareClient& game = Connect(Options().MainPort);
+    pinging.push_back(&game);
+    BareClient& idle = Connect(Options().MainPort);
+    pinging.push_back(&idle);
+    for (BareClient* link : {&game, &idle}) {
+        EXPECT_EQ(link->Ask(Msg::QueuingR()).second(), 30);
+    }
+
+    RunFor(30 + 20);
+    EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
+    const auto login = Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'Pip' accessToken: 'Pip!'");
+    EXPECT_TRUE(game.Ask(login).success());
+
+    RunFor(KeptAfterWait - 20 - 1);
+    EXPECT_FALSE(idle.WasClosed());
+    RunFor(Server::Newcomers::SecondsToEngage + 2);
+    EXPECT_TRUE(idle.WasClosed());
+    EXPECT_FALSE(game.WasClosed());
 }
 
 } // namespace

@@ -15,6 +15,10 @@ namespace Server {
 namespace {
 
 constexpr size_t MaxIdSize = 256;
+
+/// How long a link whose wait in the queue is over is kept while its game pings: the player taps on when he looks up,
+/// ticks the agreement and chooses how to log in, all on that link.
+constexpr double SecondsKeptAfterWait = 5 * 60;
 constexpr const char* Zone = "1";
 
 // The client shows these as they stand: "Under maintenance", and "The account could not be verified".
@@ -79,8 +83,17 @@ bool LogIn(const Visitor& visitor, const std::string& channel, const std::string
     return true;
 }
 
+/// Were it closed, its game would connect again and be given the whole wait again.
+void KeepAfterWait(const Visitor& visitor) {
+    const std::optional<double> queuedAt = visitor.Visit.QueuedAt;
+    if (queuedAt && Clock::Monotonic() < *queuedAt + visitor.Game.Options.QueueSeconds + SecondsKeptAfterWait) {
+        visitor.Visit.Client.AllowWait(0);
+    }
+}
+
 void Ping(const Visitor& visitor, const Msg::Ping& ping) {
     AnswerPing(visitor.Visit.Client, ping);
+    KeepAfterWait(visitor);
 }
 
 void Queue(const Visitor& visitor, const Msg::QueuingR& request, Msg::QueuingA& answer) {

@@ -108,7 +108,7 @@ void AwaitGoingOn(GameRig& rig) {
         rig.RunFor(1);
     }
     if (!CanGoOn(rig)) {
-        rig.Shoot("abuse/stuck");
+        rig.ShootForThisTest("abuse/stuck");
         const Ref<LoadingUI> overlay = LoadingUI::Find();
         FAIL() << "stuck in " << Scenes::Current() << ", connected " << MainClient::Ins->Connected() << ", logged in "
                << GameData::HasChannelLogin << ", overlay " << (overlay && overlay->IsShown()) << ", attempts "
@@ -137,7 +137,7 @@ void ExpectToGoOn(GameRig& rig) {
             rig.RunFor(0.1f);
         }
         if (!isBack()) {
-            rig.Shoot("abuse/stuck_on_the_way_back");
+            rig.ShootForThisTest("abuse/stuck_on_the_way_back");
             FAIL() << "stuck in " << Scenes::Current() << " on the way back, time scale " << Time::Scale()
                    << ", connected " << MainClient::Ins->Connected() << ", attempts " << MainClient::Ins->ReconnectCout;
         }

@@ -79,12 +79,15 @@ struct Ring {
     float Radius = 0;
 };
 
+/// Plays the steps up to the ring unpictured: the journey that plays the whole battle pictures them.
 Ring SinkTheChiefAndLookForTheRing(GuideRig& rig) {
     rig.LogIn();
     rig.WaitForScene("battle_guide");
+    rig.IsPicturing = false;
     LearnToSail(rig);
     LearnToFight(rig);
     SinkTheChief(rig);
+    rig.IsPicturing = true;
     return {BattleInfo::Ins->StrongholdPos, rig.FindAll("FortifiedPoint").at(0)->Get<Stronghold>()->R};
 }
 

@@ -4,7 +4,7 @@
 
 void GuideRig::Reach(int step, float withinSeconds, Caller caller) {
     if (!TryUntil([&] { return Now() == step; }, withinSeconds)) {
-        Shoot("guide/stuck");
+        ShootForThisTest("guide/stuck");
         Fail(caller, fmt::format("the tutorial stays at step {} and does not reach {}", Now(), step));
     }
 }
@@ -87,7 +87,7 @@ void GuideRig::FightUntilNext(std::initializer_list<const char*> keys, Caller ca
             }
         }
     }
-    Shoot("guide/stuck");
+    ShootForThisTest("guide/stuck");
     Fail(caller, fmt::format("the fight of step {} does not end", step));
 }
 
@@ -111,11 +111,14 @@ void GuideRig::SteerTo(Vec3 place, const std::function<bool()>& hasArrived, Call
             return;
         }
     }
-    Shoot("guide/stuck");
+    ShootForThisTest("guide/stuck");
     Fail(caller, "the ship does not get there");
 }
 
 void GuideRig::Look(const std::string& name) {
+    // The wait stays when no picture is taken, so that a replay keeps the pace of the journey that pictures it.
     RunFor(0.6f);
-    Shoot("guide/" + name);
+    if (IsPicturing) {
+        Shoot("guide/" + name);
+    }
 }

@@ -33,6 +33,9 @@ public:
     void ReadOnByKeys(int step, Caller caller = Caller::current());
     /// Lets the hints come up first.
     void Look(const std::string& name);
+    /// Whether Look writes its picture. A journey that replays steps which another journey pictures leaves them
+    /// unpictured, so that each picture has one writer.
+    bool IsPicturing = true;
 
 private:
     /// Gives the hints time to come up, and fails unless one of them names the key.

@@ -15,17 +15,21 @@ TEST(FetchingEntries, TheDailyTasksAreFetchedOnlyWhenDue) {
     rig.RunUntil([] { return MenuMgr::Ins->IsChainOver() && !MenuMgr::Ins->Loading->IsShown(); }, 10);
     const DateTime later = DateTime::Now() + Duration::FromMinutes(600);
     GameData::TaskRefreshTime = later;
-    MenuMgr::Ins->ShowTask();
+    rig.Tap("MainPanel/QuestBtn");
     rig.WaitFor("DailyTaskPanel");
     EXPECT_EQ(GameData::TaskRefreshTime, later);
     OpenScreens::Close(Screens::Tasks);
     rig.RunFor(1);
 
     GameData::TaskRefreshTime = DateTime::Now() - Duration::FromMinutes(1);
-    MenuMgr::Ins->ShowTask();
-    rig.WaitFor("DailyTaskPanel");
+    rig.Tap("MainPanel/QuestBtn");
+    // The panel opens under the loading overlay once the fetch is answered, and then grows into place.
+    rig.WaitFor("DailyTaskPanel/Close");
+    rig.RunFor(1);
     EXPECT_GT(GameData::TaskRefreshTime, DateTime::Now());
     EXPECT_NE(GameData::TaskRefreshTime, later);
+    EXPECT_TRUE(rig.CanReach("DailyTaskPanel/Close"));
+    EXPECT_TRUE(rig.CanReach("DailyTaskPanel/Box1"));
     rig.Shoot("guides/tasks_fetched");
 }
 

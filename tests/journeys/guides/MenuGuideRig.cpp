@@ -41,7 +41,7 @@ void PutGreetingsAside(Rig& rig, const std::function<bool()>& isThere) {
         try {
             rig.RunUntil([&] { return isThere() || !OpenGreeting().empty(); }, 60);
         } catch (const std::exception& error) {
-            rig.Shoot("guides/greetings_stuck");
+            rig.ShootForThisTest("guides/greetings_stuck");
             throw std::runtime_error(fmt::format("{} in the scene {}, with the chain at {}", error.what(),
                                                  Scenes::Current(), MenuMgr::Ins ? MenuMgr::Ins->CheckIndex() : -1));
         }
@@ -206,7 +206,7 @@ void MenuGuideRig::FollowOneStep() {
         TapTarget();
     }
     if (!TryUntil(hasMoved, GuideStepSeconds)) {
-        Shoot("guides/guide_stuck");
+        ShootForThisTest("guides/guide_stuck");
         throw std::runtime_error(fmt::format("the guide stays at {}{}", step,
                                              MenuMgr::Ins->Loading->IsShown() ? " under the loading overlay" : ""));
     }

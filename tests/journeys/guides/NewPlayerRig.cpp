@@ -280,7 +280,7 @@ void NewPlayerRig::Note(std::string what) {
 }
 
 void NewPlayerRig::Stuck(const std::string& where) {
-    Shoot("guides/new_player_stuck");
+    ShootForThisTest("guides/new_player_stuck");
     const auto last = journal.size() > 12 ? journal.end() - 12 : journal.begin();
     throw std::runtime_error(fmt::format("the new player is stuck: {} ({}); before that he {}", where, Situation(),
                                          Join(std::vector<std::string>(last, journal.end()), "; ")));

@@ -13,18 +13,23 @@ constexpr int CrewGuide = 10;
 /// More than the wins that bring a new player to the arena that opens the battle pass.
 constexpr int MostBattles = 24;
 
-/// Taps the tasks and the pass open from the menu, and closes each again.
-void OpensTheTasksAndThePass(NewPlayerRig& rig) {
+/// Taps the tasks and the pass open from the menu, and closes each again. Pictures them when told under which name,
+/// since several first hours, and the game restarted after each, open them.
+void OpensTheTasksAndThePass(NewPlayerRig& rig, const std::string& pictured = {}) {
     rig.Tap("QuestBtn");
     rig.WaitFor("DailyTaskPanel");
     rig.RunFor(1);
-    rig.Shoot("guides/new_player_tasks");
+    if (!pictured.empty()) {
+        rig.Shoot("guides/new_player_tasks_" + pictured);
+    }
     rig.Tap("DailyTaskPanel/Close");
     rig.RunUntil([&] { return rig.IsMenuFree(); }, 10);
     rig.Tap("BattlePassBtn");
     rig.WaitFor("BattlePassPanel");
     rig.RunFor(1);
-    rig.Shoot("guides/new_player_pass");
+    if (!pictured.empty()) {
+        rig.Shoot("guides/new_player_pass_" + pictured);
+    }
 }
 
 bool HasTheTasksAndThePass() {
@@ -61,7 +66,7 @@ TEST_P(NewPlayer, PlaysByTapsThroughHisFirstBattlesPopUpsAndGuidesAndThenOpensTh
     }
     rig.PlayOnUntil([&] { return rig.HasDone(CrewGuide) && HasTheTasksAndThePass(); }, MostBattles);
     EXPECT_TRUE(MenuMgr::Ins->CanTouch);
-    OpensTheTasksAndThePass(rig);
+    OpensTheTasksAndThePass(rig, GetParam().Name);
     rig.Restart(BackAfterARestart);
 }
 

@@ -55,7 +55,8 @@ testing::AssertionResult StandsInTheMiddle(const GameRig& rig, const std::string
 }
 
 /// The pop-ups after the login, each checked and closed as it comes, until the chain is over. Gives the dialogs seen.
-std::set<std::string> WalkThePopUps(GameRig& rig, const ScreenShape& shape) {
+/// Their pictures bear the name of the player who meets them, since several players meet the same dialog.
+std::set<std::string> WalkThePopUps(GameRig& rig, std::string_view player, const ScreenShape& shape) {
     std::set<std::string> seen;
     const auto front = [&rig] {
         const Ref<Node> layer = MenuMgr::Ins->DialogPanel;
@@ -86,7 +87,7 @@ std::set<std::string> WalkThePopUps(GameRig& rig, const ScreenShape& shape) {
                 EXPECT_TRUE(StandsInTheMiddle(rig, name));
             }
         }
-        rig.Shoot(fmt::format("menu/over_panel_{}_{}", name, shape.Name));
+        rig.Shoot(fmt::format("menu/pop_up_{}_{}_{}", player, name, shape.Name));
         rig.Tap(DismissOf(rig, name));
         rig.RunUntil([&] { return !Scenes::Find(name); });
     }
@@ -347,7 +348,7 @@ class PopUpDialogs : public testing::TestWithParam<ScreenShape> {};
 TEST_P(PopUpDialogs, ANewPlayersCloseClearOfThePanelsButtons) {
     GameRig rig({.Size = GetParam().Size});
     rig.LogIn();
-    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    const std::set<std::string> seen = WalkThePopUps(rig, "NewPlayer", GetParam());
     EXPECT_TRUE(seen.contains("NewSignDialog"));
 }
 
@@ -358,7 +359,7 @@ TEST_P(PopUpDialogs, AnOffersCloseClearOfThePanelsButtons) {
     Sales::AlwaysPromote(rig);
     HoldAHoliday(rig);
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_rmbtoken(500); });
-    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    const std::set<std::string> seen = WalkThePopUps(rig, "OffersVeteran", GetParam());
     EXPECT_TRUE(seen.contains("HolidayPromotionDialog"));
 }
 
@@ -366,7 +367,7 @@ TEST_P(PopUpDialogs, AnOffersCloseClearOfThePanelsButtons) {
 TEST_P(PopUpDialogs, TheDaysSignInsCloseClearOfThePanelsButtons) {
     GameRig rig({.Size = GetParam().Size});
     rig.EnterMenu([](Server::Account& account) { account.mutable_sign_in()->set_daily_claimed(0); });
-    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    const std::set<std::string> seen = WalkThePopUps(rig, "UnsignedVeteran", GetParam());
     EXPECT_TRUE(seen.contains("SignPanel"));
 }
 
@@ -378,7 +379,7 @@ TEST_P(PopUpDialogs, ANewcomersScoreCloseClearOfThePanelsButtons) {
         account.mutable_player()->set_score(120);
         account.mutable_player()->set_bestscore(120);
     });
-    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    const std::set<std::string> seen = WalkThePopUps(rig, "NewcomerWithAScore", GetParam());
     EXPECT_TRUE(seen.contains("NewPlayerScoreDialog"));
 }
 
@@ -398,7 +399,7 @@ TEST_P(PopUpDialogs, ANewcomersPopUpsCloseClearOfThePanelsButtons) {
     HoldAHoliday(rig);
     MoveIntoTheAnniversary(rig);
     rig.EnterMenu(MakeNewcomer);
-    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    const std::set<std::string> seen = WalkThePopUps(rig, "Newcomer", GetParam());
     EXPECT_TRUE(seen.contains("NewSignDialog"));
     EXPECT_TRUE(seen.contains("AnniversaryDialog"));
     EXPECT_TRUE(seen.contains("HolidayPromotionDialog"));
@@ -416,7 +417,7 @@ TEST_P(PopUpDialogs, TheNewSeasonsNoticeStandsInTheMiddle) {
     rig.WaitFor("ShopPanel");
     rig.RunFor(0.5F);
     rig.PressBack();
-    const std::set<std::string> seen = WalkThePopUps(rig, GetParam());
+    const std::set<std::string> seen = WalkThePopUps(rig, "NewSeason", GetParam());
     EXPECT_TRUE(seen.contains("NewSeasonDialog"));
 }
 

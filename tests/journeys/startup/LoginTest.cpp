@@ -64,6 +64,24 @@ TEST(Login, AFreshProfileReachesTheMenuAndIsRememberedAfterwards) {
     EXPECT_EQ(rig.TheServer().Players().All().size(), 2U);
 }
 
+TEST(Login, APlayerWhoTapsOnLateAfterTheQueueIsNotQueuedAgain) {
+    constexpr int Wait = 30;
+    GameRig rig({}, {.QueueSeconds = Wait});
+    rig.Launch();
+    rig.WaitFor("LoginWaitPrompt", 20);
+    rig.RunUntil([&] { return !rig.IsShown("WaitTime"); }, Wait + 1);
+    // He looks up twenty seconds later, and takes his time over the agreement too.
+    rig.RunFor(20);
+    rig.Tap("LoginWaitPrompt/Btn");
+    rig.WaitForScene("login2", 5);
+    rig.WaitFor("CheckBox");
+    rig.RunFor(20);
+    rig.Tap("CheckBox");
+    rig.Tap("Guest");
+    rig.WaitForScene("menu1");
+    EXPECT_FALSE(rig.IsShown("LoginWaitPrompt"));
+}
+
 TEST(Login, TheRigEntersTheMenuAsASeasonedPlayer) {
     GameRig rig;
     rig.EnterMenu([](Server::Account& account) { account.mutable_player()->set_gold(7); });
