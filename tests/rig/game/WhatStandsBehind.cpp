@@ -3,6 +3,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/OnScreen.h"
+#include "tests/rig/game/DialogPlaces.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -202,6 +203,8 @@ void ExpectClear(GameRig& rig, const std::string& dialog) {
     EXPECT_TRUE(close && rig.CanReach(close)) << dialog << "'s close button is out of reach";
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));
     EXPECT_TRUE(HoldsItsButtons(rig, dialog));
+    EXPECT_TRUE(DialogPlaces::CloseOnItsFrame(DialogNamed(rig, dialog)));
+    EXPECT_TRUE(DialogPlaces::StandsInItsPlace(DialogNamed(rig, dialog)));
     const MoveWatch watch(rig, dialog);
     rig.RunFor(StandingSeconds);
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));

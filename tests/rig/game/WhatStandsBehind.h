@@ -69,8 +69,8 @@ private:
 /// Long enough for the panel's timers, offers and turns to come round.
 constexpr float StandingSeconds = 3;
 
-/// Once it has opened: its frame whole in the window, its buttons on it, its close button in reach and off the
-/// buttons behind it, and standing still while what stands behind stays as it is.
+/// Once it has opened: its frame whole in the window and in its one place, its buttons on it, its close button in
+/// reach, on its frame and off the buttons behind it, and standing still while what stands behind stays as it is.
 void ExpectClear(GameRig& rig, const std::string& dialog);
 
 /// The dialog's close button, by either of the names that dialogs give it, on its frame; null if it shows none.
