@@ -10,3 +10,15 @@ inline Bounds OnScreen(const Ref<Node>& node) {
     const Vec2 corner2 = rect.ToScreen(local.Max);
     return {glm::min(corner1, corner2), glm::max(corner1, corner2)};
 }
+
+/// Where a node is drawn, cut to what the clipping rectangles above it, such as a list's, let show.
+inline Bounds ShownOnScreen(const Ref<Node>& node) {
+    Bounds drawn = OnScreen(node);
+    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
+        const Ref<Rect> rect = above->Get<Rect>();
+        if (rect && rect->Clip) {
+            drawn = drawn.Intersection(OnScreen(above));
+        }
+    }
+    return drawn;
+}

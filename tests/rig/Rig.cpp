@@ -148,6 +148,7 @@ void Rig::Deliver(InputEvent event) {
 }
 
 Bitmap Rig::Shoot(const std::string& name) {
+    BeforeShot.Raise();
     Bitmap picture = Graphics::Capture();
     const std::filesystem::path file =
         (Files::ProgramFolder() / "../.." / ShotsFolder() / (name + ".png")).lexically_normal();

@@ -120,6 +120,8 @@ public:
     bool IsBusy();
 
     Signal<> AfterFrame;
+    /// Before each picture, for what every picture must show, whichever journey takes it.
+    Signal<> BeforeShot;
 
 protected:
     [[noreturn]] static void Fail(Caller caller, std::string_view problem);

@@ -240,7 +240,8 @@ TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
     EXPECT_LE(static_cast<double>(relayed), pace.PerSecond * flooded + pace.AtOnce);
     EXPECT_GE(static_cast<double>(relayed), pace.PerSecond * (flooded - 1));
     EXPECT_LT(flooding.Median(), 1);
-    EXPECT_LT(flooding.NinetiethPercentile(), 3);
+    // A loaded machine slows every ping, at rest too; what the flood may add is measured against rest.
+    EXPECT_LT(flooding.NinetiethPercentile(), rest.NinetiethPercentile() + 3);
     const std::string cut = fmt::format("player {} has sent more than", Flooder().Id);
     const std::string kind = MsgTypes::Describe(GetParam().Sent)->name();
     EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {

@@ -54,7 +54,7 @@ void PutGreetingsAside(Rig& rig, const std::function<bool()>& isThere) {
 }
 
 /// Whether the guide's light stands on what it points at: the hole's middle on the target's, and a shown balloon's tail
-/// on the target's edge, in the overlay's own units. A dialog that has stepped aside takes both along.
+/// on the target's edge, in the overlay's own units.
 testing::AssertionResult LightOnTheTarget(int step) {
     // A layout's rounding, and the frame that the light follows a step behind.
     constexpr float Near = 2;
@@ -180,7 +180,7 @@ void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {
     RunFor(SettleSeconds);
     EXPECT_TRUE(MenuGuide::IsAt(step)) << "a refusal moved the guide from " << step << " to "
                                        << MenuGuide::CurrentStep();
-    // The prompt of the refusal covers the guided dialog, which stands up behind it and back down once it has gone.
+    // The prompt of the refusal covers the guided dialog, which stays where it stands behind it.
     if (Scenes::Find("PromptDialog")) {
         EXPECT_TRUE(LightOnTheTarget(step)) << "under the prompt";
         Tap("PromptDialog/Btn1");

@@ -295,9 +295,9 @@ TEST_P(OtherDialogs, TheOtherStoresPacksCloseClearOfThePanelsButtons) {
     rig.Shoot(fmt::format("menu/over_panel_IosPacks_{}", GetParam().Name));
 }
 
-/// An offer that the panel shows while a dialog stands, under the dialog's close button, moves the dialog once, on
-/// the frame that it appears, until its close button clears it; an offer beside it leaves it where it stands.
-TEST_P(OtherDialogs, ADialogMovesOnceForAnOfferThatAppearsUnderItsClose) {
+/// An offer that the panel shows while a dialog stands moves nothing: the dialog's close button lies on its own frame,
+/// and the offer behind it can be met by no tap meant for closing.
+TEST_P(OtherDialogs, ADialogStaysWhereItStandsWhenAnOfferAppearsBehindIt) {
     constexpr int WinterSale = 1;
     GameRig rig({.Size = GetParam().Size}, {.AssetBundles = Content::Root() / "bundles", .Holidays = true});
     Sales::HoldHolidays(rig, {});
@@ -308,23 +308,14 @@ TEST_P(OtherDialogs, ADialogMovesOnceForAnOfferThatAppearsUnderItsClose) {
     ASSERT_FALSE(rig.IsShown("MainPanel/HolidayPromotionBtn"));
     rig.Tap("MainPanel/GiftBtn");
     ExpectClear(rig, "GiftsPanel");
-    const Bounds closeBefore = OnScreen(rig.FindAll("GiftsPanel/Close").at(0));
 
     Sales::HoldHolidays(rig, {WinterSale});
     rig.Await(MainClient::Ins->RefreshShop());
     const MoveWatch watch(rig, "GiftsPanel");
     MainSceneMgr::Ins->RefreshPromotion();
-    rig.Step();
-    const Bounds offer = OnScreen(rig.WaitFor("MainPanel/HolidayPromotionBtn"));
-    const bool isUnderClose = !closeBefore.Intersection(offer).IsEmpty();
-    // In the widest window the side column stands clear of the dialog, and an offer there moves nothing.
-    const bool isWidest = std::string_view(GetParam().Name) == ScreenShapes::TwentyOneByNine.Name;
-    EXPECT_EQ(isUnderClose, !isWidest) << "the offer at " << Describe(offer) << ", the close button at "
-                                       << Describe(closeBefore);
-    const int moves = isUnderClose ? 1 : 0;
-    EXPECT_EQ(watch.Moves(), moves);
+    rig.WaitFor("MainPanel/HolidayPromotionBtn");
     rig.RunFor(StandingSeconds);
-    EXPECT_EQ(watch.Moves(), moves);
+    EXPECT_EQ(watch.Moves(), 0);
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, "GiftsPanel"));
     rig.Shoot(fmt::format("menu/over_panel_GiftsBesideAnOffer_{}", GetParam().Name));
 }

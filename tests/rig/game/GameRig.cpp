@@ -1,5 +1,7 @@
 #include "tests/rig/game/GameRig.h"
 
+#include "tests/rig/game/DialogPlaces.h"
+
 #include "battle/pve/chapter/PVPMgrPve.h"
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
@@ -59,6 +61,7 @@ GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOption
         server.emplace(std::move(serverOptions));
     }
     SettleWith([this] { return PumpServer().IsBusy(); });
+    BeforeShot.Join(&subscriptions, [] { DialogPlaces::CheckEveryShown(); });
     LanguagesTool::KeyMissing.Join(&subscriptions, [](std::string_view key) {
         ExpectedError::Report(fmt::format("there is no text for the key \"{}\"", key));
     });

@@ -3,24 +3,15 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/OnScreen.h"
+#include "tests/rig/game/DialogPlaces.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/menu/root/MenuMgr.h"
+
+#include <array>
 
 namespace WhatStandsBehind {
 
 namespace {
-
-/// Where a node is drawn, cut to what the clipping rectangles above it, such as a list's, let show.
-Bounds Shown(const Ref<Node>& node) {
-    Bounds drawn = OnScreen(node);
-    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
-        const Ref<Rect> rect = above->Get<Rect>();
-        if (rect && rect->Clip) {
-            drawn = drawn.Intersection(OnScreen(above));
-        }
-    }
-    return drawn;
-}
 
 /// The parts of a button that hang over its edges, such as a widget's countdown, the name under a round button or the
 /// picture above a chest's mark.
@@ -30,12 +21,33 @@ std::vector<Bounds> WhatHangsOn(const Ref<Node>& button, const Bounds& own) {
         if (!GameRig::IsShown(child) || !child->Get<Rect>()) {
             continue;
         }
-        const Bounds part = Shown(child);
+        const Bounds part = ShownOnScreen(child);
         if (!part.IsEmpty() && part.Intersection(own) != part) {
             parts.push_back(part);
         }
     }
     return parts;
+}
+
+/// The parts of those bounds that the cover leaves in view: up to four strips around it.
+std::vector<Bounds> Outside(const Bounds& bounds, const Bounds& cover) {
+    const Bounds covered = bounds.Intersection(cover);
+    if (covered.IsEmpty()) {
+        return {bounds};
+    }
+    const std::array strips{
+        Bounds{bounds.Min, {bounds.Max.x, covered.Min.y}},
+        Bounds{{bounds.Min.x, covered.Max.y}, bounds.Max},
+        Bounds{{bounds.Min.x, covered.Min.y}, {covered.Min.x, covered.Max.y}},
+        Bounds{{covered.Max.x, covered.Min.y}, {bounds.Max.x, covered.Max.y}},
+    };
+    std::vector<Bounds> left;
+    for (const Bounds& strip : strips) {
+        if (!strip.IsEmpty()) {
+            left.push_back(strip);
+        }
+    }
+    return left;
 }
 
 } // namespace
@@ -75,7 +87,7 @@ std::vector<Ref<Node>> ButtonsBehind(const Ref<Node>& dialog) {
     std::vector<Ref<Node>> buttons;
     for (const Ref<Node>& root : behind) {
         for (const Ref<Button>& button : root->GetAllBelow<Button>()) {
-            if (GameRig::IsShown(button->GetNode()) && !Shown(button->GetNode()).IsEmpty()) {
+            if (GameRig::IsShown(button->GetNode()) && !ShownOnScreen(button->GetNode()).IsEmpty()) {
                 buttons.push_back(button->GetNode());
             }
         }
@@ -95,23 +107,33 @@ Ref<Node> CloseOf(const GameRig& rig, const std::string& dialog) {
 }
 
 testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const std::string& dialog) {
-    // In pixels: a close button nearer than this seems to touch what hangs on a button.
-    constexpr float VisibleGap = 3;
+    // In the canvas's units: a tap that misses the close button by this much still lands on what lies around it.
+    constexpr float NearMiss = 8;
     const Ref<Node> closeButton = CloseOf(rig, dialog);
     if (!closeButton) {
         return testing::AssertionFailure() << dialog << " shows no close button";
     }
+    const Ref<Node> layer = MenuMgr::Ins->DialogPanel;
+    const float pixelsPerUnit = OnScreen(layer).Size().y / layer->Get<Rect>()->Size().y;
     const Bounds close = OnScreen(closeButton);
+    const Bounds reach = close.Outset({Vec2(NearMiss * pixelsPerUnit), Vec2(NearMiss * pixelsPerUnit)});
+    // The frame is opaque: what it covers behind it, no finger can reach.
+    const Bounds frame = OnScreen(closeButton->Parent());
     for (const Ref<Node>& behind : ButtonsBehind(DialogNamed(rig, dialog))) {
-        const Bounds drawn = Shown(behind);
-        if (!close.Intersection(drawn).IsEmpty()) {
-            return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies over "
-                                               << behind->Path() << " at " << Describe(drawn);
+        const Bounds drawn = ShownOnScreen(behind);
+        for (const Bounds& uncovered : Outside(drawn, frame)) {
+            if (!reach.Intersection(uncovered).IsEmpty()) {
+                return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " lies by "
+                                                   << behind->Path() << " at " << Describe(drawn);
+            }
         }
         for (const Bounds& part : WhatHangsOn(behind, drawn)) {
-            if (!close.Outset({Vec2(VisibleGap), Vec2(VisibleGap)}).Intersection(part).IsEmpty()) {
-                return testing::AssertionFailure() << dialog << "'s close button at " << Describe(close) << " touches "
-                                                   << "what hangs on " << behind->Path() << ", at " << Describe(part);
+            for (const Bounds& uncovered : Outside(part, frame)) {
+                if (!reach.Intersection(uncovered).IsEmpty()) {
+                    return testing::AssertionFailure()
+                           << dialog << "'s close button at " << Describe(close) << " touches what hangs on "
+                           << behind->Path() << ", at " << Describe(part);
+                }
             }
         }
     }
@@ -123,15 +145,13 @@ testing::AssertionResult HoldsItsButtons(const GameRig& rig, const std::string& 
     constexpr float Rounding = 0.5F;
     const Ref<Node> frameNode = rig.FindAll(dialog + "/" + frame).at(0);
     const Bounds edges = OnScreen(frameNode).Outset({Vec2(Rounding), Vec2(Rounding)});
-    const Ref<Node> close = CloseOf(rig, dialog);
     for (const Ref<Button>& button : DialogNamed(rig, dialog)->GetAllBelow<Button>()) {
         const Ref<Node> node = button->GetNode();
-        const Bounds drawn = Shown(node);
+        const Bounds drawn = ShownOnScreen(node);
         if (!GameRig::IsShown(node) || drawn.IsEmpty()) {
             continue;
         }
-        const bool isOnIt = node == close ? edges.Contains(drawn.Center()) : edges.Intersection(drawn) == drawn;
-        if (!isOnIt) {
+        if (edges.Intersection(drawn) != drawn) {
             return testing::AssertionFailure() << node->Path() << " at " << Describe(drawn) << " lies off "
                                                << frameNode->Path() << " at " << Describe(edges);
         }
@@ -183,6 +203,8 @@ void ExpectClear(GameRig& rig, const std::string& dialog) {
     EXPECT_TRUE(close && rig.CanReach(close)) << dialog << "'s close button is out of reach";
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));
     EXPECT_TRUE(HoldsItsButtons(rig, dialog));
+    EXPECT_TRUE(DialogPlaces::CloseOnItsFrame(DialogNamed(rig, dialog)));
+    EXPECT_TRUE(DialogPlaces::StandsInItsPlace(DialogNamed(rig, dialog)));
     const MoveWatch watch(rig, dialog);
     rig.RunFor(StandingSeconds);
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));

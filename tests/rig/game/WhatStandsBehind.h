@@ -21,12 +21,13 @@ Ref<Node> DialogNamed(const GameRig& rig, const std::string& dialog);
 /// The shown buttons behind that dialog.
 std::vector<Ref<Node>> ButtonsBehind(const Ref<Node>& dialog);
 
-/// Whether the dialog's close button covers none of the shown buttons behind it, and leaves a gap that shows beside
-/// what hangs over their edges, such as a widget's countdown.
+/// Whether a tap on the dialog's close button, or one that misses it narrowly, can meet none of the shown buttons
+/// behind it, nor what hangs over their edges, such as a widget's countdown: a button behind counts only where the
+/// dialog's frame leaves it uncovered, so a close button inside its own frame lies on nothing behind.
 testing::AssertionResult CloseClearsWhatStandsBehind(const GameRig& rig, const std::string& dialog);
 
-/// Whether every shown button of the dialog lies on its frame, the close button on its edge, so that a tap beside the
-/// frame never meets one that seems to belong to what stands behind.
+/// Whether every shown button of the dialog, its close button too, lies on its frame, so that a tap beside the frame
+/// never meets one that seems to belong to what stands behind.
 testing::AssertionResult HoldsItsButtons(const GameRig& rig, const std::string& dialog,
                                          const std::string& frame = "Bg");
 
@@ -68,11 +69,11 @@ private:
 /// Long enough for the panel's timers, offers and turns to come round.
 constexpr float StandingSeconds = 3;
 
-/// Once it has opened: its frame whole in the window, its buttons on it, its close button in reach and off the
-/// buttons behind it, and standing still while what stands behind stays as it is.
+/// Once it has opened: its frame whole in the window and in its one place, its buttons on it, its close button in
+/// reach, on its frame and off the buttons behind it, and standing still while what stands behind stays as it is.
 void ExpectClear(GameRig& rig, const std::string& dialog);
 
-/// The dialog's close button, by either of the names that dialogs give it, on the frame's edge; null if it shows none.
+/// The dialog's close button, by either of the names that dialogs give it, on its frame; null if it shows none.
 Ref<Node> CloseOf(const GameRig& rig, const std::string& dialog);
 
 } // namespace WhatStandsBehind

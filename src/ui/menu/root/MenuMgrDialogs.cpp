@@ -40,26 +40,8 @@ Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
     return behind;
 }
 
-/// What a dialog's close button keeps off: the panel behind the dialogs, the main one or the clan's, and the dialogs
-/// opened before it.
-std::vector<Ref<Node>> WhatStandsBehind(const Ref<Node>& dialog) {
-    std::vector<Ref<Node>> behind;
-    const Ref<Node> mainPanel = MainSceneMgr::Ins ? MainSceneMgr::Ins->GetNode() : nullptr;
-    for (const Ref<Node>& panel : {mainPanel, OpenScreens::Find(Screens::Guild)}) {
-        if (panel) {
-            behind.push_back(panel);
-        }
-    }
-    const Ref<Node> layer = dialog->Parent();
-    for (int index = 0; index < layer->ChildCount() && layer->Child(index) != dialog; ++index) {
-        behind.push_back(layer->Child(index));
-    }
-    return behind;
-}
-
-// A dialog stands in the middle of the room below the top bar, with its title clear of the bar, and one opened over
-// another with its top lower than the other's, so that the title of the one behind stays in view above it, as far as
-// the screen allows, once it is filled; its close button keeps off the buttons of what stands behind it.
+// A dialog stands in the middle of the room below the top bar, and one opened over another a fixed drop below that
+// one's top, so that the title of the one behind stays in view above it, once it is filled.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
     // The bar with its gilt lower edge.
     constexpr float TopBar = 112;
@@ -70,14 +52,7 @@ void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
         return;
     }
     const float topBar = isTopBarShown ? TopBar : 0;
-    const Ref<Rect> behind = FrameBehind(dialog);
-    std::vector<Ref<Node>> standsBehind = WhatStandsBehind(dialog);
-    const bool isAnyShown =
-        std::ranges::any_of(standsBehind, [](const Ref<Node>& node) { return node->ActiveInScene(); });
-    if (topBar == 0 && !behind && !isAnyShown) {
-        return;
-    }
-    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, behind, std::move(standsBehind));
+    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, FrameBehind(dialog));
 }
 
 } // namespace
@@ -291,7 +266,7 @@ void MenuMgr::ShowWeekRankReward() {
 }
 
 void MenuMgr::CheckShowNotifyDialog() {
-    if (MorvanePlugin::Instance()->GameNotices.empty()) {
+    if (MorvanePlugin::Instance()->GameNotices.empty() || NotifyDialogMgr::Ins) {
         return;
     }
     NotifyDialogMgr::Create(DialogPanel, NotifyDialogMgr::GameNotices,
@@ -299,4 +274,7 @@ void MenuMgr::CheckShowNotifyDialog() {
                                  CheckNoticeDot();
                                  AdvanceChainFrom(TPopWindowsType::NotifyDialog);
                              }});
+    if (NotifyDialogMgr::Ins) {
+        PlaceBelowTopBar(NotifyDialogMgr::Ins->GetNode());
+    }
 }
