@@ -49,6 +49,8 @@ public:
 
     void OnBody(Link& link, std::string_view body) override;
     void OnClosed(Link& link) override;
+    /// Each kind is relayed at most at its pace, and a link that sends ten times that is cut (RelayLimits).
+    bool KeepsItsOwnPace() const override { return true; }
     void Tick();
 
 private:

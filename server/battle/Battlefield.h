@@ -43,7 +43,7 @@ public:
         const std::string body = Common::PackMsg(message);
         for (Link* link : Audience) {
             if (link != except) {
-                link->SendBody(body);
+                link->PushBody(body);
             }
         }
     }

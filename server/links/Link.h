@@ -51,7 +51,11 @@ class Link {
 public:
     virtual ~Link() = default;
 
+    /// An answer to what the peer asked. A link that leaves too many answers unread is cut (Network).
     virtual void SendBody(std::string_view body) = 0;
+    /// What the server tells the peer unasked: a push, a relay, a voice packet. A link that leaves too much unread
+    /// loses it, and stays.
+    virtual void PushBody(std::string_view body) = 0;
 
     /// Hands over nothing more, and ends the link once what was sent has left. The service hears of it later.
     virtual void Close() = 0;
@@ -79,6 +83,10 @@ public:
     void Send(const Message& message) {
         SendBody(Common::PackMsg(message));
     }
+    template <class Message>
+    void Push(const Message& message) {
+        PushBody(Common::PackMsg(message));
+    }
 };
 
 /// What stands behind a port.
@@ -88,11 +96,16 @@ public:
 
     virtual void OnBody(Link& link, std::string_view body) = 0;
     virtual void OnClosed(Link& /*link*/) {}
+
+    /// Whether it holds each kind of message to a pace of its own and cuts a link that floods it, as the battle server
+    /// does, which then needs to see a flood as it comes rather than slowed to a share of the server's time.
+    virtual bool KeepsItsOwnPace() const { return false; }
 };
 
 /// The bytes that have passed over a link, by which a test can tell that nothing is still on its way.
 struct LinkTraffic {
     int OwnPort = 0;
+    std::string PeerAddress;
     int PeerPort = 0;
     std::uint64_t BytesRead = 0;
     std::uint64_t BytesSent = 0; ///< Those that still wait to be written included.

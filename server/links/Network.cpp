@@ -15,25 +15,69 @@
 #include <asio/write.hpp>
 #include <cerrno>
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <linux/sockios.h>
 #include <list>
 #include <optional>
 #include <set>
+#include <sys/ioctl.h>
 
 namespace Server {
 namespace {
 
 using asio::ip::tcp;
 
-/// A peer that lets this much pile up has stopped reading.
-constexpr size_t MaxBacklog = 2 * Framing::MaxBodySize;
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
+using Pace = asio::steady_timer;
+
+/// The server's time that one link's messages take. A link that sends many at once may take this much of it together,
+/// more than the game's login and reconnect take with all that they ask at once, and then a tenth of the server's time
+/// while it goes on, so that others are answered, and battles run, between its messages. A client that waits for each
+/// answer never waits for this.
+class TimeShare {
+public:
+    static constexpr Pace::duration Burst = std::chrono::milliseconds(50);
+    static constexpr int ShareDivisor = 10;
+
+    void Spend(Pace::time_point start, Pace::time_point end) {
+        Refill(start);
+        credit -= end - start;
+    }
+
+    /// When the next message may be handled.
+    Pace::time_point NextTurn() const {
+        return credit >= Pace::duration::zero() ? Pace::clock_type::now() : filledAt - credit * ShareDivisor;
+    }
+
+private:
+    void Refill(Pace::time_point now) {
+        credit = std::min(Burst, credit + (now - filledAt) / ShareDivisor);
+        filledAt = now;
+    }
+
+    Pace::duration credit = Burst;
+    Pace::time_point filledAt;
+};
+
+/// What the links hold together of what is unwritten or unhandled, and the most that they have held.
+struct HeldBytes {
+    void Add(size_t bytes) {
+        Now += bytes;
+        Most = std::max(Most, Now);
+    }
+    void Remove(size_t bytes) { Now -= bytes; }
+
+    size_t Now = 0;
+    size_t Most = 0;
+};
+
 class SocketLink : public Link, public Newcomer, public Occupant, public std::enable_shared_from_this<SocketLink> {
 public:
-    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers, Crowding& crowds)
-        : socket(std::move(accepted)), service(service), newcomers(newcomers), crowds(crowds) {
+    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers, Crowding& crowds, HeldBytes& held)
+        : socket(std::move(accepted)), service(service), newcomers(newcomers), crowds(crowds), held(held) {
         // A peer that is gone already fails these, and then the first read.
         std::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
@@ -41,7 +85,7 @@ public:
         const auto own = socket.local_endpoint(ignored);
         peerAddress = peer.address().to_string();
         ownAddress = own.address().to_string();
-        traffic = {.OwnPort = own.port(), .PeerPort = peer.port()};
+        traffic = {.OwnPort = own.port(), .PeerAddress = peerAddress, .PeerPort = peer.port()};
     }
 
     const std::string& PeerAddress() const override { return peerAddress; }
@@ -74,7 +118,12 @@ public:
 
     bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
-    bool IsSilentTooLong(double now) const { return work && now - quietSince > work->SilentFor; }
+    /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
+    /// as a large pack is by a phone in a bad spot, counts as talk.
+    bool IsSilentTooLong(double now) {
+        NoteReading(now);
+        return work && now - quietSince > work->SilentFor;
+    }
 
     void AllowWait(double seconds) override {
         if (place) {
@@ -87,12 +136,23 @@ public:
             return;
         }
         const std::string frame = Framing::Wrap(body);
-        traffic.BytesSent += frame.size();
-        backlog += frame;
-        if (backlog.size() > MaxBacklog) {
-            Abort();
-        } else if (writing.empty()) {
-            Write();
+        if (answersUnwritten >= Network::AnswersUnread) {
+            Cut(fmt::format("it left {} answers unread", answersUnwritten));
+        } else if (!HasRoomFor(frame)) {
+            Cut(fmt::format("it left {} bytes of answers unread", UnwrittenBeyondOldest()));
+        } else {
+            Queue(frame, true);
+        }
+    }
+
+    void PushBody(std::string_view body) override {
+        if (closing) {
+            return;
+        }
+        const std::string frame = Framing::Wrap(body);
+        // A client that reads slowly, as a phone in a bad spot does, misses what it would read too late to matter.
+        if (HasRoomFor(frame)) {
+            Queue(frame, false);
         }
     }
 
@@ -111,6 +171,12 @@ public:
         }
         std::error_code ignored;
         socket.close(ignored);
+        pace.cancel();
+        // What is being written stays until its write has heard of the closing.
+        held.Remove(backlog.size());
+        backlog = {};
+        unwritten = {};
+        answersUnwritten = 0;
         // Later, so that a service may close links while it walks over them.
         asio::post(socket.get_executor(), [self = shared_from_this()] {
             Contain(nullptr, "closing a link", [&] { self->service.OnClosed(*self); });
@@ -124,11 +190,17 @@ public:
                 return;
             }
             self->Receive({self->buffer.data(), size});
-            self->Read();
         });
     }
 
 private:
+    void ForgetInbox() {
+        for (const std::string& body : inbox) {
+            held.Remove(body.size());
+        }
+        inbox.clear();
+    }
+
     void LeaveNewcomers() {
         if (place) {
             newcomers.Remove(*std::exchange(place, std::nullopt));
@@ -139,15 +211,41 @@ private:
         traffic.BytesRead += bytes.size();
         quietSince = Clock::Monotonic();
         std::vector<std::string> bodies;
-        const bool intact = closing || reader.Feed(bytes, bodies);
-        for (const auto& body : bodies) {
-            if (!closing) {
-                Deliver(body);
-            }
+        isBroken = !closing && !reader.Feed(bytes, bodies);
+        for (std::string& body : bodies) {
+            held.Add(body.size());
+            inbox.push_back(std::move(body));
         }
-        if (!intact) {
+        DeliverNext();
+    }
+
+    /// Hands the service one message a turn, and reads on only once all have been handled: a client that sends many
+    /// at once waits between them while the others' are handled, and then waits to be read.
+    void DeliverNext() {
+        if (!inbox.empty() && !closing) {
+            const std::string body = std::move(inbox.front());
+            inbox.pop_front();
+            held.Remove(body.size());
+            DeliverTimed(body);
+            const bool mayGoOn = inbox.empty() || service.KeepsItsOwnPace();
+            pace.expires_at(mayGoOn ? Pace::clock_type::now() : share.NextTurn());
+            pace.async_wait([self = shared_from_this()](std::error_code) { self->DeliverNext(); });
+            return;
+        }
+        ForgetInbox();
+        if (std::exchange(isBroken, false) && !closing) {
             Dismiss("a broken frame");
         }
+        if (socket.is_open()) {
+            Read();
+        }
+    }
+
+    /// Counts the server's time that the link's messages take, of which a link that sends many at once has a share.
+    void DeliverTimed(std::string_view body) {
+        const auto start = Pace::clock_type::now();
+        Deliver(body);
+        share.Spend(start, Pace::clock_type::now());
     }
 
     void Deliver(std::string_view body) {
@@ -169,22 +267,100 @@ private:
         Close();
     }
 
-    void Write() {
-        writing = std::exchange(backlog, {});
-        asio::async_write(socket, asio::buffer(writing), [self = shared_from_this()](std::error_code error, size_t) {
-            self->writing.clear();
-            if (!error && !self->backlog.empty()) {
-                self->Write();
-            } else if (error || self->closing) {
-                self->Abort();
-            }
-        });
+    /// The kernels on both sides hold megabytes of what is written, and the client's takes more only as it reads, so
+    /// a large answer that the client's kernel takes on from one look to the next tells that the client reads it. A
+    /// few bytes may wait for their acknowledgement for a while, and pushes and relays do not count: a client that has
+    /// gone silent may still be sent them.
+    void NoteReading(double now) {
+        constexpr std::uint64_t Large = 64 << 10;
+        const double lookedAt = std::exchange(lastLookedAt, now);
+        int queued = 0;
+        if (lastAnswerEnd <= tookAtLook || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
+            unreadAtLook = 0;
+            return;
+        }
+        const std::uint64_t took = bytesWritten - std::min<std::uint64_t>(bytesWritten, std::max(queued, 0));
+        const std::uint64_t unread = lastAnswerEnd > took ? lastAnswerEnd - took : 0;
+        if (unreadAtLook >= Large && unread < unreadAtLook) {
+            quietSince = std::max(quietSince, lookedAt);
+        }
+        unreadAtLook = unread;
+        tookAtLook = took;
     }
+
+    /// Abandons what waits to be written, which a client that has stopped reading would never take.
+    void Cut(std::string_view reason) {
+        Log::Warning("Cutting the link from {}:{}: {}", peerAddress, traffic.PeerPort, reason);
+        Abort();
+    }
+
+    void Queue(const std::string& frame, bool isAnswer) {
+        traffic.BytesSent += frame.size();
+        bytesQueued += frame.size();
+        unwritten.push_back({.End = bytesQueued, .IsAnswer = isAnswer});
+        lastAnswerEnd = isAnswer ? bytesQueued : lastAnswerEnd;
+        answersUnwritten += isAnswer ? 1 : 0;
+        backlog += frame;
+        held.Add(frame.size());
+        if (writing.empty()) {
+            Write();
+        }
+    }
+
+    /// The bytes that wait behind the first message not yet written whole: that one may be as large as a frame.
+    size_t UnwrittenBeyondOldest() const { return unwritten.empty() ? 0 : bytesQueued - unwritten.front().End; }
+
+    /// A message that nothing waits before is the one that its client reads next, however large.
+    bool HasRoomFor(const std::string& frame) const {
+        return unwritten.empty() || UnwrittenBeyondOldest() + frame.size() <= Network::BytesUnread;
+    }
+
+    void Write() {
+        if (writing.empty()) {
+            writing = std::exchange(backlog, {});
+        }
+        const auto rest = asio::buffer(writing.data() + writtenOfChunk, writing.size() - writtenOfChunk);
+        socket.async_write_some(
+            rest, [self = shared_from_this()](std::error_code error, size_t size) { self->Wrote(error, size); });
+    }
+
+    void Wrote(std::error_code error, size_t size) {
+        if (error) {
+            held.Remove(writing.size() - writtenOfChunk);
+            writing.clear();
+            writtenOfChunk = 0;
+            Abort();
+            return;
+        }
+        held.Remove(size);
+        writtenOfChunk += size;
+        bytesWritten += size;
+        while (!unwritten.empty() && unwritten.front().End <= bytesWritten) {
+            answersUnwritten -= unwritten.front().IsAnswer ? 1 : 0;
+            unwritten.pop_front();
+        }
+        if (writtenOfChunk == writing.size()) {
+            writing.clear();
+            writtenOfChunk = 0;
+        }
+        if (!writing.empty() || !backlog.empty()) {
+            Write();
+        } else if (closing) {
+            Abort();
+        }
+    }
+
+    /// A message that waits to be written, by where it ends among the bytes that the link has been given.
+    struct Unwritten {
+        std::uint64_t End = 0;
+        bool IsAnswer = false;
+    };
 
     tcp::socket socket;
     Service& service;
     Newcomers& newcomers;
     Crowding& crowds;
+    HeldBytes& held;
     /// Set until the link engages or closes.
     std::optional<Newcomers::Place> place;
     /// Set once it engages.
@@ -196,8 +372,24 @@ private:
     LinkTraffic traffic;
     std::array<char, ReadBufferSize> buffer{};
     FrameReader reader;
+    Pace pace{socket.get_executor()};
+    TimeShare share;
+    /// Received and not yet handled; nothing more is read meanwhile.
+    std::deque<std::string> inbox;
+    bool isBroken = false;
+    /// Being written, from `writtenOfChunk` on; what is sent meanwhile waits in `backlog`.
     std::string writing;
+    size_t writtenOfChunk = 0;
+    /// Where the last answer ends, and how much of the answers the client had not taken when last looked at.
+    std::uint64_t lastAnswerEnd = 0;
+    std::uint64_t unreadAtLook = 0;
+    std::uint64_t tookAtLook = 0;
+    double lastLookedAt = 0;
     std::string backlog;
+    std::deque<Unwritten> unwritten;
+    size_t answersUnwritten = 0;
+    std::uint64_t bytesQueued = 0;
+    std::uint64_t bytesWritten = 0;
     bool closing = false;
 };
 
@@ -222,7 +414,7 @@ struct Network::State {
                 Accept(port);
                 return;
             }
-            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting, Crowds);
+            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting, Crowds, Held);
             std::erase_if(Links, [](const auto& known) { return known.expired(); });
             Links.push_back(link);
             link->Welcome();
@@ -280,6 +472,7 @@ struct Network::State {
     LinkClosings Closings;
     Newcomers Waiting{Closings};
     Crowding Crowds{Closings};
+    HeldBytes Held;
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
 
     asio::io_context Context{1};
@@ -340,6 +533,10 @@ size_t Network::DefaultWaitingLimit() {
     // Well below the descriptors that the process may open, so that silent links never lock out a login.
     constexpr size_t Share = 4;
     return std::max<size_t>(FileReserve::OpenFileLimit() / Share, 1);
+}
+
+size_t Network::TakeMostBytesHeld() {
+    return std::exchange(state->Held.Most, state->Held.Now);
 }
 
 std::vector<LinkTraffic> Network::Traffic() const {

@@ -20,6 +20,13 @@ public:
     /// A link that has pinged within this time counts as kept alive by its client, who pings twice a second.
     static constexpr double PingsWithin = 10;
 
+    /// Answers that a link may leave unwritten, for its client does not read them, before it is cut. The game keeps at
+    /// most one request of each kind in flight, and asks a few dozen together at its login and its reconnect.
+    static constexpr size_t AnswersUnread = 256;
+    /// Bytes that a link may leave unwritten beyond the message that its client is reading now, which may be a whole
+    /// pack or every table: an answer past them cuts the link, and a push or relay past them is dropped for it.
+    static constexpr size_t BytesUnread = size_t{1} << 20;
+
     Network();
     ~Network();
 
@@ -30,6 +37,9 @@ public:
     void Poll(double waitSeconds);
 
     std::vector<LinkTraffic> Traffic() const;
+    /// The most that the links have held together, of what their clients have not read yet and of what they have
+    /// received but not yet handled, since this was last asked.
+    size_t TakeMostBytesHeld();
 
     /// Where the links that the server closes of its own accord are counted, and reported once a minute.
     LinkClosings& Closings();

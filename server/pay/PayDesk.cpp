@@ -5,7 +5,6 @@
 namespace Server {
 namespace {
 
-constexpr std::string_view SettleCommand = "settle:";
 constexpr size_t MaxCommandSize = 512;
 
 } // namespace

@@ -9,6 +9,9 @@ namespace Server {
 /// parameters here, on a link of its own, and hears "1" if the order has been settled now, or "0" if it was not taken.
 class PayDesk : public Service {
 public:
+    /// The one notice, followed by the page's parameters.
+    static constexpr std::string_view SettleCommand = "settle:";
+
     explicit PayDesk(World& world) : world(world) {}
 
     void OnBody(Link& link, std::string_view body) override;

@@ -62,20 +62,53 @@ std::optional<std::string> PackShelf::DataPackAfter(std::string_view appVersion,
 }
 
 std::optional<std::string> PackShelf::AssetPackSince(std::string_view fetchedAt) const {
-    if (!Files::Exists(folder / AssetPackFile)) {
-        return BuiltInAssetPackSince(fetchedAt);
-    }
+    const MadePack& pack = Files::Exists(folder / AssetPackFile) ? OwnAssetPack() : BuiltInAssetPack();
     // The dates have a fixed width, so they compare as texts. Within one second nobody can tell which came first.
-    const auto madeAt = Files::Read(folder / AssetDateFile);
-    if (madeAt && fetchedAt > *madeAt) {
+    if (!pack.Bytes || (pack.MadeAt && fetchedAt > *pack.MadeAt)) {
         return std::nullopt;
     }
-    return Files::Read(folder / AssetPackFile);
+    return pack.Bytes;
 }
 
-std::optional<std::string> PackShelf::BuiltInAssetPackSince(std::string_view fetchedAt) const {
+PackShelf::Stamp PackShelf::StampOf(const std::vector<fs::path>& paths) {
+    Stamp stamp;
+    for (const fs::path& path : paths) {
+        std::error_code missing;
+        const auto size = fs::is_regular_file(path, missing) ? fs::file_size(path, missing) : 0;
+        stamp.emplace_back(path.string(), size, fs::last_write_time(path, missing));
+    }
+    return stamp;
+}
+
+const PackShelf::MadePack& PackShelf::OwnAssetPack() const {
+    Stamp sources = StampOf({folder / AssetPackFile, folder / AssetDateFile});
+    if (sources != ownAssets.Sources || !ownAssets.Bytes) {
+        // A pack without its date goes to everyone.
+        ownAssets = {.Sources = std::move(sources),
+                     .Bytes = Files::Read(folder / AssetPackFile),
+                     .MadeAt = Files::Read(folder / AssetDateFile)};
+    }
+    return ownAssets;
+}
+
+const PackShelf::MadePack& PackShelf::BuiltInAssetPack() const {
+    std::vector<fs::path> paths;
+    if (!bundles.empty() && fs::is_directory(bundles)) {
+        for (const auto& entry : fs::recursive_directory_iterator(bundles)) {
+            paths.push_back(entry.path());
+        }
+    }
+    Stamp sources = StampOf(paths);
+    if (sources != builtInAssets.Sources || builtInAssets.Sources.empty()) {
+        builtInAssets = MakeBuiltInAssetPack(bundles);
+        builtInAssets.Sources = std::move(sources);
+    }
+    return builtInAssets;
+}
+
+PackShelf::MadePack PackShelf::MakeBuiltInAssetPack(const fs::path& bundles) {
     if (bundles.empty() || !fs::is_directory(bundles)) {
-        return std::nullopt;
+        return {};
     }
     std::vector<Pack::File> packed;
     auto newest = fs::file_time_type::min();
@@ -89,14 +122,11 @@ std::optional<std::string> PackShelf::BuiltInAssetPackSince(std::string_view fet
         packed.push_back({"bundles/" + entry.path().filename().string(), Pack::Build(FilesUnder(entry.path()))});
     }
     if (packed.empty()) {
-        return std::nullopt;
+        return {};
     }
     const auto madeAt = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(newest));
-    if (fetchedAt > Common::Time2String(DateTime::FromUnixSeconds(madeAt))) {
-        return std::nullopt;
-    }
     std::ranges::sort(packed, {}, &Pack::File::Name);
-    return Pack::Build(packed);
+    return {.Bytes = Pack::Build(packed), .MadeAt = Common::Time2String(DateTime::FromUnixSeconds(madeAt))};
 }
 
 int PackShelf::AddDataPack(const fs::path& source, const std::string& appVersion) const {

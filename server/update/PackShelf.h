@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace Server {
 
-/// The packs in the server's data folder, and the key that signs their scripts. The update server reads them afresh
-/// for every question, so a pack can be added while it runs.
+/// The packs in the server's data folder, and the key that signs their scripts. A pack can be added while the server
+/// runs: data packs are read afresh for every question, and the asset pack is made or read once, and again only when
+/// its files change, since the game's update links may ask for it at any rate.
 class PackShelf {
 public:
     explicit PackShelf(std::filesystem::path dataFolder, std::filesystem::path builtInBundles = {})
@@ -35,10 +38,24 @@ private:
     std::string PrivateKey() const;
     std::filesystem::path DataPackFile(std::string_view appVersion, int dataVersion) const;
 
-    std::optional<std::string> BuiltInAssetPackSince(std::string_view fetchedAt) const;
+    /// Each file's name, size and time, by which a pack made of them is known to be still theirs.
+    using Stamp = std::vector<std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>>;
+    struct MadePack {
+        Stamp Sources;
+        std::optional<std::string> Bytes;
+        /// "yyyyMMddHHmmss"; a client that fetched its pack later is not sent it.
+        std::optional<std::string> MadeAt;
+    };
+
+    static Stamp StampOf(const std::vector<std::filesystem::path>& paths);
+    const MadePack& OwnAssetPack() const;
+    const MadePack& BuiltInAssetPack() const;
+    static MadePack MakeBuiltInAssetPack(const std::filesystem::path& bundles);
 
     std::filesystem::path folder;
     std::filesystem::path bundles;
+    mutable MadePack ownAssets;
+    mutable MadePack builtInAssets;
 };
 
 } // namespace Server

@@ -36,28 +36,32 @@ void UpdateServer::OnBody(Link& link, std::string_view body) {
 }
 
 std::string UpdateServer::Answer(const Link& link, const std::vector<std::string>& command) const {
-    const auto is = [&](std::string_view name, size_t arguments) {
-        return command.front() == name && command.size() == arguments + 1;
-    };
-    if (is("ver_host", 2)) {
+    const bool isKnown = std::ranges::any_of(Commands, [&](const Command& known) {
+        return command.front() == known.Name && command.size() == known.Arguments + 1;
+    });
+    if (!isKnown) {
+        throw BadInput("an unknown update command");
+    }
+    const auto is = [&](std::string_view name) { return command.front() == name; };
+    if (is("ver_host")) {
         return link.OwnAddress();
     }
-    if (is("store_url", 1)) {
+    if (is("store_url")) {
         return options.StoreUrl;
     }
-    if (is("check_obsolete", 1)) {
+    if (is("check_obsolete")) {
         return {StandingOf(command[1])};
     }
-    if (is("check_version", 3)) {
+    if (is("check_version")) {
         return shelf.DataPackAfter(command[2], Parse<int>(command[3])).value_or(NoPack);
     }
-    if (is("check_asset", 3)) {
+    if (is("check_asset")) {
         return shelf.AssetPackSince(command[3]).value_or(NoPack);
     }
-    if (is("check_alive", 1)) {
+    if (is("check_alive")) {
         return {options.Maintenance ? Closed : Open};
     }
-    throw BadInput("an unknown update command");
+    throw std::logic_error("An update command without its answer");
 }
 
 char UpdateServer::StandingOf(std::string_view appVersion) const {

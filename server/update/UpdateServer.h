@@ -4,6 +4,8 @@
 #include "server/links/Link.h"
 #include "server/update/PackShelf.h"
 
+#include <array>
+
 namespace Server {
 
 /// Answers the text commands that a client sends before it logs in.
@@ -11,6 +13,20 @@ class UpdateServer : public Service {
 public:
     explicit UpdateServer(const ServerOptions& options)
         : options(options), shelf(options.DataFolder, options.AssetBundles) {}
+
+    /// A command that the game sends, by its name and the number of its arguments, which ":" joins to it.
+    struct Command {
+        std::string_view Name;
+        size_t Arguments = 0;
+    };
+    static constexpr std::array<Command, 6> Commands = {{
+        {"ver_host", 2},
+        {"store_url", 1},
+        {"check_obsolete", 1},
+        {"check_version", 3},
+        {"check_asset", 3},
+        {"check_alive", 1},
+    }};
 
     void OnBody(Link& link, std::string_view body) override;
 

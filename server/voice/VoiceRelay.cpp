@@ -80,7 +80,7 @@ void VoiceRelay::PassOn(Link& speaker, VoiceFrame speech) {
     const std::string body = speech.Encode();
     for (Link* listener : rooms.at(speech.Room)) {
         if (listener != &speaker) {
-            listener->SendBody(body);
+            listener->PushBody(body);
         }
     }
 }

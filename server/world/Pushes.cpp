@@ -9,7 +9,7 @@ std::string BodyOf(const google::protobuf::Message& message) {
 
 /// Once the change that it tells of is stored: a request or settlement that fails tells nobody.
 void Send(World& world, Link& link, std::string body) {
-    world.Store.AfterCommit([&link, body = std::move(body)] { link.SendBody(body); });
+    world.Store.AfterCommit([&link, body = std::move(body)] { link.PushBody(body); });
 }
 
 } // namespace

@@ -99,6 +99,20 @@ bool BareClient::WasClosed() {
     return socket < 0;
 }
 
+int BareClient::LocalPort() const {
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    if (socket < 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size) != 0) {
+        return 0;
+    }
+    return ntohs(own.sin_port);
+}
+
+void BareClient::AwaitReadable(std::chrono::milliseconds most) const {
+    pollfd readable{.fd = socket, .events = POLLIN};
+    poll(&readable, 1, static_cast<int>(most.count()));
+}
+
 bool BareClient::HasEnded() {
     Receive();
     return socket < 0;

@@ -56,6 +56,11 @@ public:
     bool HasEnded();
     void Close();
 
+    /// The port of this end, by which the server's traffic tells its link apart; 0 once closed.
+    int LocalPort() const;
+    /// Waits at most that long for something to arrive, without taking it in or pumping the server.
+    void AwaitReadable(std::chrono::milliseconds most) const;
+
 private:
     void Settle();
 

@@ -1,3 +1,4 @@
+#include "engine/core/files/Content.h"
 #include "engine/core/files/Files.h"
 #include "protocol/Pack.h"
 #include "protocol/ScriptSignature.h"
@@ -7,6 +8,7 @@ using namespace std::string_literals;
 
 namespace {
 
+namespace fs = std::filesystem;
 using UpdateServer = ServerTest;
 
 std::map<std::string, std::string> Unpack(const std::string& bytes) {
@@ -76,6 +78,37 @@ TEST_F(UpdateServer, OffersTheGamesOwnBundlesUntilItsDataFolderHoldsAnAssetPack)
     Files::Write(folder / "own/bundles/parade", "own");
     shelf.SetAssetPack(folder / "own");
     EXPECT_EQ(Unpack(*shelf.AssetPackSince("2018")).at("bundles/parade"), "own");
+}
+
+TEST_F(UpdateServer, MakesTheBuiltInAssetPackOnceAndAgainWhenABundleChanges) {
+    fs::copy(Content::Root() / "bundles", folder / "bundles", fs::copy_options::recursive);
+    const Server::PackShelf shelf(folder / "data", folder / "bundles");
+    const std::optional<std::string> made = shelf.AssetPackSince("2018");
+    ASSERT_TRUE(made);
+    // Made afresh, the game's bundles take tens of milliseconds, and a hundred asks seconds.
+    constexpr int Asks = 100;
+    const auto start = std::chrono::steady_clock::now();
+    for (int ask = 0; ask < Asks; ++ask) {
+        ASSERT_EQ(shelf.AssetPackSince("2018"), made);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+
+    const std::string lantern = R"(<svg width="8" height="8"/>)";
+    Files::Write(folder / "bundles/holidayspr/lantern.svg", lantern);
+    Files::Write(folder / "bundles/parade/flag.svg", lantern);
+    const auto bundles = Unpack(*shelf.AssetPackSince("2018"));
+    EXPECT_EQ(Unpack(bundles.at("bundles/holidayspr")).at("lantern.svg"), lantern);
+    EXPECT_EQ(Unpack(bundles.at("bundles/parade")).at("flag.svg"), lantern);
+    fs::remove_all(folder / "bundles/parade");
+    EXPECT_FALSE(Unpack(*shelf.AssetPackSince("2018")).contains("bundles/parade"));
+
+    // Its own pack, once set, is read once too, and again when it is set anew.
+    Files::Write(folder / "own/bundles/parade", "own");
+    shelf.SetAssetPack(folder / "own");
+    EXPECT_EQ(Unpack(*shelf.AssetPackSince("2018")).at("bundles/parade"), "own");
+    Files::Write(folder / "own/bundles/parade", "own again");
+    shelf.SetAssetPack(folder / "own");
+    EXPECT_EQ(Unpack(*shelf.AssetPackSince("2018")).at("bundles/parade"), "own again");
 }
 
 TEST_F(UpdateServer, DropsALinkThatTalksNonsense) {

@@ -12,6 +12,7 @@ using Kind = VoiceFrame::Kind;
 class RecordingLink : public Link {
 public:
     void SendBody(std::string_view body) override { Received.push_back(VoiceFrame::Decode(body).value()); }
+    void PushBody(std::string_view body) override { SendBody(body); }
     void Close() override {}
     const std::string& PeerAddress() const override { return address; }
     const std::string& OwnAddress() const override { return address; }

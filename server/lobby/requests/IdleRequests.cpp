@@ -160,7 +160,7 @@ void SendSeaMonsters(World& world) {
             continue;
         }
         world.Players.Edit(session.Player(), [](Account& account) { account.set_sea_monster_out(true); });
-        session.Client.Send(Msg::SeaMonster());
+        session.Client.Push(Msg::SeaMonster());
         ScheduleSeaMonster(world, session);
     }
 }
