@@ -47,7 +47,12 @@ public:
     /// Where the hosts that are closed are counted and reported with the other links.
     void CountClosingsIn(LinkClosings& counter) { closings = &counter; }
 
+    /// The game's longest battle messages take under 200 bytes: a pose, a flame salvo with its six points, a mode's
+    /// flag producers.
+    static constexpr size_t LongestMessage = 4 << 10;
+
     void OnBody(Link& link, std::string_view body) override;
+    size_t LargestBody() const override { return LongestMessage; }
     void OnClosed(Link& link) override;
     /// Each kind is relayed at most at its pace, and a link that sends ten times that is cut (RelayLimits).
     bool KeepsItsOwnPace() const override { return true; }

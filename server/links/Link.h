@@ -2,6 +2,7 @@
 
 #include "protocol/Common.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -96,6 +97,11 @@ public:
 
     virtual void OnBody(Link& link, std::string_view body) = 0;
     virtual void OnClosed(Link& /*link*/) {}
+
+    /// The longest frame body that its port takes, a margin above the longest that its client sends. A header that
+    /// announces more closes the link before any of its body is held, so a link that has not even logged in cannot
+    /// make the server hold more than this for the frame it sends.
+    virtual size_t LargestBody() const = 0;
 
     /// Whether it holds each kind of message to a pace of its own and cuts a link that floods it, as the battle server
     /// does, which then needs to see a flood as it comes rather than slowed to a share of the server's time.

@@ -371,7 +371,7 @@ private:
     std::string ownAddress;
     LinkTraffic traffic;
     std::array<char, ReadBufferSize> buffer{};
-    FrameReader reader;
+    FrameReader reader{service.LargestBody()};
     Pace pace{socket.get_executor()};
     TimeShare share;
     /// Received and not yet handled; nothing more is read meanwhile.

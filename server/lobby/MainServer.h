@@ -13,7 +13,13 @@ public:
     MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Database& store,
                Accounts& accounts, WorldRecords& records, BattleServer& battles);
 
+    /// The game's longest requests come to a few kilobytes: the table versions that it holds, about 1.4 KB; the
+    /// result of a whole battle, 30 players, a few KB; a login with its platform's tokens. Chat and names are held
+    /// to a few hundred characters by their handlers.
+    static constexpr size_t LongestRequest = 64 << 10;
+
     void OnBody(Link& link, std::string_view body) override;
+    size_t LargestBody() const override { return LongestRequest; }
     void OnClosed(Link& link) override;
     void Tick();
 

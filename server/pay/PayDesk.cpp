@@ -3,14 +3,8 @@
 #include "server/lobby/requests/Requests.h"
 
 namespace Server {
-namespace {
-
-constexpr size_t MaxCommandSize = 512;
-
-} // namespace
-
 void PayDesk::OnBody(Link& link, std::string_view body) {
-    if (body.size() > MaxCommandSize || !body.starts_with(SettleCommand)) {
+    if (body.size() > LongestNotice || !body.starts_with(SettleCommand)) {
         throw BadInput("an unknown payment notice");
     }
     body.remove_prefix(SettleCommand.size());

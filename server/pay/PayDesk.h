@@ -14,7 +14,11 @@ public:
 
     explicit PayDesk(World& world) : world(world) {}
 
+    /// The notice with the page parameters of the game's longest order, which come to under 150 bytes.
+    static constexpr size_t LongestNotice = 512;
+
     void OnBody(Link& link, std::string_view body) override;
+    size_t LargestBody() const override { return LongestNotice; }
 
 private:
     World& world;

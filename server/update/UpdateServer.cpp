@@ -6,8 +6,6 @@
 namespace Server {
 namespace {
 
-constexpr size_t MaxCommandSize = 256;
-
 constexpr char Obsolete = 0;
 constexpr char Current = 1;
 constexpr char Outdated = 2;
@@ -24,7 +22,7 @@ bool Lists(const std::vector<std::string>& versions, std::string_view version) {
 } // namespace
 
 void UpdateServer::OnBody(Link& link, std::string_view body) {
-    if (body.size() > MaxCommandSize) {
+    if (body.size() > LongestCommand) {
         throw BadInput("an overlong update command");
     }
     const std::vector<std::string> command = Split(body, ':');

@@ -28,7 +28,11 @@ public:
         {"check_alive", 1},
     }};
 
+    /// The game's longest command, `check_asset` with its platform and two versions, takes under 60 bytes.
+    static constexpr size_t LongestCommand = 256;
+
     void OnBody(Link& link, std::string_view body) override;
+    size_t LargestBody() const override { return LongestCommand; }
 
 private:
     std::string Answer(const Link& link, const std::vector<std::string>& command) const;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "protocol/VoiceFrame.h"
 #include "server/links/Link.h"
 
 #include <functional>
 #include <map>
 #include <set>
-
-struct VoiceFrame;
 
 namespace Server {
 
@@ -23,6 +22,8 @@ public:
     explicit VoiceRelay(BattleRooms isBattleRoom = {}) : isBattleRoom(std::move(isBattleRoom)) {}
 
     void OnBody(Link& link, std::string_view body) override;
+    /// Any longer frame is malformed.
+    size_t LargestBody() const override { return VoiceFrame::MaxBodySize; }
     void OnClosed(Link& link) override;
 
 private:

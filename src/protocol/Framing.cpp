@@ -45,7 +45,7 @@ std::string Framing::Wrap(std::string_view body) {
     return frame;
 }
 
-std::optional<uint32_t> Framing::BodySize(std::string_view header) {
+std::optional<uint32_t> Framing::BodySize(std::string_view header, size_t maxBodySize) {
     if (header.size() != HeaderSize) {
         return std::nullopt;
     }
@@ -54,7 +54,7 @@ std::optional<uint32_t> Framing::BodySize(std::string_view header) {
         length |= uint32_t{static_cast<uint8_t>(header[1 + i])} << (8 * i);
     }
     const auto expected = HeaderFor(length);
-    if (header != std::string_view(expected.data(), expected.size()) || length > MaxBodySize) {
+    if (header != std::string_view(expected.data(), expected.size()) || length > maxBodySize) {
         return std::nullopt;
     }
     return length;
@@ -66,7 +66,7 @@ bool FrameReader::Feed(std::string_view bytes, std::vector<std::string>& bodies)
             if (!FillUp(header, Framing::HeaderSize, bytes)) {
                 return true;
             }
-            bodySize = Framing::BodySize(header);
+            bodySize = Framing::BodySize(header, maxBodySize);
             broken = !bodySize;
             header.clear();
             continue;

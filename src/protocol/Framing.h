@@ -17,13 +17,16 @@ public:
     /// The whole frame for `body`. Throws `std::length_error` beyond `MaxBodySize`.
     static std::string Wrap(std::string_view body);
 
-    /// The length that a header announces; nothing when a check byte is wrong or the length is beyond `MaxBodySize`.
-    static std::optional<uint32_t> BodySize(std::string_view header);
+    /// The length that a header announces; nothing when a check byte is wrong or the length is beyond `maxBodySize`.
+    static std::optional<uint32_t> BodySize(std::string_view header, size_t maxBodySize = MaxBodySize);
 };
 
 /// Cuts a stream of bytes, arriving in pieces of any size, into frame bodies.
 class FrameReader {
 public:
+    /// A header that announces more than `maxBodySize` breaks the stream before any of its body is kept.
+    explicit FrameReader(size_t maxBodySize = Framing::MaxBodySize) : maxBodySize(maxBodySize) {}
+
     /// Appends to `bodies` each body that `bytes` completes. False from the first bad header on: the stream cannot be
     /// followed past it, so the link has to end.
     [[nodiscard]] bool Feed(std::string_view bytes, std::vector<std::string>& bodies);
@@ -35,5 +38,6 @@ private:
     std::string header;
     std::string body;
     std::optional<uint32_t> bodySize;
+    size_t maxBodySize;
     bool broken = false;
 };

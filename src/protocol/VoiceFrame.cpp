@@ -5,7 +5,7 @@ namespace {
 constexpr size_t MemberOffset = 1;
 constexpr size_t SequenceOffset = 5;
 constexpr size_t RoomSizeOffset = 9;
-constexpr size_t RoomOffset = 10;
+constexpr size_t RoomOffset = VoiceFrame::FixedSize;
 
 std::uint32_t ReadNumber(std::string_view body, size_t offset) {
     std::uint32_t number = 0;

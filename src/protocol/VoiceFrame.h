@@ -18,6 +18,9 @@ struct VoiceFrame {
 
     static constexpr size_t MaxRoomSize = 127;
     static constexpr size_t MaxPacketSize = 400;
+    /// Kind, member, sequence and the room name's length, ahead of the name.
+    static constexpr size_t FixedSize = 10;
+    static constexpr size_t MaxBodySize = FixedSize + MaxRoomSize + MaxPacketSize;
 
     /// Nothing for a body that is malformed or beyond the limits.
     static std::optional<VoiceFrame> Decode(std::string_view body);

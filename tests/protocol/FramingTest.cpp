@@ -35,6 +35,17 @@ TEST(Framing, ReadsTheSameBodiesWhereverTheStreamIsCut) {
     }
 }
 
+TEST(Framing, AReaderWithALimitBreaksAtTheHeaderOfALongerBody) {
+    constexpr size_t Limit = 300;
+    FrameReader reader(Limit);
+    std::vector<std::string> bodies;
+    EXPECT_TRUE(reader.Feed(Framing::Wrap(std::string(Limit, 'x')), bodies));
+    EXPECT_THAT(bodies, testing::ElementsAre(std::string(Limit, 'x')));
+    EXPECT_FALSE(reader.Feed(Framing::Wrap(std::string(Limit + 1, 'x')).substr(0, Framing::HeaderSize), bodies));
+    EXPECT_FALSE(reader.Feed(Framing::Wrap("later"), bodies));
+    EXPECT_EQ(bodies.size(), 1U);
+}
+
 TEST(Common, PacksTheTypeAheadOfTheMessage) {
     EXPECT_EQ(Common::PackMsg(Msg::RenameA()), "\x32\0"s);
     EXPECT_EQ(Common::PackMsg(Msg::RecruitCrewA()), "\x2C\x01"s);

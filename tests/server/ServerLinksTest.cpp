@@ -1,12 +1,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/files/Files.h"
 #include "protocol/VoiceFrame.h"
+#include "server/battle/BattleServer.h"
 #include "server/links/Network.h"
 #include "server/links/Newcomers.h"
+#include "server/lobby/MainServer.h"
+#include "server/pay/PayDesk.h"
 #include "server/update/PackShelf.h"
+#include "server/update/UpdateServer.h"
 #include "server/voice/VoiceRelay.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
+
+#include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <regex>
@@ -24,6 +30,24 @@ void FailOnErrors(LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) {
         ExpectedError::Report(line);
     }
+}
+
+/// `body`, a message, with a field that no message has after it, so that it takes exactly `size` bytes.
+std::string PaddedTo(const std::string& body, size_t size) {
+    constexpr char UnknownBytesField = '\x7A'; // field 15, length-delimited
+    constexpr size_t MostLengthBytes = 3;
+    for (size_t lengthBytes = 1; lengthBytes <= MostLengthBytes; ++lengthBytes) {
+        const size_t padding = size - body.size() - 1 - lengthBytes;
+        std::string length;
+        for (size_t rest = padding; rest >= 0x80; rest >>= 7) {
+            length += static_cast<char>(0x80 | (rest & 0x7F));
+        }
+        length += static_cast<char>(padding >> (7 * length.size()));
+        if (length.size() == lengthBytes) {
+            return body + UnknownBytesField + length + std::string(padding, 'x');
+        }
+    }
+    throw std::logic_error("no padding makes the body that long");
 }
 
 /// One of many addresses of this machine, so that a crowd stays below the limit of each.
@@ -503,6 +527,48 @@ TEST_F(ServerLinks, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndCl
     }
     RunFor(60);
     EXPECT_TRUE(WasReported("to keep open files free"));
+}
+
+TEST_F(ServerLinks, TakeFramesUpToTheLongestOfTheirPortAndCloseALinkAtTheHeaderOfALongerOne) {
+    struct Case {
+        std::string_view Name;
+        int Port;
+        size_t Limit;
+        /// A body of exactly `Limit` bytes that the port answers.
+        std::string Longest;
+    };
+    const size_t updateLimit = Server::UpdateServer::LongestCommand;
+    const size_t payLimit = Server::PayDesk::LongestNotice;
+    const VoiceFrame join{.What = VoiceFrame::Kind::Join,
+                          .Room = std::string(VoiceFrame::MaxRoomSize, 'r'),
+                          .Packet = std::string(VoiceFrame::MaxPacketSize, 'p')};
+    const Case cases[] = {
+        {"update", Options().UpdatePort, updateLimit, "check_alive:" + std::string(updateLimit - 12, '1')},
+        {"pay", Options().PayPort, payLimit, "settle:order=" + std::string(payLimit - 13, 'o')},
+        {"voice", Options().VoicePort, VoiceFrame::MaxBodySize, join.Encode()},
+        {"main", Options().MainPort, Server::MainServer::LongestRequest,
+         PaddedTo(Common::PackMsg(Msg::QueuingR()), Server::MainServer::LongestRequest)},
+        {"battle", Options().BattlePort, Server::BattleServer::LongestMessage,
+         PaddedTo(Common::PackMsg(Msg::Ping()), Server::BattleServer::LongestMessage)},
+    };
+    std::vector<std::string> closings;
+    Log::Observe([&](LogLevel level, std::string_view line) {
+        FailOnErrors(level, line);
+        closings.emplace_back(line);
+    });
+    for (const Case& each : cases) {
+        ASSERT_EQ(each.Longest.size(), each.Limit) << each.Name;
+        BareClient& taken = Connect(each.Port);
+        taken.SendBody(each.Longest);
+        EXPECT_FALSE(taken.Await([](std::string_view) { return true; }).empty()) << each.Name;
+        EXPECT_FALSE(taken.WasClosed()) << each.Name;
+
+        closings.clear();
+        BareClient& overlong = Connect(each.Port);
+        overlong.SendBytes(Framing::Wrap(std::string(each.Limit + 1, 'x')).substr(0, Framing::HeaderSize));
+        EXPECT_TRUE(overlong.WasClosed()) << each.Name;
+        EXPECT_THAT(closings, testing::Contains(testing::HasSubstr("a broken frame"))) << each.Name;
+    }
 }
 
 TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
