@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <sys/ioctl.h>
+#include <thread>
 
 namespace Server {
 namespace {
@@ -475,6 +476,16 @@ struct Network::State {
         });
     }
 
+    /// Runs the handlers that are ready, each link in its turn, and the kernel is asked once for each round of them.
+    void HandleReady() {
+        // Bounded, so that a peer that never pauses cannot keep the battles' clocks from running.
+        constexpr int MaxHandlers = 4096;
+        int handled = 0;
+        while (handled < MaxHandlers && Context.poll_one() > 0) {
+            ++handled;
+        }
+    }
+
     void CloseSilent() {
         // A few times a second is soon enough, and spares a busy server a walk over every link at each poll.
         constexpr double CheckEvery = 0.25;
@@ -528,19 +539,18 @@ int Network::Listen(const std::string& address, int port, Service& service) {
 
 void Network::Poll(double waitSeconds) {
     if (waitSeconds > 0) {
-        // Whatever becomes ready meanwhile is handled as it comes, each link in its turn, and the kernel is asked once
-        // each time that all is handled, rather than once for each handler. The time bounds it, so that a peer that
-        // never pauses cannot keep the battles' clocks from running.
+        // A wake-up costs the server far more than a ping takes to handle, so what arrives in the moment after one is
+        // gathered and handled with it: a busy server wakes once for several messages, and answers them that much
+        // later at most.
+        constexpr auto Gather = std::chrono::milliseconds(1);
         const std::chrono::duration<double> wait(waitSeconds);
-        state->Context.run_for(std::chrono::ceil<std::chrono::microseconds>(wait));
-    } else {
-        // Bounded for the same reason.
-        constexpr int MaxHandlers = 4096;
-        int handled = 0;
-        while (handled < MaxHandlers && state->Context.poll_one() > 0) {
-            ++handled;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::microseconds>(wait);
+        while (state->Context.run_one_until(until) > 0) {
+            state->HandleReady();
+            std::this_thread::sleep_until(std::min(until, std::chrono::steady_clock::now() + Gather));
         }
     }
+    state->HandleReady();
     state->Waiting.CloseLate();
     state->CloseSilent();
     state->Closings.Report(state->Waiting.Count());
