@@ -85,6 +85,7 @@ void TaskBoxDialog::ShowButton() {
     const bool mustAnswer = progress == TrainingChestReady || progress == TrainingNotBegun;
     CloseBtn->SetActive(!mustAnswer);
     CanClose = !mustAnswer;
+    BalloonRoom->SetActive(progress == TrainingNotBegun);
     BtnText->UpdateValue(progress == TrainingChestReady ? "[[open]]" : "[[fight]]");
 }
 

@@ -22,7 +22,7 @@ public:
     bool CanOpen = false;
 
 private:
-    REFLECT(TaskBoxDialog, ChestPreviewDialog, Fields(BoxSpr2, BoxSpr3, BtnText, CloseBtn, PromptText),
+    REFLECT(TaskBoxDialog, ChestPreviewDialog, Fields(BoxSpr2, BoxSpr3, BtnText, CloseBtn, PromptText, BalloonRoom),
             Actions(BtnOnclick));
 
     int ChestId() const;
@@ -37,4 +37,6 @@ private:
     Ref<LanguageLabel> BtnText;
     Ref<Node> CloseBtn;
     Ref<Node> PromptText;
+    /// Room above the button for the training guide's balloon, while the first training is still to come.
+    Ref<Node> BalloonRoom;
 };
