@@ -49,7 +49,6 @@ void LocalServer::Pump(double waitSeconds) {
     network.Poll(waitSeconds);
     Contain(nullptr, "the battle server's clock", [&] { battles.Tick(); });
     Contain(nullptr, "the main server's clock", [&] { lobby.Tick(); });
-    network.Poll(0);
 }
 
 } // namespace Server

@@ -21,7 +21,7 @@ public:
     /// Throws, with a line fit to show, if the accounts cannot be read or a port other than the relay's is taken.
     explicit LocalServer(ServerOptions options);
 
-    /// Handles what has arrived and what has fallen due. It blocks only if told to wait for traffic.
+    /// Handles what has arrived, and what arrives for that long if told to wait, and then what has fallen due.
     void Pump(double waitSeconds = 0);
 
     /// The ports are the ones in use; the voice port is 0 without a relay. The other settings may be changed.

@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <sys/ioctl.h>
+#include <thread>
 
 namespace Server {
 namespace {
@@ -81,6 +82,8 @@ public:
         // A peer that is gone already fails these, and then the first read.
         std::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
+        // Written at once where the kernel takes it, and waited for only where it would block (Write).
+        socket.non_blocking(true, ignored);
         const auto peer = socket.remote_endpoint(ignored);
         const auto own = socket.local_endpoint(ignored);
         peerAddress = peer.address().to_string();
@@ -227,10 +230,10 @@ private:
             inbox.pop_front();
             held.Remove(body.size());
             DeliverTimed(body);
-            const bool mayGoOn = inbox.empty() || service.KeepsItsOwnPace();
-            pace.expires_at(mayGoOn ? Pace::clock_type::now() : share.NextTurn());
-            pace.async_wait([self = shared_from_this()](std::error_code) { self->DeliverNext(); });
-            return;
+            if (!inbox.empty()) {
+                AwaitTurn();
+                return;
+            }
         }
         ForgetInbox();
         if (std::exchange(isBroken, false) && !closing) {
@@ -239,6 +242,18 @@ private:
         if (socket.is_open()) {
             Read();
         }
+    }
+
+    /// Hands the next message over once the others have had their turn. A link within its share waits only behind
+    /// what is ready already, which costs no timer, and so no call to the kernel, for each of its messages.
+    void AwaitTurn() {
+        const auto turn = service.KeepsItsOwnPace() ? Pace::clock_type::now() : share.NextTurn();
+        if (turn <= Pace::clock_type::now()) {
+            asio::post(socket.get_executor(), [self = shared_from_this()] { self->DeliverNext(); });
+            return;
+        }
+        pace.expires_at(turn);
+        pace.async_wait([self = shared_from_this()](std::error_code) { self->DeliverNext(); });
     }
 
     /// Counts the server's time that the link's messages take, of which a link that sends many at once has a share.
@@ -275,7 +290,9 @@ private:
         constexpr std::uint64_t Large = 64 << 10;
         const double lookedAt = std::exchange(lastLookedAt, now);
         int queued = 0;
-        if (lastAnswerEnd <= tookAtLook || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
+        // Unless a large answer may wait since the last look, no look can tell of reading, and the kernel is not
+        // asked: a busy server would ask it of every link a few times a second.
+        if (lastAnswerEnd < tookAtLook + Large || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
             unreadAtLook = 0;
             return;
         }
@@ -315,13 +332,22 @@ private:
         return unwritten.empty() || UnwrittenBeyondOldest() + frame.size() <= Network::BytesUnread;
     }
 
+    /// Hands the kernel what it takes now, which is all of an answer unless the client reads slowly, and waits for
+    /// the socket only for the rest: an answer then costs one call to the kernel, and no handler of its own.
     void Write() {
         if (writing.empty()) {
             writing = std::exchange(backlog, {});
         }
         const auto rest = asio::buffer(writing.data() + writtenOfChunk, writing.size() - writtenOfChunk);
-        socket.async_write_some(
-            rest, [self = shared_from_this()](std::error_code error, size_t size) { self->Wrote(error, size); });
+        std::error_code error;
+        const size_t size = socket.write_some(rest, error);
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            socket.async_write_some(rest, [self = shared_from_this()](std::error_code failure, size_t written) {
+                self->Wrote(failure, written);
+            });
+            return;
+        }
+        Wrote(error, size);
     }
 
     void Wrote(std::error_code error, size_t size) {
@@ -450,6 +476,16 @@ struct Network::State {
         });
     }
 
+    /// Runs the handlers that are ready, each link in its turn, and the kernel is asked once for each round of them.
+    void HandleReady() {
+        // Bounded, so that a peer that never pauses cannot keep the battles' clocks from running.
+        constexpr int MaxHandlers = 4096;
+        int handled = 0;
+        while (handled < MaxHandlers && Context.poll_one() > 0) {
+            ++handled;
+        }
+    }
+
     void CloseSilent() {
         // A few times a second is soon enough, and spares a busy server a walk over every link at each poll.
         constexpr double CheckEvery = 0.25;
@@ -503,15 +539,18 @@ int Network::Listen(const std::string& address, int port, Service& service) {
 
 void Network::Poll(double waitSeconds) {
     if (waitSeconds > 0) {
+        // A wake-up costs the server far more than a ping takes to handle, so what arrives in the moment after one is
+        // gathered and handled with it: a busy server wakes once for several messages, and answers them that much
+        // later at most.
+        constexpr auto Gather = std::chrono::milliseconds(1);
         const std::chrono::duration<double> wait(waitSeconds);
-        state->Context.run_one_for(std::chrono::ceil<std::chrono::milliseconds>(wait));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::microseconds>(wait);
+        while (state->Context.run_one_until(until) > 0) {
+            state->HandleReady();
+            std::this_thread::sleep_until(std::min(until, std::chrono::steady_clock::now() + Gather));
+        }
     }
-    // Bounded, so that a peer that never pauses cannot keep the battles' clocks from running.
-    constexpr int MaxHandlers = 4096;
-    int handled = 0;
-    while (handled < MaxHandlers && state->Context.poll_one() > 0) {
-        ++handled;
-    }
+    state->HandleReady();
     state->Waiting.CloseLate();
     state->CloseSilent();
     state->Closings.Report(state->Waiting.Count());

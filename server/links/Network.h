@@ -33,7 +33,7 @@ public:
     /// Returns the port. Throws, with a line fit to show, if it cannot be had. The service must outlive every Poll.
     int Listen(const std::string& address, int port, Service& service);
 
-    /// Handles whatever is ready, after waiting at most that long for something to be.
+    /// Handles whatever is ready, and whatever becomes ready for that long. Not waiting, it handles only what is ready.
     void Poll(double waitSeconds);
 
     std::vector<LinkTraffic> Traffic() const;
