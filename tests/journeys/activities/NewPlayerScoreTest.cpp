@@ -125,3 +125,28 @@ TEST(NewPlayerScore, AChestTierPaysThePartsThatItShowsAndTheBarKeepsToTheServers
     UpgradeModule(rig, Msg::MT_Cannon, &Msg::Ship::cannonactive);
     UpgradeModule(rig, Msg::MT_Horns, &Msg::Ship::hornsactive);
 }
+
+// A pack of parts and a pack of captains each open as their card shows them, with as many pieces.
+TEST(NewPlayerScore, EachChestTierHoldsPiecesOfTheKindThatItsCardShows) {
+    constexpr int PartsPack = 4;
+    constexpr int CaptainPack = 5;
+    GameRig rig;
+    rig.EnterMenu([](Server::Account& account) {
+        account.set_joined_at(0);
+        account.set_new_player_score_claimed(1);
+        account.mutable_player()->set_score(300);
+        account.mutable_player()->set_bestscore(300);
+    });
+    for (int tier = 2; tier <= 6; ++tier) {
+        const auto row = CfgMgr::GetRecordById<Config::new_player_score>(tier);
+        const auto answer = rig.Await(MainClient::Ins->ReceiveNewPlayerScoreReward(tier));
+        ASSERT_EQ(answer.rlt(), Msg::ReceiveNewPlayerScoreRewardA::Success) << tier;
+        int shipParts = 0;
+        int captainPieces = 0;
+        for (const Msg::Pice& piece : answer.pices()) {
+            (piece.capcfgid() != 0 ? captainPieces : shipParts) += piece.picecnt();
+        }
+        EXPECT_EQ(shipParts, row->type_id() == PartsPack ? row->num() : 0) << tier;
+        EXPECT_EQ(captainPieces, row->type_id() == CaptainPack ? row->num() : 0) << tier;
+    }
+}
