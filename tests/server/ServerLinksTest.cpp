@@ -571,6 +571,46 @@ TEST_F(ServerLinks, TakeFramesUpToTheLongestOfTheirPortAndCloseALinkAtTheHeaderO
     }
 }
 
+TEST_F(ServerLinks, ClosedForFaultsAreLoggedAFewOfEachKindAMinuteAndTheRestCounted) {
+    constexpr int BrokenFrames = 1000;
+    constexpr int MalformedVoice = 10;
+    std::vector<std::string> lines;
+    Log::Observe([&](LogLevel level, std::string_view line) {
+        FailOnErrors(level, line);
+        lines.emplace_back(line);
+    });
+    const std::string overlong =
+        Framing::Wrap(std::string(Server::UpdateServer::LongestCommand + 1, 'x')).substr(0, Framing::HeaderSize);
+    const auto pump = [this] { server->Pump(0.001); };
+    // All within the clock's present second, from one client.
+    for (int link = 0; link < BrokenFrames + MalformedVoice; ++link) {
+        const bool isVoice = link % 100 == 0 && link / 100 < MalformedVoice;
+        BareClient faulty(isVoice ? Options().VoicePort : Options().UpdatePort, pump);
+        if (isVoice) {
+            faulty.SendBody("x");
+        } else {
+            faulty.SendBytes(overlong);
+        }
+        EXPECT_TRUE(faulty.WasClosed());
+    }
+    const auto count = [&](std::string_view part) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count(": a broken frame"), Server::LinkClosings::FaultsLoggedOneByOne);
+    EXPECT_EQ(count(": a malformed voice frame"), Server::LinkClosings::FaultsLoggedOneByOne);
+    EXPECT_EQ(count("for faults"), 0) << "the minute's line comes once the minute is over";
+
+    RunFor(60);
+    const int logged = 2 * Server::LinkClosings::FaultsLoggedOneByOne;
+    EXPECT_THAT(lines, testing::Contains(fmt::format(
+                           "Closed {} links for faults of their clients, {} of them not logged one by one, {} of them "
+                           "for a broken frame and the rest for 1 other faults",
+                           BrokenFrames + MalformedVoice, BrokenFrames + MalformedVoice - logged, BrokenFrames)));
+    EXPECT_EQ(count("for faults"), 1);
+    EXPECT_LE(lines.size(), logged + 3) << "at most a handful of lines in all";
+}
+
 TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
     const Server::PackShelf shelf(folder.Path());
     for (const char* script : {"print(1)", "print(2)"}) {
