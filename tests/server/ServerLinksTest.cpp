@@ -465,6 +465,39 @@ TEST_F(ServerLinks, WhenLoggedInGuestsFillTheFilesANewcomerPushesOutOneOfTheAddr
     EXPECT_TRUE(WasReported("from " + crowded));
 }
 
+// A listener in a battle's voice rooms needs his link while the battle runs, and no longer once it has ended.
+TEST_F(ServerLinks, AVoiceLinkInTheRoomsOfAnEndedBattleGoesBeforeOneOfARunningBattleWhenFilesRunShort) {
+    constexpr rlim_t Files = 512;
+    constexpr int Addresses = 25;
+    RestartWithFiles(Files);
+    const std::string household = "127.0.4.1";
+    // His is the older voice link, which would go first were their ranks the same.
+    Sailor running = LogIn("Bildad", household);
+    StartBattle(Server::Mode::Deathmatch, {&running});
+    BareClient& runningVoice = JoinBattleVoice(running);
+    Sailor ended = LogIn("Peleg", household);
+    StartBattle(Server::Mode::Deathmatch, {&ended});
+    BareClient& endedVoice = JoinBattleVoice(ended);
+    server->Battles().RoomOf(ended.Id)->Finish(1);
+    ended.Main->Await<Msg::GameOver>();
+    RunFor(1);
+    ASSERT_FALSE(endedVoice.HasEnded());
+
+    std::vector<BareClient*> guests;
+    for (int index = 0; !endedVoice.HasEnded() && !runningVoice.HasEnded(); ++index) {
+        std::ranges::copy(LogInGuests({fmt::format("127.0.4.{}", index % Addresses + 2)}), std::back_inserter(guests));
+        ASSERT_LT(guests.size(), Files) << "the files never ran short";
+    }
+    EXPECT_TRUE(endedVoice.HasEnded());
+    EXPECT_FALSE(runningVoice.HasEnded());
+    for (BareClient* guest : guests) {
+        EXPECT_FALSE(guest->HasEnded());
+    }
+    EXPECT_FALSE(running.Main->HasEnded());
+    EXPECT_FALSE(ended.Main->HasEnded());
+    EXPECT_FALSE(running.Battle->HasEnded());
+}
+
 TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBattleMakesWayForTheNext) {
     std::vector<BareClient*> hosts;
     for (size_t index = 0; index <= Server::BattleServer::HostsAtOnce; ++index) {
