@@ -42,7 +42,7 @@ public:
 private:
     Shelf<Account> accounts;
     NameIndex names;
-    /// A login is its own key. An account with none, as a seeded player's, is filed under none.
+    /// A login is its own key; an account with none is filed under none.
     NameIndex logins;
 };
 
