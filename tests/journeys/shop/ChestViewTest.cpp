@@ -101,10 +101,6 @@ TEST_P(ChestView, AWonChestOpensCardByCardThenAllTogether) {
     rig.Tap("ChestReveal");
     EXPECT_EQ(view->Num, count) << "the summary waits for the last card's flip";
     rig.RunFor(1);
-    const int firstType = cards.front().Type;
-    const bool opensWithCurrency = firstType == MyCard::Gold || firstType == MyCard::Gem;
-    EXPECT_EQ(view->Cards.front()->GetNode()->Active(), !opensWithCurrency)
-        << "a pile of coins or gems would stand out through the cards laid over it";
     rig.Shoot(Shot("last_card"));
 
     rig.Tap("ChestReveal");

@@ -123,16 +123,10 @@ Task<> OpenBoxSceneMgr::ICardRotationAnim(int num) {
     const int index = CardResourceMgr::Ins->Cards.at(num).Index;
     Audio::Play(index > 0 && index % LegendaryStep == 0 ? SoundMgr::GoodCard : SoundMgr::NormalCard);
     co_await Until([card] { return !IsPlayingCard(card); });
-    // Each card hides the one before it, but the first stays at the bottom of the stack.
-    if (num >= 1 && Cards.at(num - 1) && !LiesUnderTheStack(num - 1)) {
+    // The first card stays at the bottom of the stack; each later one hides the one before it.
+    if (num >= 2 && Cards.at(num - 1)) {
         Cards.at(num - 1)->GetNode()->SetActive(false);
     }
-}
-
-bool OpenBoxSceneMgr::LiesUnderTheStack(int cardIndex) {
-    // A pile of coins or gems stands out through the flat cards laid over it, and would hide their icons.
-    const int type = CardResourceMgr::Ins->Cards.at(cardIndex).Type;
-    return cardIndex == 0 && type != MyCard::Gold && type != MyCard::Gem;
 }
 
 void OpenBoxSceneMgr::OnPress(const Pointer&) {

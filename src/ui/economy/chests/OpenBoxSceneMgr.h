@@ -36,8 +36,6 @@ private:
     void OnEnable() override;
 
     Ref<Node> ModelOf(int cardIndex) const;
-    /// Whether card `cardIndex`, from 0, stays shown under the cards placed after it.
-    static bool LiesUnderTheStack(int cardIndex);
     void NextCard();
     void ShowSummary();
     void End();
