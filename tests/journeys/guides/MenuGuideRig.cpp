@@ -54,7 +54,7 @@ void PutGreetingsAside(Rig& rig, const std::function<bool()>& isThere) {
 }
 
 /// Whether the guide's light stands on what it points at: the hole's middle on the target's, and a shown balloon's tail
-/// on the target's edge, in the overlay's own units.
+/// on the target's edge, its hand on the target and its body off it, in the overlay's own units.
 testing::AssertionResult LightOnTheTarget(int step) {
     // A layout's rounding, and the frame that the light follows a step behind.
     constexpr float Near = 2;
@@ -86,6 +86,20 @@ testing::AssertionResult LightOnTheTarget(int step) {
         if (!onTheEdges) {
             return testing::AssertionFailure() << "at step " << step << " the balloon " << side << " points at "
                                                << tail.x << ", " << tail.y << ", off " << target->Path();
+        }
+        // A hand that taps right at the target's top rings the tags that stand above it.
+        constexpr float BelowTheTop = 24;
+        const Vec2 hand = bubble->Find<Rect>("Hand")->BoundsIn(space).Center();
+        if (!around.Contains(hand) || hand.y > box.Max.y - BelowTheTop) {
+            return testing::AssertionFailure() << "at step " << step << " the hand of " << side << " taps " << hand.x
+                                               << ", " << hand.y << ", off " << target->Path();
+        }
+        const Bounds balloon = bubble->Find<Rect>("Balloon")->BoundsIn(space);
+        const Bounds covered = balloon.Intersection(box.Outset({Vec2(-Near), Vec2(-Near)}));
+        if (!covered.IsEmpty()) {
+            return testing::AssertionFailure()
+                   << "at step " << step << " the balloon " << side << " covers " << covered.Size().x << " x "
+                   << covered.Size().y << " of " << target->Path();
         }
     }
     return testing::AssertionSuccess();

@@ -244,7 +244,10 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     ExpectTheGuideToFit(rig);
     rig.Shoot("guides/crew_recruit" + size);
     rig.TapTargetRefusedOnce(Msg::TheRecruitCrewR);
-    TapOnAt(rig, GetCrewGoldReturn);
+    rig.WaitForStep(GetCrewGoldReturn);
+    ExpectTheGuideToFit(rig);
+    rig.Shoot("guides/crew_take" + size);
+    rig.TapTarget();
     TapOnAt(rig, TouchGetCrewGemBtn);
     TapOnAt(rig, GetCrewGemReturn);
     rig.WaitForStep(GetCrewGoodJob);
@@ -259,7 +262,10 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     ExpectTheGuideToFit(rig);
     rig.Shoot("guides/crew_choose" + size);
     rig.TapTarget();
-    TapOnAt(rig, ChooseGreenCrewPos);
+    rig.WaitForStep(ChooseGreenCrewPos);
+    ExpectTheGuideToFit(rig);
+    rig.Shoot("guides/crew_place_again" + size);
+    rig.TapTarget();
     TapOnAt(rig, ChooseGreenCrew);
     rig.WaitForStep(CrewE);
     rig.TapOnText();
@@ -352,7 +358,9 @@ TEST_P(ChestGuideShapes, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     // The second guide follows once the view has closed, on the chest that is left.
     rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
     rig.TapOnText();
-    TapOnAt(rig, TouchChest2);
+    rig.WaitForStep(TouchChest2);
+    rig.Shoot("guides/chest_touch_again" + shape);
+    rig.TapTarget();
     rig.WaitForStep(OpenChest2);
     ExpectTheLitButtonInTheDialog(rig, "OpenBoxPanel/Btn1");
     const Vec2 unlockButton = OnScreen(rig.FindAll("OpenBoxPanel/Btn1").front()).Center();
