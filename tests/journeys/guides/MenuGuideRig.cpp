@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "tests/rig/OnScreen.h"
 #include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -183,6 +184,44 @@ Bounds MenuGuideRig::HoleOnScreen() {
     const Vec2 halfSize{mask.GetFloat("_SilderX"), mask.GetFloat("_SilderY")};
     const Rect& space = *overlay->Get<Rect>();
     return {space.ToScreen(center - halfSize), space.ToScreen(center + halfSize)};
+}
+
+std::string MenuGuideRig::ShownBalloon() const {
+    for (const char* side : {"Above", "Left", "Below", "Right"}) {
+        const std::string path = fmt::format("Guide4Main/{}/Balloon", side);
+        if (IsShown(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+testing::AssertionResult MenuGuideRig::BalloonOffTheTargetsNeighbours() const {
+    const Ref<Node> target = Guide4MainMgr::Ins->Target();
+    const std::string balloon = ShownBalloon();
+    if (!target || balloon.empty()) {
+        return testing::AssertionFailure() << "the guide points at nothing with a balloon";
+    }
+    const Bounds drawn = OnScreen(FindAll(balloon).front());
+    Ref<Node> covered;
+    const std::function<void(const Ref<Node>&)> look = [&](const Ref<Node>& node) {
+        for (const Ref<Node>& child : node->Children()) {
+            if (covered || child == target || !child->ActiveInScene()) {
+                continue;
+            }
+            const bool isNeighbour = child->Name() == target->Name() && child->Get<Rect>();
+            if (isNeighbour && !drawn.Intersection(ShownOnScreen(child)).IsEmpty()) {
+                covered = child;
+            }
+            look(child);
+        }
+    };
+    // The cells of a list may each stand in a frame of their own.
+    look(target->Parent()->Parent());
+    if (covered) {
+        return testing::AssertionFailure() << balloon << " covers " << covered->Path();
+    }
+    return testing::AssertionSuccess();
 }
 
 void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {

@@ -264,6 +264,7 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     rig.TapTarget();
     rig.WaitForStep(ChooseGreenCrewPos);
     ExpectTheGuideToFit(rig);
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, rig.ShownBalloon(), {"Card3_1"})) << "the blue hand just placed";
     rig.Shoot("guides/crew_place_again" + size);
     rig.TapTarget();
     TapOnAt(rig, ChooseGreenCrew);
@@ -541,6 +542,7 @@ TEST(MenuGuides, TheHireGuideLeadsThroughTheTavernToTheHire) {
     rig.TapOnText();
     TapOnAt(rig, HireTouchCaptainBtn);
     rig.WaitForStep(HireChooseCaptain);
+    EXPECT_TRUE(rig.BalloonOffTheTargetsNeighbours()) << "the captains beside the one to hire";
     rig.Shoot("guides/hire_choose");
     rig.TapTarget();
     rig.WaitForStep(HireTouchBtn);
@@ -579,6 +581,7 @@ TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOffered
     EXPECT_FALSE(rig.CanReach("DockBtn"));
     rig.Tap("TavernBtn");
     rig.WaitForStep(CLUChooseCaptain);
+    EXPECT_TRUE(rig.BalloonOffTheTargetsNeighbours()) << "the captains beside his own";
     rig.Shoot("guides/captain_choose");
     rig.TapTarget();
     rig.WaitForStep(CLUTouchBtn);
