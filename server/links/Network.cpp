@@ -81,6 +81,9 @@ using LinkShelf = std::list<std::shared_ptr<SocketLink>>;
 
 /// What every link shares.
 struct LinkHub {
+    /// What a read brings in, taken into the link's frames before anything else runs, so that one buffer serves every
+    /// link.
+    std::array<char, ReadBufferSize> Reading{};
     EventLoop& Loop;
     Newcomers& Waiting;
     Crowding& Crowds;
@@ -101,7 +104,8 @@ public:
           newcomers(hub.Waiting),
           crowds(hub.Crowds),
           held(hub.Held),
-          shelf(hub.Shelf) {
+          shelf(hub.Shelf),
+          reading(hub.Reading) {
         // A peer that is gone already fails this, and then the first read.
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -262,10 +266,10 @@ private:
         if (!IsOpen()) {
             return;
         }
-        const ssize_t size = recv(socket, buffer.data(), buffer.size(), 0);
+        const ssize_t size = recv(socket, reading.data(), reading.size(), 0);
         if (size > 0) {
-            isReadable = static_cast<size_t>(size) == buffer.size();
-            Receive({buffer.data(), static_cast<size_t>(size)});
+            isReadable = static_cast<size_t>(size) == reading.size();
+            Receive({reading.data(), static_cast<size_t>(size)});
         } else if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             isReadable = false;
             awaitsBytes = true;
@@ -464,6 +468,7 @@ private:
     Crowding& crowds;
     HeldBytes& held;
     LinkShelf& shelf;
+    std::array<char, ReadBufferSize>& reading;
     LinkShelf::iterator owned;
     /// Set until the link engages or closes.
     std::optional<Newcomers::Place> place;
@@ -474,7 +479,6 @@ private:
     std::string peerAddress;
     std::string ownAddress;
     LinkTraffic traffic;
-    std::array<char, ReadBufferSize> buffer{};
     FrameReader reader{service.LargestBody()};
     TimeShare share;
     /// Received and not yet handled; nothing more is read meanwhile.
@@ -591,7 +595,13 @@ struct Network::State {
             return;
         }
         silenceCheckedAt = now;
-        Crowds.Sweep();
+        // Closed links are forgotten by their households only to free their room, and every link's household is
+        // counted afresh wherever a limit is held, so this walk over every link can wait longer.
+        constexpr double SweepEvery = 5;
+        if (now >= sweptAt + SweepEvery) {
+            sweptAt = now;
+            Crowds.Sweep();
+        }
         Crowds.Files.Retake();
         for (const auto& link : Links) {
             if (link->IsLive() && link->IsSilentTooLong(now)) {
@@ -607,6 +617,7 @@ struct Network::State {
     Crowding Crowds{Closings};
     HeldBytes Held;
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
+    double sweptAt = -std::numeric_limits<double>::infinity();
 
     EventLoop Loop;
     std::list<Port> Ports;
@@ -614,7 +625,7 @@ struct Network::State {
 
     /// In the order in which they came.
     LinkShelf Links;
-    LinkHub Hub{Loop, Waiting, Crowds, Held, Links};
+    LinkHub Hub{.Loop = Loop, .Waiting = Waiting, .Crowds = Crowds, .Held = Held, .Shelf = Links};
 };
 
 Network::Network() : state(std::make_unique<State>()) {
