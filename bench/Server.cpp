@@ -33,6 +33,9 @@ constexpr int RenamingPlayers = 2'000;
 /// The country of a new account.
 constexpr std::string_view NewCountry = "CN";
 
+/// Stored accounts beside which a login is measured: a login looks its account up, it does not walk them.
+constexpr std::array StoredAccounts = {2'000, 20'000};
+
 constexpr std::array PlayersOnline = {250, 500, 1'000, 2'000};
 /// So that no address comes near the server's limit of links from one address.
 constexpr int GuestAddresses = 50;
@@ -253,6 +256,29 @@ void MeasureRefusedRename() {
     std::filesystem::remove_all(options.DataFolder);
 }
 
+/// The login of a player who comes back, and of a newcomer, who is given an account, among so many others.
+void MeasureLoginsAmong(int accounts) {
+    const Server::ServerOptions options{.DataFolder = FreshFolder("logins"), .Seed = 1, .SeededPlayers = accounts};
+    {
+        const Server::LocalServer planted(options);
+    }
+    {
+        RunningServer server(options);
+        Line line(server.MainPort());
+        line.LogIn("returning");
+        int newcomers = 0;
+        Bench::Report({.Name = fmt::format("A login beside {} stored accounts, of a player who comes back", accounts),
+                       .Value = Bench::SecondsPer([&] { line.LogIn("returning"); }),
+                       .AtMost = 0.002,
+                       .BaselineName = "the player's record",
+                       .Baseline = Bench::SecondsPer([&] { line.Ask(Msg::PlayerInfoR()); })});
+        Bench::Report({.Name = "  and of a newcomer",
+                       .Value = Bench::SecondsPer([&] { line.LogIn(fmt::format("newcomer-{}", ++newcomers)); }),
+                       .AtMost = 0.004});
+    }
+    std::filesystem::remove_all(options.DataFolder);
+}
+
 void MeasureLoad() {
     const std::filesystem::path folder = FreshFolder("load");
     Loaded loaded;
@@ -389,6 +415,9 @@ int main() {
     MeasurePlayersOnline();
     MeasureWorld();
     MeasureRefusedRename();
+    for (const int accounts : StoredAccounts) {
+        MeasureLoginsAmong(accounts);
+    }
     MeasureLoad();
     return Bench::Result();
 }

@@ -48,6 +48,9 @@ void LocalServer::Pump(double waitSeconds) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
     network.Poll(waitSeconds);
     Contain(nullptr, "the battle server's clock", [&] { battles.Tick(); });
+    for (const std::string& ended : battles.TakeEndedVoiceRooms()) {
+        voice.BattleEnded(ended);
+    }
     Contain(nullptr, "the main server's clock", [&] { lobby.Tick(); });
 }
 

@@ -95,6 +95,13 @@ void BattleServer::ForgetRoster(const Room& room) {
     }
 }
 
+void BattleServer::NoteEnd(const Room& room) {
+    const std::int64_t id = room.Plan().RoomId;
+    if (endsNoted.insert(id).second) {
+        endedVoiceRooms.push_back(std::to_string(id));
+    }
+}
+
 bool BattleServer::KnowsVoiceRoom(const std::string& name) {
     const auto isRoomId = [this](std::string_view digits) {
         std::int64_t id = 0;
@@ -250,11 +257,13 @@ void BattleServer::Tick() {
         }
         if (room.IsOver()) {
             ForgetRoster(room);
+            NoteEnd(room);
         }
     }
     for (const Room& room : rooms) {
         if (room.IsSpent()) {
             roomsById.erase(room.Plan().RoomId);
+            endsNoted.erase(room.Plan().RoomId);
         }
     }
     std::erase_if(rooms, [](const Room& room) { return room.IsSpent(); });

@@ -7,6 +7,7 @@
 #include <list>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace Server {
 
@@ -43,6 +44,9 @@ public:
     std::set<PlayerId> TakeMoves() { return std::exchange(moves, {}); }
     /// Whether a voice room is one of a running battle: its room, or a team's, named after it with the team's number.
     bool KnowsVoiceRoom(const std::string& name);
+    /// The names that the voice rooms of the battles that have ended since it was last asked begin with: a battle's
+    /// room id.
+    std::vector<std::string> TakeEndedVoiceRooms() { return std::exchange(endedVoiceRooms, {}); }
 
     /// Where the hosts that are closed are counted and reported with the other links.
     void CountClosingsIn(LinkClosings& counter) { closings = &counter; }
@@ -86,6 +90,8 @@ private:
     Room* AnyRoomWithId(std::int64_t id);
     /// Drops its players from `roomOfPlayer` once it is over.
     void ForgetRoster(const Room& room);
+    /// Once, for its voice rooms.
+    void NoteEnd(const Room& room);
 
     const ServerOptions& options;
     const Tables& tables;
@@ -98,6 +104,9 @@ private:
     /// The room that each link was last seated in.
     std::unordered_map<const Link*, std::int64_t> roomOfLink;
     std::set<PlayerId> moves;
+    /// The rooms whose end has been noted, until they go.
+    std::set<std::int64_t> endsNoted;
+    std::vector<std::string> endedVoiceRooms;
     std::map<Link*, Peer> peers;
     LinkClosings* closings = nullptr;
     std::int64_t lastRoomId = 0;

@@ -48,6 +48,9 @@ public:
     /// Forgets the links that have closed.
     void Sweep();
 
+    /// Where the links count their closings for faults.
+    LinkClosings& Closings() { return closings; }
+
     FileReserve Files;
 
 private:

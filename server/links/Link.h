@@ -20,9 +20,10 @@ public:
 /// How much a client has shown that it needs its link, least first. When an address holds too many links, or the
 /// server's open files run short, links are closed least needed first (Network).
 enum class Standing {
-    /// An update or pay link, a voice link in no room or in one that no battle of this server knows.
+    /// An update or pay link, a voice link in no room or in none of a running battle of this server.
     Brief,
-    /// A voice link in the room of a battle of this server, whose listener rightly says nothing.
+    /// A voice link in the room of a running battle of this server, whose listener rightly says nothing. It falls to
+    /// `Brief` as the battle ends.
     Listening,
     /// A main link that has logged in: closed only once a newcomer has logged in, and the game reconnects.
     LoggedIn,

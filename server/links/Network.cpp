@@ -282,7 +282,9 @@ private:
     }
 
     void Dismiss(std::string_view reason) {
-        Log::Warning("Closing the link from {}:{}: {}", peerAddress, traffic.PeerPort, reason);
+        if (crowds.Closings().LogsFault(reason)) {
+            Log::Warning("Closing the link from {}:{}: {}", peerAddress, traffic.PeerPort, reason);
+        }
         Close();
     }
 
@@ -311,7 +313,9 @@ private:
 
     /// Abandons what waits to be written, which a client that has stopped reading would never take.
     void Cut(std::string_view reason) {
-        Log::Warning("Cutting the link from {}:{}: {}", peerAddress, traffic.PeerPort, reason);
+        if (crowds.Closings().LogsFault(reason)) {
+            Log::Warning("Cutting the link from {}:{}: {}", peerAddress, traffic.PeerPort, reason);
+        }
         Abort();
     }
 

@@ -445,12 +445,16 @@ void AcceptApplications(World& world) {
 
 void Welcome(World& world, PlayerId newcomer) {
     constexpr int ByInvitation = 3;
-    for (const auto& [number, clan] : world.Records.Clans.All()) {
-        const bool seededByInvitation = std::ranges::any_of(SeededText::Clans, [&](const SeededText::ClanSeed& seed) {
-            return seed.Condition == ByInvitation && clan.name() == seed.Name;
-        });
+    // Planting numbers the seeded clans in the order of their seeds.
+    for (std::int64_t number = 1; number <= std::ssize(SeededText::Clans); ++number) {
+        const SeededText::ClanSeed& seed = SeededText::Clans[number - 1];
+        const Clan* planted = world.Records.Clans.Find(number);
+        if (seed.Condition != ByInvitation || planted == nullptr || planted->name() != seed.Name) {
+            continue;
+        }
+        const Clan& clan = *planted;
         const auto leader = std::ranges::find(clan.members(), Msg::Leader, &ClanMember::job);
-        if (!seededByInvitation || leader == clan.members().end() || ClanCap::IsFull(world.Data, clan.members_size())) {
+        if (leader == clan.members().end() || ClanCap::IsFull(world.Data, clan.members_size())) {
             continue;
         }
         const PlayerId inviter = leader->player();

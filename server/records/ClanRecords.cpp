@@ -11,9 +11,7 @@ constexpr int TagLength = 8;
 } // namespace
 
 std::int64_t NumberOfTag(const WorldRecords& records, std::string_view tag) {
-    const auto& all = records.Clans.All();
-    const auto found = std::ranges::find_if(all, [&](const auto& entry) { return entry.second.tag() == tag; });
-    return found != all.end() && !tag.empty() ? found->first : 0;
+    return records.ClanWithTag(tag);
 }
 
 const Clan* FindByTag(const WorldRecords& records, std::string_view tag) {
@@ -21,10 +19,8 @@ const Clan* FindByTag(const WorldRecords& records, std::string_view tag) {
 }
 
 std::int64_t NumberOfPlayer(const WorldRecords& records, PlayerId player) {
-    const auto& all = records.Clans.All();
-    const auto found =
-        std::ranges::find_if(all, [&](const auto& entry) { return MemberOf(entry.second, player) != nullptr; });
-    return found != all.end() ? found->first : 0;
+    const std::set<std::int64_t>& clans = records.ClansWithMember(player);
+    return clans.empty() ? 0 : *clans.begin();
 }
 
 const Clan* OfPlayer(const WorldRecords& records, PlayerId player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/records/TeamRooms.h"
+#include "server/store/MemberIndex.h"
 #include "server/store/NameIndex.h"
 #include "server/store/Shelf.h"
 #include "server/store/account.pb.h"
@@ -27,6 +28,13 @@ struct WorldRecords {
     /// Whether a clan other than `except` has a name that looks the same.
     bool IsClanNameTaken(std::string_view name, std::int64_t except = 0) const;
 
+    /// Each of these is one lookup, however many clans there are. The numbers of the clans in which the player is a
+    /// member, and of those that have invited him, lowest first.
+    const std::set<std::int64_t>& ClansWithMember(PlayerId player) const { return clanMembers.Of(player); }
+    const std::set<std::int64_t>& ClansInviting(PlayerId player) const { return clanInvitations.Of(player); }
+    /// The number of the clan with that tag, or 0.
+    std::int64_t ClanWithTag(std::string_view tag) const;
+
     /// By clan number; `ClanRecords::FindByTag` finds one by the tag that the client names.
     Shelf<Clan> Clans;
     /// By player.
@@ -45,6 +53,10 @@ struct WorldRecords {
 
 private:
     NameIndex clanNames;
+    /// A tag is its own key.
+    NameIndex clanTags;
+    MemberIndex clanMembers;
+    MemberIndex clanInvitations;
 };
 
 } // namespace Server

@@ -21,9 +21,13 @@ int LoginKindOf(const Account& account) {
 }
 
 Accounts::Accounts(Database& database, NameIndex::KeyOf nameKeyOf)
-    : accounts(database, "accounts"), names(std::move(nameKeyOf)) {
-    accounts.Watch(
-        [this](PlayerId id, const Account* account) { names.Set(id, account ? account->player().name() : ""); });
+    : accounts(database, "accounts"),
+      names(std::move(nameKeyOf)),
+      logins([](std::string_view login) { return std::string(login); }) {
+    accounts.Watch([this](PlayerId id, const Account* account) {
+        names.Set(id, account ? account->player().name() : "");
+        logins.Set(id, account ? account->login() : "");
+    });
 }
 
 const Account* Accounts::Find(PlayerId id) const {
@@ -31,9 +35,8 @@ const Account* Accounts::Find(PlayerId id) const {
 }
 
 const Account* Accounts::FindByLogin(std::string_view login) const {
-    const auto& all = accounts.All();
-    const auto found = std::ranges::find_if(all, [&](const auto& entry) { return entry.second.login() == login; });
-    return found != all.end() ? &found->second : nullptr;
+    const std::optional<PlayerId> holder = logins.FirstHolder(login);
+    return holder ? accounts.Find(*holder) : nullptr;
 }
 
 PlayerId Accounts::NextId() const {

@@ -26,6 +26,7 @@ public:
 
     const std::map<PlayerId, Account>& All() const { return accounts.All(); }
     const Account* Find(PlayerId id) const;
+    /// One lookup, however many accounts there are.
     const Account* FindByLogin(std::string_view login) const;
 
     PlayerId NextId() const;
@@ -41,6 +42,8 @@ public:
 private:
     Shelf<Account> accounts;
     NameIndex names;
+    /// A login is its own key; an account with none is filed under none.
+    NameIndex logins;
 };
 
 /// The ship or captain with that id in its table, or null.

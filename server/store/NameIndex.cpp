@@ -30,6 +30,14 @@ bool NameIndex::IsTaken(std::string_view name, std::int64_t except) const {
     return ids.size() > (ids.contains(except) ? 1u : 0u);
 }
 
+std::optional<std::int64_t> NameIndex::FirstHolder(std::string_view name) const {
+    const auto found = holders.find(keyOf(name));
+    if (found == holders.end()) {
+        return std::nullopt;
+    }
+    return *found->second.begin();
+}
+
 void NameIndex::Unfile(std::int64_t id, const std::string& key) {
     std::set<std::int64_t>& ids = holders.at(key);
     ids.erase(id);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
 
     /// Whether a record other than `except` holds the key of that name.
     bool IsTaken(std::string_view name, std::int64_t except) const;
+
+    /// The lowest id of those that hold the key of that name.
+    std::optional<std::int64_t> FirstHolder(std::string_view name) const;
 
 private:
     struct Filed {

@@ -20,10 +20,8 @@ void VoiceRelay::OnBody(Link& link, std::string_view body) {
         break;
     case VoiceFrame::Kind::Quit:
         Quit(link, frame->Room);
-        if (members.at(&link).Rooms.empty()) {
-            // The client closes its link as it leaves its last room.
-            link.Engage(Work::Done());
-        }
+        // The client closes its link as it leaves its last room.
+        link.Engage(members.at(&link).Rooms.empty() ? Work::Done() : WorkOf(members.at(&link)));
         break;
     case VoiceFrame::Kind::Speech:
         PassOn(link, *frame);
@@ -50,8 +48,7 @@ void VoiceRelay::Join(Link& link, const std::string& room) {
     }
     const bool joined = member.Rooms.contains(room);
     if (joined) {
-        // A member who only listens is rightly silent in his rooms, for a whole battle.
-        link.Engage({.Need = IsInBattleRoom(member) ? Standing::Listening : Standing::Brief});
+        link.Engage(WorkOf(member));
     }
     const auto answer = joined ? VoiceFrame::Kind::Joined : VoiceFrame::Kind::Refused;
     link.SendBody(VoiceFrame{.What = answer, .Room = room, .Member = member.Number}.Encode());
@@ -65,6 +62,21 @@ void VoiceRelay::Quit(Link& link, const std::string& room) {
     if (rooms.at(room).empty()) {
         rooms.erase(room);
     }
+}
+
+void VoiceRelay::BattleEnded(const std::string& roomsNamedFrom) {
+    std::set<Link*> listeners;
+    for (auto room = rooms.lower_bound(roomsNamedFrom); room != rooms.end() && room->first.starts_with(roomsNamedFrom);
+         ++room) {
+        listeners.insert(room->second.begin(), room->second.end());
+    }
+    for (Link* listener : listeners) {
+        listener->Engage(WorkOf(members.at(listener)));
+    }
+}
+
+Work VoiceRelay::WorkOf(const Member& member) const {
+    return {.Need = IsInBattleRoom(member) ? Standing::Listening : Standing::Brief};
 }
 
 bool VoiceRelay::IsInBattleRoom(const Member& member) const {

@@ -26,6 +26,10 @@ public:
     size_t LargestBody() const override { return VoiceFrame::MaxBodySize; }
     void OnClosed(Link& link) override;
 
+    /// Ranks the members of the rooms whose names begin so again, now that the battle of that name has ended: one in no
+    /// other running battle's room falls to the links that go first when links must make room.
+    void BattleEnded(const std::string& roomsNamedFrom);
+
 private:
     struct Member {
         std::uint32_t Number = 0;
@@ -36,6 +40,8 @@ private:
     void Quit(Link& link, const std::string& room);
     void PassOn(Link& speaker, VoiceFrame speech);
     bool IsInBattleRoom(const Member& member) const;
+    /// What the member shows of his need: one who only listens is rightly silent in his rooms, for a whole battle.
+    Work WorkOf(const Member& member) const;
 
     std::map<Link*, Member> members;
     std::map<std::string, std::set<Link*>> rooms;

@@ -9,23 +9,39 @@ namespace Server::ChestDraw {
 namespace {
 
 constexpr int ShipPartsChest = 1;
+constexpr int CaptainsChest = 2;
 constexpr int Ordinary = 1;
+/// The model that a chest without a row of its own shows when it holds captains.
+constexpr int CaptainChestModel = 1;
 
 struct Candidate {
     int Id = 0;
     int Quality = 0;
 };
 
+/// A chest without a row of its own is drawn as the first row of its kind, of parts or of captains, whose look at that
+/// arena comes nearest to its quality: no chest of captains looks as plain as the plainest of parts.
 Row<Config::chest> RowOf(const Tables& tables, const Reward& chest, int arena) {
     if (chest.Id > 0) {
         return tables.Find<Config::chest>(chest.Id);
     }
+    const int type = chest.Module == CaptainChestModel ? CaptainsChest : ShipPartsChest;
+    int nearest = 0;
+    int nearestGap = 0;
     for (const auto& row : tables.Get<Config::chest>()->records()) {
-        if (arena < row.quality_size() && row.quality(arena) == chest.Quality) {
-            return tables.Find<Config::chest>(row.id());
+        if (row.type() != type || arena >= row.quality_size()) {
+            continue;
+        }
+        const int gap = std::abs(row.quality(arena) - chest.Quality);
+        if (nearest == 0 || gap < nearestGap) {
+            nearest = row.id();
+            nearestGap = gap;
         }
     }
-    return {};
+    if (nearest == 0) {
+        return {};
+    }
+    return tables.Find<Config::chest>(nearest);
 }
 
 /// The ships or captains that can drop: those that the player's best score has opened.

@@ -13,8 +13,9 @@
 /// before granting them may draw first and grant the result.
 namespace Server::ChestDraw {
 
-/// `chest.Id` names the row, or is 0 to take the first row whose look at that arena is `chest.Quality`. `chest.Count`
-/// chests are drawn. Nothing for a chest that the tables lack.
+/// `chest.Id` names the row, or is 0 to take the first row of the kind that `chest.Module` shows (the captains' model,
+/// or any other for parts) whose look at that arena is nearest `chest.Quality`. `chest.Count` chests are drawn. Nothing
+/// for a chest that the tables lack.
 std::vector<Reward> Draw(const Tables& tables, RandomGenerator& random, const Account& account, const Reward& chest,
                          int arena);
 

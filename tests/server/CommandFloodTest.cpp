@@ -316,6 +316,7 @@ protected:
             bytes += Framing::Wrap(body);
         }
         const int flooderPort = link.LocalPort();
+        const long unloggedBefore = server->Links().Closings().FaultsUnlogged();
         firstResident = firstResident > 0 ? firstResident : ResidentMegabytes();
         server->Links().TakeMostBytesHeld();
         pinger->Start();
@@ -339,7 +340,8 @@ protected:
                                .PingMedianMilliseconds = Median(pinger->Stop()),
                                .MostHeld = server->Links().TakeMostBytesHeld(),
                                .IsCut = isCut,
-                               .IsCutInSilence = isCut && std::exchange(flooderCuts, 0) == 0};
+                               .IsCutInSilence = isCut && std::exchange(flooderCuts, 0) == 0 &&
+                                                 server->Links().Closings().FaultsUnlogged() == unloggedBefore};
         flooderCuts = 0;
         mostResident = std::max(mostResident, ResidentMegabytes());
         return effect;
@@ -352,7 +354,7 @@ protected:
         EXPECT_LT(effect.LoginMilliseconds, 1000) << row.Name;
         EXPECT_LT(effect.PingMedianMilliseconds, 1) << row.Name;
         EXPECT_LE(effect.MostHeld, HeldBound) << row.Name;
-        EXPECT_FALSE(effect.IsCutInSilence) << row.Name << " was closed without a word";
+        EXPECT_FALSE(effect.IsCutInSilence) << row.Name << " was closed without a word or a count";
         EXPECT_FALSE(seat->WasClosed()) << row.Name;
     }
 

@@ -1,3 +1,5 @@
+#include "server/records/WorldRecords.h"
+#include "server/store/Accounts.h"
 #include "server/store/Shelf.h"
 #include "server/store/account.pb.h"
 #include "tests/support/TemporaryFolder.h"
@@ -59,6 +61,94 @@ TEST(DatabaseBatch, AnInnerBatchIsStoredWithTheOuterAndAnUndoneOneLeavesMemoryAs
     }
     Database reopened(folder / "store.sqlite");
     EXPECT_EQ(NamesIn(Shelf<Clan>(reopened, "clans")), kept);
+}
+
+Account WithLogin(PlayerId id, const std::string& login) {
+    Account account;
+    account.mutable_player()->set_id(id);
+    account.set_login(login);
+    return account;
+}
+
+PlayerId IdOfLogin(const Accounts& accounts, const std::string& login) {
+    const Account* found = accounts.FindByLogin(login);
+    return found != nullptr ? found->player().id() : 0;
+}
+
+// The index of logins is told of every change, so that a login never opens an account that is gone or another's.
+TEST(AccountsByLogin, FollowTheAccountsThroughUndoneBatchesChangedLoginsAndARestart) {
+    const TemporaryFolder folder;
+    const auto sameName = [](std::string_view name) { return std::string(name); };
+    {
+        Database database(folder / "store.sqlite");
+        Accounts accounts(database, sameName);
+        accounts.Add(WithLogin(100001, "device\nahab"));
+        {
+            // A registration whose request failed: its id is given again to the next newcomer.
+            Database::Batch undone(database);
+            accounts.Add(WithLogin(100002, "device\nstarbuck"));
+            accounts.Edit(100001, [](Account& account) { account.set_login("device\nfedallah"); });
+        }
+        accounts.Add(WithLogin(100002, "device\nstubb"));
+        EXPECT_EQ(IdOfLogin(accounts, "device\nstarbuck"), 0);
+        EXPECT_EQ(IdOfLogin(accounts, "device\nfedallah"), 0);
+        EXPECT_EQ(IdOfLogin(accounts, "device\nahab"), 100001);
+        EXPECT_EQ(IdOfLogin(accounts, "device\nstubb"), 100002);
+
+        accounts.Edit(100002, [](Account& account) { account.set_login("device\nflask"); });
+        EXPECT_EQ(IdOfLogin(accounts, "device\nstubb"), 0);
+        EXPECT_EQ(IdOfLogin(accounts, "device\nflask"), 100002);
+        EXPECT_EQ(IdOfLogin(accounts, ""), 0);
+    }
+    Database reopened(folder / "store.sqlite");
+    const Accounts accounts(reopened, sameName);
+    EXPECT_EQ(IdOfLogin(accounts, "device\nahab"), 100001);
+    EXPECT_EQ(IdOfLogin(accounts, "device\nflask"), 100002);
+}
+
+Clan ClanWith(const std::string& tag, std::vector<PlayerId> members, std::vector<PlayerId> invited) {
+    Clan clan;
+    clan.set_tag(tag);
+    for (const PlayerId member : members) {
+        clan.add_members()->set_player(member);
+    }
+    for (const PlayerId player : invited) {
+        clan.add_invitations()->set_player(player);
+    }
+    return clan;
+}
+
+std::vector<std::int64_t> Listed(const std::set<std::int64_t>& numbers) {
+    return {numbers.begin(), numbers.end()};
+}
+
+TEST(ClansByMember, FollowTheClansThroughEditsUndoneBatchesAndRemovals) {
+    const TemporaryFolder folder;
+    Database database(folder / "store.sqlite");
+    WorldRecords records(database, [](std::string_view name) { return std::string(name); });
+    records.Clans.Add(1, ClanWith("#PEQUOD", {7, 8}, {9}));
+    records.Clans.Add(2, ClanWith("#RACHEL", {}, {9}));
+    {
+        Database::Batch undone(database);
+        records.Clans.Edit(1, [](Clan& clan) { clan.mutable_members()->RemoveLast(); });
+        records.Clans.Add(3, ClanWith("#DELIGHT", {8}, {}));
+        records.Clans.Remove(2);
+    }
+    EXPECT_EQ(Listed(records.ClansWithMember(8)), (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(Listed(records.ClansInviting(9)), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(records.ClanWithTag("#DELIGHT"), 0);
+    EXPECT_EQ(records.ClanWithTag("#RACHEL"), 2);
+
+    records.Clans.Edit(1, [](Clan& clan) {
+        clan.set_tag("#BACHELOR");
+        clan.clear_invitations();
+    });
+    records.Clans.Remove(2);
+    EXPECT_EQ(records.ClanWithTag("#PEQUOD"), 0);
+    EXPECT_EQ(records.ClanWithTag("#BACHELOR"), 1);
+    EXPECT_EQ(records.ClanWithTag(""), 0);
+    EXPECT_TRUE(records.ClansInviting(9).empty());
+    EXPECT_EQ(Listed(records.ClansWithMember(7)), (std::vector<std::int64_t>{1}));
 }
 
 } // namespace

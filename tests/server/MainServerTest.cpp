@@ -3,6 +3,7 @@
 #include "engine/core/time/Clock.h"
 #include "protocol/MessageValues.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/ExpectedError.h"
 
 namespace {
 
@@ -42,6 +43,27 @@ TEST_F(MainServer, AnAccountOpensOnlyToItsTokenAndToOneClientAtATime) {
     EXPECT_EQ(first.Main->Take<Msg::OtherLogin>().size(), 1u);
     EXPECT_FALSE(first.Main->Ask<Msg::PlayerInfoR>().has_player());
     EXPECT_FALSE(first.Main->WasClosed());
+}
+
+// The account of a login whose store failed is undone, and its number goes to the next newcomer: the login must then
+// find no account rather than his.
+TEST_F(MainServer, ALoginWhoseAccountWasNotStoredFindsNoOtherAccountWhenItComesAgain) {
+    {
+        const ExpectedError expected("The disk is full");
+        server->Store().BeforeWrite([](std::string_view) { throw std::runtime_error("The disk is full"); });
+        BareClient& failed = Connect(Options().MainPort);
+        failed.Send(Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'ann' accessToken: 'ann!'"));
+        for (int pump = 0; pump < 100 && !failed.WasClosed(); ++pump) {
+            server->Pump(0.001);
+            failed.Receive();
+        }
+        EXPECT_TRUE(failed.WasClosed());
+        server->Store().BeforeWrite({});
+    }
+    const Sailor bob = LogIn("bob");
+    const Sailor ann = LogIn("ann");
+    EXPECT_NE(ann.Id, bob.Id);
+    EXPECT_EQ(LogIn("bob").Id, bob.Id);
 }
 
 TEST_F(MainServer, QueuesAndSendsOnlyNewerTables) {

@@ -465,6 +465,39 @@ TEST_F(ServerLinks, WhenLoggedInGuestsFillTheFilesANewcomerPushesOutOneOfTheAddr
     EXPECT_TRUE(WasReported("from " + crowded));
 }
 
+// A listener in a battle's voice rooms needs his link while the battle runs, and no longer once it has ended.
+TEST_F(ServerLinks, AVoiceLinkInTheRoomsOfAnEndedBattleGoesBeforeOneOfARunningBattleWhenFilesRunShort) {
+    constexpr rlim_t Files = 512;
+    constexpr int Addresses = 25;
+    RestartWithFiles(Files);
+    const std::string household = "127.0.4.1";
+    // His is the older voice link, which would go first were their ranks the same.
+    Sailor running = LogIn("Bildad", household);
+    StartBattle(Server::Mode::Deathmatch, {&running});
+    BareClient& runningVoice = JoinBattleVoice(running);
+    Sailor ended = LogIn("Peleg", household);
+    StartBattle(Server::Mode::Deathmatch, {&ended});
+    BareClient& endedVoice = JoinBattleVoice(ended);
+    server->Battles().RoomOf(ended.Id)->Finish(1);
+    ended.Main->Await<Msg::GameOver>();
+    RunFor(1);
+    ASSERT_FALSE(endedVoice.HasEnded());
+
+    std::vector<BareClient*> guests;
+    for (int index = 0; !endedVoice.HasEnded() && !runningVoice.HasEnded(); ++index) {
+        std::ranges::copy(LogInGuests({fmt::format("127.0.4.{}", index % Addresses + 2)}), std::back_inserter(guests));
+        ASSERT_LT(guests.size(), Files) << "the files never ran short";
+    }
+    EXPECT_TRUE(endedVoice.HasEnded());
+    EXPECT_FALSE(runningVoice.HasEnded());
+    for (BareClient* guest : guests) {
+        EXPECT_FALSE(guest->HasEnded());
+    }
+    EXPECT_FALSE(running.Main->HasEnded());
+    EXPECT_FALSE(ended.Main->HasEnded());
+    EXPECT_FALSE(running.Battle->HasEnded());
+}
+
 TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBattleMakesWayForTheNext) {
     std::vector<BareClient*> hosts;
     for (size_t index = 0; index <= Server::BattleServer::HostsAtOnce; ++index) {
@@ -569,6 +602,46 @@ TEST_F(ServerLinks, TakeFramesUpToTheLongestOfTheirPortAndCloseALinkAtTheHeaderO
         EXPECT_TRUE(overlong.WasClosed()) << each.Name;
         EXPECT_THAT(closings, testing::Contains(testing::HasSubstr("a broken frame"))) << each.Name;
     }
+}
+
+TEST_F(ServerLinks, ClosedForFaultsAreLoggedAFewOfEachKindAMinuteAndTheRestCounted) {
+    constexpr int BrokenFrames = 1000;
+    constexpr int MalformedVoice = 10;
+    std::vector<std::string> lines;
+    Log::Observe([&](LogLevel level, std::string_view line) {
+        FailOnErrors(level, line);
+        lines.emplace_back(line);
+    });
+    const std::string overlong =
+        Framing::Wrap(std::string(Server::UpdateServer::LongestCommand + 1, 'x')).substr(0, Framing::HeaderSize);
+    const auto pump = [this] { server->Pump(0.001); };
+    // All within the clock's present second, from one client.
+    for (int link = 0; link < BrokenFrames + MalformedVoice; ++link) {
+        const bool isVoice = link % 100 == 0 && link / 100 < MalformedVoice;
+        BareClient faulty(isVoice ? Options().VoicePort : Options().UpdatePort, pump);
+        if (isVoice) {
+            faulty.SendBody("x");
+        } else {
+            faulty.SendBytes(overlong);
+        }
+        EXPECT_TRUE(faulty.WasClosed());
+    }
+    const auto count = [&](std::string_view part) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count(": a broken frame"), Server::LinkClosings::FaultsLoggedOneByOne);
+    EXPECT_EQ(count(": a malformed voice frame"), Server::LinkClosings::FaultsLoggedOneByOne);
+    EXPECT_EQ(count("for faults"), 0) << "the minute's line comes once the minute is over";
+
+    RunFor(60);
+    const int logged = 2 * Server::LinkClosings::FaultsLoggedOneByOne;
+    EXPECT_THAT(lines, testing::Contains(fmt::format(
+                           "Closed {} links for faults of their clients, {} of them not logged one by one, {} of them "
+                           "for a broken frame and the rest for 1 other faults",
+                           BrokenFrames + MalformedVoice, BrokenFrames + MalformedVoice - logged, BrokenFrames)));
+    EXPECT_EQ(count("for faults"), 1);
+    EXPECT_LE(lines.size(), logged + 3) << "at most a handful of lines in all";
 }
 
 TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {

@@ -103,8 +103,12 @@ void ReceiveNewPlayerScore(const Caller& caller, const Msg::ReceiveNewPlayerScor
                        NewPlayerScoreEnd(caller.Me) > WorldClock::Now();
     if (isDue) {
         const Reward reward = RewardNumberings::ChestTable(row->type_id(), row->reward_id(), row->num(), false);
-        ChestPieces held = ChestPieces::Of(Wallet(caller).Grant(reward));
-        answer.mutable_pices()->Swap(&held.Pieces);
+        if (reward.Kind == RewardKind::Chest) {
+            ChestPieces held = ChestPieces::GrantOnly(caller, reward);
+            answer.mutable_pices()->Swap(&held.Pieces);
+        } else {
+            Wallet(caller).Grant(reward);
+        }
         caller.Me.set_new_player_score_claimed(request.index());
     }
     answer.set_rlt(isDue ? Msg::ReceiveNewPlayerScoreRewardA::Success

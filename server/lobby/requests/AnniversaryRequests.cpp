@@ -69,10 +69,11 @@ void ExchangeItem(const Caller& caller, const Msg::ExchangeAnniversaryItemR& req
     anniversary.set_tokens(anniversary.tokens() - row->cost());
     anniversary.set_exchanged(slot, anniversary.exchanged(slot) + 1);
     const Reward reward = RewardNumberings::ChestTable(row->type_id(), row->reward_id(), row->num(), true);
-    const std::vector<Reward> granted = Wallet(caller).Grant(reward);
     if (reward.Kind == RewardKind::Chest) {
-        ChestPieces held = ChestPieces::Of(granted);
+        ChestPieces held = ChestPieces::GrantOnly(caller, reward);
         answer.mutable_pices()->Swap(&held.Pieces);
+    } else {
+        Wallet(caller).Grant(reward);
     }
     answer.set_rlt(Msg::ExchangeAnniversaryItemA::Success);
 }

@@ -1,5 +1,11 @@
 #include "server/lobby/requests/ChestPieces.h"
 
+#include "server/world/ChestDraw.h"
+#include "server/world/Wallet.h"
+#include "server/world/World.h"
+
+#include <algorithm>
+
 namespace Server {
 
 ChestPieces ChestPieces::Of(const std::vector<Reward>& contents) {
@@ -19,6 +25,16 @@ ChestPieces ChestPieces::Of(const std::vector<Reward>& contents) {
         }
     }
     return held;
+}
+
+ChestPieces ChestPieces::GrantOnly(const Caller& caller, const Reward& chest) {
+    Wallet wallet(caller);
+    std::vector<Reward> contents =
+        ChestDraw::Draw(caller.Game.Data, caller.Game.Random, caller.Me, chest, wallet.Arena());
+    std::erase_if(contents, [](const Reward& reward) {
+        return reward.Kind != RewardKind::CaptainPart && reward.Kind != RewardKind::ShipModulePart;
+    });
+    return Of(wallet.Grant(contents));
 }
 
 } // namespace Server

@@ -7,6 +7,8 @@
 
 namespace Server {
 
+struct Caller;
+
 /// What an opened chest held, as the answers carry it: its parts as pieces, and its gold and gems.
 struct ChestPieces {
     google::protobuf::RepeatedPtrField<Msg::Pice> Pieces;
@@ -15,6 +17,10 @@ struct ChestPieces {
 
     /// Of what `Wallet::Grant` gave for a chest.
     static ChestPieces Of(const std::vector<Reward>& contents);
+
+    /// Opens a chest whose answer has room for its pieces alone, and grants the caller only those: the gold and gems
+    /// of the chest's row stay in it, since the player would never see them arrive.
+    static ChestPieces GrantOnly(const Caller& caller, const Reward& chest);
 };
 
 } // namespace Server

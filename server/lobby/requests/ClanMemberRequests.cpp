@@ -271,10 +271,8 @@ void SendInvitations(const Caller& caller, const Msg::InvitedListR&, Msg::Invite
     if (!HasClansOpen(caller.Game.Data, caller.Player())) {
         return;
     }
-    for (const auto& [number, clan] : caller.Game.Records.Clans.All()) {
-        if (IsInvited(clan, caller.Player().id())) {
-            *answer.add_inviteinfos() = InvitationOf(clan);
-        }
+    for (const std::int64_t number : caller.Game.Records.ClansInviting(caller.Player().id())) {
+        *answer.add_inviteinfos() = InvitationOf(*caller.Game.Records.Clans.Find(number));
     }
 }
 

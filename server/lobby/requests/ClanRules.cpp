@@ -149,14 +149,12 @@ void AdmitWith(World& world, std::int64_t clanNumber, PlayerId player, Msg::Clan
         record.set_joinclantimes(record.joinclantimes() + 1);
     });
     // An invitation from any other clan is void now.
-    for (const auto& [number, other] : world.Records.Clans.All()) {
-        const bool invited =
-            std::ranges::any_of(other.invitations(), [&](const auto& entry) { return entry.player() == player; });
-        if (invited) {
-            world.Records.Clans.Edit(number, [&](Clan& edited) {
-                EraseIf(*edited.mutable_invitations(), [&](const auto& entry) { return entry.player() == player; });
-            });
-        }
+    // A copy, as each edit changes the index.
+    const std::set<std::int64_t> inviting = world.Records.ClansInviting(player);
+    for (const std::int64_t number : inviting) {
+        world.Records.Clans.Edit(number, [&](Clan& edited) {
+            EraseIf(*edited.mutable_invitations(), [&](const auto& entry) { return entry.player() == player; });
+        });
     }
     Tell(world, clanNumber, Msg::CCT_Join, player, HeadOf(world, player));
 }

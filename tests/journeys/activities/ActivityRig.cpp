@@ -29,6 +29,14 @@ void MoveToSeasonDay(GameRig& rig, int day) {
     rig.MoveDate(static_cast<std::int64_t>((day - 1 - today + SeasonDays) % SeasonDays) * Day);
 }
 
+int64_t PartsOnShips(const Server::Account& account) {
+    int64_t parts = 0;
+    for (const Msg::Ship& ship : account.ships()) {
+        parts += ship.armorpices() + ship.cannonpices() + ship.torpedopices() + ship.hornspices();
+    }
+    return parts;
+}
+
 void WinABattle(GameRig& rig) {
     rig.EnterBattle(1);
     rig.TheServer().Battles().RoomOf(GameData::MyPlayerInfo->id)->Finish(Battle::MyTeam());

@@ -14,6 +14,9 @@ void LeavePopUps(GameRig& rig);
 /// Moves both clocks on to the given day of the season, counted from 1 (the next season's, when it is past).
 void MoveToSeasonDay(GameRig& rig, int day);
 
+/// The parts of modules that the account holds, over all its ships.
+int64_t PartsOnShips(const Server::Account& account);
+
 /// Fights a battle that the player's team wins, and taps through its results back to the menu.
 void WinABattle(GameRig& rig);
 

@@ -20,6 +20,7 @@ constexpr int GoldGoods = 500;
 constexpr int GoldCost = 10;
 constexpr int PartsChestGoods = 4;
 constexpr int ChestCost = 40;
+constexpr int ChestParts = 10;
 constexpr int Tokens = GoldCost + ChestCost + 15;
 
 } // namespace
@@ -51,13 +52,17 @@ TEST(Anniversary, TheCentreOpensOnItsExchangeWhileTokensAreLeft) {
     rig.RunFor(2);
     rig.Shoot("activities/anniversary_exchanged");
 
-    // A chest among the goods opens as it is exchanged.
+    // A chest among the goods opens as it is exchanged, and holds the parts that its cards show, and no gold that the
+    // bar would never see.
     const int64_t goldBeforeChest = rig.StoredAccount().player().gold();
+    const int64_t partsBeforeChest = PartsOnShips(rig.StoredAccount());
     rig.Tap(rig.ScrollTo(rig.FindAll("Goods/ExchangeBtn").at(PartsChestGoods)));
     rig.TapThroughReveal();
     AwaitQuiet(rig);
     EXPECT_EQ(rig.StoredAccount().anniversary().tokens(), Tokens - GoldCost - ChestCost);
-    EXPECT_GT(rig.StoredAccount().player().gold(), goldBeforeChest);
+    EXPECT_EQ(PartsOnShips(rig.StoredAccount()), partsBeforeChest + ChestParts);
+    EXPECT_EQ(rig.StoredAccount().player().gold(), goldBeforeChest);
+    EXPECT_EQ(rig.TextOf("Top/GoldText"), std::to_string(goldBeforeChest));
     EXPECT_TRUE(rig.IsShown("AnniversaryPanel"));
     EXPECT_EQ(rig.TextOf("TokenNum"), std::to_string(Tokens - GoldCost - ChestCost));
 }

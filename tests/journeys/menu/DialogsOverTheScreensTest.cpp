@@ -1,6 +1,7 @@
 // Every dialog that the ships, crew, captains, pass and chapter screens open stands in its one place, keeps its close
 // button on its own frame and off the screen's buttons behind it, holds its own buttons on its frame and fits the
 // window, as those over the main panel do.
+#include "engine/ui/controls/RecycledList.h"
 #include "net/MainClient.h"
 #include "server/lobby/Seeding.h"
 #include "tests/journeys/fleet/FleetRig.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -105,9 +107,29 @@ struct Press {
     const char* Path;
     bool InAList = false;
     int Nth = 0;
+    /// In a list that keeps rows only for the entries in view, such as the pass's levels: the entry whose row holds
+    /// the button. The path names the list, then the button in the row.
+    std::optional<int> Entry;
 };
 
+/// The list scrolls that entry into view, since its row exists only there, and the button in the row is tapped.
+void PressInARow(FleetRig& rig, const Press& press) {
+    const std::string path = press.Path;
+    const size_t split = path.find('/');
+    const Ref<RecycledList> list = rig.WaitFor(path.substr(0, split))->Get<RecycledList>();
+    ASSERT_TRUE(list) << path;
+    list->ScrollToCell(*press.Entry);
+    rig.Step(2);
+    const Ref<Node> row = list->CellAt(*press.Entry);
+    ASSERT_TRUE(row) << path << " shows no row for entry " << *press.Entry;
+    rig.Tap(row->FindDeep(path.substr(split + 1)));
+}
+
 void PressOn(FleetRig& rig, const Press& press) {
+    if (press.Entry) {
+        PressInARow(rig, press);
+        return;
+    }
     if (!press.InAList && press.Nth == 0) {
         rig.Tap(press.Path);
         return;
@@ -138,6 +160,8 @@ constexpr int CrewTokensLevel = 2;
 constexpr int ChestLevel = 4;
 constexpr int SkinTokensLevel = 3;
 constexpr int SkinLevel = 4;
+/// The paid track's first crew card, well past the levels in view when the pass opens.
+constexpr int CrewLevel = 9;
 
 const std::vector<ScreenDialog> EveryScreenDialog{
     {"SellParts", &Ship, {{"ShipsDetailPanel/SellBtn"}}, "SellShipPartsDialog"},
@@ -191,6 +215,7 @@ const std::vector<ScreenDialog> EveryScreenDialog{
      {{.Path = "Levels/Pos2", .InAList = true, .Nth = SkinTokensLevel}},
      "BpShipSkinTokenDesDialog"},
     {"SkinReward", &Pass, {{.Path = "Levels/Pos2", .InAList = true, .Nth = SkinLevel}}, "BpShipSkinDesDialog"},
+    {"CrewReward", &Pass, {{.Path = "Levels/Pos2", .Entry = CrewLevel}}, "CrewCardDialog"},
     {"Rules", &Chapters, {{"PvePanel/Rules"}}, "RulesPanel"},
     {"Rewards", &FirstChapters, {{"PvePanel/Chapter2"}}, "PveRewardListDialog"},
     {"EndlessRewards", &Chapters, {{.Path = "PvePanel/Chapter11", .InAList = true}}, "PveRewardListDialog"},

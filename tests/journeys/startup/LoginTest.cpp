@@ -7,6 +7,7 @@
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "tests/rig/game/DialogPlaces.h"
 #include "tests/rig/game/GameRig.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,8 @@ TEST(Login, OnATabletTheLinksOpenAndAMessengerAccountLogsIn) {
     rig.Step(5);
     EXPECT_EQ(pages, std::vector{GameConfig::YiriChildrenPrivacytURl});
     rig.Tap("Age");
+    // The login's own dialog keeps its close button on its frame, as the menu's do.
+    EXPECT_TRUE(DialogPlaces::CloseOnItsFrame(rig.WaitFor("AgeTips")));
     rig.Shoot("startup/age_rating");
     rig.Tap("AgeTips/Close");
 

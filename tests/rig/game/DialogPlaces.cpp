@@ -44,6 +44,12 @@ Ref<Node> CloseOf(const Ref<Node>& frame) {
     return nullptr;
 }
 
+/// A frame that a player sees: a close button on a frame that is not drawn stands on whatever shows through it.
+bool IsDrawn(const Ref<Node>& frame) {
+    const Ref<Image> image = frame->Get<Image>();
+    return image && image->GetSprite() && image->IsRunning();
+}
+
 bool IsBelow(const Ref<Node>& node, const Ref<Node>& top) {
     for (Ref<Node> above = node; above; above = above->Parent()) {
         if (above == top) {
@@ -156,6 +162,10 @@ testing::AssertionResult CloseOnItsFrame(const Ref<Node>& dialog) {
     const Ref<Node> close = frame ? CloseOf(frame) : nullptr;
     if (!close) {
         return testing::AssertionSuccess();
+    }
+    if (!IsDrawn(frame)) {
+        return testing::AssertionFailure()
+               << close->Path() << " stands on " << frame->Path() << ", which draws no frame of its own";
     }
     const float scale = PixelsPerUnit(dialog->Parent());
     const Bounds closeAt = OnScreen(close);
