@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -80,6 +81,7 @@ struct PictureArea {
 PictureArea FaceInPicture(const Ref<CardMgr>& card) {
     constexpr float EdgePixels = 3;
     const Ref<Camera> eye = MenuMgr::Ins->OpenBoxCamPanel->FindDeep("OpenBoxCam")->Get<Camera>();
+    // A card's first model is its frame; its glow comes after it.
     const Ref<MeshRenderer> frame = card->GetNode()->GetAllBelow<MeshRenderer>().front();
     const MeshExtent& extent = frame->Model->Extent();
     Vec2 low{std::numeric_limits<float>::max()};
@@ -163,7 +165,8 @@ void TapThroughTheStack(GameRig& rig, const std::function<std::string(std::strin
     rig.Shoot(shot("last_card"));
 }
 
-/// Stands for an answer that won gems before the parts of a chest: gems come first, as every answer puts them.
+/// Stands for an answer that won gems before the parts of a chest, as a daily free chest's may: no chest of the local
+/// server holds gems, and every answer puts them first.
 Task<bool> WinGemsBefore(std::vector<MyCard> parts) {
     constexpr int WonGems = 120;
     Rewards::Cards.push_back({.Type = MyCard::Gem, .Num = WonGems});
@@ -172,7 +175,8 @@ Task<bool> WinGemsBefore(std::vector<MyCard> parts) {
 }
 
 /// A won chest, unlocked and opened from its slot: its cards come out one a tap, then stand together, and a last tap
-/// gives the menu back with the balances grown by exactly the cards.
+/// gives the menu back with the balances grown by exactly the cards. Then an opening that starts with gems: the coins
+/// or the gem of the first card stay under the stack without showing on any card laid over them.
 TEST_P(ChestView, AWonChestOpensCardByCardThenAllTogether) {
     GameRig rig({.Size = GetParam().Shape.Size});
     const int chestId = GetParam().ChestId;
