@@ -122,7 +122,11 @@ public:
 
     const std::string& PeerAddress() const override { return peerAddress; }
     const std::string& OwnAddress() const override { return ownAddress; }
-    const LinkTraffic& Traffic() const { return traffic; }
+    LinkTraffic Traffic() const {
+        LinkTraffic now = traffic;
+        now.MessagesWaiting = inbox.size();
+        return now;
+    }
     bool IsOpen() const { return socket >= 0; }
     /// Open, and not on its way to closing.
     bool IsLive() const { return IsOpen() && !closing; }

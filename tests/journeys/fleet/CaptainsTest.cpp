@@ -119,3 +119,22 @@ TEST(Captains, OneOpenedByTheBestScoreStaysOpenInThePanelWhenTheTrophiesFall) {
     EXPECT_FALSE(rig.WaitFor("CaptainsPanel/InfoUI/CaptainIcon")->Get<Image>()->Grey);
     rig.Shoot("fleet/captain_best_score");
 }
+
+TEST(Captains, OneBeyondTheArenaShowsNoLevelBadgeAndAnOwnedOneShowsHisLevel) {
+    constexpr int FirstCaptain = 1;
+    constexpr int LastCaptain = 16;
+    FleetRig rig;
+    rig.StandInMenu([](Server::Account& account) {
+        FleetRig::GiveFleet(account);
+        account.mutable_player()->set_bestscore(0);
+        account.mutable_player()->set_score(0);
+    });
+    rig.OpenCaptains();
+    const std::string owned = "CaptainsPanel/Captain" + std::to_string(FirstCaptain);
+    const std::string locked = "CaptainsPanel/Captain" + std::to_string(LastCaptain);
+    ASSERT_LT(0, CfgMgr::GetRecordById<Config::captains>(LastCaptain)->unlock_arena() - GameData::MyArenaLv());
+    EXPECT_TRUE(rig.IsShown(owned + "/LevelBadge"));
+    rig.ScrollTo(locked);
+    EXPECT_FALSE(rig.IsShown(locked + "/LevelBadge")) << "an empty badge would stand where the level is left out";
+    rig.Shoot("fleet/captains_beyond_the_arena");
+}

@@ -126,6 +126,22 @@ TEST(Shop, AllOffersOfTheBoughtModuleCountItsNewParts) {
 TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {
     GameRig rig;
     ShopJourney::EnterMenu(rig);
+    // Every module of every ship is on offer, so that the offers count whatever parts the gift holds.
+    const auto ships = Tables::BuiltIn().Get<Config::ships>();
+    rig.EditAccount([&ships](Server::Account& account) {
+        account.mutable_shop()->clear_parts();
+        for (const auto& ship : ships->records()) {
+            for (const Msg::ModuleType module : {Msg::MT_Armor, Msg::MT_Cannon, Msg::MT_Torpedo, Msg::MT_Horns}) {
+                Msg::ShopPice& offer = *account.mutable_shop()->add_parts();
+                offer.set_id(account.shop().parts_size());
+                offer.set_shipcfgid(ship.id());
+                offer.set_picetype(module);
+                offer.set_price(80);
+                offer.set_leftnum(1);
+            }
+        }
+    });
+    rig.Await(MainClient::Ins->RefreshShop());
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/FreeBoxItem");
     rig.RunFor(0.5f);
@@ -135,6 +151,7 @@ TEST(Shop, TheFreeGiftIsTakenAfterAnAdvertAndThenCountsDown) {
     rig.TapThroughReveal();
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
     rig.RunFor(0.5f);
+    ExpectTilesShowHeldParts(rig);
     EXPECT_FALSE(rig.IsShown("FreeBoxItem/Btn"));
     EXPECT_TRUE(rig.IsShown("FreeBoxItem/RefreshTime"));
     rig.Shoot("shop/shop_gift_taken");

@@ -15,6 +15,7 @@
 #include "ui/economy/gifts/FreeBoxItemUI.h"
 #include "ui/economy/gifts/FreeGifts.h"
 #include "ui/economy/gifts/GiftsSceneMgr.h"
+#include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ChestContentsView.h"
 #include "ui/widgets/RewardedAdvert.h"
@@ -87,6 +88,10 @@ Task<> GiftBoxDialog::IOpen() {
     GameData::OpenBoxType = GameData::TOpenBoxType_Gift;
     if (FreeBoxItemUI::Ins) {
         FreeBoxItemUI::Ins->Init();
+    }
+    // The parts won show at once in the parts offers' counts.
+    if (ShopSceneMgr::Ins) {
+        ShopSceneMgr::Ins->RefreshParts();
     }
     pauseRow(false);
     co_await MenuMgr::Ins->IRevealChest(kind, quality);

@@ -51,6 +51,9 @@ void CaptainItemUI::ShowLocked(bool isLocked) {
     if (LVText) {
         LVText->SetActive(!isLocked);
     }
+    if (LVBadge) {
+        LVBadge->SetActive(!isLocked);
+    }
 }
 
 void CaptainItemUI::ShowNewTag(bool isNew) {

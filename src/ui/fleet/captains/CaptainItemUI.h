@@ -36,7 +36,7 @@ private:
     REFLECT(CaptainItemUI, Component,
             Fields(CaptainIcon, SkillIcon, Bg, SkillBg, BgSprs, LV, GreysLocked, StateLockSpr, StateUnLockSpr,
                    StateBuildSpr, StateUpSpr),
-            Optional(StateIcon, LVText, NewTag, Light, TaskIcon), Requires(AlphaGroup));
+            Optional(StateIcon, LVText, LVBadge, NewTag, Light, TaskIcon), Requires(AlphaGroup));
 
     void ShowLocked(bool isLocked);
     void ShowNewTag(bool isNew);
@@ -51,6 +51,8 @@ private:
     std::vector<Shared<Sprite>> BgSprs;
     Ref<Text> LV;
     Ref<Node> LVText;
+    /// What the level and its caption stand on, which goes with them.
+    Ref<Node> LVBadge;
     /// Whether a captain beyond the player's arena is shown grey and without a level.
     bool GreysLocked = false;
     Ref<Image> StateIcon;
