@@ -116,6 +116,8 @@ struct LinkTraffic {
     int PeerPort = 0;
     std::uint64_t BytesRead = 0;
     std::uint64_t BytesSent = 0; ///< Those that still wait to be written included.
+    /// Read whole, and not yet handled: a link that sends many at once waits for its turns between them.
+    std::size_t MessagesWaiting = 0;
 };
 
 } // namespace Server

@@ -5,34 +5,34 @@
 #include "engine/core/time/Clock.h"
 #include "protocol/Framing.h"
 #include "server/links/Crowding.h"
+#include "server/links/EventLoop.h"
 #include "server/links/Newcomers.h"
+#include "server/links/Sockets.h"
 
 #include <array>
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-#include <asio/post.hpp>
-#include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
 #include <cerrno>
 #include <cstdint>
 #include <deque>
 #include <limits>
 #include <linux/sockios.h>
 #include <list>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <optional>
 #include <set>
 #include <sys/ioctl.h>
-#include <thread>
+#include <sys/socket.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace Server {
 namespace {
 
-using asio::ip::tcp;
-
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
-using Pace = asio::steady_timer;
+/// The clock of the share of the server's time, which is the machine's whatever the world's clock says.
+using PaceClock = std::chrono::steady_clock;
 
 /// The server's time that one link's messages take. A link that sends many at once may take this much of it together,
 /// more than the game's login and reconnect take with all that they ask at once, and then a tenth of the server's time
@@ -40,27 +40,27 @@ using Pace = asio::steady_timer;
 /// answer never waits for this.
 class TimeShare {
 public:
-    static constexpr Pace::duration Burst = std::chrono::milliseconds(50);
+    static constexpr PaceClock::duration Burst = std::chrono::milliseconds(50);
     static constexpr int ShareDivisor = 10;
 
-    void Spend(Pace::time_point start, Pace::time_point end) {
+    void Spend(PaceClock::time_point start, PaceClock::time_point end) {
         Refill(start);
         credit -= end - start;
     }
 
     /// When the next message may be handled.
-    Pace::time_point NextTurn() const {
-        return credit >= Pace::duration::zero() ? Pace::clock_type::now() : filledAt - credit * ShareDivisor;
+    PaceClock::time_point NextTurn() const {
+        return credit >= PaceClock::duration::zero() ? PaceClock::now() : filledAt - credit * ShareDivisor;
     }
 
 private:
-    void Refill(Pace::time_point now) {
+    void Refill(PaceClock::time_point now) {
         credit = std::min(Burst, credit + (now - filledAt) / ShareDivisor);
         filledAt = now;
     }
 
-    Pace::duration credit = Burst;
-    Pace::time_point filledAt;
+    PaceClock::duration credit = Burst;
+    PaceClock::time_point filledAt;
 };
 
 /// What the links hold together of what is unwritten or unhandled, and the most that they have held.
@@ -75,32 +75,72 @@ struct HeldBytes {
     size_t Most = 0;
 };
 
-class SocketLink : public Link, public Newcomer, public Occupant, public std::enable_shared_from_this<SocketLink> {
+class SocketLink;
+/// The links that the network owns, from their acceptance until their service has heard of their closing.
+using LinkShelf = std::list<std::shared_ptr<SocketLink>>;
+
+/// What every link shares.
+struct LinkHub {
+    /// What a read brings in, taken into the link's frames before anything else runs, so that one buffer serves every
+    /// link.
+    std::array<char, ReadBufferSize> Reading{};
+    EventLoop& Loop;
+    Newcomers& Waiting;
+    Crowding& Crowds;
+    HeldBytes& Held;
+    LinkShelf& Shelf;
+};
+
+class SocketLink : public Link,
+                   public Newcomer,
+                   public Occupant,
+                   public EventLoop::Watcher,
+                   public std::enable_shared_from_this<SocketLink> {
 public:
-    SocketLink(tcp::socket accepted, Service& service, Newcomers& newcomers, Crowding& crowds, HeldBytes& held)
-        : socket(std::move(accepted)), service(service), newcomers(newcomers), crowds(crowds), held(held) {
-        // A peer that is gone already fails these, and then the first read.
-        std::error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
-        // Written at once where the kernel takes it, and waited for only where it would block (Write).
-        socket.non_blocking(true, ignored);
-        const auto peer = socket.remote_endpoint(ignored);
-        const auto own = socket.local_endpoint(ignored);
-        peerAddress = peer.address().to_string();
-        ownAddress = own.address().to_string();
-        traffic = {.OwnPort = own.port(), .PeerAddress = peerAddress, .PeerPort = peer.port()};
+    SocketLink(int accepted, Service& service, LinkHub& hub)
+        : socket(accepted),
+          service(service),
+          loop(hub.Loop),
+          newcomers(hub.Waiting),
+          crowds(hub.Crowds),
+          held(hub.Held),
+          shelf(hub.Shelf),
+          reading(hub.Reading) {
+        // A peer that is gone already fails this, and then the first read.
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        const Endpoint peer = PeerOf(socket);
+        const Endpoint own = OwnEndOf(socket);
+        peerAddress = peer.Address;
+        ownAddress = own.Address;
+        traffic = {.OwnPort = own.Port, .PeerAddress = peerAddress, .PeerPort = peer.Port};
     }
+
+    ~SocketLink() override { CloseSocket(); }
+    SocketLink(const SocketLink&) = delete;
+    SocketLink& operator=(const SocketLink&) = delete;
 
     const std::string& PeerAddress() const override { return peerAddress; }
     const std::string& OwnAddress() const override { return ownAddress; }
-    const LinkTraffic& Traffic() const { return traffic; }
-    bool IsOpen() const { return socket.is_open(); }
+    LinkTraffic Traffic() const {
+        LinkTraffic now = traffic;
+        now.MessagesWaiting = inbox.size();
+        return now;
+    }
+    bool IsOpen() const { return socket >= 0; }
     /// Open, and not on its way to closing.
-    bool IsLive() const { return socket.is_open() && !closing; }
+    bool IsLive() const { return IsOpen() && !closing; }
 
+    /// Takes the link in: the network owns it from now on, and reads what it sends.
     void Welcome() {
+        owned = shelf.insert(shelf.end(), shared_from_this());
         crowds.Welcome(shared_from_this());
         place = newcomers.Add(shared_from_this());
+        if (!loop.Watch(socket, *this)) {
+            Abort();
+            return;
+        }
+        Read();
     }
 
     void Engage(const Work& given) override {
@@ -169,34 +209,82 @@ public:
     void Abort() override {
         closing = true;
         LeaveNewcomers();
-        if (!socket.is_open()) {
+        if (!IsOpen()) {
             return;
         }
-        std::error_code ignored;
-        socket.close(ignored);
-        pace.cancel();
-        // What is being written stays until its write has heard of the closing.
-        held.Remove(backlog.size());
+        CloseSocket();
+        held.Remove(backlog.size() + writing.size() - writtenOfChunk);
         backlog = {};
+        writing = {};
+        writtenOfChunk = 0;
         unwritten = {};
         answersUnwritten = 0;
+        ForgetInbox();
         // Later, so that a service may close links while it walks over them.
-        asio::post(socket.get_executor(), [self = shared_from_this()] {
+        loop.Post([self = shared_from_this()] {
             Contain(nullptr, "closing a link", [&] { self->service.OnClosed(*self); });
+            self->shelf.erase(self->owned);
         });
     }
 
-    void Read() {
-        socket.async_read_some(asio::buffer(buffer), [self = shared_from_this()](std::error_code error, size_t size) {
-            if (error) {
-                self->Abort();
-                return;
+    void OnReady(bool isReadableNow, bool isWritableNow) override {
+        if (isReadableNow) {
+            isReadable = true;
+            if (std::exchange(awaitsBytes, false)) {
+                PostRead();
             }
-            self->Receive({self->buffer.data(), size});
-        });
+        }
+        if (isWritableNow && std::exchange(awaitsRoom, false)) {
+            loop.Post([self = shared_from_this()] { self->Write(); });
+        }
     }
 
 private:
+    void CloseSocket() {
+        if (socket >= 0) {
+            loop.Forget(socket);
+            close(std::exchange(socket, -1));
+        }
+    }
+
+    /// Reads on once what the client sent has been handled: at once if the kernel may hold more, and else once it
+    /// says that more has come.
+    void Read() {
+        if (!IsOpen()) {
+            return;
+        }
+        if (isReadable) {
+            PostRead();
+        } else {
+            awaitsBytes = true;
+        }
+    }
+
+    void PostRead() {
+        loop.Post([self = shared_from_this()] { self->ReadSome(); });
+    }
+
+    /// A read that fills less than the buffer has emptied the socket, so the next waits for the kernel to tell of
+    /// more, rather than asking it for nothing.
+    void ReadSome() {
+        if (!IsOpen()) {
+            return;
+        }
+        const ssize_t size = recv(socket, reading.data(), reading.size(), 0);
+        if (size > 0) {
+            isReadable = static_cast<size_t>(size) == reading.size();
+            Receive({reading.data(), static_cast<size_t>(size)});
+        } else if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            isReadable = false;
+            awaitsBytes = true;
+        } else if (size < 0 && errno == EINTR) {
+            PostRead();
+        } else {
+            // Closed by its client, or failed.
+            Abort();
+        }
+    }
+
     void ForgetInbox() {
         for (const std::string& body : inbox) {
             held.Remove(body.size());
@@ -239,28 +327,27 @@ private:
         if (std::exchange(isBroken, false) && !closing) {
             Dismiss("a broken frame");
         }
-        if (socket.is_open()) {
-            Read();
-        }
+        Read();
     }
 
     /// Hands the next message over once the others have had their turn. A link within its share waits only behind
-    /// what is ready already, which costs no timer, and so no call to the kernel, for each of its messages.
+    /// what is ready already, which costs no timer.
     void AwaitTurn() {
-        const auto turn = service.KeepsItsOwnPace() ? Pace::clock_type::now() : share.NextTurn();
-        if (turn <= Pace::clock_type::now()) {
-            asio::post(socket.get_executor(), [self = shared_from_this()] { self->DeliverNext(); });
-            return;
+        const auto now = PaceClock::now();
+        const auto turn = service.KeepsItsOwnPace() ? now : share.NextTurn();
+        auto next = [self = shared_from_this()] { self->DeliverNext(); };
+        if (turn <= now) {
+            loop.Post(std::move(next));
+        } else {
+            loop.At(turn, std::move(next));
         }
-        pace.expires_at(turn);
-        pace.async_wait([self = shared_from_this()](std::error_code) { self->DeliverNext(); });
     }
 
     /// Counts the server's time that the link's messages take, of which a link that sends many at once has a share.
     void DeliverTimed(std::string_view body) {
-        const auto start = Pace::clock_type::now();
+        const auto start = PaceClock::now();
         Deliver(body);
-        share.Spend(start, Pace::clock_type::now());
+        share.Spend(start, PaceClock::now());
     }
 
     void Deliver(std::string_view body) {
@@ -294,7 +381,7 @@ private:
         int queued = 0;
         // Unless a large answer may wait since the last look, no look can tell of reading, and the kernel is not
         // asked: a busy server would ask it of every link a few times a second.
-        if (lastAnswerEnd < tookAtLook + Large || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
+        if (lastAnswerEnd < tookAtLook + Large || ioctl(socket, SIOCOUTQ, &queued) != 0) {
             unreadAtLook = 0;
             return;
         }
@@ -337,31 +424,28 @@ private:
     }
 
     /// Hands the kernel what it takes now, which is all of an answer unless the client reads slowly, and waits for
-    /// the socket only for the rest: an answer then costs one call to the kernel, and no handler of its own.
+    /// the kernel to tell of room only for the rest: an answer then costs one call to the kernel.
     void Write() {
-        if (writing.empty()) {
-            writing = std::exchange(backlog, {});
+        while (IsOpen() && !awaitsRoom && (!writing.empty() || !backlog.empty())) {
+            if (writing.empty()) {
+                writing = std::exchange(backlog, {});
+            }
+            const ssize_t size =
+                send(socket, writing.data() + writtenOfChunk, writing.size() - writtenOfChunk, MSG_NOSIGNAL);
+            if (size >= 0) {
+                Wrote(static_cast<size_t>(size));
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                awaitsRoom = true;
+            } else if (errno != EINTR) {
+                Abort();
+            }
         }
-        const auto rest = asio::buffer(writing.data() + writtenOfChunk, writing.size() - writtenOfChunk);
-        std::error_code error;
-        const size_t size = socket.write_some(rest, error);
-        if (error == asio::error::would_block || error == asio::error::try_again) {
-            socket.async_write_some(rest, [self = shared_from_this()](std::error_code failure, size_t written) {
-                self->Wrote(failure, written);
-            });
-            return;
+        if (closing && writing.empty()) {
+            Abort();
         }
-        Wrote(error, size);
     }
 
-    void Wrote(std::error_code error, size_t size) {
-        if (error) {
-            held.Remove(writing.size() - writtenOfChunk);
-            writing.clear();
-            writtenOfChunk = 0;
-            Abort();
-            return;
-        }
+    void Wrote(size_t size) {
         held.Remove(size);
         writtenOfChunk += size;
         bytesWritten += size;
@@ -373,11 +457,6 @@ private:
             writing.clear();
             writtenOfChunk = 0;
         }
-        if (!writing.empty() || !backlog.empty()) {
-            Write();
-        } else if (closing) {
-            Abort();
-        }
     }
 
     /// A message that waits to be written, by where it ends among the bytes that the link has been given.
@@ -386,11 +465,15 @@ private:
         bool IsAnswer = false;
     };
 
-    tcp::socket socket;
+    int socket = -1;
     Service& service;
+    EventLoop& loop;
     Newcomers& newcomers;
     Crowding& crowds;
     HeldBytes& held;
+    LinkShelf& shelf;
+    std::array<char, ReadBufferSize>& reading;
+    LinkShelf::iterator owned;
     /// Set until the link engages or closes.
     std::optional<Newcomers::Place> place;
     /// Set once it engages.
@@ -400,13 +483,17 @@ private:
     std::string peerAddress;
     std::string ownAddress;
     LinkTraffic traffic;
-    std::array<char, ReadBufferSize> buffer{};
     FrameReader reader{service.LargestBody()};
-    Pace pace{socket.get_executor()};
     TimeShare share;
     /// Received and not yet handled; nothing more is read meanwhile.
     std::deque<std::string> inbox;
     bool isBroken = false;
+    /// The kernel has told of bytes that may not have been read yet.
+    bool isReadable = false;
+    /// The link would read, and waits for the kernel to tell of bytes.
+    bool awaitsBytes = false;
+    /// The kernel's queue was full, and the link waits for it to tell of room.
+    bool awaitsRoom = false;
     /// Being written, from `writtenOfChunk` on; what is sent meanwhile waits in `backlog`.
     std::string writing;
     size_t writtenOfChunk = 0;
@@ -423,71 +510,85 @@ private:
     bool closing = false;
 };
 
-struct Port {
-    tcp::acceptor Acceptor;
-    asio::steady_timer Retry;
-    Service& Behind;
-};
-
 } // namespace
 
 struct Network::State {
+    /// A listening socket, which takes one link a turn while the kernel holds some.
+    struct Port final : EventLoop::Watcher {
+        Port(State& state, int socket, int number, Service& behind)
+            : Of(state), Socket(socket), Number(number), Behind(behind) {}
+
+        void OnReady(bool isReadableNow, bool /*isWritable*/) override {
+            if (isReadableNow) {
+                IsReadable = true;
+                if (std::exchange(AwaitsLinks, false)) {
+                    Of.Loop.Post([this] { Of.Accept(*this); });
+                }
+            }
+        }
+
+        State& Of;
+        int Socket;
+        int Number;
+        Service& Behind;
+        bool IsReadable = false;
+        bool AwaitsLinks = true;
+    };
+
+    ~State() {
+        for (const Port& port : Ports) {
+            Loop.Forget(port.Socket);
+            close(port.Socket);
+        }
+    }
+
     void Accept(Port& port) {
-        port.Acceptor.async_accept([this, &port](std::error_code error, tcp::socket socket) {
-            if (error) {
-                OnAcceptFailed(port, error);
-                return;
-            }
-            std::error_code ignored;
-            if (Refused.contains(port.Acceptor.local_endpoint(ignored).port())) {
-                socket.close(ignored);
-                Accept(port);
-                return;
-            }
-            const auto link = std::make_shared<SocketLink>(std::move(socket), port.Behind, Waiting, Crowds, Held);
-            std::erase_if(Links, [](const auto& known) { return known.expired(); });
-            Links.push_back(link);
-            link->Welcome();
-            link->Read();
+        if (!port.IsReadable) {
+            port.AwaitsLinks = true;
+            return;
+        }
+        const int socket = accept4(port.Socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            OnAcceptFailed(port, errno);
+            return;
+        }
+        if (Refused.contains(port.Number)) {
+            close(socket);
+        } else {
+            std::make_shared<SocketLink>(socket, port.Behind, Hub)->Welcome();
+        }
+        Loop.Post([this, &port] { Accept(port); });
+    }
+
+    /// Out of descriptors, most likely: the spares are given up so that the link can be taken and make room, and else
+    /// it is tried again later, as trying again at once would not cure it. A link that its client gave up while it
+    /// waited is passed over.
+    void OnAcceptFailed(Port& port, int fault) {
+        if (fault == EAGAIN || fault == EWOULDBLOCK) {
+            port.IsReadable = false;
+            port.AwaitsLinks = true;
+            return;
+        }
+        const bool isOutOfFiles = fault == EMFILE || fault == ENFILE;
+        const bool isPassing = fault == EINTR || fault == ECONNABORTED || fault == EPROTO;
+        if (isPassing || (isOutOfFiles && Crowds.Files.Release())) {
+            Loop.Post([this, &port] { Accept(port); });
+            return;
+        }
+        Loop.At(std::chrono::steady_clock::now() + AcceptRetryDelay, [this, &port] {
+            Crowds.Files.Retake();
             Accept(port);
         });
     }
 
     std::vector<std::shared_ptr<SocketLink>> OpenLinks() const {
         std::vector<std::shared_ptr<SocketLink>> open;
-        for (const auto& known : Links) {
-            if (auto link = known.lock(); link && link->IsOpen()) {
-                open.push_back(std::move(link));
+        for (const auto& link : Links) {
+            if (link->IsOpen()) {
+                open.push_back(link);
             }
         }
         return open;
-    }
-
-    /// Out of descriptors, most likely: the spares are given up so that the link can be taken and make room, and else
-    /// it is tried again later, as trying again at once would not cure it.
-    void OnAcceptFailed(Port& port, std::error_code error) {
-        // Asio's own category, which does not compare equal to the standard conditions.
-        const bool isOutOfFiles =
-            error.category() == asio::system_category() && (error.value() == EMFILE || error.value() == ENFILE);
-        if (isOutOfFiles && Crowds.Files.Release()) {
-            Accept(port);
-            return;
-        }
-        port.Retry.expires_after(AcceptRetryDelay);
-        port.Retry.async_wait([this, &port](std::error_code) {
-            Crowds.Files.Retake();
-            Accept(port);
-        });
-    }
-
-    /// Runs the handlers that are ready, each link in its turn, and the kernel is asked once for each round of them.
-    void HandleReady() {
-        // Bounded, so that a peer that never pauses cannot keep the battles' clocks from running.
-        constexpr int MaxHandlers = 4096;
-        int handled = 0;
-        while (handled < MaxHandlers && Context.poll_one() > 0) {
-            ++handled;
-        }
     }
 
     void CloseSilent() {
@@ -498,29 +599,37 @@ struct Network::State {
             return;
         }
         silenceCheckedAt = now;
-        Crowds.Sweep();
+        // Closed links are forgotten by their households only to free their room, and every link's household is
+        // counted afresh wherever a limit is held, so this walk over every link can wait longer.
+        constexpr double SweepEvery = 5;
+        if (now >= sweptAt + SweepEvery) {
+            sweptAt = now;
+            Crowds.Sweep();
+        }
         Crowds.Files.Retake();
-        for (const auto& known : Links) {
-            if (const auto link = known.lock(); link && link->IsLive() && link->IsSilentTooLong(now)) {
+        for (const auto& link : Links) {
+            if (link->IsLive() && link->IsSilentTooLong(now)) {
                 link->Abort();
                 Closings.CountSilent();
             }
         }
     }
 
-    // Before the context, whose handlers own the links, so that they outlive them.
+    // Before the loop, whose steps own links, so that they outlive them.
     LinkClosings Closings;
     Newcomers Waiting{Closings};
     Crowding Crowds{Closings};
     HeldBytes Held;
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
+    double sweptAt = -std::numeric_limits<double>::infinity();
 
-    asio::io_context Context{1};
+    EventLoop Loop;
     std::list<Port> Ports;
     std::set<int> Refused;
 
-    /// A link is owned by its pending read, and at the last by the call that reports its closing.
-    std::vector<std::weak_ptr<SocketLink>> Links;
+    /// In the order in which they came.
+    LinkShelf Links;
+    LinkHub Hub{.Loop = Loop, .Waiting = Waiting, .Crowds = Crowds, .Held = Held, .Shelf = Links};
 };
 
 Network::Network() : state(std::make_unique<State>()) {
@@ -530,31 +639,29 @@ Network::Network() : state(std::make_unique<State>()) {
 Network::~Network() = default;
 
 int Network::Listen(const std::string& address, int port, Service& service) {
+    int socket = -1;
     try {
-        const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
-        state->Ports.push_back({tcp::acceptor(state->Context, endpoint), asio::steady_timer(state->Context), service});
+        socket = OpenListener(address, port);
     } catch (const std::system_error& fault) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", address, port, fault.code().message()));
     }
-    Port& opened = state->Ports.back();
-    state->Accept(opened);
-    return opened.Acceptor.local_endpoint().port();
+    const int number = OwnEndOf(socket).Port;
+    State::Port& opened = state->Ports.emplace_back(*state, socket, number, service);
+    if (!state->Loop.Watch(socket, opened)) {
+        const int fault = errno;
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", address, port,
+                                             std::error_code(fault, std::generic_category()).message()));
+    }
+    return number;
 }
 
 void Network::Poll(double waitSeconds) {
-    if (waitSeconds > 0) {
-        // A wake-up costs the server far more than a ping takes to handle, so what arrives in the moment after one is
-        // gathered and handled with it: a busy server wakes once for several messages, and answers them that much
-        // later at most.
-        constexpr auto Gather = std::chrono::milliseconds(1);
-        const std::chrono::duration<double> wait(waitSeconds);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::microseconds>(wait);
-        while (state->Context.run_one_until(until) > 0) {
-            state->HandleReady();
-            std::this_thread::sleep_until(std::min(until, std::chrono::steady_clock::now() + Gather));
-        }
-    }
-    state->HandleReady();
+    // A wake-up costs the server more than a ping takes to handle, so while messages keep coming, what arrives in
+    // this while is gathered and handled together: two thousand players who ping twice a second wake a server that
+    // waits in steps of 2 ms once for each, rather than once a message, and each answer leaves 2 ms later at most.
+    constexpr auto Gather = std::chrono::milliseconds(2);
+    const std::chrono::duration<double> wait(std::max(waitSeconds, 0.0));
+    state->Loop.Run(std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::microseconds>(wait), Gather);
     state->Waiting.CloseLate();
     state->CloseSilent();
     state->Closings.Report(state->Waiting.Count());

@@ -69,6 +69,9 @@ void ChildProcess::Spawn(const std::string& argument) {
 
 void ChildProcess::RunFrame() {
     if (!HasEnded()) {
+        // What this frame sent reaches the server, and what the server made of it the child, before the child's
+        // frame, however late the threads that carry it run.
+        rig.Settle();
         link->Send(ProcessLink::Kind::Go, std::to_string(Clock::UnixMilliseconds()));
         ServeUntilItWaits();
     }
@@ -76,9 +79,9 @@ void ChildProcess::RunFrame() {
 
 void ChildProcess::ServeUntilItWaits() {
     while (true) {
-        // The child may be waiting for a server that lives in this process.
+        // Outside work stands still during the child's turn, but for what the child asks: an answer to what it
+        // sends in its frame would otherwise reach it in that frame or the next, as the threads happen to run.
         while (!link->IsReadable()) {
-            rig.IsBusy();
         }
         const auto message = link->Receive();
         if (!message) {

@@ -118,6 +118,8 @@ public:
 
     /// Calls each of them once.
     bool IsBusy();
+    /// Calls them until none is busy.
+    void Settle();
 
     Signal<> AfterFrame;
     /// Before each picture, for what every picture must show, whichever journey takes it.
@@ -129,7 +131,6 @@ protected:
 
 private:
     std::vector<Ref<Node>> NodesOf(const Target& target) const;
-    void Settle();
     void Deliver(InputEvent event);
 
     float frameLength;

@@ -9,7 +9,8 @@ ServerView ServerView::Read(const std::string& text) {
     std::istringstream words(text);
     ServerView view;
     words >> view.UpdatePort >> view.MainPort >> view.BattlePort >> view.VoicePort >> view.PayPort >> view.IsStalled;
-    for (Server::LinkTraffic link; words >> link.OwnPort >> link.PeerPort >> link.BytesRead >> link.BytesSent;) {
+    for (Server::LinkTraffic link;
+         words >> link.OwnPort >> link.PeerPort >> link.BytesRead >> link.BytesSent >> link.MessagesWaiting;) {
         view.Links.push_back(link);
     }
     return view;
@@ -19,7 +20,8 @@ std::string ServerView::Write() const {
     std::string text =
         fmt::format("{} {} {} {} {} {:d}", UpdatePort, MainPort, BattlePort, VoicePort, PayPort, IsStalled);
     for (const Server::LinkTraffic& link : Links) {
-        text += fmt::format(" {} {} {} {}", link.OwnPort, link.PeerPort, link.BytesRead, link.BytesSent);
+        text += fmt::format(" {} {} {} {} {}", link.OwnPort, link.PeerPort, link.BytesRead, link.BytesSent,
+                            link.MessagesWaiting);
     }
     return text;
 }
@@ -31,10 +33,11 @@ bool ServerView::IsBusy() const {
         if (near.Busy || !near.Open || IsStalled || std::ranges::count(ports, near.RemotePort) == 0) {
             return near.Busy;
         }
-        // Without a far end, the link is about to be accepted, or to learn that it was closed.
+        // Without a far end, the link is about to be accepted, or to learn that it was closed. A message that waits
+        // for its turn at the server would be handled at a later tick however soon this frame ends.
         return std::ranges::none_of(Links, [&](const Server::LinkTraffic& far) {
             return far.OwnPort == near.RemotePort && far.PeerPort == near.LocalPort &&
-                   far.BytesRead == near.BytesSent && far.BytesSent == near.BytesReceived;
+                   far.BytesRead == near.BytesSent && far.BytesSent == near.BytesReceived && far.MessagesWaiting == 0;
         });
     });
 }

@@ -1,0 +1,107 @@
+#include "server/links/EventLoop.h"
+#include "tests/server/ServerTest.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using LoopClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Counts the times that the loop tells of bytes to read.
+struct Counter final : Server::EventLoop::Watcher {
+    void OnReady(bool isReadable, bool /*isWritable*/) override { readable += isReadable ? 1 : 0; }
+    int readable = 0;
+};
+
+/// Two connected ends, neither of which blocks.
+struct SocketPair {
+    SocketPair() { socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends.data()); }
+    ~SocketPair() {
+        close(ends[0]);
+        close(ends[1]);
+    }
+    SocketPair(const SocketPair&) = delete;
+    SocketPair& operator=(const SocketPair&) = delete;
+
+    std::array<int, 2> ends{-1, -1};
+};
+
+TEST(EventLoop, TellsOfBytesOnceForEachArrivalSoThatAnUnreadSocketDoesNotWakeItAgain) {
+    Server::EventLoop loop;
+    SocketPair pair;
+    Counter counter;
+    ASSERT_TRUE(loop.Watch(pair.ends[0], counter));
+    loop.Run(LoopClock::now(), 0ns);
+    EXPECT_EQ(counter.readable, 0);
+
+    ASSERT_EQ(write(pair.ends[1], "a", 1), 1);
+    loop.Run(LoopClock::now(), 0ns);
+    loop.Run(LoopClock::now(), 0ns);
+    EXPECT_EQ(counter.readable, 1) << "left unread, it is not told of again";
+
+    ASSERT_EQ(write(pair.ends[1], "b", 1), 1);
+    loop.Run(LoopClock::now(), 0ns);
+    EXPECT_EQ(counter.readable, 2);
+    loop.Forget(pair.ends[0]);
+}
+
+TEST(EventLoop, ReturnsAfterItsBoundThoughAStepPostsAnotherForEver) {
+    Server::EventLoop loop;
+    size_t ran = 0;
+    std::function<void()> again = [&] {
+        ++ran;
+        loop.Post(again);
+    };
+    loop.Post(again);
+    loop.Run(LoopClock::now(), 0ns);
+    EXPECT_EQ(ran, Server::EventLoop::MostSteps);
+    // Waiting, it goes on only until its time is up.
+    const auto start = LoopClock::now();
+    loop.Run(start + 20ms, 1ms);
+    EXPECT_LT(LoopClock::now() - start, 2s);
+    EXPECT_GT(ran, Server::EventLoop::MostSteps);
+}
+
+TEST(EventLoop, WaitsForItsTimeAndRunsTheTimersDueWithinIt) {
+    Server::EventLoop loop;
+    std::vector<std::string> ran;
+    const auto start = LoopClock::now();
+    loop.At(start + 10ms, [&] { ran.emplace_back("soon"); });
+    loop.At(start + 10s, [&] { ran.emplace_back("late"); });
+    loop.Post([&] { ran.emplace_back("posted"); });
+    loop.Run(start + 30ms, 2ms);
+    EXPECT_GE(LoopClock::now() - start, 30ms);
+    EXPECT_EQ(ran, (std::vector<std::string>{"posted", "soon"}));
+}
+
+class LinkReading : public ServerTest {};
+
+TEST_F(LinkReading, AnswersEveryMessageOfABurstLongerThanOneRead) {
+    // Far more than one read of the server takes, sent at once: what the first read leaves must be read on without
+    // a word from the kernel, which told of it only once.
+    constexpr int Pings = 6000;
+    BareClient& client = Connect(Options().MainPort);
+    std::string burst;
+    for (int ping = 1; ping <= Pings; ++ping) {
+        burst += Framing::Wrap(Common::PackMsg(Make<Msg::Ping>("time1: {}", ping)));
+    }
+    ASSERT_GT(burst.size(), 4 * size_t{16384});
+    client.SendBytes(burst);
+    std::vector<std::int64_t> answered;
+    const auto giveUp = LoopClock::now() + 20s;
+    while (answered.size() < Pings && LoopClock::now() < giveUp) {
+        server->Pump(0.001);
+        for (const Msg::Ping& ping : client.Take<Msg::Ping>()) {
+            answered.push_back(ping.time1());
+        }
+    }
+    ASSERT_EQ(answered.size(), size_t{Pings});
+    EXPECT_TRUE(std::ranges::is_sorted(answered));
+    EXPECT_EQ(answered.back(), Pings);
+}
+
+} // namespace
