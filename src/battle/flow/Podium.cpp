@@ -1,6 +1,7 @@
 #include "battle/flow/Podium.h"
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/PVPMgr.h"
 #include "battle/ship/ShipControl.h"
 #include "data/GameData.h"
 #include "data/battle/BattleInfo.h"
@@ -47,6 +48,14 @@ void Podium::Fill(const Msg::GameOver& result) {
 }
 
 void Podium::Show() {
+    // The podium stands in the middle of the map, where the pickups that nobody took still float.
+    if (PVPMgr::Ins) {
+        for (const auto& [id, item] : PVPMgr::Ins->Items) {
+            if (item) {
+                item->SetActive(false);
+            }
+        }
+    }
     GetNode()->SetActive(true);
     Flight->Play("MVPAnim");
 }

@@ -17,7 +17,7 @@ public:
     /// The best player's ship takes the first place, and the rest of his team the others.
     void Fill(const Msg::GameOver& result);
 
-    /// Shows it, and flies the camera in.
+    /// Shows it on a sea cleared of the battle's pickups, and flies the camera in.
     void Show();
 
 private:

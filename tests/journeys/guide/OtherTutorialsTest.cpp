@@ -141,6 +141,8 @@ TEST(NewPlayersBattle, CanBePlayedThrough) {
     rig.FightUntilNext({"Space", "E"});
     rig.ReadOn(NewContinueMoveToTreasure);
     rig.SteerTo(BattleInfo::Ins->StrongholdPos, [&] { return rig.Now() != NewContinueMoveToTreasure; });
+    rig.Reach(NewContinueMoveToTreasureComplete);
+    rig.Look("new_rules");
     rig.ReadOn(NewWaitProgress);
     rig.Look("new_capture");
     rig.Reach(NewProgressComplete);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "tests/rig/OnScreen.h"
 #include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -54,7 +55,7 @@ void PutGreetingsAside(Rig& rig, const std::function<bool()>& isThere) {
 }
 
 /// Whether the guide's light stands on what it points at: the hole's middle on the target's, and a shown balloon's tail
-/// on the target's edge, in the overlay's own units.
+/// on the target's edge, its hand on the target and its body off it, in the overlay's own units.
 testing::AssertionResult LightOnTheTarget(int step) {
     // A layout's rounding, and the frame that the light follows a step behind.
     constexpr float Near = 2;
@@ -86,6 +87,20 @@ testing::AssertionResult LightOnTheTarget(int step) {
         if (!onTheEdges) {
             return testing::AssertionFailure() << "at step " << step << " the balloon " << side << " points at "
                                                << tail.x << ", " << tail.y << ", off " << target->Path();
+        }
+        // A hand that taps right at the target's top rings the tags that stand above it.
+        constexpr float BelowTheTop = 24;
+        const Vec2 hand = bubble->Find<Rect>("Hand")->BoundsIn(space).Center();
+        if (!around.Contains(hand) || hand.y > box.Max.y - BelowTheTop) {
+            return testing::AssertionFailure() << "at step " << step << " the hand of " << side << " taps " << hand.x
+                                               << ", " << hand.y << ", off " << target->Path();
+        }
+        const Bounds balloon = bubble->Find<Rect>("Balloon")->BoundsIn(space);
+        const Bounds covered = balloon.Intersection(box.Outset({Vec2(-Near), Vec2(-Near)}));
+        if (!covered.IsEmpty()) {
+            return testing::AssertionFailure()
+                   << "at step " << step << " the balloon " << side << " covers " << covered.Size().x << " x "
+                   << covered.Size().y << " of " << target->Path();
         }
     }
     return testing::AssertionSuccess();
@@ -169,6 +184,44 @@ Bounds MenuGuideRig::HoleOnScreen() {
     const Vec2 halfSize{mask.GetFloat("_SilderX"), mask.GetFloat("_SilderY")};
     const Rect& space = *overlay->Get<Rect>();
     return {space.ToScreen(center - halfSize), space.ToScreen(center + halfSize)};
+}
+
+std::string MenuGuideRig::ShownBalloon() const {
+    for (const char* side : {"Above", "Left", "Below", "Right"}) {
+        const std::string path = fmt::format("Guide4Main/{}/Balloon", side);
+        if (IsShown(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+testing::AssertionResult MenuGuideRig::BalloonOffTheTargetsNeighbours() const {
+    const Ref<Node> target = Guide4MainMgr::Ins->Target();
+    const std::string balloon = ShownBalloon();
+    if (!target || balloon.empty()) {
+        return testing::AssertionFailure() << "the guide points at nothing with a balloon";
+    }
+    const Bounds drawn = OnScreen(FindAll(balloon).front());
+    Ref<Node> covered;
+    const std::function<void(const Ref<Node>&)> look = [&](const Ref<Node>& node) {
+        for (const Ref<Node>& child : node->Children()) {
+            if (covered || child == target || !child->ActiveInScene()) {
+                continue;
+            }
+            const bool isNeighbour = child->Name() == target->Name() && child->Get<Rect>();
+            if (isNeighbour && !drawn.Intersection(ShownOnScreen(child)).IsEmpty()) {
+                covered = child;
+            }
+            look(child);
+        }
+    };
+    // The cells of a list may each stand in a frame of their own.
+    look(target->Parent()->Parent());
+    if (covered) {
+        return testing::AssertionFailure() << balloon << " covers " << covered->Path();
+    }
+    return testing::AssertionSuccess();
 }
 
 void MenuGuideRig::TapTargetRefusedOnce(Msg::MsgType request) {

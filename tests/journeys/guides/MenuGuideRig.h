@@ -4,6 +4,7 @@
 #include "tests/rig/game/GameRig.h"
 #include "ui/guide/menu/Guide4MainMgr.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 /// A new player who has only the given menu guides before him.
@@ -26,6 +27,10 @@ public:
     void TapTarget();
     /// Where the hole in the guide's mask lies, in pixels from the bottom left.
     static Bounds HoleOnScreen();
+    /// The path of the balloon that the guide shows, whichever side it speaks from; empty while none shows.
+    std::string ShownBalloon() const;
+    /// Whether the shown balloon leaves in view the rows or cells beside the one that the guide points at.
+    testing::AssertionResult BalloonOffTheTargetsNeighbours() const;
     /// Has the server refuse what the target asks for once: the guide stays on its step and target, the prompt that
     /// the refusal may bring is closed by a tap, and a second tap on the target asks again.
     void TapTargetRefusedOnce(Msg::MsgType request);

@@ -244,7 +244,10 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     ExpectTheGuideToFit(rig);
     rig.Shoot("guides/crew_recruit" + size);
     rig.TapTargetRefusedOnce(Msg::TheRecruitCrewR);
-    TapOnAt(rig, GetCrewGoldReturn);
+    rig.WaitForStep(GetCrewGoldReturn);
+    ExpectTheGuideToFit(rig);
+    rig.Shoot("guides/crew_take" + size);
+    rig.TapTarget();
     TapOnAt(rig, TouchGetCrewGemBtn);
     TapOnAt(rig, GetCrewGemReturn);
     rig.WaitForStep(GetCrewGoodJob);
@@ -259,7 +262,11 @@ void PlayTheCrewGuide(MenuGuideRig& rig, const std::string& size) {
     ExpectTheGuideToFit(rig);
     rig.Shoot("guides/crew_choose" + size);
     rig.TapTarget();
-    TapOnAt(rig, ChooseGreenCrewPos);
+    rig.WaitForStep(ChooseGreenCrewPos);
+    ExpectTheGuideToFit(rig);
+    EXPECT_TRUE(ScreenShapes::StandClear(rig, rig.ShownBalloon(), {"Card3_1"})) << "the blue hand just placed";
+    rig.Shoot("guides/crew_place_again" + size);
+    rig.TapTarget();
     TapOnAt(rig, ChooseGreenCrew);
     rig.WaitForStep(CrewE);
     rig.TapOnText();
@@ -352,7 +359,9 @@ TEST_P(ChestGuideShapes, TheFirstChestOpensForGemsAndTheSecondBeginsToUnlock) {
     // The second guide follows once the view has closed, on the chest that is left.
     rig.RunUntil([] { return MenuGuide::IsAt(NewBattleChest2); }, 20);
     rig.TapOnText();
-    TapOnAt(rig, TouchChest2);
+    rig.WaitForStep(TouchChest2);
+    rig.Shoot("guides/chest_touch_again" + shape);
+    rig.TapTarget();
     rig.WaitForStep(OpenChest2);
     ExpectTheLitButtonInTheDialog(rig, "OpenBoxPanel/Btn1");
     const Vec2 unlockButton = OnScreen(rig.FindAll("OpenBoxPanel/Btn1").front()).Center();
@@ -533,6 +542,7 @@ TEST(MenuGuides, TheHireGuideLeadsThroughTheTavernToTheHire) {
     rig.TapOnText();
     TapOnAt(rig, HireTouchCaptainBtn);
     rig.WaitForStep(HireChooseCaptain);
+    EXPECT_TRUE(rig.BalloonOffTheTargetsNeighbours()) << "the captains beside the one to hire";
     rig.Shoot("guides/hire_choose");
     rig.TapTarget();
     rig.WaitForStep(HireTouchBtn);
@@ -571,6 +581,7 @@ TEST(MenuGuides, TheCaptainGuideLeadsThroughTheTavernToTheLevelUpAndIsNotOffered
     EXPECT_FALSE(rig.CanReach("DockBtn"));
     rig.Tap("TavernBtn");
     rig.WaitForStep(CLUChooseCaptain);
+    EXPECT_TRUE(rig.BalloonOffTheTargetsNeighbours()) << "the captains beside his own";
     rig.Shoot("guides/captain_choose");
     rig.TapTarget();
     rig.WaitForStep(CLUTouchBtn);

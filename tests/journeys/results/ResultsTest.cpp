@@ -151,6 +151,22 @@ TEST(Results, AVictoryLeadsThroughScoreboardPodiumAndRewardsToTheMenu) {
     EXPECT_EQ(rig.TextOf("Top/GoldBtn"), std::to_string(before.gold + allGold));
 }
 
+TEST(Results, ThePodiumStandsOnASeaClearedOfTheBattlesItems) {
+    GameRig rig;
+    rig.EnterBattle(ModeNumber::Stronghold);
+    // The items float about the middle of the map, where the podium stands.
+    rig.RunUntil([] { return PVPMgr::Ins->Items.size() >= 2; }, 60);
+    BattleEnds::Finish(rig, Battle::MyTeam());
+    AwaitScoreboard(rig);
+    rig.Tap("Foot/Ok");
+    rig.RunFor(2.5f);
+    ASSERT_TRUE(PVPMgr::Ins->GameOverShips->GetNode()->ActiveInScene());
+    for (const auto& [id, item] : PVPMgr::Ins->Items) {
+        EXPECT_FALSE(item->ActiveInScene()) << "item " << id << " floats among the winners";
+    }
+    rig.Shoot("results/podium");
+}
+
 TEST(Results, ADefeatBringsNoChestAndPlayersCanBeBefriendedAndReported) {
     GameRig rig({.Size = {1024, 768}});
     rig.EnterBattle(ModeNumber::Stronghold);

@@ -17,6 +17,7 @@
 #include "ui/menu/root/MenuMgr.h"
 
 #include <algorithm>
+#include <array>
 
 REGISTER(Guide4MainMgr);
 
@@ -52,6 +53,22 @@ Vec2 SpotOf(const Bounds& box, Aim spot) {
         return {middle.x, box.Min.y};
     }
     return middle;
+}
+
+/// The sides that a balloon may move to when its own covers what it explains, in the order tried.
+constexpr std::array SidesToTry{BubbleRight, BubbleLeft, BubbleAbove, BubbleBelow};
+
+Aim SpotFacing(int bubble) {
+    switch (bubble) {
+    case BubbleLeft:
+        return Aim::Left;
+    case BubbleBelow:
+        return Aim::Below;
+    case BubbleRight:
+        return Aim::Right;
+    default:
+        return Aim::Above;
+    }
 }
 
 /// The top of what the node shows, its own rectangle and its shown children's, in that space's units: a tag that
@@ -90,6 +107,7 @@ void Guide4MainMgr::OnCreate() {
 
     for (int bubble = 0; bubble < std::ssize(TipsBubble); ++bubble) {
         BalloonXs.push_back(BalloonOf(bubble)->AnchoredPosition().x);
+        HandSpots.push_back(HandOf(bubble)->AnchoredPosition());
     }
     material = Mask->GetMaterial()->Clone();
     Mask->SetMaterial(material);
@@ -265,24 +283,90 @@ void Guide4MainMgr::HideTips() {
     Tips->SetActive(false);
 }
 
-/// A balloon that would leave the screen at the top or the bottom speaks from the other side of the target.
+/// The balloon speaks from the step's own side where it leaves its target and the target's neighbours in view;
+/// otherwise from the first side that does, and from the step's own side when none does.
 void Guide4MainMgr::PointAt(int bubble, int at) {
     const Bounds box = TargetBounds();
     pointedAt = box;
-    const Vec2 point = SpotOf(box, static_cast<Aim>(at));
+    std::vector<Bounds> keptInView = NeighbourBounds();
+    keptInView.push_back(box);
+    HideBubble();
+    if (!StandsClear(PlaceOnItsSide(bubble, SpotOf(box, static_cast<Aim>(at))), keptInView)) {
+        const bool isClearElsewhere = std::ranges::any_of(SidesToTry, [&](int side) {
+            if (side == bubble) {
+                return false;
+            }
+            HideBubble();
+            ShowBubble(side, SpotOf(box, SpotFacing(side)));
+            return StandsClear(side, keptInView);
+        });
+        if (!isClearElsewhere) {
+            HideBubble();
+            PlaceOnItsSide(bubble, SpotOf(box, static_cast<Aim>(at)));
+        }
+    }
+    isPointing = true;
+}
+
+/// A balloon that would leave the screen at the top or the bottom speaks from the other side of the target.
+int Guide4MainMgr::PlaceOnItsSide(int bubble, Vec2 point) {
     ShowBubble(bubble, point);
     if (bubble != BubbleAbove && bubble != BubbleBelow) {
-        return;
+        return bubble;
     }
     const Bounds screen = Get<Rect>()->LocalBounds();
     const Bounds balloon = BalloonOf(bubble)->BoundsIn(*Get<Rect>());
-    if (balloon.Min.y < screen.Min.y || balloon.Max.y > screen.Max.y) {
-        HideBubble();
-        const bool isBelow = bubble == BubbleBelow;
-        ShowBubble(isBelow ? BubbleAbove : BubbleBelow,
-                   {point.x, isBelow ? ShownTop(*target, *Get<Rect>()) : box.Min.y});
+    if (balloon.Min.y >= screen.Min.y && balloon.Max.y <= screen.Max.y) {
+        return bubble;
     }
-    isPointing = true;
+    HideBubble();
+    const bool isBelow = bubble == BubbleBelow;
+    const int other = isBelow ? BubbleAbove : BubbleBelow;
+    const float targetTop = TargetBounds().Max.y;
+    const float shownTop = ShownTop(*target, *Get<Rect>());
+    ShowBubble(other, {point.x, isBelow ? shownTop : TargetBounds().Min.y});
+    if (isBelow) {
+        // The balloon speaks over the target's tags, and the hand still taps the target.
+        HandOf(other)->SetAnchoredPosition(HandSpots.at(other) - Vec2(0, shownTop - targetTop));
+    }
+    return other;
+}
+
+bool Guide4MainMgr::StandsClear(int bubble, const std::vector<Bounds>& keptInView) const {
+    // Balloons that merely touch an edge cover nothing.
+    constexpr float Touching = 1;
+    const Bounds balloon = BalloonOf(bubble)->BoundsIn(*Get<Rect>());
+    const Bounds screen = Get<Rect>()->LocalBounds();
+    if (balloon.Min.x < screen.Min.x || balloon.Min.y < screen.Min.y || balloon.Max.x > screen.Max.x ||
+        balloon.Max.y > screen.Max.y) {
+        return false;
+    }
+    const Bounds body = balloon.Inset({Vec2(Touching), Vec2(Touching)});
+    return std::ranges::none_of(keptInView, [&](const Bounds& kept) { return !body.Intersection(kept).IsEmpty(); });
+}
+
+/// The other cells of the row, list or grid that the target stands in: the shown nodes of its name about it.
+std::vector<Bounds> Guide4MainMgr::NeighbourBounds() const {
+    const Ref<Node> row = target->Parent();
+    const Ref<Node> around = row && row->Parent() ? row->Parent() : row;
+    std::vector<Bounds> neighbours;
+    if (around) {
+        CollectNamesakes(*around, neighbours);
+    }
+    return neighbours;
+}
+
+void Guide4MainMgr::CollectNamesakes(const Node& node, std::vector<Bounds>& into) const {
+    for (const Ref<Node>& child : node.Children()) {
+        if (!child->ActiveInScene() || child == target) {
+            continue;
+        }
+        if (child->Name() == target->Name() && child->Get<Rect>()) {
+            into.push_back(child->Get<Rect>()->BoundsIn(*Get<Rect>()));
+        } else {
+            CollectNamesakes(*child, into);
+        }
+    }
 }
 
 /// A dialog that steps aside off the buttons behind it takes the target along: the balloon goes with it.
@@ -304,10 +388,15 @@ Ref<Rect> Guide4MainMgr::BalloonOf(int bubble) const {
     return TipsBubble.at(bubble)->GetNode()->Find<Rect>("Balloon");
 }
 
+Ref<Rect> Guide4MainMgr::HandOf(int bubble) const {
+    return TipsBubble.at(bubble)->GetNode()->Find<Rect>("Hand");
+}
+
 void Guide4MainMgr::ShowBubble(int bubble, Vec2 position) {
     const Ref<Rect>& shown = TipsBubble.at(bubble);
     shown->GetNode()->SetActive(true);
     shown->SetLocalPosition(position);
+    HandOf(bubble)->SetAnchoredPosition(HandSpots.at(bubble));
     BalloonOf(bubble)->GetNode()->Find<LanguageLabel>("Text")->UpdateValue(LabelKey());
     KeepOnScreen(*BalloonOf(bubble), BalloonXs.at(bubble));
 }

@@ -57,9 +57,16 @@ private:
     void ShowText();
     void ShowTips();
     void PointAt(int bubble, int at);
+    /// Shows the balloon, on the other side where its own leaves the screen; says which it shows.
+    int PlaceOnItsSide(int bubble, Vec2 point);
+    /// Whether the shown balloon lies on the screen and on nothing of `keptInView`, in the overlay's units.
+    bool StandsClear(int bubble, const std::vector<Bounds>& keptInView) const;
+    std::vector<Bounds> NeighbourBounds() const;
+    void CollectNamesakes(const Node& node, std::vector<Bounds>& into) const;
     void FollowTheTarget();
     void ShowBubble(int bubble, Vec2 position);
     Ref<Rect> BalloonOf(int bubble) const;
+    Ref<Rect> HandOf(int bubble) const;
     void KeepOnScreen(Rect& balloon, float restX);
     void HideText();
     void HideTips();
@@ -86,6 +93,8 @@ private:
     std::vector<Ref<Rect>> TipsBubble;
     /// Where each balloon rests on its tail.
     std::vector<float> BalloonXs;
+    /// Where each balloon's hand taps, from its tail.
+    std::vector<Vec2> HandSpots;
 
     int Step = 0;
     int GuideType = 0;
