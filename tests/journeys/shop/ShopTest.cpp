@@ -1,8 +1,13 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
+#include "rules/ChestContents.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/shop/ChestItemUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -44,6 +49,15 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     rig.Shoot("shop/shop_parts");
     EXPECT_EQ(GameData::ShopChestList.size(), 3u);
     EXPECT_EQ(GameData::ShopPiceList.size(), 5u);
+    // The band under each ship's name wears the colour of the ship's quality.
+    const auto tiles = rig.FindAll("PartsItem");
+    for (size_t index = 0; index < tiles.size(); ++index) {
+        const int ship = GameData::ShopPiceList.at(static_cast<int>(index))->shipcfgid();
+        const int quality = CfgMgr::GetRecordById<Config::ships>(ship)->quality();
+        EXPECT_EQ(tiles[index]->FindDeep("TopBg")->Get<Image>()->GetSprite(),
+                  Sprite::Get(fmt::format("shop/parts_top{}", quality)))
+            << ship;
+    }
 
     rig.Tap("ShopPanel/ChestsTab");
     rig.RunFor(0.5f);
@@ -52,6 +66,11 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     rig.WaitFor("ShopBoxPanel/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("shop/shop_chest_preview");
+    // A chest for sale rates its ordinary parts too, and a light turns behind its gold.
+    const int previewed = rig.FindAll("ShopPanel/ChestItem").front()->Get<ChestItemUI>()->ChestId();
+    const auto contents = ChestContents::Of(CfgMgr::All(), previewed, GameData::MyArenaLv());
+    EXPECT_EQ(rig.TextOf("ShopBoxPanel/OrdinaryRate/Rate"), contents.Tiers.front().DropRate);
+    EXPECT_TRUE(rig.IsShown("ShopBoxPanel/GoldLight"));
     rig.Tap("ShopBoxPanel/MayDrop");
     rig.WaitFor("MayDropPanel");
     rig.RunFor(0.5f);
