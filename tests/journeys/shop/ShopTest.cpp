@@ -6,6 +6,7 @@
 #include "net/MainClient.h"
 #include "rules/ChestContents.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/economy/shop/ChestItemUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
@@ -102,6 +103,39 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     EXPECT_GT(HeldParts(rig, *GameData::ShopPiceList.front()), 0);
     ExpectTilesShowHeldParts(rig);
     rig.Shoot("shop/shop_parts_bought");
+}
+
+TEST(Shop, AChestThatPromisesLegendaryPartsShowsTheirCardACaptainsInAChestOfCaptains) {
+    GameRig rig;
+    constexpr int PartsChest = 12;
+    constexpr int CaptainsChest = 13;
+    for (const int chest : {PartsChest, CaptainsChest}) {
+        EditRowForClients<Config::chest>(rig.TheServer().ServedTables(), chest, [](auto& row) {
+            for (float& legendary : *row.mutable_legend_pices()) {
+                legendary = 2;
+            }
+        });
+    }
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    rig.Tap("ShopPanel/ChestsTab");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/shop_chests_legendary");
+    int checked = 0;
+    for (const Ref<Node>& row : rig.FindAll("ShopPanel/ChestItem")) {
+        const int chest = row->Get<ChestItemUI>()->ChestId();
+        if (chest != PartsChest && chest != CaptainsChest) {
+            continue;
+        }
+        EXPECT_TRUE(rig.IsShown(row->FindDeep("OffBg"))) << chest;
+        EXPECT_EQ(row->FindDeep("OffValue")->Get<Text>()->PlainText(), "×2") << chest;
+        const std::string_view card = chest == CaptainsChest ? "CommonUI/captain_card13" : "icons/cards";
+        EXPECT_EQ(row->FindDeep("CardImage")->Get<Image>()->GetSprite(), Sprite::Get(card)) << chest;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST(Shop, AllOffersOfTheBoughtModuleCountItsNewParts) {
