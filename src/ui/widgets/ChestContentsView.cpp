@@ -30,7 +30,7 @@ void ChestContentsView::Show(int chestId, int arenaLevel, GlowRule glow) {
     Gold->SetText(FormatGrouped(contents.Gold));
     PartCount->SetText("×" + std::to_string(contents.PartCount));
     ShowCardPictures(known && contents.Type != PartsChest);
-    // The ordinary parts are the rest of the count: only the rarer ones are promised and rated.
+    // The ordinary parts are the rest of the count: only the rarer ones are promised.
     bool anyPromised = false;
     for (size_t cell = 0; cell < Promised.size() && cell + 1 < contents.Tiers.size(); ++cell) {
         const ChestContents::Tier& tier = contents.Tiers.at(cell + 1);
@@ -43,6 +43,11 @@ void ChestContentsView::Show(int chestId, int arenaLevel, GlowRule glow) {
         PromisedTitle->SetActive(anyPromised);
     }
     ShowRates(contents, Rates);
+    if (OrdinaryRate) {
+        const ChestContents::Tier& ordinary = contents.Tiers.front();
+        OrdinaryRate->SetActive(known && ordinary.CanDrop);
+        OrdinaryRate->Find<Text>("Rate")->SetText(ordinary.DropRate);
+    }
 }
 
 void ChestContentsView::ShowLook(int quality) {

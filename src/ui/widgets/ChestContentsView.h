@@ -36,7 +36,7 @@ public:
 
 private:
     REFLECT(ChestContentsView, Component, Fields(Chest, Glow, Gold, PartCount, Promised),
-            Optional(PromisedTitle, Rates, Doubles, CardIcon, CardIcons));
+            Optional(PromisedTitle, Rates, OrdinaryRate, Doubles, CardIcon, CardIcons));
 
     void ShowCardPictures(bool isCaptains);
 
@@ -50,6 +50,8 @@ private:
     Ref<Node> PromisedTitle;
     /// The same for the drop rates, unless the dialog keeps them elsewhere.
     std::vector<Ref<Node>> Rates;
+    /// The drop rate of ordinary parts, where a chest for sale tells it beside the others.
+    Ref<Node> OrdinaryRate;
     /// The card pictures of the count and of the promised parts, which a chest of captains shows as captains' cards.
     Ref<Image> CardIcon;
     std::vector<Ref<Image>> CardIcons;

@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/draw/Sprite.h"
 #include "rules/Chests.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -40,6 +41,21 @@ void ExpectTaken(GameRig& rig, int taken, int apart) {
     }
 }
 
+/// Only the gift to take now is lit: the last one with lights of its own.
+void ExpectLit(GameRig& rig, int due) {
+    for (int box = 1; box <= 3; ++box) {
+        const std::string gift = fmt::format("GiftsPanel/Gift{}/", box);
+        EXPECT_EQ(rig.IsShown(gift + "Light"), box == due) << box;
+        EXPECT_EQ(rig.IsShown(gift + "LightPre"), box == due) << box;
+    }
+    const std::string gift = fmt::format("GiftsPanel/Gift{}/", due);
+    const std::string_view own = due == 3 ? "3" : "";
+    EXPECT_EQ(rig.FindAll(gift + "Light").at(0)->Get<Image>()->GetSprite(),
+              Sprite::Get(fmt::format("gifts/light{}", own)));
+    EXPECT_EQ(rig.FindAll(gift + "LightPre").at(0)->Get<Image>()->GetSprite(),
+              Sprite::Get(fmt::format("gifts/light{}_pre", own)));
+}
+
 TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     GameRig rig;
     ShopJourney::EnterMenu(rig);
@@ -48,6 +64,7 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     rig.WaitFor("GiftsPanel/Gift1");
     rig.RunFor(0.6f);
     rig.Shoot("shop/gifts");
+    ExpectLit(rig, 1);
     const std::int64_t gold = rig.StoredAccount().player().gold();
     TakeGift(rig, 1, "shop/gift_box");
     EXPECT_EQ(rig.StoredAccount().player().freeprocess(), 2);
@@ -80,6 +97,8 @@ TEST(Gifts, TheThreeBoxesComeAnHourApartAndAgainTheNextDay) {
     ExpectTaken(rig, 2, apart);
     rig.MoveDate(apart);
     rig.RunFor(1.1f);
+    ExpectLit(rig, 3);
+    rig.Shoot("shop/gifts_last_due");
     // The third gift is a chest of captains, which glows one colour on from its look.
     rig.Tap("GiftsPanel/Gift3");
     const auto captains = CfgMgr::GetRecordById<Config::chest>(10);

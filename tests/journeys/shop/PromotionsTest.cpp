@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/LanguagesTool.h"
 #include "engine/core/files/Content.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -171,8 +172,17 @@ TEST(Promotions, TheCarouselStepsOnByItselfAndAnEndedOfferLeaves) {
     ShopJourney::EnterMenu(rig);
     rig.Tap("ShopBtn");
     rig.WaitFor("ShopPanel/PromotionChest/Btn");
-    const int first = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
-    rig.RunFor(8.6f);
+    const Ref<Node> leaving = rig.FindAll("ShopPanel/PromotionChest").front();
+    const int first = leaving->Get<PromotionChestUI>()->PromotionIndex();
+    // Past half of its fade, the offer that leaves has lost the outlines of its texts.
+    const auto isHalfGone = [&] {
+        const float fade = leaving->Get<AlphaGroup>()->Alpha;
+        return fade > 0 && fade < 0.5f;
+    };
+    rig.RunUntil(isHalfGone, 9);
+    EXPECT_EQ(leaving->FindDeep("Name")->Get<Text>()->OutlineColor.a, 0);
+    rig.Shoot("shop/promotion_sliding_away");
+    rig.RunFor(0.6f);
     const int second = rig.FindAll("ShopPanel/PromotionChest").front()->Get<PromotionChestUI>()->PromotionIndex();
     EXPECT_NE(first, second);
 

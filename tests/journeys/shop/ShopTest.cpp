@@ -1,8 +1,14 @@
+#include "config/CfgMgr.h"
 #include "data/GameData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/Sprite.h"
 #include "net/MainClient.h"
+#include "rules/ChestContents.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "tests/support/TableEdits.h"
 #include "ui/common/LoadingUI.h"
+#include "ui/economy/shop/ChestItemUI.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -44,6 +50,15 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     rig.Shoot("shop/shop_parts");
     EXPECT_EQ(GameData::ShopChestList.size(), 3u);
     EXPECT_EQ(GameData::ShopPiceList.size(), 5u);
+    // The band under each ship's name wears the colour of the ship's quality.
+    const auto tiles = rig.FindAll("PartsItem");
+    for (size_t index = 0; index < tiles.size(); ++index) {
+        const int ship = GameData::ShopPiceList.at(static_cast<int>(index))->shipcfgid();
+        const int quality = CfgMgr::GetRecordById<Config::ships>(ship)->quality();
+        EXPECT_EQ(tiles[index]->FindDeep("TopBg")->Get<Image>()->GetSprite(),
+                  Sprite::Get(fmt::format("shop/parts_top{}", quality)))
+            << ship;
+    }
 
     rig.Tap("ShopPanel/ChestsTab");
     rig.RunFor(0.5f);
@@ -52,6 +67,11 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     rig.WaitFor("ShopBoxPanel/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("shop/shop_chest_preview");
+    // A chest for sale rates its ordinary parts too, and a light turns behind its gold.
+    const int previewed = rig.FindAll("ShopPanel/ChestItem").front()->Get<ChestItemUI>()->ChestId();
+    const auto contents = ChestContents::Of(CfgMgr::All(), previewed, GameData::MyArenaLv());
+    EXPECT_EQ(rig.TextOf("ShopBoxPanel/OrdinaryRate/Rate"), contents.Tiers.front().DropRate);
+    EXPECT_TRUE(rig.IsShown("ShopBoxPanel/GoldLight"));
     rig.Tap("ShopBoxPanel/MayDrop");
     rig.WaitFor("MayDropPanel");
     rig.RunFor(0.5f);
@@ -83,6 +103,39 @@ TEST(Shop, AChestIsPreviewedListedAndBoughtAndAPartsOfferForGold) {
     EXPECT_GT(HeldParts(rig, *GameData::ShopPiceList.front()), 0);
     ExpectTilesShowHeldParts(rig);
     rig.Shoot("shop/shop_parts_bought");
+}
+
+TEST(Shop, AChestThatPromisesLegendaryPartsShowsTheirCardACaptainsInAChestOfCaptains) {
+    GameRig rig;
+    constexpr int PartsChest = 12;
+    constexpr int CaptainsChest = 13;
+    for (const int chest : {PartsChest, CaptainsChest}) {
+        EditRowForClients<Config::chest>(rig.TheServer().ServedTables(), chest, [](auto& row) {
+            for (float& legendary : *row.mutable_legend_pices()) {
+                legendary = 2;
+            }
+        });
+    }
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    rig.Tap("ShopPanel/ChestsTab");
+    rig.RunFor(0.5f);
+    rig.Shoot("shop/shop_chests_legendary");
+    int checked = 0;
+    for (const Ref<Node>& row : rig.FindAll("ShopPanel/ChestItem")) {
+        const int chest = row->Get<ChestItemUI>()->ChestId();
+        if (chest != PartsChest && chest != CaptainsChest) {
+            continue;
+        }
+        EXPECT_TRUE(rig.IsShown(row->FindDeep("OffBg"))) << chest;
+        EXPECT_EQ(row->FindDeep("OffValue")->Get<Text>()->PlainText(), "×2") << chest;
+        const std::string_view card = chest == CaptainsChest ? "CommonUI/captain_card13" : "icons/cards";
+        EXPECT_EQ(row->FindDeep("CardImage")->Get<Image>()->GetSprite(), Sprite::Get(card)) << chest;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST(Shop, AllOffersOfTheBoughtModuleCountItsNewParts) {

@@ -57,6 +57,16 @@ void GiftsSceneMgr::ShowFloor(int box, bool lit) {
     Floors.at(box - 1)->SetSprite(isLast ? (lit ? FloorSpr4 : FloorSpr3) : (lit ? FloorSpr2 : FloorSpr));
 }
 
+void GiftsSceneMgr::ShowLights(int box, bool lit) {
+    const bool isLast = box == FreeGifts::Boxes;
+    const Ref<Image>& light = Lights.at(box - 1);
+    const Ref<Image>& lightPre = LightPres.at(box - 1);
+    light->SetSprite(isLast ? LightSpr2 : LightSpr1);
+    lightPre->SetSprite(isLast ? LightPreSpr2 : LightPreSpr1);
+    light->GetNode()->SetActive(lit);
+    lightPre->GetNode()->SetActive(lit);
+}
+
 void GiftsSceneMgr::Refresh() {
     FreeGifts::RenewIfDue();
     const int process = GameData::MyPlayerInfo->giftProcess;
@@ -66,7 +76,7 @@ void GiftsSceneMgr::Refresh() {
     for (int box = 1; box <= FreeGifts::Boxes; ++box) {
         const bool isNext = box == process;
         const bool isDue = isNext && FreeGifts::CanTake(box);
-        Lights.at(box - 1)->GetNode()->SetActive(isDue);
+        ShowLights(box, isDue);
         ReceiveTexts.at(box - 1)->SetActive(isDue);
         TimeBgs.at(box - 1)->SetActive(isNext && !isDue);
         if (isDue) {

@@ -23,8 +23,8 @@ public:
 
 private:
     REFLECT(GiftsSceneMgr, BaseDialog,
-            Fields(Btns, Boxs, Floors, Lights, TimeBgs, FloorSpr, FloorSpr2, FloorSpr3, FloorSpr4, ReceiveTexts,
-                   RefreshTime, RefreshTimeLabel, Des),
+            Fields(Btns, Boxs, Floors, Lights, LightPres, TimeBgs, FloorSpr, FloorSpr2, FloorSpr3, FloorSpr4, LightSpr1,
+                   LightSpr2, LightPreSpr1, LightPreSpr2, ReceiveTexts, RefreshTime, RefreshTimeLabel, Des),
             Actions(ReceiveGift));
 
     void OnCreate() override;
@@ -33,17 +33,25 @@ private:
     void OnDestroy() override;
     void Refresh();
     void ShowFloor(int box, bool lit);
+    void ShowLights(int box, bool lit);
     Task<> IWaitReceiveAction(Ref<Image> light);
 
     std::vector<Ref<Node>> Btns;
     std::vector<Ref<Image>> Boxs;
     std::vector<Ref<Image>> Floors;
+    /// The glow that breathes over the gift to take now, and the still rays behind it. The last gift has lights of
+    /// its own.
     std::vector<Ref<Image>> Lights;
+    std::vector<Ref<Image>> LightPres;
     std::vector<Ref<Node>> TimeBgs;
     Shared<Sprite> FloorSpr;
     Shared<Sprite> FloorSpr2;
     Shared<Sprite> FloorSpr3;
     Shared<Sprite> FloorSpr4;
+    Shared<Sprite> LightSpr1;
+    Shared<Sprite> LightSpr2;
+    Shared<Sprite> LightPreSpr1;
+    Shared<Sprite> LightPreSpr2;
     std::vector<Ref<Node>> ReceiveTexts;
     Ref<Text> RefreshTime;
     Ref<Node> RefreshTimeLabel;

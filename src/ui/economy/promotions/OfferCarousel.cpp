@@ -5,7 +5,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UiTween.h"
+#include "engine/ui/Text.h"
 #include "ui/economy/shop/ShopSceneMgr.h"
 
 REGISTER(OfferCarousel);
@@ -22,6 +22,13 @@ Tween SlideX(const Ref<Node>& item, float to) {
 
 Ref<AlphaGroup> FadeOf(const Ref<Node>& item) {
     return item->Get<AlphaGroup>();
+}
+
+Tween FadeItem(const Ref<Node>& item, float to) {
+    const Ref<AlphaGroup> fade = FadeOf(item);
+    return Tween::To(
+        fade, [fade] { return fade->Alpha; }, [item](float now) { OfferCarousel::SetItemColorA(item, now); }, to,
+        StepSeconds);
 }
 
 } // namespace
@@ -54,6 +61,16 @@ void OfferCarousel::Insert(const Ref<Node>& item) {
     Items.insert(Items.begin() + std::min<int>(CurIndex + 1, std::ssize(Items)), item);
 }
 
+void OfferCarousel::SetItemColorA(const Ref<Node>& item, float a) {
+    for (const Ref<AlphaGroup>& group : item->GetAllBelow<AlphaGroup>()) {
+        group->Alpha = a;
+    }
+    const float outline = a < 0.5f ? 0 : (a - 0.5f) * 2;
+    for (const Ref<Text>& text : item->GetAllBelow<Text>()) {
+        text->OutlineColor.a = outline;
+    }
+}
+
 int OfferCarousel::GetVisibleItemNum() const {
     return static_cast<int>(
         std::ranges::count_if(Items, [](const Ref<Node>& item) { return static_cast<bool>(item); }));
@@ -74,7 +91,7 @@ void OfferCarousel::Show(int position) {
     const Ref<Node>& item = Items.at(position);
     item->SetActive(true);
     item->Get<Rect>()->SetAnchoredPosition({0, 0});
-    FadeOf(item)->Alpha = 1;
+    SetItemColorA(item, 1);
     CurIndex = position;
     CheckBtnVisible();
 }
@@ -90,14 +107,14 @@ void OfferCarousel::ToNext(bool next, bool endDestry) {
     const float side = next ? Shift : -Shift;
     coming->SetActive(true);
     coming->Get<Rect>()->SetAnchoredPosition({side, 0});
-    FadeOf(coming)->Alpha = 0;
+    SetItemColorA(coming, 0);
     const int left = CurIndex;
     Anim = Tween::Sequence(this)
                .Then(SlideX(shown, shown->Get<Rect>()->LocalPosition().x - side))
-               .With(UiTween::Fade(FadeOf(shown), 0, StepSeconds))
+               .With(FadeItem(shown, 0))
                .Wait(PauseSeconds)
                .Then(SlideX(coming, 0))
-               .With(UiTween::Fade(FadeOf(coming), 1, StepSeconds))
+               .With(FadeItem(coming, 1))
                .OnComplete(this, [this, left, target, endDestry] {
                    Anim = nullptr;
                    if (GetNode()->ActiveInScene()) {

@@ -21,6 +21,10 @@ public:
     void DestoryItem(const Ref<Node>& item);
     int GetVisibleItemNum() const;
 
+    /// Fades an offer, groups within it included. The outlines of its texts show only over the second half of the
+    /// fade, since an outline seen through half-clear letters reads as a smudge.
+    static void SetItemColorA(const Ref<Node>& item, float a);
+
     /// Set while a bought offer waits to slide away: an arrow's step then takes it away too.
     bool IsNeedClean = false;
 

@@ -38,6 +38,9 @@ void ChestItemUI::Init(const Msg::ShopChest& offer) {
     const float legendary = Rules::AtArena(row->legend_pices(), GameData::MyArenaLv());
     OffBg->SetActive(legendary >= 1);
     OffValue->SetText("×" + std::to_string(static_cast<int>(legendary)));
+    if (row->type() != PartsChest) {
+        CardImage->SetSprite(CaptainCardSpr);
+    }
     // Chests of captains have pictures of their own.
     const std::string_view picture = row->type() == PartsChest ? "chest" : "captain";
     Icon->SetSprite(Sprite::Get(fmt::format("chests/{}{}", picture, std::clamp(look, 1, 4))));

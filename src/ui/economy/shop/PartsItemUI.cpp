@@ -52,6 +52,7 @@ void PartsItemUI::Init(const Msg::ShopPice& offer) {
     }
     const int quality = std::clamp(ship->quality(), 1, static_cast<int>(IconBgSprs.size()));
     IconBg->SetSprite(IconBgSprs.at(quality - 1));
+    TopBg->SetSprite(TopBgSprs.at(std::min<int>(quality, std::ssize(TopBgSprs)) - 1));
     Name1->UpdateValue(ship->name());
     Name2->UpdateValue(ModuleNameKey(offer.picetype(), ship->id()));
     // The module's name is outlined in the colour of the ship's quality.

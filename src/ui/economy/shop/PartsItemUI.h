@@ -21,7 +21,8 @@ public:
 
 private:
     REFLECT(PartsItemUI, Component,
-            Fields(Icon, IconBg, ShipIcon, Name1, Name2, UpIcon, ProgressText, Num, CostValue, Btn, Paid, IconBgSprs),
+            Fields(Icon, IconBg, TopBg, ShipIcon, Name1, Name2, UpIcon, ProgressText, Num, CostValue, Btn, Paid,
+                   IconBgSprs, TopBgSprs),
             Actions(Buy));
 
     void ShowProgress();
@@ -31,6 +32,7 @@ private:
 
     Ref<Image> Icon;
     Ref<Image> IconBg;
+    Ref<Image> TopBg;
     Ref<Image> ShipIcon;
     Ref<LanguageLabel> Name1;
     Ref<LanguageLabel> Name2;
@@ -40,6 +42,8 @@ private:
     Ref<Text> CostValue;
     Ref<Node> Btn;
     Ref<PaidAction> Paid;
+    /// By the ship's quality: the frame of its picture, and the band behind its name.
     std::vector<Shared<Sprite>> IconBgSprs;
+    std::vector<Shared<Sprite>> TopBgSprs;
     Msg::ShopPice Pice;
 };
