@@ -119,7 +119,7 @@ public:
         : server(std::move(options)), pumping([this](const std::stop_token& stop) {
               pthread_setname_np(pthread_self(), "server");
               while (!stop.stop_requested()) {
-                  server.Pump(0.002);
+                  server.Pump(Server::LocalServer::PumpSeconds);
               }
           }) {}
 

@@ -21,6 +21,10 @@ public:
     /// Throws, with a line fit to show, if the accounts cannot be read or a port other than the relay's is taken.
     explicit LocalServer(ServerOptions options);
 
+    /// How long the program lets each Pump wait for traffic: the battles' clocks run at least this often, and a
+    /// server with nothing to do wakes no more often than this.
+    static constexpr double PumpSeconds = 0.02;
+
     /// Handles what has arrived, and what arrives for that long if told to wait, and then what has fallen due.
     void Pump(double waitSeconds = 0);
 

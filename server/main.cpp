@@ -12,8 +12,6 @@
 namespace {
 
 constexpr const char* ConfigFileName = "skarnell-server.ini";
-/// The longest that the battles' clocks wait for traffic.
-constexpr double PumpSeconds = 0.02;
 
 volatile std::sig_atomic_t stopping = 0;
 
@@ -67,7 +65,7 @@ void Serve(Server::ServerOptions options) {
                used.MainPort, used.BattlePort, used.VoicePort, used.PayPort);
     std::fflush(stdout);
     while (stopping == 0) {
-        server.Pump(PumpSeconds);
+        server.Pump(Server::LocalServer::PumpSeconds);
     }
 }
 

@@ -56,9 +56,9 @@ void EventLoop::Run(Time until, std::chrono::nanoseconds gathering) {
             std::this_thread::sleep_until(std::min(until, Clock::now() + gathering));
         }
         const bool mayWait = ready.empty() && !isGathering;
-        const size_t ran = Turn(mayWait ? WaitBefore(until) : std::chrono::nanoseconds::zero());
-        // Once a look finds nothing, the next waits for the kernel to tell of something.
-        isGathering = ran > 0 && gathering > std::chrono::nanoseconds::zero();
+        Turn(mayWait ? WaitBefore(until) : std::chrono::nanoseconds::zero());
+        // Once a look finds too little to be worth a wait, the next waits for the kernel to tell of something.
+        isGathering = socketsLastFound >= SocketsWorthGathering && gathering > std::chrono::nanoseconds::zero();
         hasLooked = true;
     }
     // Not waiting, it handles only what is ready, and what that leads to; waiting, what it left to do.
@@ -71,7 +71,7 @@ void EventLoop::Run(Time until, std::chrono::nanoseconds gathering) {
 }
 
 size_t EventLoop::Turn(std::chrono::nanoseconds wait) {
-    Listen(wait);
+    socketsLastFound = Listen(wait);
     PostDueTimers();
     // Those posted meanwhile wait for the next turn, behind the others' news from the kernel.
     const size_t count = std::min(ready.size(), MostSteps);
@@ -83,8 +83,8 @@ size_t EventLoop::Turn(std::chrono::nanoseconds wait) {
     return count;
 }
 
-void EventLoop::Listen(std::chrono::nanoseconds wait) {
-    const int count = WaitForKernel(wait);
+int EventLoop::Listen(std::chrono::nanoseconds wait) {
+    const int count = std::max(WaitForKernel(wait), 0);
     for (int index = 0; index < count; ++index) {
         const std::uint32_t flags = events[index].events;
         // A failed or hung-up socket is read, or written, to learn how it ended.
@@ -92,6 +92,7 @@ void EventLoop::Listen(std::chrono::nanoseconds wait) {
         static_cast<Watcher*>(events[index].data.ptr)
             ->OnReady(isBroken || (flags & (EPOLLIN | EPOLLRDHUP)) != 0, isBroken || (flags & EPOLLOUT) != 0);
     }
+    return count;
 }
 
 int EventLoop::WaitForKernel(std::chrono::nanoseconds wait) {

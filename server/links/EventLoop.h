@@ -54,24 +54,31 @@ public:
     /// Posts the step once that moment has come.
     void At(Time when, Step step);
 
-    /// Runs what is ready now and whatever becomes ready until `until`. While each look at the kernel finds something,
-    /// the loop lets the kernel gather what comes for `gathering` before it looks again, rather than waiting to be
-    /// woken by the next message: a wake-up costs more than a message takes, so a busy server handles several at each,
-    /// and answers each that much later at most. A look that finds nothing waits to be woken again.
+    /// Runs what is ready now and whatever becomes ready until `until`. While each look at the kernel finds several
+    /// sockets ready, the loop lets the kernel gather what comes for `gathering` before it looks again, rather than
+    /// waiting to be woken by the next message: a wake-up costs more than a message takes, so a busy server handles
+    /// several at each, and answers each that much later at most. A look that finds one socket or none waits to be
+    /// woken again, so that a lone client who waits for each answer is answered at once.
     void Run(Time until, std::chrono::nanoseconds gathering);
 
 private:
+    /// Sockets that one look must find ready for the next to gather first.
+    static constexpr int SocketsWorthGathering = 2;
+
     /// Asks the kernel once, waiting at most `wait`, and runs the steps that were waiting then. Returns how many.
     size_t Turn(std::chrono::nanoseconds wait);
-    void Listen(std::chrono::nanoseconds wait);
+    /// Tells the watchers what the kernel says is ready, waiting at most `wait`. Returns of how many sockets.
+    int Listen(std::chrono::nanoseconds wait);
     int WaitForKernel(std::chrono::nanoseconds wait);
     void PostDueTimers();
     /// How long the loop may wait for the kernel before `until`, or before the next timer.
     std::chrono::nanoseconds WaitBefore(Time until) const;
 
     int set = -1;
-    /// The last look found something to do, so the next first gathers.
+    /// The last look found several sockets ready, so the next first gathers.
     bool isGathering = false;
+    /// Of how many sockets the last look at the kernel told.
+    int socketsLastFound = 0;
     /// Whether the kernel waits to the nanosecond.
     bool hasFineWait = true;
     /// What one look at the kernel tells, kept from look to look.

@@ -656,9 +656,10 @@ int Network::Listen(const std::string& address, int port, Service& service) {
 }
 
 void Network::Poll(double waitSeconds) {
-    // A wake-up costs the server more than a ping takes to handle, so while messages keep coming, what arrives in
-    // this while is gathered and handled together: two thousand players who ping twice a second wake a server that
-    // waits in steps of 2 ms once for each, rather than once a message, and each answer leaves 2 ms later at most.
+    // A wake-up costs the server more than a ping takes to handle, so while messages keep coming from many links,
+    // what arrives in this while is gathered and handled together: two thousand players who ping twice a second wake
+    // a server that waits in steps of 2 ms once for each, rather than once a message, and each answer leaves 2 ms
+    // later at most.
     constexpr auto Gather = std::chrono::milliseconds(2);
     const std::chrono::duration<double> wait(std::max(waitSeconds, 0.0));
     state->Loop.Run(std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::microseconds>(wait), Gather);

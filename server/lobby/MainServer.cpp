@@ -67,10 +67,10 @@ void MainServer::OnBody(Link& link, std::string_view body) {
     Session& session = world.Sessions.Open(link);
     router.Dispatch(world, session, body);
     if (session.Player() != 0) {
-        addresses[session.Player()] = link.PeerAddress();
         link.Engage({.SilentFor = SecondsOfSilenceLoggedIn, .Need = Standing::LoggedIn});
-        // A ping changes nothing that earns a mail.
+        // A ping changes nothing that earns a mail, and comes after the login that noted the player's address.
         if (Common::UnpackMsgType(body) != Msg::ThePing) {
+            addresses[session.Player()] = link.PeerAddress();
             InOneBatch(world.Store, [&] { DeliverEarnedMail(world, *world.Players.Find(session.Player())); });
         }
     }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +78,54 @@ TEST(EventLoop, WaitsForItsTimeAndRunsTheTimersDueWithinIt) {
     loop.Run(start + 30ms, 2ms);
     EXPECT_GE(LoopClock::now() - start, 30ms);
     EXPECT_EQ(ran, (std::vector<std::string>{"posted", "soon"}));
+}
+
+/// Sends back each byte that comes, as a server answers a request.
+struct Echo final : Server::EventLoop::Watcher {
+    Echo(Server::EventLoop& loop, int socket) : loop(loop), socket(socket) {}
+
+    void OnReady(bool isReadable, bool /*isWritable*/) override {
+        if (isReadable) {
+            loop.Post([this] { Answer(); });
+        }
+    }
+
+    void Answer() const {
+        std::array<char, 64> bytes{};
+        for (ssize_t size = read(socket, bytes.data(), bytes.size()); size > 0;
+             size = read(socket, bytes.data(), bytes.size())) {
+            EXPECT_EQ(write(socket, bytes.data(), static_cast<size_t>(size)), size);
+        }
+    }
+
+    Server::EventLoop& loop;
+    int socket;
+};
+
+TEST(EventLoop, AnswersALoneClientWhoWaitsForEachAnswerWithoutGathering) {
+    constexpr int Asks = 10;
+    constexpr auto Gathering = 50ms;
+    Server::EventLoop loop;
+    SocketPair pair;
+    Echo echo(loop, pair.ends[0]);
+    ASSERT_TRUE(loop.Watch(pair.ends[0], echo));
+    LoopClock::duration asking{};
+    std::thread client([&] {
+        const auto start = LoopClock::now();
+        for (int ask = 0; ask < Asks; ++ask) {
+            ASSERT_EQ(write(pair.ends[1], "a", 1), 1);
+            pollfd answer{.fd = pair.ends[1], .events = POLLIN};
+            ASSERT_EQ(poll(&answer, 1, 5000), 1);
+            char byte = 0;
+            ASSERT_EQ(read(pair.ends[1], &byte, 1), 1);
+        }
+        asking = LoopClock::now() - start;
+    });
+    loop.Run(LoopClock::now() + Gathering * (Asks + 2), Gathering);
+    client.join();
+    // Gathering before each look would hold every answer but the first that long.
+    EXPECT_LT(asking, Gathering * (Asks - 1) / 2);
+    loop.Forget(pair.ends[0]);
 }
 
 class LinkReading : public ServerTest {};
