@@ -11,11 +11,13 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <limits>
 #include <linux/sockios.h>
 #include <list>
+#include <map>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <optional>
@@ -79,6 +81,46 @@ class SocketLink;
 /// The links that the network owns, from their acceptance until their service has heard of their closing.
 using LinkShelf = std::list<std::shared_ptr<SocketLink>>;
 
+/// How often the links are looked at for silence: soon enough, and seldom enough for a busy server.
+constexpr double SilenceCheckEvery = 0.25;
+
+/// The links that may be closed for silence, by when each is next to be looked at: at the end of its silence, or every
+/// look while a large answer may still be read, so that a server with thousands of links looks only at those whose
+/// time has come rather than walking them all a few times a second.
+class SilenceWatch {
+public:
+    using Looks = std::multimap<double, SocketLink*>;
+    /// Where a link stands in the watch, if it does.
+    using Place = std::optional<Looks::iterator>;
+
+    /// Looks at the link at that time, unless it is to be looked at sooner already.
+    void LookAt(SocketLink& link, double when, Place& place) {
+        if (std::isinf(when) || (place && (*place)->first <= when)) {
+            return;
+        }
+        Forget(place);
+        place = looks.emplace(when, &link);
+    }
+
+    void Forget(Place& place) {
+        if (place) {
+            looks.erase(*std::exchange(place, std::nullopt));
+        }
+    }
+
+    /// The links whose time has come, each of which should forget its place and be looked at.
+    std::vector<SocketLink*> Due(double now) const {
+        std::vector<SocketLink*> due;
+        for (auto look = looks.begin(); look != looks.end() && look->first <= now; ++look) {
+            due.push_back(look->second);
+        }
+        return due;
+    }
+
+private:
+    Looks looks;
+};
+
 /// What every link shares.
 struct LinkHub {
     /// What a read brings in, taken into the link's frames before anything else runs, so that one buffer serves every
@@ -88,6 +130,7 @@ struct LinkHub {
     Newcomers& Waiting;
     Crowding& Crowds;
     HeldBytes& Held;
+    SilenceWatch& Silence;
     LinkShelf& Shelf;
 };
 
@@ -104,6 +147,7 @@ public:
           newcomers(hub.Waiting),
           crowds(hub.Crowds),
           held(hub.Held),
+          silence(hub.Silence),
           shelf(hub.Shelf),
           reading(hub.Reading) {
         // A peer that is gone already fails this, and then the first read.
@@ -116,7 +160,10 @@ public:
         traffic = {.OwnPort = own.Port, .PeerAddress = peerAddress, .PeerPort = peer.Port};
     }
 
-    ~SocketLink() override { CloseSocket(); }
+    ~SocketLink() override {
+        silence.Forget(silencePlace);
+        CloseSocket();
+    }
     SocketLink(const SocketLink&) = delete;
     SocketLink& operator=(const SocketLink&) = delete;
 
@@ -151,6 +198,9 @@ public:
         if (hasLoggedIn && IsLive()) {
             crowds.LoggedIn(*this);
         }
+        if (IsLive()) {
+            silence.LookAt(*this, quietSince + work->SilentFor, silencePlace);
+        }
     }
 
     void HeardPing() override { pingedAt = Clock::Monotonic(); }
@@ -162,10 +212,21 @@ public:
     bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
     /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
-    /// as a large pack is by a phone in a bad spot, counts as talk.
-    bool IsSilentTooLong(double now) {
+    /// as a large pack is by a phone in a bad spot, counts as talk. Closes the link if it has been silent too long, and
+    /// else says when to look at it again. True if it closed.
+    bool LookForSilence(double now) {
+        silence.Forget(silencePlace);
+        if (!IsLive() || !work) {
+            return false;
+        }
         NoteReading(now);
-        return work && now - quietSince > work->SilentFor;
+        if (now - quietSince > work->SilentFor) {
+            Abort();
+            return true;
+        }
+        const double next = MayLeaveALargeAnswerUnread() ? now + SilenceCheckEvery : quietSince + work->SilentFor;
+        silence.LookAt(*this, next, silencePlace);
+        return false;
     }
 
     void AllowWait(double seconds) override {
@@ -209,6 +270,7 @@ public:
     void Abort() override {
         closing = true;
         LeaveNewcomers();
+        silence.Forget(silencePlace);
         if (!IsOpen()) {
             return;
         }
@@ -376,23 +438,28 @@ private:
     /// few bytes may wait for their acknowledgement for a while, and pushes and relays do not count: a client that has
     /// gone silent may still be sent them.
     void NoteReading(double now) {
-        constexpr std::uint64_t Large = 64 << 10;
         const double lookedAt = std::exchange(lastLookedAt, now);
         int queued = 0;
         // Unless a large answer may wait since the last look, no look can tell of reading, and the kernel is not
         // asked: a busy server would ask it of every link a few times a second.
-        if (lastAnswerEnd < tookAtLook + Large || ioctl(socket, SIOCOUTQ, &queued) != 0) {
+        if (!MayLeaveALargeAnswerUnread() || ioctl(socket, SIOCOUTQ, &queued) != 0) {
             unreadAtLook = 0;
             return;
         }
         const std::uint64_t took = bytesWritten - std::min<std::uint64_t>(bytesWritten, std::max(queued, 0));
         const std::uint64_t unread = lastAnswerEnd > took ? lastAnswerEnd - took : 0;
-        if (unreadAtLook >= Large && unread < unreadAtLook) {
+        if (unreadAtLook >= LargeAnswer && unread < unreadAtLook) {
             quietSince = std::max(quietSince, lookedAt);
         }
         unreadAtLook = unread;
         tookAtLook = took;
     }
+
+    /// An answer that may still be read slowly for a while, whose reading is looked at at every look for silence.
+    static constexpr std::uint64_t LargeAnswer = 64 << 10;
+
+    /// What the client had taken at the last look leaves a large answer or more behind the last answer's end.
+    bool MayLeaveALargeAnswerUnread() const { return lastAnswerEnd >= tookAtLook + LargeAnswer; }
 
     /// Abandons what waits to be written, which a client that has stopped reading would never take.
     void Cut(std::string_view reason) {
@@ -408,6 +475,9 @@ private:
         unwritten.push_back({.End = bytesQueued, .IsAnswer = isAnswer});
         lastAnswerEnd = isAnswer ? bytesQueued : lastAnswerEnd;
         answersUnwritten += isAnswer ? 1 : 0;
+        if (isAnswer && work && MayLeaveALargeAnswerUnread()) {
+            silence.LookAt(*this, Clock::Monotonic() + SilenceCheckEvery, silencePlace);
+        }
         backlog += frame;
         held.Add(frame.size());
         if (writing.empty()) {
@@ -471,6 +541,9 @@ private:
     Newcomers& newcomers;
     Crowding& crowds;
     HeldBytes& held;
+    SilenceWatch& silence;
+    /// Set while the link is watched for silence.
+    SilenceWatch::Place silencePlace;
     LinkShelf& shelf;
     std::array<char, ReadBufferSize>& reading;
     LinkShelf::iterator owned;
@@ -592,10 +665,8 @@ struct Network::State {
     }
 
     void CloseSilent() {
-        // A few times a second is soon enough, and spares a busy server a walk over every link at each poll.
-        constexpr double CheckEvery = 0.25;
         const double now = Clock::Monotonic();
-        if (now < silenceCheckedAt + CheckEvery) {
+        if (now < silenceCheckedAt + SilenceCheckEvery) {
             return;
         }
         silenceCheckedAt = now;
@@ -607,9 +678,8 @@ struct Network::State {
             Crowds.Sweep();
         }
         Crowds.Files.Retake();
-        for (const auto& link : Links) {
-            if (link->IsLive() && link->IsSilentTooLong(now)) {
-                link->Abort();
+        for (SocketLink* link : Silence.Due(now)) {
+            if (link->LookForSilence(now)) {
                 Closings.CountSilent();
             }
         }
@@ -620,6 +690,7 @@ struct Network::State {
     Newcomers Waiting{Closings};
     Crowding Crowds{Closings};
     HeldBytes Held;
+    SilenceWatch Silence;
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
     double sweptAt = -std::numeric_limits<double>::infinity();
 
@@ -629,7 +700,7 @@ struct Network::State {
 
     /// In the order in which they came.
     LinkShelf Links;
-    LinkHub Hub{.Loop = Loop, .Waiting = Waiting, .Crowds = Crowds, .Held = Held, .Shelf = Links};
+    LinkHub Hub{.Loop = Loop, .Waiting = Waiting, .Crowds = Crowds, .Held = Held, .Silence = Silence, .Shelf = Links};
 };
 
 Network::Network() : state(std::make_unique<State>()) {
