@@ -1,8 +1,11 @@
+#include "config/CfgMgr.h"
+#include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "net/MainClient.h"
 #include "tests/journeys/shop/ShopJourney.h"
+#include "ui/common/language/LanguageLabel.h"
 #include "ui/economy/shop/DailyPartsDialogMgr.h"
 #include "ui/menu/root/MenuMgr.h"
 
@@ -25,6 +28,11 @@ TEST(DailyParts, EachModulesPackIsBoughtOnceForGems) {
     rig.WaitFor("DailyPartsDialog/Pack2/Btn");
     rig.RunFor(0.5f);
     rig.Shoot("shop/daily_parts");
+    // The names keep the text's own colour and wear the ship's quality in their outline.
+    const Ref<Text> name = rig.FindAll("DailyPartsDialog/Pack2/Name").front()->Get<LanguageLabel>()->GetText();
+    const int quality = CfgMgr::GetRecordById<Config::ships>(ShipId)->quality();
+    EXPECT_EQ(name->OutlineColor, GameConfig::ShipNameColors.at(quality - 1));
+    EXPECT_NE(name->GetColor(), GameConfig::ShipNameColors.at(quality - 1));
     const int price = std::stoi(rig.TextOf("DailyPartsDialog/Pack2/Cost"));
     const std::string num = rig.TextOf("DailyPartsDialog/Pack2/Num");
     rig.Tap("DailyPartsDialog/Pack2/Btn");

@@ -65,7 +65,8 @@ void DailyPartsDialogMgr::Init(int shipId) {
         }
         const Ref<LanguageLabel> name = row->Find<LanguageLabel>("Name");
         name->UpdateValue(ModuleNameKey(module, shipId));
-        name->GetText()->SetColor(GameConfig::ShipNameColors.at(quality - 1));
+        // Outlined in the colour of the ship's quality, as the shop's parts offers are.
+        name->GetText()->OutlineColor = GameConfig::ShipNameColors.at(quality - 1);
         const Ref<Text> count = row->Find<Text>("Num");
         count->SetText("×" + std::to_string(onSale ? Num : 0));
         count->SetColor(onSale ? InStock : GameConfig::RedColor);
