@@ -57,8 +57,7 @@ void EventLoop::Run(Time until, std::chrono::nanoseconds gathering) {
         }
         const bool mayWait = ready.empty() && !isGathering;
         Turn(mayWait ? WaitBefore(until) : std::chrono::nanoseconds::zero());
-        // Once a look finds too little to be worth a wait, the next waits for the kernel to tell of something.
-        isGathering = socketsLastFound >= SocketsWorthGathering && gathering > std::chrono::nanoseconds::zero();
+        EndBusyWhile(gathering);
         hasLooked = true;
     }
     // Not waiting, it handles only what is ready, and what that leads to; waiting, what it left to do.
@@ -71,7 +70,7 @@ void EventLoop::Run(Time until, std::chrono::nanoseconds gathering) {
 }
 
 size_t EventLoop::Turn(std::chrono::nanoseconds wait) {
-    socketsLastFound = Listen(wait);
+    Listen(wait);
     PostDueTimers();
     // Those posted meanwhile wait for the next turn, behind the others' news from the kernel.
     const size_t count = std::min(ready.size(), MostSteps);
@@ -83,16 +82,16 @@ size_t EventLoop::Turn(std::chrono::nanoseconds wait) {
     return count;
 }
 
-int EventLoop::Listen(std::chrono::nanoseconds wait) {
+void EventLoop::Listen(std::chrono::nanoseconds wait) {
     const int count = std::max(WaitForKernel(wait), 0);
     for (int index = 0; index < count; ++index) {
         const std::uint32_t flags = events[index].events;
         // A failed or hung-up socket is read, or written, to learn how it ended.
         const bool isBroken = (flags & (EPOLLERR | EPOLLHUP)) != 0;
+        busyWhile.Heard(events[index].data.ptr);
         static_cast<Watcher*>(events[index].data.ptr)
             ->OnReady(isBroken || (flags & (EPOLLIN | EPOLLRDHUP)) != 0, isBroken || (flags & EPOLLOUT) != 0);
     }
-    return count;
 }
 
 int EventLoop::WaitForKernel(std::chrono::nanoseconds wait) {
@@ -109,6 +108,28 @@ int EventLoop::WaitForKernel(std::chrono::nanoseconds wait) {
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
     return epoll_wait(set, events.data(), EventsPerLook,
                       static_cast<int>(std::min<std::int64_t>(milliseconds, INT32_MAX)));
+}
+
+void EventLoop::BusyWhile::Heard(const void* socket) {
+    const auto counted = heard.begin() + static_cast<std::ptrdiff_t>(count);
+    if (count < heard.size() && std::find(heard.begin(), counted, socket) == counted) {
+        heard[count++] = socket;
+    }
+}
+
+void EventLoop::BusyWhile::StartAnother(Time now, std::chrono::nanoseconds length) {
+    end = now + length;
+    count = 0;
+}
+
+void EventLoop::EndBusyWhile(std::chrono::nanoseconds gathering) {
+    // Decided over a while rather than by each look: a look made only to run the steps that a turn left finds nothing
+    // new, and the pings of two thousand players, spread evenly, each wake a loop that waits, and come alone.
+    const Time now = Clock::now();
+    if (busyWhile.IsOverAt(now)) {
+        isGathering = busyWhile.HeardEnough() && gathering > std::chrono::nanoseconds::zero();
+        busyWhile.StartAnother(now, gathering);
+    }
 }
 
 void EventLoop::PostDueTimers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -54,31 +55,47 @@ public:
     /// Posts the step once that moment has come.
     void At(Time when, Step step);
 
-    /// Runs what is ready now and whatever becomes ready until `until`. While each look at the kernel finds several
-    /// sockets ready, the loop lets the kernel gather what comes for `gathering` before it looks again, rather than
-    /// waiting to be woken by the next message: a wake-up costs more than a message takes, so a busy server handles
-    /// several at each, and answers each that much later at most. A look that finds one socket or none waits to be
-    /// woken again, so that a lone client who waits for each answer is answered at once.
+    /// Runs what is ready now and whatever becomes ready until `until`. While the kernel keeps telling of several
+    /// sockets within each while of `gathering`, the loop lets it gather what comes for that long before it looks
+    /// again, rather than waiting to be woken by the next message: a wake-up costs more than a message takes, so a
+    /// busy server handles several at each, and answers each that much later at most. Once a while passes with news
+    /// of fewer, the loop waits to be woken again, so that a lone client who waits for each answer is answered at
+    /// once, however fast he asks.
     void Run(Time until, std::chrono::nanoseconds gathering);
 
 private:
-    /// Sockets that one look must find ready for the next to gather first.
-    static constexpr int SocketsWorthGathering = 2;
+    /// Sockets, each counted once, that the kernel must tell of within a while for the next while to gather.
+    static constexpr size_t SocketsWorthGathering = 2;
+
+    /// The sockets that the kernel told of within one while of gathering, each counted once, as many as decide.
+    class BusyWhile {
+    public:
+        void Heard(const void* socket);
+        bool HeardEnough() const { return count >= SocketsWorthGathering; }
+        bool IsOverAt(Time now) const { return now >= end; }
+        void StartAnother(Time now, std::chrono::nanoseconds length);
+
+    private:
+        Time end{};
+        size_t count = 0;
+        std::array<const void*, SocketsWorthGathering> heard{};
+    };
 
     /// Asks the kernel once, waiting at most `wait`, and runs the steps that were waiting then. Returns how many.
     size_t Turn(std::chrono::nanoseconds wait);
-    /// Tells the watchers what the kernel says is ready, waiting at most `wait`. Returns of how many sockets.
-    int Listen(std::chrono::nanoseconds wait);
+    /// Tells the watchers what the kernel says is ready, waiting at most `wait`.
+    void Listen(std::chrono::nanoseconds wait);
+    /// Once a while is over, decides from what it heard whether the next gathers.
+    void EndBusyWhile(std::chrono::nanoseconds gathering);
     int WaitForKernel(std::chrono::nanoseconds wait);
     void PostDueTimers();
     /// How long the loop may wait for the kernel before `until`, or before the next timer.
     std::chrono::nanoseconds WaitBefore(Time until) const;
 
     int set = -1;
-    /// The last look found several sockets ready, so the next first gathers.
+    /// The last while heard of several sockets, so each look in this one first gathers.
     bool isGathering = false;
-    /// Of how many sockets the last look at the kernel told.
-    int socketsLastFound = 0;
+    BusyWhile busyWhile;
     /// Whether the kernel waits to the nanosecond.
     bool hasFineWait = true;
     /// What one look at the kernel tells, kept from look to look.

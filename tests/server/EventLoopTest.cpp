@@ -128,6 +128,67 @@ TEST(EventLoop, AnswersALoneClientWhoWaitsForEachAnswerWithoutGathering) {
     loop.Forget(pair.ends[0]);
 }
 
+/// Notes when the loop tells it that bytes have come, and reads them in a step, as a link does; the step leaves
+/// another for the next turn behind it, as a handled message may.
+struct Stamper final : Server::EventLoop::Watcher {
+    Stamper(Server::EventLoop& loop, int socket) : loop(loop), socket(socket) {}
+
+    void OnReady(bool isReadable, bool /*isWritable*/) override {
+        if (isReadable) {
+            told.push_back(LoopClock::now());
+            loop.Post([this] { Read(); });
+        }
+    }
+
+    void Read() const {
+        std::array<char, 64> bytes{};
+        while (read(socket, bytes.data(), bytes.size()) > 0) {
+        }
+        loop.Post([] {});
+    }
+
+    Server::EventLoop& loop;
+    int socket;
+    std::vector<LoopClock::time_point> told;
+};
+
+TEST(EventLoop, GathersWhatManyClientsKeepSendingAndHandlesItTogether) {
+    constexpr int Clients = 8;
+    constexpr int Messages = 200;
+    constexpr auto Spacing = 1000us;
+    constexpr auto Gathering = 20ms;
+    Server::EventLoop loop;
+    std::vector<std::unique_ptr<SocketPair>> pairs;
+    std::vector<std::unique_ptr<Stamper>> stampers;
+    for (int client = 0; client < Clients; ++client) {
+        pairs.push_back(std::make_unique<SocketPair>());
+        stampers.push_back(std::make_unique<Stamper>(loop, pairs.back()->ends[0]));
+        ASSERT_TRUE(loop.Watch(pairs.back()->ends[0], *stampers.back()));
+    }
+    std::thread clients([&] {
+        auto due = LoopClock::now();
+        for (int message = 0; message < Messages; ++message) {
+            std::this_thread::sleep_until(due += Spacing);
+            ASSERT_EQ(write(pairs[message % Clients]->ends[1], "a", 1), 1);
+        }
+    });
+    loop.Run(LoopClock::now() + Spacing * Messages + 3 * Gathering, Gathering);
+    clients.join();
+
+    std::vector<LoopClock::time_point> told;
+    for (const auto& stamper : stampers) {
+        told.insert(told.end(), stamper->told.begin(), stamper->told.end());
+        loop.Forget(stamper->socket);
+    }
+    std::ranges::sort(told);
+    // The sockets of one look are told of together; looks that gather stand a while apart.
+    int looks = told.empty() ? 0 : 1;
+    for (size_t index = 1; index < told.size(); ++index) {
+        looks += told[index] - told[index - 1] > Spacing / 2 ? 1 : 0;
+    }
+    EXPECT_LT(looks, Messages / 4) << "woken for each message rather than gathering them";
+}
+
 class LinkReading : public ServerTest {};
 
 TEST_F(LinkReading, AnswersEveryMessageOfABurstLongerThanOneRead) {
