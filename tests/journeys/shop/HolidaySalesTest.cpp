@@ -173,3 +173,19 @@ TEST(HolidaySales, WhenTheDaysPromotionsEndBehindASaleTheShopListsItsPanelsAgain
     EXPECT_TRUE(IsLit(rig, "PartsTab"));
     rig.Shoot("shop/promotions_over_behind_sale");
 }
+
+TEST(HolidaySales, SalesThatEndedWhileTheShopWasClosedAreForgottenWhenItOpens) {
+    GameRig rig({}, {.Holidays = true});
+    HoldHolidays(rig);
+    ShopJourney::EnterMenu(rig);
+    ASSERT_EQ(GameData::HolidayPromotionList.size(), 2);
+    for (auto& [id, end] : GameData::HolidayPromotionRefreshTimes) {
+        end = DateTime::Now() - Duration::FromSeconds(1);
+    }
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(GameData::HolidayPromotionList.empty());
+    EXPECT_FALSE(HolidayPromotionPanelUI::Ins);
+    rig.Shoot("shop/sales_ended_before_opening");
+}

@@ -150,7 +150,11 @@ Task<> ShopSceneMgr::IInitList(int index) {
     co_await NextFrame();
     Content->DestroyChildren();
     Items.clear();
-    if (HolidayPanel && HolidayPromotionPanelUI::HasLivePromotion()) {
+    const bool isHolidayLive = HolidayPromotionPanelUI::HasLivePromotion();
+    if (!isHolidayLive) {
+        GameData::HolidayPromotionList.clear();
+    }
+    if (HolidayPanel && isHolidayLive) {
         Items.push_back({Promotion, HolidayPanel->Instantiate(Content)});
     } else if (PromotionPanelUI::HasLivePromotion()) {
         Items.push_back({Promotion, PromotionPanel->Instantiate(Content)});
