@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/draw/Sprite.h"
 #include "tests/journeys/shop/ShopJourney.h"
 #include "tests/rig/game/Sales.h"
@@ -25,6 +26,10 @@ constexpr int ChestForGems = 3; ///< A row of the sales' stock.
 /// The sales of this winter run; the others are over.
 void HoldHolidays(GameRig& rig) {
     Sales::HoldHolidays(rig, {FormattedSale, PlainSale});
+}
+
+bool IsLit(GameRig& rig, const std::string& tab) {
+    return rig.FindAll("ShopPanel/" + tab).at(0)->Get<Toggle>()->IsOn();
 }
 
 void ShowSale(GameRig& rig, const std::string& offer) {
@@ -141,4 +146,46 @@ TEST(HolidaySales, APromisedCountShowsItsFractionOnlyWhenItHasOne) {
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(1), "1");
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(0.5f), "0.5");
     EXPECT_EQ(HolidayPromotionItemUI2T1::ShortNumber(2.25f), "2.25");
+}
+
+TEST(HolidaySales, WhenTheDaysPromotionsEndBehindASaleTheShopListsItsPanelsAgainWithoutThem) {
+    GameRig rig({}, {.Promotions = true, .Holidays = true});
+    HoldHolidays(rig);
+    ShopJourney::AlwaysPromote(rig);
+    ShopJourney::EnterMenu(rig);
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/Next");
+    ASSERT_TRUE(HolidayPromotionPanelUI::Ins);
+    ASSERT_FALSE(GameData::ShopPromotionList.empty());
+    rig.Tap("GoldTab");
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(IsLit(rig, "GoldTab"));
+    const Ref<Node> sales = HolidayPromotionPanelUI::Ins->GetNode();
+
+    // Today's promotions end before the shop's day does, while the sale runs on.
+    for (auto& [index, end] : GameData::ShopPromotionRefreshTimes) {
+        end = DateTime::Now() + Duration::FromSeconds(2);
+    }
+    rig.RunFor(3);
+    EXPECT_TRUE(GameData::ShopPromotionList.empty());
+    EXPECT_FALSE(sales);
+    ASSERT_TRUE(HolidayPromotionPanelUI::Ins);
+    EXPECT_TRUE(IsLit(rig, "PartsTab"));
+    rig.Shoot("shop/promotions_over_behind_sale");
+}
+
+TEST(HolidaySales, SalesThatEndedWhileTheShopWasClosedAreForgottenWhenItOpens) {
+    GameRig rig({}, {.Holidays = true});
+    HoldHolidays(rig);
+    ShopJourney::EnterMenu(rig);
+    ASSERT_EQ(GameData::HolidayPromotionList.size(), 2);
+    for (auto& [id, end] : GameData::HolidayPromotionRefreshTimes) {
+        end = DateTime::Now() - Duration::FromSeconds(1);
+    }
+    rig.Tap("ShopBtn");
+    rig.WaitFor("ShopPanel/FreeBoxItem");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(GameData::HolidayPromotionList.empty());
+    EXPECT_FALSE(HolidayPromotionPanelUI::Ins);
+    rig.Shoot("shop/sales_ended_before_opening");
 }

@@ -16,6 +16,8 @@
 #include "engine/ui/controls/ToggleGroup.h"
 #include "net/MainClient.h"
 #include "ui/common/LoadingGuard.h"
+#include "ui/common/LoadingUI.h"
+#include "ui/economy/IapMediater.h"
 #include "ui/economy/gifts/FreeGifts.h"
 #include "ui/economy/holiday/HolidayPromotionPanelUI.h"
 #include "ui/economy/promotions/PromotionBoxDialog.h"
@@ -148,7 +150,11 @@ Task<> ShopSceneMgr::IInitList(int index) {
     co_await NextFrame();
     Content->DestroyChildren();
     Items.clear();
-    if (HolidayPanel && HolidayPromotionPanelUI::HasLivePromotion()) {
+    const bool isHolidayLive = HolidayPromotionPanelUI::HasLivePromotion();
+    if (!isHolidayLive) {
+        GameData::HolidayPromotionList.clear();
+    }
+    if (HolidayPanel && isHolidayLive) {
         Items.push_back({Promotion, HolidayPanel->Instantiate(Content)});
     } else if (PromotionPanelUI::HasLivePromotion()) {
         Items.push_back({Promotion, PromotionPanel->Instantiate(Content)});
@@ -238,8 +244,24 @@ Task<> ShopSceneMgr::IRemainig() {
             continue;
         }
         TimeStr = GameData::GetRemainingTime(remaining);
+        CheckPromotionsOver();
         co_await NextFrame();
     }
+}
+
+// The carousel notices an ended offer only when it shows it, and a holiday sale keeps the day's promotions out of sight
+// altogether: so the shop itself sees the last of them end, and lists its panels again without them.
+void ShopSceneMgr::CheckPromotionsOver() {
+    if (Items.empty() || GameData::ShopPromotionList.empty() || PromotionPanelUI::HasLivePromotion()) {
+        return;
+    }
+    // An offer that is being paid for ends once its answer has come.
+    const Ref<IapMediater> mediator = IapMediater::Instance();
+    if ((mediator && mediator->IsPaying()) || MenuMgr::Ins->Loading->IsShown()) {
+        return;
+    }
+    GameData::ShopPromotionList.clear();
+    InitList(Parts);
 }
 
 void ShopSceneMgr::ClosePromotionPreview() {

@@ -54,6 +54,7 @@ private:
     /// The panel at the top of the scroll.
     Panel ShownPanel() const;
     Task<> IRemainig();
+    void CheckPromotionsOver();
     Ref<Node> Find(Panel kind) const;
     void ClosePromotionPreview();
 
