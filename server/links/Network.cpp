@@ -309,14 +309,15 @@ private:
         }
     }
 
-    /// Reads on once what the client sent has been handled: at once if the kernel may hold more, and else once it
-    /// says that more has come.
+    /// Reads on once what the client sent has been handled: in its turn if the kernel may hold more, as the client has
+    /// sent more than a read takes, so that messages that each fill a read are held to the link's share too; and else
+    /// once the kernel says that more has come.
     void Read() {
         if (!IsOpen()) {
             return;
         }
         if (isReadable) {
-            PostRead();
+            InTurn([self = shared_from_this()] { self->ReadSome(); });
         } else {
             awaitsBytes = true;
         }
@@ -395,13 +396,17 @@ private:
     /// Hands the next message over once the others have had their turn. A link within its share waits only behind
     /// what is ready already, which costs no timer.
     void AwaitTurn() {
+        InTurn([self = shared_from_this()] { self->DeliverNext(); });
+    }
+
+    /// Runs the step once the link's share of the server's time allows.
+    void InTurn(EventLoop::Step step) {
         const auto now = PaceClock::now();
         const auto turn = service.KeepsItsOwnPace() ? now : share.NextTurn();
-        auto next = [self = shared_from_this()] { self->DeliverNext(); };
         if (turn <= now) {
-            loop.Post(std::move(next));
+            loop.Post(std::move(step));
         } else {
-            loop.At(turn, std::move(next));
+            loop.At(turn, std::move(step));
         }
     }
 

@@ -424,6 +424,67 @@ INSTANTIATE_TEST_SUITE_P(EveryPort, CommandFlood, testing::ValuesIn([] {
                          }()),
                          ShardName);
 
+/// Every table asked again and again on one link, its client reading the answers as they come.
+class PaddedFlood : public ServerTest {
+protected:
+    /// The answers to `asks` copies of the body, sent in one write, that the client has read within a second.
+    size_t AnswersWithinASecond(const std::string& body, int asks) {
+        BareClient link(Options().MainPort, [] {});
+        link.Send(Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'f{0}' accessToken: 'f{0}!'", ++logins));
+        while (link.Take(Msg::TheChannelLoginA).empty()) {
+            server->Pump();
+        }
+        std::string bytes;
+        for (int ask = 0; ask < asks; ++ask) {
+            bytes += Framing::Wrap(body);
+        }
+        std::atomic<size_t> answers = 0;
+        std::atomic<bool> stop = false;
+        // Both ends live in this process, so the client writes and reads on threads of its own while the server runs.
+        std::thread writer([&] { link.SendBytes(bytes); });
+        std::thread reader([&] {
+            while (!stop && !link.HasEnded()) {
+                answers += link.Take(Msg::TheTableA).size();
+                link.AwaitReadable(std::chrono::milliseconds(1));
+            }
+        });
+        const auto end = WallClock::now() + std::chrono::seconds(1);
+        while (WallClock::now() < end) {
+            server->Pump(0.001);
+        }
+        stop = true;
+        reader.join();
+        // What the writer has still to write is refused.
+        server->Links().Cut(Options().MainPort);
+        server->Pump();
+        writer.join();
+        return answers;
+    }
+
+    int logins = 0;
+};
+
+TEST_F(PaddedFlood, IsHeldToTheLinksShareOfTheServersTimeAsTheSameCommandsUnpadded) {
+    constexpr int Asks = 400;
+    // A frame longer than one read of the server's, so that each read completes one command at most.
+    constexpr size_t FillsARead = 20'000;
+    const std::string plain = MessageBody(Msg::TheTableR, 0);
+    const size_t unpadded = AnswersWithinASecond(plain, Asks);
+    // A field that TableR does not have, which its parse keeps aside.
+    constexpr char UnknownBytesField = '\x7A';
+    const size_t padding = FillsARead - plain.size() - 3 - 1;
+    std::string length;
+    for (size_t rest = padding; rest > 0; rest >>= 7) {
+        length += static_cast<char>((rest & 0x7F) | (rest >= 0x80 ? 0x80 : 0));
+    }
+    const std::string padded = plain + UnknownBytesField + length + std::string(padding, 'x');
+    ASSERT_EQ(length.size(), 3u);
+    const size_t answered = AnswersWithinASecond(padded, Asks);
+    RecordProperty("figures", fmt::format("{} answers unpadded and {} padded within a second", unpadded, answered));
+    EXPECT_LT(unpadded, Asks) << "the commands cost too little to need their share";
+    EXPECT_LE(answered, 2 * unpadded + 5);
+}
+
 } // namespace
 
 namespace {
