@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace {
@@ -92,6 +93,42 @@ TEST(Promotions, AChestPromotionIsBoughtAndTheNextFollowsRightAfterIt) {
     EXPECT_LT(rig.StoredAccount().player().gold() + rig.StoredAccount().player().gem(), gold + 500);
     ExpectAFollowUp(rig, before, bought);
     EXPECT_EQ(MenuMgr::Ins->GoldText->PlainText(), std::to_string(rig.StoredAccount().player().gold()));
+}
+
+/// The pictures that an offer of a chest wears, the chest's and those of its contents.
+std::array<std::string, 3> PicturesOf(const Ref<Node>& offer) {
+    return {offer->FindDeep("Icon")->Get<Image>()->GetSprite()->Name(),
+            offer->FindDeep("CardItem")->Get<Image>()->GetSprite()->Name(),
+            offer->FindDeep("CardNum")->Get<Image>()->GetSprite()->Name()};
+}
+
+// The chest for gold holds a ship's parts and no gold: its offer shows a ship and the ship's part cards, where the
+// chest for gems shows its chest of the player's waters, its cards and its gold.
+TEST(Promotions, TheChestForGoldShowsTheShipsPartsThatItHolds) {
+    GameRig rig({}, {.Promotions = true});
+    ShopJourney::OpenPromotions(rig);
+    const std::map<int, std::array<std::string, 3>> expected = {
+        {14, {"shop/promotion_ship", "shop/promotion_cards_ship", "shop/promotion_num_parts"}},
+        {15,
+         {fmt::format("chests/chest{}",
+                      Rules::AtArena(CfgMgr::GetRecordById<Config::chest>(15)->quality(), GameData::MyArenaLv())),
+          "shop/promotion_cards", "shop/promotion_num"}},
+    };
+    std::set<int> seen;
+    constexpr int MostSteps = 8;
+    for (int step = 0; step < MostSteps && seen.size() < expected.size(); ++step) {
+        for (const Ref<Node>& offer : rig.FindAll("ShopPanel/PromotionChest")) {
+            const int chest = GameData::ShopPromotionList.at(offer->Get<PromotionChestUI>()->PromotionIndex())->param();
+            if (seen.insert(chest).second) {
+                EXPECT_EQ(PicturesOf(offer), expected.at(chest)) << chest;
+                ShopJourney::ExpectInside(offer, *offer->Get<Rect>());
+                rig.Shoot(fmt::format("shop/promotion_chest{}", chest));
+            }
+        }
+        rig.Tap("ShopPanel/Next");
+        rig.RunFor(0.5f);
+    }
+    EXPECT_EQ(seen, (std::set<int>{14, 15}));
 }
 
 TEST(Promotions, APartsPromotionSellsEachModuleOnceAndGivesWayAfterTheLast) {

@@ -24,6 +24,8 @@ namespace {
 constexpr int ForGold = 1;
 /// Chest promotions are named by their id less this.
 constexpr int FirstNamedPromotion = 12;
+/// The chest, bought for gold, whose offer has pictures of its own.
+constexpr int ChestWithOwnPictures = 14;
 constexpr int ShopPurchaseTask = 7;
 
 const Config::chest_promotion::Record* SaleOf(int chestId) {
@@ -55,9 +57,7 @@ void PromotionChestUI::Init(int promotionIndex) {
     const int arena = GameData::MyArenaLv();
     Name->Show(fmt::format("[[promotion_chest{}]]", ChestId - FirstNamedPromotion),
                {LanguagesTool::ConvertKey(fmt::format("league_lv{}", std::max(arena, 1)))});
-    const int look = LookAt(*chest, arena);
-    Icon->SetSprite(Sprite::Get(fmt::format("chests/chest{}", std::clamp(look, 1, 4))));
-    Light->SetColor(ChestLight::ForChest(chest->type(), look));
+    ShowChest(chest->type(), LookAt(*chest, arena));
     HolidayDress::Undress(GetNode(), {"Bg2"});
     IsForGold = sale->cost_type() == ForGold;
     Price = sale->cost();
@@ -66,6 +66,17 @@ void PromotionChestUI::Init(int promotionIndex) {
         CostIcon->SetSprite(GoldSpr);
     }
     Btn->Get<Button>()->SetInteractable(promotion->state() == "0");
+}
+
+void PromotionChestUI::ShowChest(int chestType, int look) {
+    Light->SetColor(ChestLight::ForChest(chestType, look));
+    if (ChestId == ChestWithOwnPictures) {
+        Icon->SetSprite(ShipSpr2);
+        CardItem->SetSprite(CardSpr2);
+        CardNum->SetSprite(NumSpr2);
+        return;
+    }
+    Icon->SetSprite(Sprite::Get(fmt::format("chests/chest{}", std::clamp(look, 1, 4))));
 }
 
 void PromotionChestUI::Buy() {

@@ -16,14 +16,23 @@ public:
     void Buy();
 
 private:
-    REFLECT(PromotionChestUI, PromotionOfferUI, Fields(Name, Icon, Light, Cost, CostIcon, GoldSpr, Btn, Paid),
+    REFLECT(PromotionChestUI, PromotionOfferUI,
+            Fields(Name, Icon, CardItem, CardNum, ShipSpr2, CardSpr2, NumSpr2, Light, Cost, CostIcon, GoldSpr, Btn,
+                   Paid),
             Actions(Buy));
 
+    void ShowChest(int chestType, int look);
     Task<PaidOutcome> IBuy();
     void OnBought();
 
     Ref<LanguageLabel> Name;
     Ref<Image> Icon;
+    Ref<Image> CardItem;
+    Ref<Image> CardNum;
+    /// The pictures of the chest that holds a ship's parts and no gold, in place of the chest and its contents.
+    Shared<Sprite> ShipSpr2;
+    Shared<Sprite> CardSpr2;
+    Shared<Sprite> NumSpr2;
     Ref<Image> Light;
     Ref<Text> Cost;
     Ref<Image> CostIcon;
