@@ -121,6 +121,7 @@ TEST(Promotions, TheChestForGoldShowsTheShipsPartsThatItHolds) {
             const int chest = GameData::ShopPromotionList.at(offer->Get<PromotionChestUI>()->PromotionIndex())->param();
             if (seen.insert(chest).second) {
                 EXPECT_EQ(PicturesOf(offer), expected.at(chest)) << chest;
+                EXPECT_TRUE(offer->FindDeep("Bg2")->Get<Image>()->Enabled()) << "rays hidden out of a holiday";
                 ShopJourney::ExpectInside(offer, *offer->Get<Rect>());
                 rig.Shoot(fmt::format("shop/promotion_chest{}", chest));
             }
@@ -286,6 +287,9 @@ TEST(Promotions, InAHolidaySeasonThePopupAndTheCarouselWearTheHolidayPictures) {
     rig.RunFor(0.5f);
     EXPECT_EQ(rig.FindAll("ShopPanel/Bg").at(0)->Get<Image>()->GetSprite(), picture);
     rig.Shoot("shop/promotions_holiday");
+    // The holiday's background stands in for the rays behind the offer's chest.
+    ShopJourney::ShowOffer(rig, "PromotionChest");
+    EXPECT_FALSE(rig.FindAll("ShopPanel/PromotionChest/Bg2").at(0)->Get<Image>()->Enabled());
 }
 
 // As the chest offer for money opens it, at the waters of its offer, and as the monthly card's screen does.
