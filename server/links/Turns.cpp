@@ -1,0 +1,111 @@
+#include "server/links/Turns.h"
+
+#include <algorithm>
+
+namespace Server {
+
+Turns::Duration Turns::Part::CreditAt(Moment now, size_t busy) const {
+    // Each of the clients at work earns its part of the time that passes.
+    const Duration earned = (now - filledAt) / static_cast<Duration::rep>(std::max<size_t>(busy, 1));
+    return std::min(Burst, credit + earned);
+}
+
+void Turns::Part::Spend(Moment start, Moment end, size_t busy) {
+    credit = CreditAt(start, busy) - (end - start);
+    filledAt = start;
+}
+
+std::shared_ptr<Turns::Part> Turns::PartOf(const std::string& address) {
+    std::weak_ptr<Part>& known = parts[address];
+    std::shared_ptr<Part> part = known.lock();
+    if (!part) {
+        part = std::make_shared<Part>(address);
+        known = part;
+    }
+    return part;
+}
+
+void Turns::Post(Part& part, Step step) {
+    part.steps.push_back(std::move(step));
+    if (!part.place) {
+        part.place = atWork.insert(atWork.end(), part.shared_from_this());
+    }
+}
+
+void Turns::PostFirst(Step step) {
+    first.push_back(std::move(step));
+}
+
+void Turns::Run(Moment until, const std::function<void()>& listen) {
+    using std::chrono::steady_clock;
+    auto listenedAt = steady_clock::now();
+    const auto hearNews = [&] {
+        listen();
+        listenedAt = steady_clock::now();
+        RunFirst(until);
+    };
+    // At least one round, so that a server that does not wait gets on with its work.
+    for (bool isFirstRound = true; HasWork() && (isFirstRound || steady_clock::now() < until); isFirstRound = false) {
+        RunFirst(until);
+        for (const std::shared_ptr<Part>& part : Round(steady_clock::now())) {
+            if (!part->steps.empty()) {
+                RunOneStep(part);
+            }
+            // The kernel is asked what came meanwhile often enough for a battle's messages to go before the rest.
+            if (steady_clock::now() >= listenedAt + ListenEvery) {
+                hearNews();
+            }
+            if (steady_clock::now() >= until) {
+                break;
+            }
+        }
+        hearNews();
+    }
+}
+
+void Turns::RunFirst(Moment until) {
+    // Those posted meanwhile wait for the next round, so that a step that posts another cannot hold the turn.
+    const size_t count = first.size();
+    for (size_t step = 0; step < count && (step == 0 || std::chrono::steady_clock::now() < until); ++step) {
+        const Step next = std::move(first.front());
+        first.pop_front();
+        next();
+    }
+}
+
+std::vector<std::shared_ptr<Turns::Part>> Turns::Round(Moment now) const {
+    // Those within their part, most left first; and if none is, the one that has overrun it least.
+    std::vector<std::pair<Duration, std::shared_ptr<Part>>> ranked;
+    for (const std::shared_ptr<Part>& part : atWork) {
+        ranked.emplace_back(part->CreditAt(now, atWork.size()), part);
+    }
+    // Stable, so that of equals the one whose turn came first goes first.
+    std::ranges::stable_sort(ranked, std::ranges::greater(), &std::pair<Duration, std::shared_ptr<Part>>::first);
+    std::vector<std::shared_ptr<Part>> round;
+    for (const auto& [credit, part] : ranked) {
+        if (credit >= Duration::zero() || round.empty()) {
+            round.push_back(part);
+        }
+    }
+    return round;
+}
+
+void Turns::RunOneStep(const std::shared_ptr<Part>& part) {
+    const size_t busy = atWork.size();
+    const Step step = std::move(part->steps.front());
+    part->steps.pop_front();
+    // Behind the others, if it has more.
+    atWork.erase(*std::exchange(part->place, std::nullopt));
+    if (!part->steps.empty()) {
+        part->place = atWork.insert(atWork.end(), part);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    part->Spend(start, std::chrono::steady_clock::now(), busy);
+}
+
+void Turns::Sweep() {
+    std::erase_if(parts, [](const auto& known) { return known.second.expired(); });
+}
+
+} // namespace Server

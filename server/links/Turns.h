@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Server {
+
+/// The turns of the server's one thread, shared by client rather than by link. The steps of the battles go first, in
+/// every turn; then each client that has work takes one step at a time, the one that has used least of its part of
+/// late first. A client is an address: its links take their turns within its part, so that the many links of one
+/// address weigh as one client, and the players behind one address share its part.
+class Turns {
+public:
+    using Step = std::function<void()>;
+    using Moment = std::chrono::steady_clock::time_point;
+    using Duration = std::chrono::steady_clock::duration;
+
+    /// What a client may take at once, more than the game's login and its reconnect take with all that they ask. While
+    /// it goes on, it takes its part of the server's time: all of it while it is the only client at work, a tenth of
+    /// it beside nine others, a sixtieth beside fifty-nine.
+    static constexpr Duration Burst = std::chrono::milliseconds(50);
+
+    /// One client's steps, and the server's time that it has used of late.
+    class Part : public std::enable_shared_from_this<Part> {
+    public:
+        explicit Part(std::string address) : address(std::move(address)) {}
+
+    private:
+        friend class Turns;
+
+        Duration CreditAt(Moment now, size_t busy) const;
+        void Spend(Moment start, Moment end, size_t busy);
+
+        std::string address;
+        std::deque<Step> steps;
+        Duration credit = Burst;
+        Moment filledAt;
+        /// Set while it waits for its turn among the clients at work.
+        std::optional<std::list<std::shared_ptr<Part>>::iterator> place;
+    };
+
+    /// The part of the client at that address, which its links share while any holds it.
+    std::shared_ptr<Part> PartOf(const std::string& address);
+
+    /// Runs the step in the client's next turn, behind its steps that wait already.
+    void Post(Part& part, Step step);
+    /// Runs the step before any client's next: a battle's message, or what the network must do for every client.
+    void PostFirst(Step step);
+
+    bool HasWork() const { return !first.empty() || !atWork.empty(); }
+
+    /// How often a run asks for news of the sockets between the clients' steps, so that a battle's message that came
+    /// meanwhile goes before the next.
+    static constexpr Duration ListenEvery = std::chrono::microseconds(500);
+
+    /// Runs in rounds until no step is left or the time is up: in each, what goes first, and then one step of each
+    /// client within its part, the one with most left first. `listen` takes in the news of the sockets between. The
+    /// step that runs as the time comes up ends before it returns; what is left waits for the next call.
+    void Run(Moment until, const std::function<void()>& listen);
+
+    /// Forgets the clients that no link holds any more.
+    void Sweep();
+
+private:
+    void RunFirst(Moment until);
+    /// The clients that take a step in this round, in their order.
+    std::vector<std::shared_ptr<Part>> Round(Moment now) const;
+    void RunOneStep(const std::shared_ptr<Part>& part);
+
+    std::deque<Step> first;
+    /// The clients that have steps waiting, each once, in the order of their turns.
+    std::list<std::shared_ptr<Part>> atWork;
+    std::unordered_map<std::string, std::weak_ptr<Part>> parts;
+};
+
+} // namespace Server
