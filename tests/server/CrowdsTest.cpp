@@ -2,7 +2,9 @@
 // come as the game does must still get in.
 
 #include "engine/core/Log.h"
+#include "engine/core/time/Clock.h"
 #include "protocol/VoiceFrame.h"
+#include "server/battle/BattleServer.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
@@ -178,5 +180,54 @@ INSTANTIATE_TEST_SUITE_P(, LoginOnAFullServer,
                          testing::Values(Arrivals{"OneLogin", 1, 0}, Arrivals{"TwoLoginsHalfASecondApart", 2, 0},
                                          Arrivals{"OneBesideAThousandLoginScenes", 1, 1000}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+/// Whether the real headless host asks before the links that only ask to host and never take a battle, or after them.
+class HostsInEitherOrder : public Crowds, public testing::WithParamInterface<bool> {};
+
+TEST_P(HostsInEitherOrder, NoneThatWaitsIsClosedForANewerAndTheRealOneIsSoonOfferedABattleThatItDrives) {
+    constexpr int Fakes = 40;
+    const bool isRealFirst = GetParam();
+    Sailor host{.Battle = &Connect(Options().BattlePort)};
+    const auto askToHost = [this](BareClient& link) {
+        link.Send(Msg::AIHR());
+        pinging.push_back(&link);
+    };
+    if (isRealFirst) {
+        askToHost(*host.Battle);
+    }
+    std::vector<BareClient*> fakes;
+    for (int index = 0; index < Fakes; ++index) {
+        askToHost(*fakes.emplace_back(&Connect(Options().BattlePort, fmt::format("127.0.6.{}", index % 2 + 1))));
+    }
+    if (!isRealFirst) {
+        askToHost(*host.Battle);
+    }
+    RunFor(1);
+    EXPECT_FALSE(host.Battle->HasEnded());
+    EXPECT_EQ(std::ranges::count_if(fakes, &BareClient::HasEnded), 0);
+
+    Sailor pip = LogIn("Pip");
+    pinging.push_back(pip.Main);
+    Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
+    Options().MatchWaitSeconds = 1;
+    pip.Main->Send(Msg::JoinMatchR());
+    constexpr double Stride = 0.1;
+    while (server->Battles().RoomOf(pip.Id) == nullptr) {
+        RunFor(Stride);
+    }
+    const double waited = HostBattle(host, pip, Server::BattleServer::SecondsToReachEveryHost + Stride);
+    RecordProperty("figures", fmt::format("offered after {:.1f} s", waited));
+
+    // The fakes that were offered the battle and did not take it are closed, the others wait on, and the host keeps it.
+    RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
+    GiveUpClosed();
+    EXPECT_FALSE(host.Battle->HasEnded());
+    for (BareClient* fake : fakes) {
+        EXPECT_EQ(fake->HasEnded(), !fake->Take<Msg::AIHA>().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostsInEitherOrder, testing::Bool(),
+                         [](const auto& info) { return info.param ? "RealHostFirst" : "FakesFirst"; });
 
 } // namespace
