@@ -127,12 +127,14 @@ public:
         }
     }
 
+    void ShowNeed(Standing need) override { shownNeed = need; }
+
     void HeardPing() override { pingedAt = Clock::Monotonic(); }
 
     /// A link that is closing still holds its socket and what it had to write, and counts until it is gone.
     bool Counts() const override { return IsOpen() && (!work || !work->IsHost); }
 
-    std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : std::nullopt; }
+    std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : shownNeed; }
 
     bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
@@ -512,6 +514,7 @@ private:
     std::optional<Work> work;
     double quietSince = 0;
     std::optional<double> pingedAt;
+    std::optional<Standing> shownNeed;
     std::string peerAddress;
     std::string ownAddress;
     LinkTraffic traffic;
