@@ -633,12 +633,14 @@ struct Network::State {
         Context.poll();
         Turns.Run(workUntil, listen);
         for (auto now = SteadyClock::now(); now < until; now = SteadyClock::now()) {
-            if (Turns.HasWork()) {
+            // Not past the moment when a client that has used its part may go on.
+            const auto wakeAt = std::min(until, Turns.NextTurn().value_or(until));
+            if (wakeAt <= now) {
                 Context.poll();
             } else if (Busy.IsGathering) {
-                std::this_thread::sleep_until(std::min(until, now + Gather));
+                std::this_thread::sleep_until(std::min(wakeAt, now + Gather));
                 Context.poll();
-            } else if (Context.run_one_until(until) > 0) {
+            } else if (Context.run_one_until(wakeAt) > 0) {
                 Context.poll();
             }
             Busy.Look(SteadyClock::now(), Gather);

@@ -3,15 +3,23 @@
 #include <algorithm>
 
 namespace Server {
+namespace {
 
-Turns::Duration Turns::Part::CreditAt(Moment now, size_t busy) const {
+using std::chrono::steady_clock;
+
+} // namespace
+
+Turns::Duration Turns::Part::CreditAt(Moment now, size_t sharing) const {
     // Each of the clients at work earns its part of the time that passes.
-    const Duration earned = (now - filledAt) / static_cast<Duration::rep>(std::max<size_t>(busy, 1));
-    return std::min(Burst, credit + earned);
+    return std::min(Burst, credit + (now - filledAt) / static_cast<Duration::rep>(sharing));
 }
 
-void Turns::Part::Spend(Moment start, Moment end, size_t busy) {
-    credit = CreditAt(start, busy) - (end - start);
+Turns::Moment Turns::Part::TurnAt(size_t sharing) const {
+    return credit >= Duration::zero() ? filledAt : filledAt - credit * static_cast<Duration::rep>(sharing);
+}
+
+void Turns::Part::Spend(Moment start, Moment end, size_t sharing) {
+    credit = CreditAt(start, sharing) - (end - start);
     filledAt = start;
 }
 
@@ -36,8 +44,19 @@ void Turns::PostFirst(Step step) {
     first.push_back(std::move(step));
 }
 
+std::optional<Turns::Moment> Turns::NextTurn() const {
+    if (!first.empty()) {
+        return steady_clock::now();
+    }
+    std::optional<Moment> next;
+    for (const std::shared_ptr<Part>& part : atWork) {
+        const Moment turn = part->TurnAt(Sharing());
+        next = next ? std::min(*next, turn) : turn;
+    }
+    return next;
+}
+
 void Turns::Run(Moment until, const std::function<void()>& listen) {
-    using std::chrono::steady_clock;
     auto listenedAt = steady_clock::now();
     const auto hearNews = [&] {
         listen();
@@ -45,9 +64,13 @@ void Turns::Run(Moment until, const std::function<void()>& listen) {
         RunFirst(until);
     };
     // At least one round, so that a server that does not wait gets on with its work.
-    for (bool isFirstRound = true; HasWork() && (isFirstRound || steady_clock::now() < until); isFirstRound = false) {
+    for (bool isFirstRound = true; isFirstRound || steady_clock::now() < until; isFirstRound = false) {
         RunFirst(until);
-        for (const std::shared_ptr<Part>& part : Round(steady_clock::now())) {
+        const std::vector<std::shared_ptr<Part>> round = Round(steady_clock::now());
+        if (round.empty() && first.empty()) {
+            return;
+        }
+        for (const std::shared_ptr<Part>& part : round) {
             if (!part->steps.empty()) {
                 RunOneStep(part);
             }
@@ -66,7 +89,7 @@ void Turns::Run(Moment until, const std::function<void()>& listen) {
 void Turns::RunFirst(Moment until) {
     // Those posted meanwhile wait for the next round, so that a step that posts another cannot hold the turn.
     const size_t count = first.size();
-    for (size_t step = 0; step < count && (step == 0 || std::chrono::steady_clock::now() < until); ++step) {
+    for (size_t step = 0; step < count && (step == 0 || steady_clock::now() < until); ++step) {
         const Step next = std::move(first.front());
         first.pop_front();
         next();
@@ -74,24 +97,24 @@ void Turns::RunFirst(Moment until) {
 }
 
 std::vector<std::shared_ptr<Turns::Part>> Turns::Round(Moment now) const {
-    // Those within their part, most left first; and if none is, the one that has overrun it least.
+    // Those within their part, most left first; the rest wait until they have earned their turn again.
     std::vector<std::pair<Duration, std::shared_ptr<Part>>> ranked;
     for (const std::shared_ptr<Part>& part : atWork) {
-        ranked.emplace_back(part->CreditAt(now, atWork.size()), part);
+        if (const Duration credit = part->CreditAt(now, Sharing()); credit >= Duration::zero()) {
+            ranked.emplace_back(credit, part);
+        }
     }
     // Stable, so that of equals the one whose turn came first goes first.
     std::ranges::stable_sort(ranked, std::ranges::greater(), &std::pair<Duration, std::shared_ptr<Part>>::first);
     std::vector<std::shared_ptr<Part>> round;
-    for (const auto& [credit, part] : ranked) {
-        if (credit >= Duration::zero() || round.empty()) {
-            round.push_back(part);
-        }
+    for (auto& ranking : ranked) {
+        round.push_back(std::move(ranking.second));
     }
     return round;
 }
 
 void Turns::RunOneStep(const std::shared_ptr<Part>& part) {
-    const size_t busy = atWork.size();
+    const size_t sharing = Sharing();
     const Step step = std::move(part->steps.front());
     part->steps.pop_front();
     // Behind the others, if it has more.
@@ -99,9 +122,9 @@ void Turns::RunOneStep(const std::shared_ptr<Part>& part) {
     if (!part->steps.empty()) {
         part->place = atWork.insert(atWork.end(), part);
     }
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = steady_clock::now();
     step();
-    part->Spend(start, std::chrono::steady_clock::now(), busy);
+    part->Spend(start, steady_clock::now(), sharing);
 }
 
 void Turns::Sweep() {

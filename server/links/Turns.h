@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -23,9 +24,12 @@ public:
     using Duration = std::chrono::steady_clock::duration;
 
     /// What a client may take at once, more than the game's login and its reconnect take with all that they ask. While
-    /// it goes on, it takes its part of the server's time: all of it while it is the only client at work, a tenth of
-    /// it beside nine others, a sixtieth beside fifty-nine.
+    /// it goes on, it takes its part of the server's time among the clients at work: a tenth of it beside nine others,
+    /// a sixtieth beside fifty-nine.
     static constexpr Duration Burst = std::chrono::milliseconds(50);
+    /// The clients among whom the time is shared, however few are at work: a client alone at work takes a third of it
+    /// at most, so that a battle's message, or a newcomer's, finds the thread free most of the time.
+    static constexpr size_t FewestSharing = 3;
 
     /// One client's steps, and the server's time that it has used of late.
     class Part : public std::enable_shared_from_this<Part> {
@@ -35,8 +39,10 @@ public:
     private:
         friend class Turns;
 
-        Duration CreditAt(Moment now, size_t busy) const;
-        void Spend(Moment start, Moment end, size_t busy);
+        Duration CreditAt(Moment now, size_t sharing) const;
+        /// When it has earned its next step.
+        Moment TurnAt(size_t sharing) const;
+        void Spend(Moment start, Moment end, size_t sharing);
 
         std::string address;
         std::deque<Step> steps;
@@ -54,14 +60,16 @@ public:
     /// Runs the step before any client's next: a battle's message, or what the network must do for every client.
     void PostFirst(Step step);
 
-    bool HasWork() const { return !first.empty() || !atWork.empty(); }
+    /// When a step may run next: now if one may, or once a client has earned its turn again. Empty if none waits.
+    std::optional<Moment> NextTurn() const;
 
     /// How often a run asks for news of the sockets between the clients' steps, so that a battle's message that came
     /// meanwhile goes before the next.
     static constexpr Duration ListenEvery = std::chrono::microseconds(500);
 
-    /// Runs in rounds until no step is left or the time is up: in each, what goes first, and then one step of each
-    /// client within its part, the one with most left first. `listen` takes in the news of the sockets between. The
+    /// Runs in rounds until no step may run or the time is up: in each, what goes first, and then one step of each
+    /// client within its part, the one with most left first; a client past its part waits until it has earned its turn
+    /// again. `listen` takes in the news of the sockets between. The
     /// step that runs as the time comes up ends before it returns; what is left waits for the next call.
     void Run(Moment until, const std::function<void()>& listen);
 
@@ -69,6 +77,7 @@ public:
     void Sweep();
 
 private:
+    size_t Sharing() const { return std::max(atWork.size(), FewestSharing); }
     void RunFirst(Moment until);
     /// The clients that take a step in this round, in their order.
     std::vector<std::shared_ptr<Part>> Round(Moment now) const;

@@ -546,6 +546,32 @@ TEST_F(TheGamesOwnTraffic, ALoginsAndAReconnectsRequestsAllAtOnceAreAnsweredAtOn
     EXPECT_TRUE(cuts.empty()) << cuts.front();
 }
 
+TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEachAnsweredWithinASecond) {
+    constexpr int Players = 10;
+    std::vector<Sailor> household;
+    for (int player = 0; player < Players; ++player) {
+        household.push_back(LogIn(fmt::format("home{}", player), "127.0.0.5"));
+    }
+    std::string bytes;
+    for (const std::string& body : ReconnectFetch()) {
+        bytes += Framing::Wrap(body);
+    }
+    const auto start = WallClock::now();
+    for (const Sailor& player : household) {
+        player.Main->SendBytes(bytes);
+    }
+    std::vector<double> answered;
+    for (const Sailor& player : household) {
+        for (const std::string& body : ReconnectFetch()) {
+            player.Main->Await(*MsgTypes::AnswerTo(Common::UnpackMsgType(body)));
+        }
+        answered.push_back(std::chrono::duration<double>(WallClock::now() - start).count());
+    }
+    RecordProperty("figures", fmt::format("answered after {:.3f} s", fmt::join(answered, ", ")));
+    EXPECT_LT(std::ranges::max(answered), 1);
+    EXPECT_TRUE(cuts.empty()) << cuts.front();
+}
+
 TEST_F(TheGamesOwnTraffic, LinksThatAskForEveryTableAgainAndReadNothingHoldNoMoreThanTheirBoundEach) {
     constexpr int Links = 64;
     constexpr int Asks = 20;
