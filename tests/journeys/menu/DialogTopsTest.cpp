@@ -3,10 +3,11 @@
 // as its template lays it out, before any opener fills it; the journeys hold what the openers' data add.
 #include "engine/core/files/Content.h"
 #include "engine/scene/Templates.h"
-#include "tests/rig/game/DialogPlaces.h"
+#include "tests/rig/game/CloseCorner.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "tests/support/ExpectedError.h"
+#include "ui/menu/root/DialogClose.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 bool HasOwnClose(const Ref<Node>& frame) {
     for (const Ref<Node>& child : frame->Children()) {
-        if (child->Name() == "Close" || child->Name() == "CloseBtn") {
+        if (DialogClose::IsNamed(child->Name())) {
             return true;
         }
     }
@@ -53,7 +54,7 @@ TEST_P(DialogTops, LeaveTheCloseButtonItsCornerOfTheFrame) {
         rig.RunFor(0.4F);
         // Some close at once without their opener's data, such as a sale that has ended.
         if (dialog) {
-            EXPECT_TRUE(DialogPlaces::CloseOnItsFrame(dialog)) << path;
+            EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(dialog)) << path;
             dialog->Destroy();
         }
         rig.RunFor(0.1F);
