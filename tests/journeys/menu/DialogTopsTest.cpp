@@ -1,6 +1,7 @@
-// Every dialog template that has a close button leaves it room inside its frame's top right corner: the close button
-// lies on the frame, and on none of the dialog's own buttons, texts or title, at every shape of screen. Each is shown
-// as its template lays it out, before any opener fills it; the journeys hold what the openers' data add.
+// Every dialog template that has a close button leaves it room inside its frame's top right corner: the close button,
+// with its margin, lies on the frame's own art, and on none of the panels, cards, pictures, texts and buttons laid
+// inside it, at every shape of screen. Each is shown as its template lays it out, before any opener fills it; the
+// rig's check at every picture holds what the openers' data add where a journey reaches the dialog.
 #include "engine/core/files/Content.h"
 #include "engine/scene/Templates.h"
 #include "tests/rig/game/CloseCorner.h"
