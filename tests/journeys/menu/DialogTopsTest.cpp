@@ -11,6 +11,7 @@
 #include "ui/menu/root/DialogClose.h"
 #include "ui/menu/root/MenuMgr.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -63,5 +64,42 @@ TEST_P(DialogTops, LeaveTheCloseButtonItsCornerOfTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogTops, ScreenShapes::Every, ScreenShapes::NameOf);
+
+/// A dialog of the kit whose content starts that far below its frame's top edge, in units.
+struct CornerCase {
+    const char* What;
+    int Top;
+    const char* Content;
+    bool IsClear;
+};
+
+TEST(CloseCorner, HoldsTheCloseButtonWithItsMarginToTheFramesOwnArt) {
+    GameRig rig;
+    rig.EnterMenu();
+    // The close button's lower edge stands 120 units below the frame's top, and its margin reaches 128.
+    const std::vector<CornerCase> cases{
+        {"an inset under it", 88, R"(<Box style="inset" size="fill 200"/>)", false},
+        {"an inset in its margin", 124, R"(<Box style="inset" size="fill 200"/>)", false},
+        {"an inset below its margin", 136, R"(<Box style="inset" size="fill 200"/>)", true},
+        {"a button that draws nothing", 88, R"(<Box size="fill 200"><With.Button click="Close"/></Box>)", false},
+        {"a picture behind it", 136, R"(<Image sprite="kit/rays" size="160" anchor="top-right"/>)", false},
+        {"a text", 88, R"(<Text style="body" width="fill" align="right" text="[[ok]]"/>)", false},
+        {"the frame's own background", 88,
+         R"(<Image style="cover" sprite="kit/parchment" margin="12"/><Box size="fill 200"/>)", true},
+    };
+    for (const CornerCase& corner : cases) {
+        const std::string xml = fmt::format(R"(<Dialog title="[[ok]]" size="800 auto" padding="56 {} 56 48">
+                                                 <BaseDialog/>{}</Dialog>)",
+                                            corner.Top, corner.Content);
+        const Ref<Node> dialog =
+            Templates::Parse(xml, "templates/CornerCase.xml")->Instantiate(MenuMgr::Ins->DialogPanel);
+        rig.RunFor(0.4F);
+        const testing::AssertionResult clear = CloseCorner::OnTheFramesArtOnly(dialog);
+        EXPECT_EQ(static_cast<bool>(clear), corner.IsClear) << corner.What << ": " << clear.message();
+        dialog->Destroy();
+        Templates::Unload("templates/CornerCase.xml");
+        rig.RunFor(0.1F);
+    }
+}
 
 } // namespace
