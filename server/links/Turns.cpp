@@ -9,6 +9,14 @@ using std::chrono::steady_clock;
 
 } // namespace
 
+Turns::~Turns() {
+    // The steps own links, which hold their parts: each part at work lets go of its steps, or they would keep each
+    // other.
+    for (const std::shared_ptr<Part>& part : atWork) {
+        std::exchange(part->steps, {}).clear();
+    }
+}
+
 Turns::Duration Turns::Part::CreditAt(Moment now, size_t sharing) const {
     // Each of the clients at work earns its part of the time that passes.
     return std::min(Burst, credit + (now - filledAt) / static_cast<Duration::rep>(sharing));

@@ -52,6 +52,11 @@ public:
         std::optional<std::list<std::shared_ptr<Part>>::iterator> place;
     };
 
+    Turns() = default;
+    ~Turns();
+    Turns(const Turns&) = delete;
+    Turns& operator=(const Turns&) = delete;
+
     /// The part of the client at that address, which its links share while any holds it.
     std::shared_ptr<Part> PartOf(const std::string& address);
 
