@@ -17,6 +17,7 @@ constexpr double SecondsOfSilenceLoggedIn = 600;
 MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Database& store,
                        Accounts& accounts, WorldRecords& records, BattleServer& battles)
     : matchmaker(world), world{options, tables, random, store, accounts, battles, matchmaker, records, {}, {}} {
+    world.Ranks.Follow(accounts, tables);
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
@@ -93,6 +94,8 @@ void MainServer::Tick() {
     InOneBatch(world.Store, [&] { EndClanRooms(world); });
     InOneBatch(world.Store, [&] { Seeding::Tick(world); });
     InOneBatch(world.Store, [&] { Rankings::RecordWeekTurn(world); });
+    // A turned week starts its orders afresh here rather than in the first ranking asked of it.
+    world.Ranks.Refresh();
     Presence::Refresh(world);
 }
 

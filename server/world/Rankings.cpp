@@ -5,6 +5,7 @@
 #include "server/world/Schedule.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Server::Rankings {
 namespace {
@@ -25,25 +26,63 @@ Entry EntryOf(const Account& account, Column column, std::int64_t week) {
     return {value, account.player().id(), &account};
 }
 
-std::vector<Entry> Ranked(World& world, Column column, PlayerId self,
-                          const std::optional<std::vector<PlayerId>>& among) {
+/// Only those players, `self` always, and each as he stands in the week or the season.
+std::vector<Entry> RankedAmong(World& world, Column column, PlayerId self, const std::vector<PlayerId>& among) {
     const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
-    std::vector<Entry> ranked;
-    if (!among) {
-        ranked.reserve(world.Players.All().size());
-        for (const auto& [id, account] : world.Players.All()) {
-            ranked.push_back(EntryOf(account, column, week));
-        }
-        return ranked;
-    }
-    std::set<PlayerId> chosen(among->begin(), among->end());
+    std::set<PlayerId> chosen(among.begin(), among.end());
     chosen.insert(self);
+    std::vector<Entry> ranked;
     for (const PlayerId id : chosen) {
         if (const Account* account = world.Players.Find(id)) {
             ranked.push_back(EntryOf(*account, column, week));
         }
     }
     return ranked;
+}
+
+Standings StandingsAmong(World& world, Column column, PlayerId self, int count, const std::vector<PlayerId>& among) {
+    std::vector<Entry> ranked = RankedAmong(world, column, self, among);
+    Standings standings;
+    if (const Account* own = world.Players.Find(self)) {
+        const Entry ownEntry = EntryOf(*own, column, Schedule::CurrentPeriod(Schedule::Week));
+        standings.OwnRank = 1 + static_cast<int>(std::ranges::count_if(
+                                    ranked, [&](const Entry& other) { return other.IsAhead(ownEntry); }));
+    }
+    const auto listed = ranked.begin() + std::min<std::ptrdiff_t>(count, std::ssize(ranked));
+    std::partial_sort(ranked.begin(), listed, ranked.end(),
+                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
+    for (auto entry = ranked.begin(); entry != listed; ++entry) {
+        standings.Top.push_back(entry->Player);
+    }
+    return standings;
+}
+
+/// The first `count` of the order, and the place of `self` in it.
+Standings StandingsIn(const World& world, const RankOrder& order, PlayerId self, int count) {
+    Standings standings;
+    standings.OwnRank = order.PlaceOf(self);
+    for (auto entry = order.begin(); entry != order.end() && std::ssize(standings.Top) < count; ++entry) {
+        standings.Top.push_back(world.Players.Find(entry->Id));
+    }
+    return standings;
+}
+
+/// Takes the players of one score, or of two at the same distance from it, by id, until `found` holds `count`.
+void TakeRuns(RankOrder::Iterator lower, RankOrder::Iterator higher, const RankOrder& order, PlayerId except,
+              std::size_t count, std::vector<PlayerId>& found) {
+    const std::int64_t lowerValue = lower != order.end() ? lower->Value : 0;
+    const std::int64_t higherValue = higher != order.end() ? higher->Value : 0;
+    const auto inRun = [&](RankOrder::Iterator at, std::int64_t value) {
+        return at != order.end() && at->Value == value;
+    };
+    while (found.size() < count && (inRun(lower, lowerValue) || inRun(higher, higherValue))) {
+        const bool fromLower = inRun(lower, lowerValue) && (!inRun(higher, higherValue) || lower->Id < higher->Id);
+        RankOrder::Iterator& next = fromLower ? lower : higher;
+        if (next->Id != except) {
+            found.push_back(next->Id);
+        }
+        ++next;
+    }
 }
 
 } // namespace
@@ -63,20 +102,40 @@ int ValueOf(const Account& account, Column column) {
 
 Standings Rank(World& world, Column column, PlayerId self, int count,
                const std::optional<std::vector<PlayerId>>& among) {
-    std::vector<Entry> ranked = Ranked(world, column, self, among);
-    Standings standings;
-    if (const Account* own = world.Players.Find(self)) {
-        const Entry ownEntry = EntryOf(*own, column, Schedule::CurrentPeriod(Schedule::Week));
-        standings.OwnRank = 1 + static_cast<int>(std::ranges::count_if(
-                                    ranked, [&](const Entry& other) { return other.IsAhead(ownEntry); }));
+    if (among) {
+        return StandingsAmong(world, column, self, count, *among);
     }
-    const auto listed = ranked.begin() + std::min<std::ptrdiff_t>(count, std::ssize(ranked));
-    std::partial_sort(ranked.begin(), listed, ranked.end(),
-                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
-    for (auto entry = ranked.begin(); entry != listed; ++entry) {
-        standings.Top.push_back(entry->Player);
+    return StandingsIn(world, column == Column::Week ? world.Ranks.Week() : world.Ranks.Season(), self, count);
+}
+
+Standings RankLeague(World& world, int arena, PlayerId self, int count) {
+    return StandingsIn(world, world.Ranks.League(arena), self, count);
+}
+
+std::vector<PlayerId> NearestScores(World& world, int score, PlayerId except, std::size_t count) {
+    const RankOrder& order = world.Ranks.Season();
+    std::vector<PlayerId> found;
+    // Those of the lower scores are taken from `below` on; those of the higher ones from before `above`.
+    RankOrder::Iterator below = order.FirstAtMost(score);
+    RankOrder::Iterator above = below;
+    while (found.size() < count && (below != order.end() || above != order.begin())) {
+        const std::int64_t lowerDistance =
+            below != order.end() ? score - below->Value : std::numeric_limits<std::int64_t>::max();
+        const std::int64_t higherDistance =
+            above != order.begin() ? std::prev(above)->Value - score : std::numeric_limits<std::int64_t>::max();
+        const std::int64_t distance = std::min(lowerDistance, higherDistance);
+        const RankOrder::Iterator lower = lowerDistance == distance ? below : order.end();
+        const RankOrder::Iterator higher =
+            higherDistance == distance ? order.FirstAtMost(score + distance) : order.end();
+        TakeRuns(lower, higher, order, except, count, found);
+        if (lower != order.end()) {
+            below = order.FirstAtMost(score - distance - 1);
+        }
+        if (higher != order.end()) {
+            above = higher;
+        }
     }
-    return standings;
+    return found;
 }
 
 Msg::Player4Rank RowOf(World& world, const Account& account, int rank) {

@@ -6,6 +6,7 @@
 #include "server/links/Link.h"
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
+#include "server/world/RankIndex.h"
 #include "server/world/Whereabouts.h"
 
 #include <list>
@@ -107,6 +108,8 @@ struct World {
     std::set<PlayerId> AwayFromSeats;
     /// Only planting makes them, so the first step of the clock finds them, once (server/lobby/Seeding.h).
     std::optional<SeededWelcome> Welcoming;
+    /// The players in the order of each ranking, kept as their accounts change.
+    RankIndex Ranks;
 };
 
 /// Who sent a request that needs no login.
