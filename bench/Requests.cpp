@@ -5,6 +5,8 @@
 #include "protocol/Framing.h"
 #include "server/LocalServer.h"
 #include "server/records/ClanRecords.h"
+#include "server/records/RecordKeys.h"
+#include "server/world/Schedule.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -20,6 +22,12 @@ constexpr int WorldClans = 200;
 constexpr int MembersPerClan = 40;
 /// Asks of each request, of which the median is reported.
 constexpr int Asks = 25;
+/// The invitations that the seeded clan of newcomers holds when the next one comes.
+constexpr int WaitingInvitations = 20'000;
+/// The number under which planting put the seeded clan that invites newcomers.
+constexpr std::int64_t WelcomingClan = 3;
+/// Newcomers whose logins are timed, of which the median is reported.
+constexpr int Newcomers = 9;
 /// Matches no player's name, so that a search looks at every one.
 constexpr std::string_view UnknownName = "nobody of that name";
 
@@ -61,6 +69,20 @@ void PlantClans(Server::LocalServer& server) {
     });
 }
 
+/// Invites as many players as a clan that has welcomed every newcomer of a large world would hold, in its own record
+/// as an earlier server stored them.
+void PlantInvitations(Server::LocalServer& server) {
+    Server::InOneBatch(server.Store(), [&] {
+        server.Records().Clans.Edit(WelcomingClan, [](Server::Clan& clan) {
+            for (int invited = 0; invited < WaitingInvitations; ++invited) {
+                Server::ClanInvitation& invitation = *clan.add_invitations();
+                invitation.set_player(1'000'000 + invited);
+                invitation.set_by(clan.members(0).player());
+            }
+        });
+    });
+}
+
 /// A logged-in main link of a server that this thread pumps, so that the time inside its pumps is the server's own.
 class Asker {
 public:
@@ -76,11 +98,13 @@ public:
         Msg::DeviceLoginR login;
         login.set_deviceid(device);
         login.set_uuid(device);
-        ServerSecondsOf(login);
+        loginSeconds = ServerSecondsOf(login);
     }
     ~Asker() { close(socket); }
     Asker(const Asker&) = delete;
     Asker& operator=(const Asker&) = delete;
+
+    double LoginSeconds() const { return loginSeconds; }
 
     /// The median of the server's time for the request, from its arrival to its answer's leaving.
     double MedianSecondsOf(const google::protobuf::Message& request) {
@@ -122,7 +146,45 @@ private:
     Server::LocalServer& server;
     int socket;
     FrameReader reader;
+    double loginSeconds = 0;
 };
+
+/// Puts the asker's player into a clan of the world, with points in this week's event matches beside the seeded
+/// players', so that his own standings are looked up and not left out.
+void Enlist(Server::LocalServer& server, Server::PlayerId player) {
+    constexpr std::int64_t Clan = WorldClans / 2;
+    Server::InOneBatch(server.Store(), [&] {
+        server.Records().Clans.Edit(Clan, [&](Server::Clan& clan) {
+            clan.mutable_members(0)->set_job(Msg::ClanJob::Member);
+            Server::ClanMember& member = *clan.add_members();
+            member.set_player(player);
+            member.set_job(Msg::ClanJob::Leader);
+        });
+        const Server::Clan& clan = *server.Records().Clans.Find(Clan);
+        server.Players().Edit(player, [&](Server::Account& account) {
+            Server::ClanRecords::ShowMembership(clan, Msg::ClanJob::Leader, *account.mutable_player());
+        });
+        const std::int64_t week = Server::Schedule::CurrentPeriod(Server::Schedule::Week);
+        for (int type = 1; type <= 6; ++type) {
+            server.Records().EventMatches.Edit(Server::RecordKeys::EventMatchOf(type, week),
+                                               [&](Server::EventMatch& match) {
+                                                   match.set_event(type);
+                                                   match.set_period(week);
+                                                   (*match.mutable_player_scores())[player] = 200;
+                                               });
+        }
+    });
+}
+
+/// The median of the server's time for a newcomer's login.
+double NewcomersLoginSeconds(Server::LocalServer& server) {
+    std::vector<double> times;
+    for (int newcomer = 0; newcomer < Newcomers; ++newcomer) {
+        times.push_back(Asker(server, fmt::format("newcomer {}", newcomer)).LoginSeconds());
+    }
+    std::ranges::nth_element(times, times.begin() + Newcomers / 2);
+    return times[Newcomers / 2];
+}
 
 template <class Request>
 Request Made(const std::function<void(Request&)>& fill) {
@@ -150,6 +212,11 @@ std::vector<Row> Rows() {
     add("SearchFriendsR, nearest the own score", Msg::SearchFriendsR());
     add("SearchFriendsR, a name that none has",
         Made<Msg::SearchFriendsR>([](auto& r) { r.set_name(std::string(UnknownName)); }), 0.002);
+    add("ActiveMatchListR, in a clan and with points", Msg::ActiveMatchListR());
+    add("GetPveInfoR", Msg::GetPveInfoR());
+    add("GetPveFMRewardInfoR", Msg::GetPveFMRewardInfoR());
+    add("GetPveFMRankR of every ship", Msg::GetPveFMRankR());
+    add("ClanInviteListR, a clan's leader", Msg::ClanInviteListR());
     return rows;
 }
 
@@ -164,6 +231,7 @@ void MeasureRequests() {
     {
         Server::LocalServer planted(options);
         PlantClans(planted);
+        PlantInvitations(planted);
         if (std::ssize(planted.Players().All()) < WorldAccounts ||
             std::ssize(planted.Records().Clans.All()) < WorldClans) {
             throw std::runtime_error("The world was not planted whole");
@@ -172,6 +240,7 @@ void MeasureRequests() {
     {
         Server::LocalServer server(options);
         Asker asker(server, "ranked");
+        Enlist(server, server.Players().FindByLogin("device\nranked")->player().id());
         const double record = asker.MedianSecondsOf(Msg::PlayerInfoR());
         for (const Row& row : Rows()) {
             Bench::Report({.Name = fmt::format("{}, {} accounts, {} clans", row.Name, WorldAccounts, WorldClans),
@@ -180,6 +249,13 @@ void MeasureRequests() {
                            .BaselineName = "the player's record",
                            .Baseline = record});
         }
+        Bench::Report(
+            {.Name = fmt::format("A newcomer's login beside a seeded clan holding {} invitations, {} accounts",
+                                 WaitingInvitations, WorldAccounts),
+             .Value = NewcomersLoginSeconds(server),
+             .AtMost = 0.001,
+             .BaselineName = "the player's record",
+             .Baseline = record});
     }
     std::filesystem::remove_all(options.DataFolder);
 }

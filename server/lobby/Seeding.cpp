@@ -457,12 +457,11 @@ void Welcome(World& world, PlayerId newcomer) {
             continue;
         }
         const PlayerId inviter = leader->player();
-        world.Records.Clans.Edit(number, [&](Clan& edited) {
-            ClanInvitation& invitation = *edited.add_invitations();
-            invitation.set_player(newcomer);
-            invitation.set_at(WorldClock::Now());
-            invitation.set_by(inviter);
-        });
+        ClanInvitation invitation;
+        invitation.set_player(newcomer);
+        invitation.set_at(WorldClock::Now());
+        invitation.set_by(inviter);
+        world.Records.Invite(number, invitation);
         return;
     }
 }

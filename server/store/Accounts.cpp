@@ -27,9 +27,6 @@ Accounts::Accounts(Database& database, NameIndex::KeyOf nameKeyOf)
     accounts.Watch([this](PlayerId id, const Account* account) {
         names.Set(id, account ? account->player().name() : "");
         logins.Set(id, account ? account->login() : "");
-        if (follower) {
-            follower(id, account);
-        }
     });
 }
 
@@ -60,15 +57,6 @@ void Accounts::Edit(PlayerId id, const std::function<void(Account&)>& change) {
 
 bool Accounts::IsNameTaken(std::string_view name, PlayerId except) const {
     return names.IsTaken(name, except);
-}
-
-void Accounts::Follow(Shelf<Account>::Watcher watcher) {
-    if (watcher) {
-        for (const auto& [id, account] : accounts.All()) {
-            watcher(id, &account);
-        }
-    }
-    follower = std::move(watcher);
 }
 
 } // namespace Server

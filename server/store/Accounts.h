@@ -36,16 +36,14 @@ public:
     /// no account.
     void Edit(PlayerId id, const std::function<void(Account&)>& change);
 
+    /// Tells `watcher` of every account, and later of every change, as `Shelf::Watch` does.
+    void Watch(Shelf<Account>::Watcher watcher) { accounts.Watch(std::move(watcher)); }
+
     /// Whether a player other than `except` has a name that looks the same.
     bool IsNameTaken(std::string_view name, PlayerId except) const;
 
-    /// Tells `watcher` at once of every account, and later of every change, an undone one too, as the shelf tells its
-    /// own indexes: for an index of the world above the store. One at a time; an empty one stops it.
-    void Follow(Shelf<Account>::Watcher watcher);
-
 private:
     Shelf<Account> accounts;
-    Shelf<Account>::Watcher follower;
     NameIndex names;
     /// A login is its own key; an account with none is filed under none.
     NameIndex logins;

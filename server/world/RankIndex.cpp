@@ -6,10 +6,19 @@
 namespace Server {
 namespace {
 
-const RankOrder& OrderIn(const std::map<int, RankOrder>& orders, int key) {
-    static const RankOrder none;
+const RankedOrder& OrderIn(const std::map<int, RankedOrder>& orders, int key) {
+    static const RankedOrder none;
     const auto found = orders.find(key);
     return found != orders.end() ? found->second : none;
+}
+
+using Filed = std::vector<RankedOrder::Entry>;
+
+void RefillFrom(std::map<int, Filed>& filed, std::map<int, RankedOrder>& orders) {
+    orders.clear();
+    for (auto& [key, entries] : filed) {
+        orders[key].Refill(std::move(entries));
+    }
 }
 
 } // namespace
@@ -25,36 +34,33 @@ std::int64_t RankIndex::PowerOf(const Tables& tables, const Msg::Ship& ship) {
     return Rules::PowerRating(tables, loadout);
 }
 
-RankIndex::~RankIndex() {
-    if (accounts != nullptr) {
-        accounts->Follow({});
-    }
-}
-
 void RankIndex::Follow(Accounts& followed, const Tables& read) {
     accounts = &followed;
     tables = &read;
     this->read = ReadFrom();
     thisWeek = Schedule::CurrentPeriod(Schedule::Week);
-    accounts->Follow([this](PlayerId id, const Account* account) { File(id, account); });
+    filling = true;
+    accounts->Watch([this](PlayerId id, const Account* account) { File(id, account); });
+    filling = false;
+    RefillAll();
 }
 
-const RankOrder& RankIndex::Season() {
+const RankedOrder& RankIndex::Season() {
     Refresh();
     return season;
 }
 
-const RankOrder& RankIndex::Week() {
+const RankedOrder& RankIndex::Week() {
     Refresh();
     return week;
 }
 
-const RankOrder& RankIndex::League(int arena) {
+const RankedOrder& RankIndex::League(int arena) {
     Refresh();
     return OrderIn(leagues, arena);
 }
 
-const RankOrder& RankIndex::Power(int quality) {
+const RankedOrder& RankIndex::Power(int quality) {
     Refresh();
     return OrderIn(powers, quality);
 }
@@ -63,20 +69,17 @@ void RankIndex::Refresh() {
     if (accounts == nullptr) {
         return;
     }
+    const std::int64_t now = Schedule::CurrentPeriod(Schedule::Week);
     if (ReadFrom() != read) {
         read = ReadFrom();
-        thisWeek = Schedule::CurrentPeriod(Schedule::Week);
-        FileAll();
-        return;
-    }
-    const std::int64_t now = Schedule::CurrentPeriod(Schedule::Week);
-    if (now == thisWeek) {
-        return;
-    }
-    thisWeek = now;
-    for (const auto& [id, standing] : standings) {
-        week.Set(id, WeekValueOf(standing));
-        leagues[standing.Arena].Set(id, WeekValueOf(standing));
+        thisWeek = now;
+        for (const auto& [id, account] : accounts->All()) {
+            standings.insert_or_assign(id, StandingOf(account));
+        }
+        RefillAll();
+    } else if (now != thisWeek) {
+        thisWeek = now;
+        RefillWeek();
     }
 }
 
@@ -113,45 +116,69 @@ void RankIndex::File(PlayerId id, const Account* account) {
     const auto found = standings.find(id);
     if (account == nullptr) {
         if (found != standings.end()) {
-            Unfile(id, found->second);
+            season.Set(id, std::nullopt);
+            week.Set(id, std::nullopt);
+            leagues[found->second.Arena].Set(id, std::nullopt);
+            Unfile(id, found->second, {});
             standings.erase(found);
         }
         return;
     }
     Standing standing = StandingOf(*account);
+    if (filling) {
+        standings.insert_or_assign(id, std::move(standing));
+        return;
+    }
     if (found != standings.end()) {
         if (found->second == standing) {
             return;
         }
-        Unfile(id, found->second);
+        Unfile(id, found->second, standing);
     }
-    season.Set(id, standing.Score);
-    week.Set(id, WeekValueOf(standing));
-    leagues[standing.Arena].Set(id, WeekValueOf(standing));
+    season.Set(id, KeyOf(standing.Score));
+    week.Set(id, KeyOf(WeekValueOf(standing)));
+    leagues[standing.Arena].Set(id, KeyOf(WeekValueOf(standing)));
     for (const auto& [quality, power] : standing.Powers) {
-        powers[quality].Set(id, power);
+        powers[quality].Set(id, KeyOf(power));
     }
     standings.insert_or_assign(id, std::move(standing));
 }
 
-void RankIndex::FileAll() {
-    standings.clear();
-    season.Clear();
-    week.Clear();
-    leagues.clear();
-    powers.clear();
-    for (const auto& [id, account] : accounts->All()) {
-        File(id, &account);
+void RankIndex::Unfile(PlayerId id, const Standing& before, const Standing& after) {
+    if (before.Arena != after.Arena) {
+        leagues[before.Arena].Set(id, std::nullopt);
+    }
+    for (const auto& [quality, power] : before.Powers) {
+        if (!after.Powers.contains(quality)) {
+            powers[quality].Set(id, std::nullopt);
+        }
     }
 }
 
-void RankIndex::Unfile(PlayerId id, const Standing& standing) {
-    season.Remove(id);
-    week.Remove(id);
-    leagues[standing.Arena].Remove(id);
-    for (const auto& [quality, power] : standing.Powers) {
-        powers[quality].Remove(id);
+void RankIndex::RefillAll() {
+    Filed bySeason;
+    std::map<int, Filed> byPower;
+    for (const auto& [id, standing] : standings) {
+        bySeason.push_back({KeyOf(standing.Score), id});
+        for (const auto& [quality, power] : standing.Powers) {
+            byPower[quality].push_back({KeyOf(power), id});
+        }
     }
+    season.Refill(std::move(bySeason));
+    RefillFrom(byPower, powers);
+    RefillWeek();
+}
+
+void RankIndex::RefillWeek() {
+    Filed byWeek;
+    std::map<int, Filed> byArena;
+    for (const auto& [id, standing] : standings) {
+        const RankedOrder::Entry entry{KeyOf(WeekValueOf(standing)), id};
+        byWeek.push_back(entry);
+        byArena[standing.Arena].push_back(entry);
+    }
+    week.Refill(std::move(byWeek));
+    RefillFrom(byArena, leagues);
 }
 
 } // namespace Server

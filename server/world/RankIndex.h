@@ -2,7 +2,7 @@
 
 #include "config/Tables.h"
 #include "server/store/Accounts.h"
-#include "server/store/RankOrder.h"
+#include "server/store/RankedOrder.h"
 
 #include <array>
 #include <map>
@@ -10,13 +10,14 @@
 
 namespace Server {
 
-/// The players in the order of every ranking, kept as their accounts change (`Accounts::Follow`), so that a ranking
+/// The players in the order of every ranking, kept as their accounts change (`Accounts::Watch`), so that a ranking
 /// costs the rows that it sends and not a walk over every account: the season's by the score, the week's by the
 /// trophies won this week, each arena's league by the same, and the power ranking of each quality of ship by the
-/// strongest of his ships. Ties go to the older account. The week's orders start afresh as the week turns; the arenas
-/// and the powers are read again once a table that gives them has been replaced.
+/// strongest of his ships. Each is filed highest first, under the negated value (`ValueOf`), and ties go to the older
+/// account. The week's orders start afresh as the week turns; the arenas and the powers are read again once a table
+/// that gives them has been replaced.
 ///
-///     const RankOrder& week = world.Ranks.Week();
+///     const RankedOrder& week = world.Ranks.Week();
 ///     const int place = week.PlaceOf(me);
 class RankIndex {
 public:
@@ -26,21 +27,23 @@ public:
     /// The power rating of one ship, which must be in the tables, as the power ranking counts it.
     static std::int64_t PowerOf(const Tables& tables, const Msg::Ship& ship);
 
+    static std::int64_t ValueOf(const RankedOrder::Entry& entry) { return -entry.Order.first; }
+    static RankedOrder::Key KeyOf(std::int64_t value) { return {-value, 0}; }
+
     RankIndex() = default;
     RankIndex(const RankIndex&) = delete;
     RankIndex& operator=(const RankIndex&) = delete;
-    ~RankIndex();
 
-    /// Files every account, and each change from now on, until it is destroyed.
+    /// Files every account, and each change from now on. The accounts and the tables must outlive their changes.
     void Follow(Accounts& accounts, const Tables& tables);
 
     /// Every player.
-    const RankOrder& Season();
-    const RankOrder& Week();
+    const RankedOrder& Season();
+    const RankedOrder& Week();
     /// Every player of the arena.
-    const RankOrder& League(int arena);
+    const RankedOrder& League(int arena);
     /// The players who have a ship of that quality, or any ship with `AnyQuality`.
-    const RankOrder& Power(int quality);
+    const RankedOrder& Power(int quality);
 
     /// Starts the week's orders afresh once the week has turned, and files every account again once a table that
     /// gives the arenas or the powers has been replaced. Each of the orders above does it before it answers.
@@ -65,19 +68,24 @@ private:
     Standing StandingOf(const Account& account) const;
     std::int64_t WeekValueOf(const Standing& standing) const;
     void File(PlayerId id, const Account* account);
-    void FileAll();
-    void Unfile(PlayerId id, const Standing& standing);
+    /// Takes the account out of the league and the power orders that `after` no longer files it in.
+    void Unfile(PlayerId id, const Standing& before, const Standing& after);
+    /// Fills every order from `standings` at once.
+    void RefillAll();
+    void RefillWeek();
 
     Accounts* accounts = nullptr;
     const Tables* tables = nullptr;
     TablesRead read{};
+    /// While the accounts are first told, which fills the orders once they all are.
+    bool filling = false;
     /// The week whose trophies `week` and `leagues` hold.
     std::int64_t thisWeek = 0;
     std::unordered_map<PlayerId, Standing> standings;
-    RankOrder season;
-    RankOrder week;
-    std::map<int, RankOrder> leagues;
-    std::map<int, RankOrder> powers;
+    RankedOrder season;
+    RankedOrder week;
+    std::map<int, RankedOrder> leagues;
+    std::map<int, RankedOrder> powers;
 };
 
 } // namespace Server

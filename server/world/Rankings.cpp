@@ -58,26 +58,33 @@ Standings StandingsAmong(World& world, Column column, PlayerId self, int count, 
 }
 
 /// The first `count` of the order, and the place of `self` in it.
-Standings StandingsIn(const World& world, const RankOrder& order, PlayerId self, int count) {
+Standings StandingsIn(const World& world, const RankedOrder& order, PlayerId self, int count) {
     Standings standings;
     standings.OwnRank = order.PlaceOf(self);
-    for (auto entry = order.begin(); entry != order.end() && std::ssize(standings.Top) < count; ++entry) {
+    const auto& entries = order.Entries();
+    for (auto entry = entries.begin(); entry != entries.end() && std::ssize(standings.Top) < count; ++entry) {
         standings.Top.push_back(world.Players.Find(entry->Id));
     }
     return standings;
 }
 
+using Place = std::vector<RankedOrder::Entry>::const_iterator;
+
+/// The first entry whose value is `value` or less.
+Place FirstAtMost(const std::vector<RankedOrder::Entry>& entries, std::int64_t value) {
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    return std::ranges::lower_bound(entries, RankedOrder::Entry{{-value, Least}, Least});
+}
+
 /// Takes the players of one score, or of two at the same distance from it, by id, until `found` holds `count`.
-void TakeRuns(RankOrder::Iterator lower, RankOrder::Iterator higher, const RankOrder& order, PlayerId except,
-              std::size_t count, std::vector<PlayerId>& found) {
-    const std::int64_t lowerValue = lower != order.end() ? lower->Value : 0;
-    const std::int64_t higherValue = higher != order.end() ? higher->Value : 0;
-    const auto inRun = [&](RankOrder::Iterator at, std::int64_t value) {
-        return at != order.end() && at->Value == value;
-    };
+void TakeRuns(Place lower, Place higher, Place end, PlayerId except, std::size_t count, std::vector<PlayerId>& found) {
+    const auto valueAt = [&](Place at) { return at != end ? RankIndex::ValueOf(*at) : 0; };
+    const std::int64_t lowerValue = valueAt(lower);
+    const std::int64_t higherValue = valueAt(higher);
+    const auto inRun = [&](Place at, std::int64_t value) { return at != end && RankIndex::ValueOf(*at) == value; };
     while (found.size() < count && (inRun(lower, lowerValue) || inRun(higher, higherValue))) {
         const bool fromLower = inRun(lower, lowerValue) && (!inRun(higher, higherValue) || lower->Id < higher->Id);
-        RankOrder::Iterator& next = fromLower ? lower : higher;
+        Place& next = fromLower ? lower : higher;
         if (next->Id != except) {
             found.push_back(next->Id);
         }
@@ -113,25 +120,24 @@ Standings RankLeague(World& world, int arena, PlayerId self, int count) {
 }
 
 std::vector<PlayerId> NearestScores(World& world, int score, PlayerId except, std::size_t count) {
-    const RankOrder& order = world.Ranks.Season();
+    const auto& entries = world.Ranks.Season().Entries();
+    constexpr std::int64_t Unreached = std::numeric_limits<std::int64_t>::max();
     std::vector<PlayerId> found;
     // Those of the lower scores are taken from `below` on; those of the higher ones from before `above`.
-    RankOrder::Iterator below = order.FirstAtMost(score);
-    RankOrder::Iterator above = below;
-    while (found.size() < count && (below != order.end() || above != order.begin())) {
-        const std::int64_t lowerDistance =
-            below != order.end() ? score - below->Value : std::numeric_limits<std::int64_t>::max();
+    Place below = FirstAtMost(entries, score);
+    Place above = below;
+    while (found.size() < count && (below != entries.end() || above != entries.begin())) {
+        const std::int64_t lowerDistance = below != entries.end() ? score - RankIndex::ValueOf(*below) : Unreached;
         const std::int64_t higherDistance =
-            above != order.begin() ? std::prev(above)->Value - score : std::numeric_limits<std::int64_t>::max();
+            above != entries.begin() ? RankIndex::ValueOf(*std::prev(above)) - score : Unreached;
         const std::int64_t distance = std::min(lowerDistance, higherDistance);
-        const RankOrder::Iterator lower = lowerDistance == distance ? below : order.end();
-        const RankOrder::Iterator higher =
-            higherDistance == distance ? order.FirstAtMost(score + distance) : order.end();
-        TakeRuns(lower, higher, order, except, count, found);
-        if (lower != order.end()) {
-            below = order.FirstAtMost(score - distance - 1);
+        const Place lower = lowerDistance == distance ? below : entries.end();
+        const Place higher = higherDistance == distance ? FirstAtMost(entries, score + distance) : entries.end();
+        TakeRuns(lower, higher, entries.end(), except, count, found);
+        if (lower != entries.end()) {
+            below = FirstAtMost(entries, score - distance - 1);
         }
-        if (higher != order.end()) {
+        if (higher != entries.end()) {
             above = higher;
         }
     }

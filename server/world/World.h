@@ -8,6 +8,7 @@
 #include "server/store/Accounts.h"
 #include "server/world/RankIndex.h"
 #include "server/world/Whereabouts.h"
+#include "server/world/WorldIndexes.h"
 
 #include <list>
 #include <optional>
@@ -35,6 +36,8 @@ public:
     /// When the sea behind his menu is next sent a monster (`SendSeaMonsters`), on `Clock::Monotonic`.
     double SeaMonsterDueAt = 0;
     std::optional<double> QueuedAt;
+    /// Asked where it stands in the login queue, as the game does first on a new link.
+    bool HasAskedQueue = false;
 
 private:
     friend class SessionBook;
@@ -108,6 +111,9 @@ struct World {
     std::set<PlayerId> AwayFromSeats;
     /// Only planting makes them, so the first step of the clock finds them, once (server/lobby/Seeding.h).
     std::optional<SeededWelcome> Welcoming;
+    /// Kept as the accounts and records change, by the watchers that the main server sets up; a request that only
+    /// reads may fill what they build at its first ask.
+    mutable WorldIndexes Indexes;
     /// The players in the order of each ranking, kept as their accounts change.
     RankIndex Ranks;
 };

@@ -121,31 +121,31 @@ Msg::Player4PrRank PowerRowOf(World& world, const Account& account, std::int64_t
 }
 
 /// The player and those of his friends who have a ship of that quality, the strongest first.
-std::vector<RankOrder::Entry> FriendsByPower(World& world, PlayerId me, const RankOrder& order) {
-    std::vector<RankOrder::Entry> ranked;
+std::vector<RankedOrder::Entry> FriendsByPower(World& world, PlayerId me, const RankedOrder& order) {
     std::vector<PlayerId> among = FriendRecords::FriendsOf(world.Records, me);
     among.push_back(me);
     std::ranges::sort(among);
     const auto [duplicates, end] = std::ranges::unique(among);
     among.erase(duplicates, end);
+    std::vector<RankedOrder::Entry> ranked;
     for (const PlayerId id : among) {
-        if (const std::optional<std::int64_t> power = order.ValueOf(id)) {
-            ranked.push_back({*power, id});
+        if (const std::optional<RankedOrder::Key> key = order.KeyOf(id)) {
+            ranked.push_back({*key, id});
         }
     }
-    std::ranges::sort(ranked, RankOrder::Ahead());
+    std::ranges::sort(ranked);
     return ranked;
 }
 
 void SendPowerRanking(const Caller& caller, const Msg::PrRankMembersR& request, Msg::PrRankMembersA& answer) {
     World& world = caller.Game;
     const PlayerId me = caller.Player().id();
-    const RankOrder& order = world.Ranks.Power(request.quality());
-    const auto rowOf = [&](const RankOrder::Entry& entry, int rank) {
-        return PowerRowOf(world, *world.Players.Find(entry.Id), entry.Value, rank);
+    const RankedOrder& order = world.Ranks.Power(request.quality());
+    const auto rowOf = [&](const RankedOrder::Entry& entry, int rank) {
+        return PowerRowOf(world, *world.Players.Find(entry.Id), RankIndex::ValueOf(entry), rank);
     };
     if (request.isfriend()) {
-        const std::vector<RankOrder::Entry> ranked = FriendsByPower(world, me, order);
+        const std::vector<RankedOrder::Entry> ranked = FriendsByPower(world, me, order);
         for (int i = 0; i < std::ssize(ranked); ++i) {
             if (i < ListedRanks) {
                 *answer.add_players() = rowOf(ranked[i], i + 1);
@@ -155,12 +155,12 @@ void SendPowerRanking(const Caller& caller, const Msg::PrRankMembersR& request, 
             }
         }
     } else {
-        int rank = 0;
-        for (auto entry = order.begin(); entry != order.end() && rank < ListedRanks; ++entry) {
-            *answer.add_players() = rowOf(*entry, ++rank);
+        const auto& entries = order.Entries();
+        for (int i = 0; i < std::min<int>(ListedRanks, std::ssize(entries)); ++i) {
+            *answer.add_players() = rowOf(entries[i], i + 1);
         }
         if (const int own = order.PlaceOf(me)) {
-            *answer.mutable_selfinfo() = rowOf({*order.ValueOf(me), me}, own);
+            *answer.mutable_selfinfo() = rowOf(entries.at(own - 1), own);
         }
     }
     if (!answer.has_selfinfo()) {

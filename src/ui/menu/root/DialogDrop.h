@@ -25,9 +25,13 @@ public:
     /// Below the layer's middle where the top bar shows: the middle of the room below the row of the bar's buttons.
     static constexpr float BelowTheBar = 52;
 
+    /// Stands the frame "Bg" of a dialog, filled or about to be, in the layer that holds the dialog.
+    static void Stand(const Ref<Node>& dialog, float topBar);
+
     /// Stands that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
-    /// high as given, 0 where it is hidden; the frame behind is that of the dialog that this one is opened over.
-    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind = nullptr);
+    /// high as given, 0 where it is hidden. The frame behind is that of the last dialog of the layer still shown
+    /// behind this one then: not one that is closing, nor one that this dialog hides once it is open.
+    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar);
 
     /// Whether it was opened over another dialog, and that one's frame while it lasts.
     bool IsOverAnother() const { return WasOverAnother; }
@@ -43,6 +47,8 @@ private:
     void PlaceOnOpening();
     void KeepTopWhereItWas(float oldHeight);
     void HideCloseBehind();
+    /// Another dialog of the layer that stands over the same frame as this one, and keeps its close button hidden.
+    Ref<DialogDrop> AlsoOverBehind() const;
     /// The anchored height nearest to that one at which the frame lies whole inside the layer's margin, with its title
     /// ribbon below the top bar.
     float InReach(float y) const;
