@@ -192,11 +192,8 @@ void BattleServer::Dismiss(Link& link, Peer& peer) {
     }
 }
 
-size_t BattleServer::OffersWanted(double now, std::optional<double> oldestOffer) {
-    if (!oldestOffer) {
-        return 1;
-    }
-    const int widenings = static_cast<int>((now - *oldestOffer) / SecondsToWidenOffer);
+size_t BattleServer::OffersWanted(double secondsSought) {
+    const int widenings = static_cast<int>(secondsSought / SecondsToWidenOffer);
     return widenings >= static_cast<int>(SecondsToReachEveryHost / SecondsToWidenOffer) ? HostsAtOnce
                                                                                         : size_t{1} << widenings;
 }
@@ -204,20 +201,15 @@ size_t BattleServer::OffersWanted(double now, std::optional<double> oldestOffer)
 void BattleServer::OfferRoomsToHosts() {
     const double now = Clock::Monotonic();
     std::vector<std::pair<Link*, Peer*>> waiting;
-    // The offers of each battle that still stand: how many, and since when the oldest.
-    std::map<std::int64_t, std::pair<size_t, double>> standingOffers;
+    // The offers of each battle that still stand.
+    std::map<std::int64_t, size_t> offered;
     for (auto& [link, peer] : peers) {
-        if (peer.IsDismissed) {
-            continue;
-        }
-        const bool isOffered = peer.HostsAs != 0 && !peer.HasEntered;
+        const bool isOffered = !peer.IsDismissed && peer.HostsAs != 0 && !peer.HasEntered;
         if (isOffered && now - peer.OfferedAt > SecondsToTakeBattle) {
             Dismiss(*link, peer);
         } else if (isOffered) {
-            auto& [count, since] = standingOffers.try_emplace(peer.HostedRoom, 0, peer.OfferedAt).first->second;
-            ++count;
-            since = std::min(since, peer.OfferedAt);
-        } else if (peer.AwaitsRoom) {
+            ++offered[peer.HostedRoom];
+        } else if (!peer.IsDismissed && peer.AwaitsRoom) {
             waiting.emplace_back(link, &peer);
         }
     }
@@ -225,15 +217,20 @@ void BattleServer::OfferRoomsToHosts() {
     std::ranges::sort(waiting, std::greater{}, [](const auto& host) { return host.second->AskedAs; });
     auto next = waiting.begin();
     for (Room& room : rooms) {
-        const Msg::PVPPlayer* entry = next != waiting.end() ? room.ReserveForHost() : nullptr;
-        if (entry == nullptr) {
+        const std::int64_t id = room.Plan().RoomId;
+        const bool hostsWait = next != waiting.end();
+        // A battle that has been offered is reserved for a host already.
+        const Msg::PVPPlayer* entry = hostsWait || hostSoughtSince.contains(id) ? room.ReserveForHost() : nullptr;
+        // Its search ends once a host sits in it, or once no offer of it stands and no host waits for one: hosts that
+        // are offered it and leave at once do not end it.
+        if (entry == nullptr || (!hostsWait && !offered.contains(id))) {
+            hostSoughtSince.erase(id);
+        }
+        if (entry == nullptr || !hostsWait) {
             continue;
         }
-        const auto offers = standingOffers.find(room.Plan().RoomId);
-        size_t offered = offers != standingOffers.end() ? offers->second.first : 0;
-        const size_t wanted =
-            OffersWanted(now, offers != standingOffers.end() ? std::optional(offers->second.second) : std::nullopt);
-        for (; offered < wanted && next != waiting.end(); ++offered, ++next) {
+        const double since = hostSoughtSince.try_emplace(id, now).first->second;
+        for (size_t count = offered[id]; count < OffersWanted(now - since) && next != waiting.end(); ++count, ++next) {
             OfferRoom(*next->first, *next->second, room, *entry);
         }
     }
@@ -274,6 +271,7 @@ void BattleServer::Tick() {
     for (const Room& room : rooms) {
         if (room.IsSpent()) {
             roomsById.erase(room.Plan().RoomId);
+            hostSoughtSince.erase(room.Plan().RoomId);
             endsNoted.erase(room.Plan().RoomId);
         }
     }

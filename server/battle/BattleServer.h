@@ -90,8 +90,8 @@ private:
     bool HasRoomForHost() const;
     void Dismiss(Link& link, Peer& peer);
     void OfferRoomsToHosts();
-    /// How many hosts the battle should have been offered to by now, since its oldest offer that still stands.
-    static size_t OffersWanted(double now, std::optional<double> oldestOffer);
+    /// How many hosts a battle should have been offered to, once it has sought one for that long.
+    static size_t OffersWanted(double secondsSought);
     void OfferRoom(Link& link, Peer& peer, Room& room, const Msg::PVPPlayer& entry);
     Room* RoomOf(const Link& link);
     Room* RoomWithId(std::int64_t id);
@@ -117,6 +117,9 @@ private:
     std::set<std::int64_t> endsNoted;
     std::vector<std::string> endedVoiceRooms;
     std::map<Link*, Peer> peers;
+    /// When each battle that wants a host was first offered to one, on Clock::Monotonic: it is offered more widely
+    /// from then on, until a host sits in it.
+    std::unordered_map<std::int64_t, double> hostSoughtSince;
     LinkClosings* closings = nullptr;
     std::int64_t lastRoomId = 0;
     std::uint64_t seedsGiven = 0;

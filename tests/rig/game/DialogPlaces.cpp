@@ -1,10 +1,7 @@
 #include "tests/rig/game/DialogPlaces.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
 #include "tests/rig/OnScreen.h"
-#include "tests/rig/Rig.h"
+#include "tests/rig/game/CloseCorner.h"
 #include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/menu/root/DialogDrop.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -18,8 +15,6 @@ using WhatStandsBehind::Describe;
 // In the canvas's units, as the menu lays dialogs out.
 /// The top bar with its gilt lower edge.
 constexpr float TopBar = 112;
-/// Around the close button: a tap that misses it by this much still lands on its own frame.
-constexpr float NearMiss = 8;
 /// Half a pixel either way is rounding.
 constexpr float Rounding = 0.5F;
 /// Of a frame's place: a move smaller than this is a pixel's rounding, larger one a player sees.
@@ -32,54 +27,6 @@ Bounds Union(const Bounds& one, const Bounds& other) {
 Ref<Node> FrameOf(const Ref<Node>& dialog) {
     const Ref<Node> frame = dialog->Find("Bg");
     return frame && frame->Get<Rect>() ? frame : nullptr;
-}
-
-/// The shown close button on the frame itself, by either of the names that dialogs give it.
-Ref<Node> CloseOf(const Ref<Node>& frame) {
-    for (const Ref<Node>& child : frame->Children()) {
-        if ((child->Name() == "Close" || child->Name() == "CloseBtn") && Rig::IsShown(child)) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-/// A frame that a player sees: a close button on a frame that is not drawn stands on whatever shows through it.
-bool IsDrawn(const Ref<Node>& frame) {
-    const Ref<Image> image = frame->Get<Image>();
-    return image && image->GetSprite() && image->IsRunning();
-}
-
-bool IsBelow(const Ref<Node>& node, const Ref<Node>& top) {
-    for (Ref<Node> above = node; above; above = above->Parent()) {
-        if (above == top) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsTitleRibbon(const Ref<Node>& node) {
-    const Ref<Image> image = node->Get<Image>();
-    return image && image->GetSprite() && image->GetSprite()->Name() == "kit/title";
-}
-
-/// What of a dialog a player reads or taps: its buttons, its texts and its title ribbon.
-bool IsReadOrTapped(const Ref<Node>& node) {
-    const Ref<Text> text = node->Get<Text>();
-    return node->Get<Button>() || (text && !text->GetText().empty()) || IsTitleRibbon(node);
-}
-
-void CollectReadOrTapped(const Ref<Node>& node, const Ref<Node>& close, std::vector<Ref<Node>>& found) {
-    if (node == close || !node->ActiveInScene()) {
-        return;
-    }
-    if (node->Get<Rect>() && IsReadOrTapped(node)) {
-        found.push_back(node);
-    }
-    for (const Ref<Node>& child : node->Children()) {
-        CollectReadOrTapped(child, close, found);
-    }
 }
 
 /// Pixels of the screen to a unit of the canvas on which the dialogs are laid out.
@@ -157,37 +104,6 @@ testing::AssertionResult NoticeInItsPlace(const Ref<Node>& notice) {
 
 } // namespace
 
-testing::AssertionResult CloseOnItsFrame(const Ref<Node>& dialog) {
-    const Ref<Node> frame = FrameOf(dialog);
-    const Ref<Node> close = frame ? CloseOf(frame) : nullptr;
-    if (!close) {
-        return testing::AssertionSuccess();
-    }
-    if (!IsDrawn(frame)) {
-        return testing::AssertionFailure()
-               << close->Path() << " stands on " << frame->Path() << ", which draws no frame of its own";
-    }
-    const float scale = PixelsPerUnit(dialog->Parent());
-    const Bounds closeAt = OnScreen(close);
-    const Bounds reach = closeAt.Outset({Vec2(NearMiss * scale - Rounding), Vec2(NearMiss * scale - Rounding)});
-    if (OnScreen(frame).Intersection(reach) != reach) {
-        return testing::AssertionFailure() << close->Path() << " at " << Describe(closeAt) << " does not lie inside "
-                                           << frame->Path() << " at " << Describe(OnScreen(frame));
-    }
-    std::vector<Ref<Node>> own;
-    CollectReadOrTapped(dialog, close, own);
-    const Bounds tight = closeAt.Inset({Vec2(Rounding), Vec2(Rounding)});
-    for (const Ref<Node>& node : own) {
-        const Bounds drawn = ShownOnScreen(node);
-        if (!drawn.IsEmpty() && !IsBelow(close, node) && !tight.Intersection(drawn).IsEmpty()) {
-            return testing::AssertionFailure()
-                   << close->Path() << " at " << Describe(closeAt) << " lies on " << node->Path() << " at "
-                   << Describe(drawn) << ", in its frame at " << Describe(OnScreen(frame));
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
 testing::AssertionResult StandsInItsPlace(const Ref<Node>& dialog) {
     if (dialog->Name() == "Notice") {
         return NoticeInItsPlace(dialog);
@@ -235,7 +151,7 @@ void CheckEveryShown() {
             continue;
         }
         EXPECT_TRUE(StandsInItsPlace(dialog));
-        EXPECT_TRUE(CloseOnItsFrame(dialog));
+        EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(dialog));
     }
 }
 

@@ -10,10 +10,6 @@
 /// beside it lands on the frame, and on none of the dialog's own buttons, texts or title.
 namespace DialogPlaces {
 
-/// Whether the close button of that dialog, if it shows one, lies with a finger's margin inside its frame, `Bg`, which
-/// is drawn, and off everything of the dialog that a player reads or taps.
-testing::AssertionResult CloseOnItsFrame(const Ref<Node>& dialog);
-
 /// Whether that dialog, a child of the menu's dialog layer, stands where it belongs and inside the screen's edges.
 testing::AssertionResult StandsInItsPlace(const Ref<Node>& dialog);
 
