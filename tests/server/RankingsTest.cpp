@@ -320,6 +320,12 @@ TEST_F(Rankings, AnswerAsAWalkOverEveryAccountWouldAsResultsAndMembershipsChange
              Options().TimeOffsetSeconds += Schedule::Week;
              SetScores(server->Players(), Planted(32), 3000, 20);
          }},
+        {"a season that turns, which cuts the player's trophies as he asks of it",
+         [this] {
+             SetScores(server->Players(), ann.Id, 90000, 0);
+             Options().TimeOffsetSeconds += Schedule::Season;
+             EXPECT_LT(ann.Main->Ask<Msg::SeasonChangeInfoR>().curscore(), 90000);
+         }},
         {"a restart that reads the stored world",
          [this] {
              Restart();
