@@ -25,13 +25,19 @@ public:
     /// Below the layer's middle where the top bar shows: the middle of the room below the row of the bar's buttons.
     static constexpr float BelowTheBar = 52;
 
-    /// Stands the frame "Bg" of a dialog, filled or about to be, in the layer that holds the dialog.
-    static void Stand(const Ref<Node>& dialog, float topBar);
+    /// Stands the frame of a dialog, filled or about to be, in the layer that holds the dialog, over the dialogs of
+    /// another layer where one is given.
+    static void Stand(const Ref<Node>& dialog, float topBar, const Ref<Node>& over = nullptr,
+                      std::string_view frameName = "Bg");
 
     /// Stands that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
-    /// high as given, 0 where it is hidden. The frame behind is that of the last dialog of the layer still shown
-    /// behind this one then: not one that is closing, nor one that this dialog hides once it is open.
-    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar);
+    /// high as given, 0 where it is hidden. The frame behind is that of the last dialog still shown behind this one
+    /// then, in its own layer or in the one that it stands over: not one that is closing, nor one that this dialog
+    /// hides once it is open.
+    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Node>& over = nullptr);
+
+    /// Stands a frame that its opener has filled already at once, before a touch or a picture finds it elsewhere.
+    void PlaceNow() { OnAfterFrame(); }
 
     /// Whether it was opened over another dialog, and that one's frame while it lasts.
     bool IsOverAnother() const { return WasOverAnother; }
@@ -55,6 +61,8 @@ private:
 
     Ref<Rect> Frame;
     Ref<Rect> Layer;
+    /// The layer of dialogs that it stands over, where it is not among them.
+    Ref<Node> Over;
     /// The frame of the dialog behind, whose title stays in view above this one.
     Ref<Rect> Behind;
     bool WasOverAnother = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Rect.h"
 #include "net/MainClient.h"
+#include "platform/local/SystemPanel.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -56,12 +57,25 @@ Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btn
     return prompt;
 }
 
+namespace {
+
+/// The top bar with its gilt lower edge.
+constexpr float TopBarHeight = 112;
+
+} // namespace
+
 // A dialog stands in the middle of the room below the top bar, and one opened over another a fixed drop below that
 // one's top, so that the title of the one behind stays in view above it, once it is filled.
 void MenuMgr::PlaceBelowTopBar(const Ref<Node>& dialog) {
-    // The bar with its gilt lower edge.
-    constexpr float TopBar = 112;
-    DialogDrop::Stand(dialog, TopPanel->ActiveInScene() ? TopBar : 0);
+    DialogDrop::Stand(dialog, TopPanel->ActiveInScene() ? TopBarHeight : 0);
+}
+
+void MenuMgr::PlacePlatformPage(const Ref<Node>& page) {
+    DialogDrop::Stand(page, TopPanel->ActiveInScene() ? TopBarHeight : 0, DialogPanel, SystemPanel::Frame);
+    // The platform fills its page before showing it, and a player may answer it in the same frame.
+    if (const Ref<DialogDrop> drop = page->Get<DialogDrop>()) {
+        drop->PlaceNow();
+    }
 }
 
 void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {
