@@ -203,6 +203,8 @@ protected:
         double LoginMilliseconds = 0;
         double PingMedianMilliseconds = 0;
         size_t MostHeld = 0;
+        /// What the process held beyond what it held as the flood began, the flood's own bytes aside.
+        double MegabytesGrown = 0;
         bool IsCut = false;
         bool IsCutInSilence = false;
     };
@@ -217,6 +219,8 @@ protected:
             }
             flooderPorts.push_back(each.Link->LocalPort());
         }
+        const double inUseBefore = MegabytesInUse();
+        double mostInUse = inUseBefore;
         const long unloggedBefore = server->Links().Closings().FaultsUnlogged();
         firstResident = firstResident > 0 ? firstResident : ResidentMegabytes();
         server->Links().TakeMostBytesHeld();
@@ -246,6 +250,7 @@ protected:
         const Effect effect = {.LoginMilliseconds = login,
                                .PingMedianMilliseconds = Median(pinger->Stop()),
                                .MostHeld = server->Links().TakeMostBytesHeld(),
+                               .MegabytesGrown = mostInUse - inUseBefore,
                                .IsCut = isCut,
                                // Many links of one player close each other by the rules, as a new battle link does.
                                .IsCutInSilence = flooders.size() == 1 && isCut && std::exchange(flooderCuts, 0) == 0 &&
@@ -289,7 +294,6 @@ protected:
     int flooderCuts = 0;
     int newcomers = 0;
     int crowds = 0;
-    double mostInUse = 0;
     size_t mostHeld = 0;
     double firstResident = 0;
     double mostResident = 0;
@@ -400,14 +404,13 @@ TEST_P(CommandFloodFromOneAddress, HoldsNeitherALoginNorABattleNorTheServersMemo
     const Row row = DearestOf(GetParam().On);
     const size_t linkBound = LinkBound();
     std::vector<Flooder> crowd = Crowd(row);
-    const double inUseBefore = MegabytesInUse();
-    mostInUse = inUseBefore;
     Effect effect = Flood(crowd);
-    const double grown = mostInUse - inUseBefore;
+    double grown = effect.MegabytesGrown;
     if (effect.PingMedianMilliseconds >= 1) {
         crowd = Crowd(row);
         const Effect again = Flood(crowd);
         effect.PingMedianMilliseconds = std::min(effect.PingMedianMilliseconds, again.PingMedianMilliseconds);
+        grown = std::max(grown, again.MegabytesGrown);
     }
     Check(row, effect, crowd.size());
     constexpr double Megabyte = 1 << 20;
@@ -429,6 +432,7 @@ INSTANTIATE_TEST_SUITE_P(DearestOfEachPort, CommandFloodFromOneAddress,
                          testing::Values(Shard{.On = Port::Update, .FromOneAddress = true},
                                          Shard{.On = Port::Pay, .FromOneAddress = true},
                                          Shard{.On = Port::Voice, .FromOneAddress = true},
+                                         Shard{.On = Port::Main, .FromOneAddress = true},
                                          Shard{.On = Port::Battle, .FromOneAddress = true}),
                          PortName);
 
