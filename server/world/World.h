@@ -7,6 +7,7 @@
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
 #include "server/world/RankIndex.h"
+#include "server/world/TableFiles.h"
 #include "server/world/Whereabouts.h"
 #include "server/world/WorldIndexes.h"
 
@@ -116,6 +117,8 @@ struct World {
     mutable WorldIndexes Indexes;
     /// The players in the order of each ranking, kept as their accounts change.
     RankIndex Ranks;
+    /// What a table download sends, encoded once for each version of a table.
+    TableFiles ServedFiles;
 };
 
 /// Who sent a request that needs no login.

@@ -167,6 +167,7 @@ TEST_P(FairTurns, LeaveANewcomersLoginAndASeatedPlayersPaceAsTheyAreAtRest) {
 INSTANTIATE_TEST_SUITE_P(
     , FairTurns,
     testing::Values(Crowd{.Name = "EveryTableFromOneAddress", .Links = 60},
+                    Crowd{.Name = "EveryTableFromSixtyAddresses", .Links = 2'400, .Addresses = 60},
                     Crowd{.Name = "PlayerInfo", .Links = 500, .Addresses = 13},
                     Crowd{.Name = "PingsAndReadies", .Links = 120, .Addresses = 60, .IsOnBattlePort = true}),
     [](const auto& info) { return info.param.Name; });

@@ -4,6 +4,7 @@
 #include "protocol/MessageValues.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
+#include "tests/support/TableEdits.h"
 
 namespace {
 
@@ -79,6 +80,33 @@ TEST_F(MainServer, QueuesAndSendsOnlyNewerTables) {
     EXPECT_EQ(std::vector(answer.rlts().begin(), answer.rlts().end()),
               (std::vector<int>{Msg::TableA::HasLatest, Msg::TableA::NeedUpdate, Msg::TableA::NoTable}));
     EXPECT_TRUE(MessagesEqual(*TableFile::Decode("arena", answer.bytedatas(1)), *Data().Get("arena")));
+}
+
+TEST_F(MainServer, SendsATableReplacedWhileItRunsToTheNextClientThatAsks) {
+    const auto downloadShips = [&] {
+        BareClient& client = Connect(Options().MainPort);
+        const auto answer = client.Ask(Make<Msg::TableR>("tableNames: 'ships' oldVersions: 0"));
+        EXPECT_EQ(answer.rlts(0), Msg::TableA::NeedUpdate);
+        return TableFile::Decode("ships", answer.bytedatas(0));
+    };
+    // A test's edit keeps the version, and one for clients raises it: each is sent, not the file sent before it.
+    const std::vector<std::function<void(int)>> replacements = {
+        [&](int reload) {
+            EditRow<Config::ships>(server->ServedTables(), 1, [&](auto& ship) { ship.set_main_cd(reload); });
+        },
+        [&](int reload) {
+            EditRowForClients<Config::ships>(server->ServedTables(), 1, [&](auto& ship) { ship.set_main_cd(reload); });
+        },
+    };
+    EXPECT_TRUE(MessagesEqual(*downloadShips(), *Data().Get("ships")));
+    for (int reload = 9'001; const auto& replace : replacements) {
+        replace(reload);
+        const auto received = downloadShips();
+        ASSERT_TRUE(received);
+        EXPECT_TRUE(MessagesEqual(*received, *Data().Get("ships")));
+        EXPECT_EQ(Data().At<Config::ships>(1)->main_cd(), reload);
+        ++reload;
+    }
 }
 
 TEST_F(MainServer, AnswersAPingButNotItsEcho) {

@@ -1,4 +1,3 @@
-#include "config/TableFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/maths/Math.h"
 #include "engine/core/time/Clock.h"
@@ -136,7 +135,7 @@ void SendTables(const Visitor& visitor, const Msg::TableR& request, Msg::TableA&
             answer.add_rlts(Msg::TableA::HasLatest);
         } else {
             answer.add_rlts(Msg::TableA::NeedUpdate);
-            file = TableFile::Encode(*tables.Get(name));
+            file = visitor.Game.ServedFiles.Of(tables, name);
         }
     }
 }
