@@ -1,6 +1,7 @@
 // The requests of the menu's lists and rankings in a large world, by the time that the server's thread takes for each.
 
 #include "bench/harness/Bench.h"
+#include "config/TableSchema.h"
 #include "engine/core/Log.h"
 #include "protocol/Framing.h"
 #include "server/LocalServer.h"
@@ -226,6 +227,12 @@ std::vector<Row> Rows() {
     add("GetPveFMRewardInfoR", Msg::GetPveFMRewardInfoR());
     add("GetPveFMRankR of every ship", Msg::GetPveFMRankR());
     add("ClanInviteListR, a clan's leader", Msg::ClanInviteListR());
+    add("TableR of every table, as a new client asks", Made<Msg::TableR>([](auto& r) {
+            for (const std::string& name : TableSchema::Names()) {
+                r.add_tablenames(name);
+                r.add_oldversions(0);
+            }
+        }));
     return rows;
 }
 
