@@ -5,6 +5,7 @@
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/DialogPlaces.h"
 #include "tests/rig/game/ScreenShapes.h"
+#include "ui/menu/root/DialogDrop.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <array>
@@ -98,7 +99,7 @@ std::vector<Ref<Node>> ButtonsBehind(const Ref<Node>& dialog) {
 Ref<Node> CloseOf(const GameRig& rig, const std::string& dialog) {
     for (const Ref<Node>& frame : rig.FindAll(dialog + "/Bg")) {
         for (const Ref<Node>& child : frame->Children()) {
-            if ((child->Name() == "Close" || child->Name() == "CloseBtn") && GameRig::IsShown(child)) {
+            if (DialogDrop::IsCloseName(child->Name()) && GameRig::IsShown(child)) {
                 return child;
             }
         }

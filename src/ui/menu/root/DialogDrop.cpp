@@ -2,6 +2,7 @@
 
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
+#include "ui/common/BaseDialog.h"
 
 #include <algorithm>
 
@@ -31,8 +32,7 @@ float RiseAbove(const Rect& frame) {
 /// button of that name inside the dialog, such as a notice's answer, closes it from where it is laid out.
 Ref<Node> CloseOf(const Rect& frame) {
     for (const Ref<Node>& child : frame.GetNode()->Children()) {
-        const bool isClose = child->Name() == "Close" || child->Name() == "CloseBtn";
-        if (isClose && child->Active()) {
+        if (DialogDrop::IsCloseName(child->Name()) && child->Active()) {
             return child;
         }
     }
@@ -46,8 +46,9 @@ void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float top
     Layer = layer;
     Behind = behind;
     WasOverAnother = behind != nullptr;
-    TopBar = topBar;
-    PlacedAt.reset();
+    BarHeight = topBar;
+    IsPlaced = false;
+    HasOpened = false;
     SetEnabled(true);
 }
 
@@ -57,18 +58,28 @@ void DialogDrop::OnAfterFrame() {
         return;
     }
     Frame->Settle();
-    if (!PlacedAt) {
-        PlaceOnOpening();
-        PlacedAt = Frame->Size().y;
-    } else if (Frame->Size().y != LastHeight) {
+    const float height = Frame->Size().y;
+    if (!IsPlaced) {
+        Place();
+    } else if (height != LastHeight && HasOpened) {
         KeepTopWhereItWas(LastHeight);
+    } else if (height != LastHeight) {
+        // A row that its opener destroys still counts in the frame in which the dialog was first placed.
+        Place();
     }
-    LastHeight = Frame->Size().y;
+    HasOpened = HasOpened || (IsPlaced && !IsOpening());
+    IsPlaced = true;
+    LastHeight = height;
 }
 
-void DialogDrop::PlaceOnOpening() {
+bool DialogDrop::IsOpening() const {
+    const Ref<BaseDialog> dialog = Get<BaseDialog>();
+    return dialog && dialog->Animationing;
+}
+
+void DialogDrop::Place() {
     // The frame's own height in its template plays no part: every dialog stands in the same place.
-    float y = TopBar > 0 ? -BelowTheBar : 0;
+    float y = BarHeight > 0 ? -BelowTheBar : 0;
     if (Behind) {
         y = TopAt(*Behind, Behind->AnchoredPosition().y) - StackDrop - Frame->Size().y / 2;
     }
@@ -84,7 +95,7 @@ void DialogDrop::KeepTopWhereItWas(float oldHeight) {
 
 float DialogDrop::InReach(float y) const {
     const float layerTop = Layer->Size().y / 2;
-    const float ceiling = TopBar > 0 ? layerTop - TopBar : layerTop - Margin;
+    const float ceiling = BarHeight > 0 ? layerTop - BarHeight : layerTop - Margin;
     const float highest = ceiling - Frame->Size().y / 2 - RiseAbove(*Frame);
     const float lowest = Frame->Size().y / 2 - layerTop + Margin;
     // Where the screen is too short for both, the title stays in view and the bottom margin gives way.

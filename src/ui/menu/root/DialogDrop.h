@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-#include <optional>
+#include <string_view>
 
 class Rect;
 
@@ -13,6 +13,9 @@ class Rect;
 /// close button lies inside its own frame, so it lies on nothing behind. The frame keeps a margin inside the layer's
 /// edges, and a frame that grows later keeps its top edge where it was, growing downwards as far as the margin allows.
 ///
+/// While it opens, a frame whose height changes, such as one whose opener hides a row of it, stands anew by the height
+/// that it is then drawn with; only once it has opened does a frame that grows keep its top edge.
+///
 /// A dialog does not move when another opens over it or closes again: a finger finds it where it saw it. The close
 /// button of the dialog behind hides while this one stands in front of it, so that the back key and this dialog's own
 /// button close the front one first.
@@ -22,25 +25,30 @@ public:
     static constexpr float Margin = 36;
     /// From the top of the dialog behind to the top of the one opened over it: room for the title ribbon behind.
     static constexpr float StackDrop = 112;
-    /// Below the layer's middle where the top bar shows: the middle of the room below the row of the bar's buttons.
-    static constexpr float BelowTheBar = 52;
-
-    /// Stands that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
-    /// high as given, 0 where it is hidden; the frame behind is that of the dialog that this one is opened over.
-    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind = nullptr);
+    /// The top bar, with its gilt lower edge, where it shows.
+    static constexpr float TopBar = 112;
+    /// Below the layer's middle where the top bar shows: the middle of the room below the bar.
+    static constexpr float BelowTheBar = TopBar / 2;
 
     /// Whether it was opened over another dialog, and that one's frame while it lasts.
     bool IsOverAnother() const { return WasOverAnother; }
     const Ref<Rect>& FrameBehind() const { return Behind; }
-    /// The frame's height when it was placed, by which its top edge stands; nothing until then.
-    std::optional<float> HeightWhenPlaced() const { return PlacedAt; }
+
+    /// Whether a child of a frame by that name is its close button: dialogs give it either of two names.
+    static bool IsCloseName(std::string_view name) { return name == "Close" || name == "CloseBtn"; }
+
+    /// Stands that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
+    /// high as given, 0 where it is hidden; the frame behind is that of the dialog that this one is opened over.
+    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind = nullptr);
 
 private:
     REFLECT(DialogDrop, Component);
 
     void OnAfterFrame() override;
     void OnDestroy() override;
-    void PlaceOnOpening();
+    void Place();
+    /// Whether the dialog still plays its opening, as it does from the frame after it was placed.
+    bool IsOpening() const;
     void KeepTopWhereItWas(float oldHeight);
     void HideCloseBehind();
     /// The anchored height nearest to that one at which the frame lies whole inside the layer's margin, with its title
@@ -52,8 +60,11 @@ private:
     /// The frame of the dialog behind, whose title stays in view above this one.
     Ref<Rect> Behind;
     bool WasOverAnother = false;
-    float TopBar = 0;
-    std::optional<float> PlacedAt;
+    /// How high the top bar stands over the layer, 0 where it is hidden.
+    float BarHeight = 0;
+    bool IsPlaced = false;
+    /// Once it has opened, a change of height keeps its top edge.
+    bool HasOpened = false;
     /// Its height in the frame before, once it has been placed.
     float LastHeight = 0;
     /// The close button of the dialog behind, hidden while this one stands in front of it.

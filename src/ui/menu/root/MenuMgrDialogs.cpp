@@ -43,15 +43,13 @@ Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
 // A dialog stands in the middle of the room below the top bar, and one opened over another a fixed drop below that
 // one's top, so that the title of the one behind stays in view above it, once it is filled.
 void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
-    // The bar with its gilt lower edge.
-    constexpr float TopBar = 112;
     const Ref<Node> bg = dialog->Find("Bg");
     const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
     const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
     if (!frame || !layer) {
         return;
     }
-    const float topBar = isTopBarShown ? TopBar : 0;
+    const float topBar = isTopBarShown ? DialogDrop::TopBar : 0;
     dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, FrameBehind(dialog));
 }
 
