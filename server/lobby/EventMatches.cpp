@@ -63,11 +63,21 @@ int StagesBegun(const std::vector<Stage>& stages, std::int64_t now) {
     return static_cast<int>(std::ranges::count_if(stages, [&](const Stage& stage) { return stage.Opens <= now; }));
 }
 
-int SeededPoints(const Competition& competition, PlayerId player, std::int64_t now) {
+/// What the seeded player gains a stage in the competition of that number.
+int SeededRateOf(std::int64_t competitionId, PlayerId player) {
     const std::uint64_t rate =
-        Mix(static_cast<std::uint64_t>(player) * 1'000'003ULL + static_cast<std::uint64_t>(competition.Id())) %
+        Mix(static_cast<std::uint64_t>(player) * 1'000'003ULL + static_cast<std::uint64_t>(competitionId)) %
         SeededRates;
-    return rate < SeededIdle ? 0 : static_cast<int>(rate) * StagesBegun(StagesOf(competition), now);
+    return rate < SeededIdle ? 0 : static_cast<int>(rate);
+}
+
+/// The stages by which the seeded players' points have grown: those begun, up to the settlement.
+int SeededStages(const Competition& competition) {
+    return StagesBegun(StagesOf(competition), std::min(WorldClock::Now(), competition.SettlesAt() - 1));
+}
+
+bool IsRealPlayer(const World& world, PlayerId player) {
+    return !world.Indexes.Seeded.contains(player) && world.Players.Find(player) != nullptr;
 }
 
 const EventMatch* RecordOf(const World& world, const Competition& competition) {
@@ -210,7 +220,7 @@ int PointsOf(const World& world, const Competition& competition, PlayerId player
         return 0;
     }
     if (account->seeded()) {
-        return SeededPoints(competition, player, std::min(WorldClock::Now(), competition.SettlesAt() - 1));
+        return SeededRateOf(competition.Id(), player) * SeededStages(competition);
     }
     const EventMatch* record = RecordOf(world, competition);
     if (record == nullptr) {
@@ -246,6 +256,158 @@ std::vector<Standing> ClanStandings(const World& world, const Competition& compe
     return standings;
 }
 
+namespace {
+
+EventOrder& OrderOf(const World& world, const Competition& competition) {
+    return world.Indexes.Events[competition.Id()];
+}
+
+/// The seeded players by their rate in it, built at its first ask.
+const std::map<int, std::vector<PlayerId>>& SeededByRate(const World& world, const Competition& competition) {
+    EventOrder& order = OrderOf(world, competition);
+    if (!order.HasSeeded) {
+        for (const PlayerId player : world.Indexes.Seeded) {
+            if (const int rate = SeededRateOf(competition.Id(), player); rate > 0) {
+                order.SeededByRate[rate].push_back(player);
+            }
+        }
+        order.HasSeeded = true;
+    }
+    return order.SeededByRate;
+}
+
+/// How many seeded players stand before one of these points and that id.
+std::int64_t SeededBefore(const World& world, const Competition& competition, std::int64_t points, PlayerId player) {
+    const int stages = SeededStages(competition);
+    std::int64_t before = 0;
+    for (const auto& [rate, players] : SeededByRate(world, competition)) {
+        const std::int64_t theirs = static_cast<std::int64_t>(rate) * stages;
+        if (theirs > points) {
+            before += std::ssize(players);
+        } else if (theirs == points) {
+            before += std::ranges::lower_bound(players, player) - players.begin();
+        }
+    }
+    return before;
+}
+
+const EventOrder::ClanSums& SumsOf(const World& world, const Competition& competition, const Clan& clan,
+                                   std::int64_t number) {
+    EventOrder& order = OrderOf(world, competition);
+    if (const auto found = order.Clans.find(number); found != order.Clans.end()) {
+        return found->second;
+    }
+    EventOrder::ClanSums sums;
+    const EventMatch* record = RecordOf(world, competition);
+    for (const ClanMember& member : clan.members()) {
+        const PlayerId player = member.player();
+        if (world.Indexes.Seeded.contains(player)) {
+            sums.SeededRates += SeededRateOf(competition.Id(), player);
+        } else if (record != nullptr && world.Players.Find(player) != nullptr) {
+            const auto scored = record->player_scores().find(player);
+            sums.Points += scored != record->player_scores().end() ? scored->second : 0;
+        }
+    }
+    return order.Clans.emplace(number, sums).first->second;
+}
+
+/// `stages` as `SeededStages` gives them, which a ranking of every clan asks once.
+std::int64_t ClanPointsOf(const World& world, const Competition& competition, const Clan& clan, std::int64_t number,
+                          int stages) {
+    const EventOrder::ClanSums& sums = SumsOf(world, competition, clan, number);
+    return sums.SeededRates * stages + sums.Points;
+}
+
+/// Files the real players' points of the competition's record, and forgets the sums of the clans whose members' points
+/// changed. A battle changes a few players' points, and only they cost more than a lookup.
+void FileRecord(World& world, std::int64_t id, const EventMatch* record) {
+    EventOrder& order = world.Indexes.Events[id];
+    const auto file = [&](PlayerId player, int points) {
+        const std::optional<RankedOrder::Key> filed = order.Points.KeyOf(player);
+        if (points > 0 ? filed == RankedOrder::Key{-points, 0} : !filed) {
+            return;
+        }
+        const bool counts = points > 0 && IsRealPlayer(world, player);
+        order.Points.Set(player, counts ? std::optional(RankedOrder::Key{-points, 0}) : std::nullopt);
+        for (const std::int64_t clan : world.Records.ClansWithMember(player)) {
+            order.Clans.erase(clan);
+        }
+    };
+    std::size_t listed = 0;
+    if (record != nullptr) {
+        for (const auto& [player, points] : record->player_scores()) {
+            file(player, points);
+            listed += order.Points.KeyOf(player) ? 1 : 0;
+        }
+    }
+    // Only an undone battle takes a player out of a record.
+    if (listed != order.Points.Entries().size()) {
+        std::vector<PlayerId> gone;
+        for (const RankedOrder::Entry& entry : order.Points.Entries()) {
+            if (record == nullptr || !record->player_scores().contains(entry.Id)) {
+                gone.push_back(entry.Id);
+            }
+        }
+        for (const PlayerId player : gone) {
+            file(player, 0);
+        }
+    }
+}
+
+} // namespace
+
+void KeepStandings(World& world) {
+    WorldIndexes& indexes = world.Indexes;
+    world.Players.Watch([&indexes](PlayerId id, const Account* account) {
+        const bool seeded = account != nullptr && account->seeded();
+        if (seeded == indexes.Seeded.contains(id)) {
+            return;
+        }
+        if (seeded) {
+            indexes.Seeded.insert(id);
+        } else {
+            indexes.Seeded.erase(id);
+        }
+        for (auto& [competition, order] : indexes.Events) {
+            order.SeededByRate.clear();
+            order.HasSeeded = false;
+            order.Clans.clear();
+        }
+    });
+    world.Records.EventMatches.Watch(
+        [&world](std::int64_t id, const EventMatch* record) { FileRecord(world, id, record); });
+    world.Records.Clans.Watch([&indexes](std::int64_t number, const Clan*) {
+        for (auto& [competition, order] : indexes.Events) {
+            order.Clans.erase(number);
+        }
+    });
+}
+
+Standing PlayerStandingOf(const World& world, const Competition& competition, PlayerId player) {
+    const int points = PointsOf(world, competition, player);
+    if (points <= 0) {
+        return {player, 0, Unranked};
+    }
+    const std::int64_t before = OrderOf(world, competition).Points.CountBefore({-points, 0}, player) +
+                                SeededBefore(world, competition, points, player);
+    return {player, points, static_cast<int>(before) + 1};
+}
+
+Standing ClanStandingOf(const World& world, const Competition& competition, std::int64_t number) {
+    const int stages = SeededStages(competition);
+    const Clan* own = world.Records.Clans.Find(number);
+    const std::int64_t points = own != nullptr ? ClanPointsOf(world, competition, *own, number, stages) : 0;
+    if (points <= 0) {
+        return {number, 0, Unranked};
+    }
+    int before = 0;
+    for (const auto& [other, clan] : world.Records.Clans.All()) {
+        const std::int64_t theirs = ClanPointsOf(world, competition, clan, other, stages);
+        before += theirs > points || (theirs == points && other < number) ? 1 : 0;
+    }
+    return {number, static_cast<int>(points), before + 1};
+}
+
 Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id) {
     const auto found = std::ranges::find(standings, id, &Standing::Id);
     if (found != standings.end()) {
@@ -256,13 +418,13 @@ Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id) {
 
 Standing OwnStanding(const World& world, const Competition& competition, PlayerId player) {
     if (!competition.IsForClans()) {
-        return StandingOf(PlayerStandings(world, competition), player);
+        return PlayerStandingOf(world, competition, player);
     }
     const std::int64_t clan = ClanRecords::NumberOfPlayer(world.Records, player);
     if (clan == 0) {
         return {0, 0, Unranked};
     }
-    return StandingOf(ClanStandings(world, competition), clan);
+    return ClanStandingOf(world, competition, clan);
 }
 
 int RankRewardOf(const Tables& tables, const Competition& competition, const Standing& standing) {

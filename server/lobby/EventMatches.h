@@ -74,6 +74,12 @@ std::vector<Standing> ClanStandings(const World& world, const Competition& compe
 /// Where one stands in such a list: his place, or `Unranked` for one who has no points.
 Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id);
 
+/// One player's or one clan's standing, as the lists above give it, from the orders kept in `WorldIndexes::Events`.
+Standing PlayerStandingOf(const World& world, const Competition& competition, PlayerId player);
+Standing ClanStandingOf(const World& world, const Competition& competition, std::int64_t clan);
+/// Keeps those orders as the accounts, the clans and the competitions' records change.
+void KeepStandings(World& world);
+
 /// The own standing in the competition: the player's, or his clan's in a clan competition.
 Standing OwnStanding(const World& world, const Competition& competition, PlayerId player);
 /// The gems of the bracket that a place falls in; none without points.

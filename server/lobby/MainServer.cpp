@@ -1,7 +1,10 @@
 #include "server/lobby/MainServer.h"
 
 #include "server/lobby/BattleRewards.h"
+#include "server/lobby/EventMatches.h"
 #include "server/lobby/Seeding.h"
+#include "server/lobby/requests/ClanRules.h"
+#include "server/lobby/requests/FinalMode.h"
 #include "server/lobby/requests/Requests.h"
 #include "server/world/Presence.h"
 #include "server/world/Rankings.h"
@@ -17,6 +20,9 @@ constexpr double SecondsOfSilenceLoggedIn = 600;
 MainServer::MainServer(const ServerOptions& options, const Tables& tables, RandomGenerator& random, Database& store,
                        Accounts& accounts, WorldRecords& records, BattleServer& battles)
     : matchmaker(world), world{options, tables, random, store, accounts, battles, matchmaker, records, {}, {}} {
+    FinalMode::KeepRanking(world);
+    EventMatches::KeepStandings(world);
+    ClanRules::KeepCandidates(world);
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);

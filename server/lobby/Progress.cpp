@@ -25,14 +25,23 @@ std::string Zeros(int count) {
 
 } // namespace
 
-Account NewAccount(const Tables& tables, PlayerId id) {
+std::string DefaultName(const Tables& tables, const Accounts& players, PlayerId id) {
+    const std::string& word = tables.Settings<Config::player_init>()->name();
+    std::string name = fmt::format("{}{}", word, id);
+    for (int further = 2; players.IsNameTaken(name, id); ++further) {
+        name = fmt::format("{}{}-{}", word, id, further);
+    }
+    return name;
+}
+
+Account NewAccount(const Tables& tables, PlayerId id, std::string name) {
     const auto start = tables.Settings<Config::player_init>();
     Account account;
     account.set_idle_since(WorldClock::Now());
 
     Msg::Player& player = *account.mutable_player();
     player.set_id(id);
-    player.set_name(fmt::format("{}{}", start->name(), id));
+    player.set_name(std::move(name));
     player.set_region("CN");
     player.set_lv(1);
     player.set_gold(start->gold());

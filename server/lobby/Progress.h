@@ -7,7 +7,11 @@
 // How an account begins and grows.
 namespace Server {
 
-Account NewAccount(const Tables& tables, PlayerId id);
+/// What a newcomer is called until he chooses: the table's word and his id, or, should another player have claimed a
+/// name that looks the same first, that with a further number, so that no two players look alike.
+std::string DefaultName(const Tables& tables, const Accounts& players, PlayerId id);
+
+Account NewAccount(const Tables& tables, PlayerId id, std::string name);
 
 /// The client expects a record for every ship, captain and skin, and the tables may have gained some.
 void CompleteFleet(const Tables& tables, Account& account);

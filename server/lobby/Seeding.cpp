@@ -82,13 +82,12 @@ Account SeededPlayer(const Tables& tables, RandomGenerator& random, PlayerId id,
     const int arenaCount = tables.Get<Config::arena>()->records_size();
     const int arenaIndex = index % arenaCount;
     const int arena = arenaIndex + 1;
-    Account account = NewAccount(tables, id);
+    Account account = NewAccount(tables, id, SeededText::NameOf(index));
     account.set_login(fmt::format("{}{}", SeedLogin, index));
     account.set_seeded(true);
     account.set_seeded_state(index % ShownAtSea == 1 ? InBattle : index % ShownAtSea == 2 ? InRoom : 0);
     account.set_last_seen(WorldClock::Now() - (account.seeded_state() != 0 ? 0 : AwayFor(random)));
     Msg::Player& player = *account.mutable_player();
-    player.set_name(SeededText::NameOf(index));
     player.set_region(fmt::format("{}{}", random.Pick(Borders), Country));
     AddScore(tables, player, ScoreIn(tables, random, arenaIndex));
     player.set_bestscore(player.score() + random.Range(0, 120));
@@ -458,12 +457,11 @@ void Welcome(World& world, PlayerId newcomer) {
             continue;
         }
         const PlayerId inviter = leader->player();
-        world.Records.Clans.Edit(number, [&](Clan& edited) {
-            ClanInvitation& invitation = *edited.add_invitations();
-            invitation.set_player(newcomer);
-            invitation.set_at(WorldClock::Now());
-            invitation.set_by(inviter);
-        });
+        ClanInvitation invitation;
+        invitation.set_player(newcomer);
+        invitation.set_at(WorldClock::Now());
+        invitation.set_by(inviter);
+        world.Records.Invite(number, invitation);
         return;
     }
 }

@@ -19,6 +19,17 @@ constexpr std::int64_t RankPeriodOf(int length, std::int64_t period) {
     return period * 1'000'000 + length / 60;
 }
 
+/// A clan's invitation of a player. Clan numbers and player ids stay below 2^31.
+constexpr std::int64_t InvitationOf(std::int64_t clan, std::int64_t player) {
+    return (clan << 32) | player;
+}
+constexpr std::int64_t ClanOfInvitation(std::int64_t key) {
+    return key >> 32;
+}
+constexpr std::int64_t PlayerOfInvitation(std::int64_t key) {
+    return key & 0xFFFF'FFFF;
+}
+
 constexpr std::int64_t EventMatchOf(int event, std::int64_t period) {
     return period * 1000 + event;
 }

@@ -6,6 +6,8 @@
 #include "server/store/Shelf.h"
 #include "server/store/account.pb.h"
 
+#include <unordered_map>
+
 namespace Server {
 
 using PlayerId = std::int64_t;
@@ -31,12 +33,21 @@ struct WorldRecords {
     /// Each of these is one lookup, however many clans there are. The numbers of the clans in which the player is a
     /// member, and of those that have invited him, lowest first.
     const std::set<std::int64_t>& ClansWithMember(PlayerId player) const { return clanMembers.Of(player); }
-    const std::set<std::int64_t>& ClansInviting(PlayerId player) const { return clanInvitations.Of(player); }
+    const std::set<std::int64_t>& ClansInviting(PlayerId player) const;
+    /// The players whom the clan has invited, lowest first.
+    const std::set<PlayerId>& InvitedBy(std::int64_t clan) const;
+    bool IsInvited(std::int64_t clan, PlayerId player) const;
+    /// Files the clan's invitation of `invitation.player()`, in place of one before.
+    void Invite(std::int64_t clan, const ClanInvitation& invitation);
+    void Uninvite(std::int64_t clan, PlayerId player);
     /// The number of the clan with that tag, or 0.
     std::int64_t ClanWithTag(std::string_view tag) const;
 
     /// By clan number; `ClanRecords::FindByTag` finds one by the tag that the client names.
     Shelf<Clan> Clans;
+    /// By `RecordKeys::InvitationOf(clan, player)`: each invitation is a row of its own, so that one more costs the
+    /// same however many a clan holds. A clan's own `invitations` field is only read from a data folder written before.
+    Shelf<ClanInvitation> Invitations;
     /// By player.
     Shelf<Mailbox> Mail;
     /// By player: his side of each friendship, and the requests he has received.
@@ -55,8 +66,13 @@ private:
     NameIndex clanNames;
     /// A tag is its own key.
     NameIndex clanTags;
+    /// Moves the invitations that clans held in their own records to `Invitations`, once.
+    void MoveInvitationsOutOfClans(Database& database);
+
     MemberIndex clanMembers;
-    MemberIndex clanInvitations;
+    /// Both ways, by `Invitations`.
+    std::unordered_map<PlayerId, std::set<std::int64_t>> clansInviting;
+    std::unordered_map<std::int64_t, std::set<PlayerId>> invitedBy;
 };
 
 } // namespace Server

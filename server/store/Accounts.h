@@ -36,6 +36,9 @@ public:
     /// no account.
     void Edit(PlayerId id, const std::function<void(Account&)>& change);
 
+    /// Tells `watcher` of every account, and later of every change, as `Shelf::Watch` does.
+    void Watch(Shelf<Account>::Watcher watcher) { accounts.Watch(std::move(watcher)); }
+
     /// Whether a player other than `except` has a name that looks the same.
     bool IsNameTaken(std::string_view name, PlayerId except) const;
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace Server {
 
@@ -74,13 +75,13 @@ public:
     }
 
     /// Tells `watcher` at once of every record there is, and later of every change, an undone one too, so that an
-    /// index kept beside the shelf holds what the shelf holds. A shelf has one watcher, and what it tells must live as
-    /// long as the shelf.
+    /// index kept beside the shelf holds what the shelf holds. Watchers are told in the order they came, and what
+    /// each tells must live for as long as the shelf changes.
     void Watch(Watcher next) {
         for (const auto& [id, record] : records) {
             next(id, &record);
         }
-        watcher = std::move(next);
+        watchers.push_back(std::move(next));
     }
 
 private:
@@ -94,7 +95,7 @@ private:
     /// Every change in memory passes here, an undone one too, and tells the watcher.
     std::optional<Record> Swap(std::int64_t id, std::optional<Record> next) {
         std::optional<Record> before = SwapInPlace(id, std::move(next));
-        if (watcher) {
+        for (const Watcher& watcher : watchers) {
             watcher(id, Find(id));
         }
         return before;
@@ -121,7 +122,7 @@ private:
     Database& database;
     std::string table;
     std::map<std::int64_t, Record> records;
-    Watcher watcher;
+    std::vector<Watcher> watchers;
 };
 
 /// Removes the elements of a repeated field that match, keeping the order of the rest.

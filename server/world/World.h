@@ -7,6 +7,7 @@
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
 #include "server/world/Whereabouts.h"
+#include "server/world/WorldIndexes.h"
 
 #include <list>
 #include <optional>
@@ -107,6 +108,9 @@ struct World {
     std::set<PlayerId> AwayFromSeats;
     /// Only planting makes them, so the first step of the clock finds them, once (server/lobby/Seeding.h).
     std::optional<SeededWelcome> Welcoming;
+    /// Kept as the accounts and records change, by the watchers that the main server sets up; a request that only
+    /// reads may fill what they build at its first ask.
+    mutable WorldIndexes Indexes;
 };
 
 /// Who sent a request that needs no login.

@@ -35,12 +35,11 @@ TEST_F(ClanInvitations, APlayerBelowTheClansLevelIsNeitherOfferedNorInvitedNorJo
     EXPECT_TRUE(bob.Main->Take<Msg::InviteInfo>().empty());
 
     // An invitation that waits for him stays unseen, and cannot be taken, until he reaches the level.
-    server->Records().Clans.Edit(1, [&](Server::Clan& clan) {
-        Server::ClanInvitation& invitation = *clan.add_invitations();
-        invitation.set_player(bob.Id);
-        invitation.set_at(Server::WorldClock::Now());
-        invitation.set_by(ann.Id);
-    });
+    Server::ClanInvitation invitation;
+    invitation.set_player(bob.Id);
+    invitation.set_at(Server::WorldClock::Now());
+    invitation.set_by(ann.Id);
+    server->Records().Invite(1, invitation);
     EXPECT_TRUE(bob.Main->Ask<Msg::InvitedListR>().inviteinfos().empty());
     const auto accept = Make<Msg::DealClanInviteR>(R"(clanTag: "#ANN" accept: true)");
     EXPECT_EQ(bob.Main->Ask(accept).rlt(), Msg::DealClanInviteA::Other);
@@ -106,6 +105,58 @@ TEST_F(ClanInvitations, TheLeaderAndTheDeputyExpelOnlyAPlainMemberAndTheServerRe
         EXPECT_EQ(rlt, answer) << bobsJob << " " << cidsJob << " " << whom->Id;
         EXPECT_EQ(stays, answer != Answer::Success) << bobsJob << " " << cidsJob << " " << whom->Id;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each newcomer is invited by the seeded clan that takes members by invitation only, whose own record stays as it was.
+TEST_F(ClanInvitations, EachNewcomerFindsTheSeededClansInvitationAndAnswersIt) {
+    const int opensAt = Data().Settings<Config::unlock_sys>()->guild();
+    const auto seededTag = [&] {
+        const auto& records = server->Records();
+        const auto welcoming = std::ranges::find_if(records.Clans.All(), [&](const auto& entry) {
+            return entry.second.condition() == 3 && !records.InvitedBy(entry.first).empty();
+        });
+        return welcoming != records.Clans.All().end() ? welcoming->second.tag() : std::string();
+    };
+    Sailor ned = LogIn("ned");
+    Sailor oz = LogIn("oz");
+    const std::string tag = seededTag();
+    ASSERT_FALSE(tag.empty());
+    const std::int64_t number = Server::ClanRecords::NumberOfTag(server->Records(), tag);
+    EXPECT_TRUE(server->Records().Clans.Find(number)->invitations().empty());
+    SetLevel(ned, opensAt);
+    SetLevel(oz, opensAt);
+    for (Sailor* sailor : {&ned, &oz}) {
+        const auto invitations = sailor->Main->Ask<Msg::InvitedListR>().inviteinfos();
+        ASSERT_EQ(invitations.size(), 1);
+        EXPECT_EQ(invitations[0].clantag(), tag);
+    }
+
+    const auto answer = [&](Sailor& sailor, bool accept) {
+        return sailor.Main->Ask(Make<Msg::DealClanInviteR>("clanTag: '{}' accept: {}", tag, accept)).rlt();
+    };
+    EXPECT_EQ(answer(oz, false), Msg::DealClanInviteA::RejectSuccess);
+    EXPECT_TRUE(oz.Main->Ask<Msg::InvitedListR>().inviteinfos().empty());
+    EXPECT_EQ(answer(oz, true), Msg::DealClanInviteA::Err_ClanNotExist);
+
+    EXPECT_EQ(answer(ned, true), Msg::DealClanInviteA::AcceptSuccess);
+    EXPECT_EQ(Server::ClanRecords::NumberOfPlayer(server->Records(), ned.Id), number);
+    EXPECT_EQ(ned.Record().clantag(), tag);
+    EXPECT_FALSE(server->Records().IsInvited(number, ned.Id));
+
+    // The clan's last member leaving dissolves it, and with it the invitations that it still held.
+    Sailor pip = LogIn("pip");
+    ASSERT_TRUE(server->Records().IsInvited(number, pip.Id));
+    server->Records().Clans.Edit(number, [&](Server::Clan& clan) {
+        Server::EraseIf(*clan.mutable_members(), [&](const auto& member) { return member.player() != ned.Id; });
+    });
+    EXPECT_EQ(ned.Main->Ask<Msg::LeaveClanR>().rlt(), Msg::LeaveClanA::Success);
+    EXPECT_EQ(server->Records().Clans.Find(number), nullptr);
+    EXPECT_TRUE(server->Records().InvitedBy(number).empty());
+    EXPECT_TRUE(server->Records().ClansInviting(pip.Id).empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "server/records/RecordKeys.h"
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
 #include "server/store/Shelf.h"
@@ -106,49 +107,91 @@ TEST(AccountsByLogin, FollowTheAccountsThroughUndoneBatchesChangedLoginsAndARest
     EXPECT_EQ(IdOfLogin(accounts, "device\nflask"), 100002);
 }
 
-Clan ClanWith(const std::string& tag, std::vector<PlayerId> members, std::vector<PlayerId> invited) {
+Clan ClanWith(const std::string& tag, std::vector<PlayerId> members) {
     Clan clan;
     clan.set_tag(tag);
     for (const PlayerId member : members) {
         clan.add_members()->set_player(member);
     }
-    for (const PlayerId player : invited) {
-        clan.add_invitations()->set_player(player);
-    }
     return clan;
+}
+
+ClanInvitation InvitationOf(PlayerId player, PlayerId by) {
+    ClanInvitation invitation;
+    invitation.set_player(player);
+    invitation.set_by(by);
+    return invitation;
 }
 
 std::vector<std::int64_t> Listed(const std::set<std::int64_t>& numbers) {
     return {numbers.begin(), numbers.end()};
 }
 
+NameIndex::KeyOf SameName() {
+    return [](std::string_view name) { return std::string(name); };
+}
+
 TEST(ClansByMember, FollowTheClansThroughEditsUndoneBatchesAndRemovals) {
     const TemporaryFolder folder;
     Database database(folder / "store.sqlite");
-    WorldRecords records(database, [](std::string_view name) { return std::string(name); });
-    records.Clans.Add(1, ClanWith("#PEQUOD", {7, 8}, {9}));
-    records.Clans.Add(2, ClanWith("#RACHEL", {}, {9}));
+    WorldRecords records(database, SameName());
+    records.Clans.Add(1, ClanWith("#PEQUOD", {7, 8}));
+    records.Clans.Add(2, ClanWith("#RACHEL", {}));
+    records.Invite(1, InvitationOf(9, 7));
+    records.Invite(2, InvitationOf(9, 0));
     {
         Database::Batch undone(database);
         records.Clans.Edit(1, [](Clan& clan) { clan.mutable_members()->RemoveLast(); });
-        records.Clans.Add(3, ClanWith("#DELIGHT", {8}, {}));
+        records.Clans.Add(3, ClanWith("#DELIGHT", {8}));
+        records.Uninvite(2, 9);
+        records.Invite(3, InvitationOf(9, 8));
         records.Clans.Remove(2);
     }
     EXPECT_EQ(Listed(records.ClansWithMember(8)), (std::vector<std::int64_t>{1}));
     EXPECT_EQ(Listed(records.ClansInviting(9)), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(Listed(records.InvitedBy(2)), (std::vector<std::int64_t>{9}));
+    EXPECT_TRUE(records.InvitedBy(3).empty());
     EXPECT_EQ(records.ClanWithTag("#DELIGHT"), 0);
     EXPECT_EQ(records.ClanWithTag("#RACHEL"), 2);
 
-    records.Clans.Edit(1, [](Clan& clan) {
-        clan.set_tag("#BACHELOR");
-        clan.clear_invitations();
-    });
+    records.Clans.Edit(1, [](Clan& clan) { clan.set_tag("#BACHELOR"); });
+    records.Uninvite(1, 9);
+    records.Uninvite(2, 9);
     records.Clans.Remove(2);
     EXPECT_EQ(records.ClanWithTag("#PEQUOD"), 0);
     EXPECT_EQ(records.ClanWithTag("#BACHELOR"), 1);
     EXPECT_EQ(records.ClanWithTag(""), 0);
     EXPECT_TRUE(records.ClansInviting(9).empty());
+    EXPECT_FALSE(records.IsInvited(1, 9));
     EXPECT_EQ(Listed(records.ClansWithMember(7)), (std::vector<std::int64_t>{1}));
+}
+
+// A data folder written when a clan held its invitations in its own record: they are there after the start, once,
+// and stay after the next.
+TEST(InvitationsOfAnEarlierServer, StoredInTheClansRecordLoadAsInvitations) {
+    const TemporaryFolder folder;
+    {
+        Database database(folder / "store.sqlite");
+        Shelf<Clan> clans(database, "clans");
+        Clan pequod = ClanWith("#PEQUOD", {7});
+        *pequod.add_invitations() = InvitationOf(9, 7);
+        *pequod.add_invitations() = InvitationOf(10, 7);
+        clans.Add(1, pequod);
+        Clan rachel = ClanWith("#RACHEL", {8});
+        *rachel.add_invitations() = InvitationOf(9, 8);
+        clans.Add(2, rachel);
+    }
+    for (int start = 0; start < 2; ++start) {
+        Database database(folder / "store.sqlite");
+        WorldRecords records(database, SameName());
+        EXPECT_EQ(Listed(records.ClansInviting(9)), (std::vector<std::int64_t>{1, 2}));
+        EXPECT_EQ(Listed(records.InvitedBy(1)), (std::vector<std::int64_t>{9, 10}));
+        ASSERT_TRUE(records.IsInvited(2, 9));
+        EXPECT_EQ(records.Invitations.All().size(), 3U);
+        EXPECT_EQ(records.Invitations.Find(RecordKeys::InvitationOf(2, 9))->by(), 8);
+        EXPECT_TRUE(records.Clans.Find(1)->invitations().empty());
+        EXPECT_EQ(records.Clans.Find(1)->members_size(), 1);
+    }
 }
 
 } // namespace

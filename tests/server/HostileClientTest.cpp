@@ -402,6 +402,50 @@ TEST_F(HostileClient, PlayersWhoseNamesAnOlderRuleToldApartKeepThem) {
     EXPECT_EQ(bob.Record().name(), "JOSÉ");
 }
 
+/// A number in the full-width digits of Chinese input, which look like the plain ones, and back.
+std::string FullWidth(std::int64_t number) {
+    std::u32string digits;
+    for (const char digit : std::to_string(number)) {
+        digits += static_cast<char32_t>(U'\uFF10' + (digit - '0'));
+    }
+    return EncodeUtf8(digits);
+}
+
+std::string PlainDigits(const std::string& text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) {
+        if (character >= U'\uFF10' && character <= U'\uFF19') {
+            character = U'0' + (character - U'\uFF10');
+        }
+    }
+    return EncodeUtf8(characters);
+}
+
+TEST_F(HostileClient, CannotTakeTheNamesThatTheNextNewcomersWillBeGiven) {
+    const Sailor ann = LogIn("ann");
+    const Sailor bob = LogIn("bob");
+    for (const Sailor& sailor : {ann, bob}) {
+        server->Players().Edit(sailor.Id, [](Server::Account& account) { account.mutable_player()->set_gem(99999); });
+    }
+    const std::string word = Data().Settings<Config::player_init>()->name();
+    ASSERT_EQ(ann.Record().name(), fmt::format("{}{}", word, ann.Id));
+    const Server::PlayerId next = server->Players().NextId();
+    const std::string region = ann.Record().region();
+    ASSERT_EQ(ann.Main->Ask(Renaming(fmt::format("{}{}", word, next), region)).rlt(), Msg::RenameA::Success);
+    ASSERT_EQ(bob.Main->Ask(Renaming(word + FullWidth(next + 1), region)).rlt(), Msg::RenameA::Success);
+
+    const Sailor cid = LogIn("cid");
+    const Sailor dan = LogIn("dan");
+    ASSERT_EQ(dan.Id, next + 1);
+    std::set<std::string> seen;
+    for (const Sailor& sailor : {ann, bob, cid, dan}) {
+        EXPECT_TRUE(seen.insert(PlainDigits(sailor.Record().name())).second) << sailor.Record().name();
+    }
+    EXPECT_TRUE(cid.Record().name().starts_with(word)) << cid.Record().name();
+    // The name given went into the index as any chosen one does.
+    EXPECT_EQ(ann.Main->Ask(Renaming(dan.Record().name(), region)).rlt(), Msg::RenameA::Err_Repeated);
+}
+
 TEST_F(HostileClient, ANameIsFreeOnceItsHolderLeavesItOrItsChangeIsUndone) {
     const Sailor ann = LogIn("ann");
     const Sailor bob = LogIn("bob");

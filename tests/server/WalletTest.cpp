@@ -15,7 +15,7 @@ constexpr int BattleChest = 5;
 
 class WalletTest : public testing::Test {
 protected:
-    WalletTest() : tables(Tables::BuiltIn()), account(Server::NewAccount(tables, 100001)), random(7) {
+    WalletTest() : tables(Tables::BuiltIn()), account(Server::NewAccount(tables, 100001, "Ahab")), random(7) {
         Clock::MakeVirtual(1'741'780'800'000);
         account.mutable_player()->set_gold(1000);
         account.mutable_player()->set_gem(50);

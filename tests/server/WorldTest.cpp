@@ -381,18 +381,15 @@ TEST_F(World, ASeededPlayerAndAClanAcceptAfterAFewSeconds) {
         std::ranges::find_if(records.Clans.All(), [&](const auto& entry) { return entry.first != number; });
     ASSERT_NE(inviting, records.Clans.All().end());
     const std::int64_t inviter = inviting->first;
-    records.Clans.Edit(inviter, [&](Clan& clan) {
-        ClanInvitation& invitation = *clan.add_invitations();
-        invitation.set_player(sailor.Id);
-        invitation.set_at(WorldClock::Now());
-    });
+    ClanInvitation invitation;
+    invitation.set_player(sailor.Id);
+    invitation.set_at(WorldClock::Now());
+    records.Invite(inviter, invitation);
     RunFor(Seeding::AcceptSeconds + 1);
     EXPECT_EQ(ClanRecords::NumberOfPlayer(records, sailor.Id), number);
     EXPECT_EQ(sailor.Record().clantag(), records.Clans.Find(number)->tag());
     EXPECT_TRUE(records.Clans.Find(number)->applications().empty());
-    EXPECT_FALSE(std::ranges::any_of(records.Clans.Find(inviter)->invitations(), [&](const ClanInvitation& invitation) {
-        return invitation.player() == sailor.Id;
-    }));
+    EXPECT_FALSE(records.IsInvited(inviter, sailor.Id));
     const auto joined = sailor.Main->Take<Msg::ClanChat>();
     ASSERT_EQ(joined.size(), 1U);
     EXPECT_EQ(joined[0].msgtype(), Msg::CCT_Join);

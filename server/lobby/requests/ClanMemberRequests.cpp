@@ -192,31 +192,44 @@ void Expel(const Caller& caller, const Msg::RemoveClanMemberR& request, Msg::Rem
     answer.set_rlt(TryExpel(caller, request));
 }
 
-bool IsInvited(const Clan& clan, PlayerId player) {
-    return std::ranges::any_of(clan.invitations(), [&](const auto& entry) { return entry.player() == player; });
-}
-
 /// Whom the caller may invite: players in no clan to whom clans are open, friends first, then those with most trophies.
 void SendCandidates(const Caller& caller, const Msg::ClanInviteListR&, Msg::ClanInviteListA& answer) {
-    const Clan* clan = caller.Game.Records.Clans.Find(ClanNumberOf(caller));
-    if (clan == nullptr) {
+    const std::int64_t number = ClanNumberOf(caller);
+    if (number == 0) {
         return;
     }
-    const Friendships* friends = caller.Game.Records.Friends.Find(caller.Player().id());
-    const auto isFriend = [&](PlayerId id) { return friends != nullptr && Holds(friends->friends(), id); };
-    std::vector<std::pair<std::tuple<bool, int, PlayerId>, PlayerId>> candidates;
-    for (const auto& [id, account] : caller.Game.Players.All()) {
-        if (id != caller.Player().id() && account.player().clantag().empty() && !IsInvited(*clan, id) &&
-            HasClansOpen(caller.Game.Data, account.player())) {
-            candidates.push_back({{!isFriend(id), -account.player().score(), id}, id});
+    const WorldRecords& records = caller.Game.Records;
+    const RankedOrder& free = caller.Game.Indexes.FreeForClans;
+    const PlayerId me = caller.Player().id();
+    const Friendships* friendships = records.Friends.Find(me);
+    std::vector<PlayerId> friends;
+    if (friendships != nullptr) {
+        friends.assign(friendships->friends().begin(), friendships->friends().end());
+    }
+    const auto offered = [&](PlayerId id) { return id != me && !records.IsInvited(number, id); };
+    std::vector<RankedOrder::Entry> chosen;
+    for (const PlayerId id : friends) {
+        if (const auto key = free.KeyOf(id); key && offered(id)) {
+            chosen.push_back({*key, id});
         }
     }
-    std::ranges::sort(candidates);
-    std::vector<ClanInvitation> chosen;
-    for (const auto& candidate : candidates | std::views::take(InvitationCandidates)) {
-        chosen.emplace_back().set_player(candidate.second);
+    std::ranges::sort(chosen);
+    const auto [repeated, end] = std::ranges::unique(chosen);
+    chosen.erase(repeated, end);
+    chosen.resize(std::min<std::size_t>(chosen.size(), InvitationCandidates));
+    for (const RankedOrder::Entry& entry : free.Entries()) {
+        if (chosen.size() >= InvitationCandidates) {
+            break;
+        }
+        if (offered(entry.Id) && !Holds(friends, entry.Id)) {
+            chosen.push_back(entry);
+        }
     }
-    AddRows(caller.Game, chosen, *answer.mutable_applyplayers());
+    std::vector<ClanInvitation> rows;
+    for (const RankedOrder::Entry& entry : chosen) {
+        rows.emplace_back().set_player(entry.Id);
+    }
+    AddRows(caller.Game, rows, *answer.mutable_applyplayers());
 }
 
 Msg::InviteInfo InvitationOf(const Clan& clan) {
@@ -250,14 +263,13 @@ Msg::ClanInviteA::Rlt TryInvite(const Caller& caller, const Msg::ClanInviteR& re
     if (!HasClansOpen(caller.Game.Data, invited->player())) {
         return Msg::ClanInviteA::Err_Limited;
     }
-    caller.Game.Records.Clans.Edit(number, [&](Clan& edited) {
-        if (!IsInvited(edited, request.playerid())) {
-            ClanInvitation& invitation = *edited.add_invitations();
-            invitation.set_player(request.playerid());
-            invitation.set_at(WorldClock::Now());
-            invitation.set_by(caller.Player().id());
-        }
-    });
+    if (!caller.Game.Records.IsInvited(number, request.playerid())) {
+        ClanInvitation invitation;
+        invitation.set_player(request.playerid());
+        invitation.set_at(WorldClock::Now());
+        invitation.set_by(caller.Player().id());
+        caller.Game.Records.Invite(number, invitation);
+    }
     Pushes::ToPlayer(caller.Game, request.playerid(), InvitationOf(*caller.Game.Records.Clans.Find(number)));
     return Msg::ClanInviteA::Success;
 }
@@ -280,13 +292,11 @@ Msg::DealClanInviteA::Rlt TryAnswerInvitation(const Caller& caller, const Msg::D
     const PlayerId me = caller.Player().id();
     const std::int64_t number = ClanRecords::NumberOfTag(caller.Game.Records, request.clantag());
     const Clan* clan = caller.Game.Records.Clans.Find(number);
-    if (clan == nullptr || !IsInvited(*clan, me)) {
+    if (clan == nullptr || !caller.Game.Records.IsInvited(number, me)) {
         return Msg::DealClanInviteA::Err_ClanNotExist;
     }
     if (!request.accept()) {
-        caller.Game.Records.Clans.Edit(number, [&](Clan& edited) {
-            EraseIf(*edited.mutable_invitations(), [&](const auto& entry) { return entry.player() == me; });
-        });
+        caller.Game.Records.Uninvite(number, me);
         return Msg::DealClanInviteA::RejectSuccess;
     }
     if (!caller.Player().clantag().empty()) {

@@ -120,6 +120,16 @@ bool HasClansOpen(const Tables& tables, const Msg::Player& player) {
     return player.lv() >= tables.Settings<Config::unlock_sys>()->guild();
 }
 
+void KeepCandidates(World& world) {
+    RankedOrder& free = world.Indexes.FreeForClans;
+    const Tables& tables = world.Data;
+    world.Players.Watch([&free, &tables](PlayerId id, const Account* account) {
+        const bool offered =
+            account != nullptr && account->player().clantag().empty() && HasClansOpen(tables, account->player());
+        free.Set(id, offered ? std::optional(RankedOrder::Key{-account->player().score(), 0}) : std::nullopt);
+    });
+}
+
 void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(Msg::Player&)>& change) {
     if (player == caller.Player().id()) {
         change(caller.Player());
@@ -141,20 +151,16 @@ void AdmitWith(World& world, std::int64_t clanNumber, PlayerId player, Msg::Clan
         member.set_job(job);
         member.set_joined_at(WorldClock::Now());
         EraseIf(*clan.mutable_applications(), [&](const ClanApplication& entry) { return entry.player() == player; });
-        EraseIf(*clan.mutable_invitations(), [&](const ClanInvitation& entry) { return entry.player() == player; });
     });
     const Clan& clan = *world.Records.Clans.Find(clanNumber);
     editPlayer([&](Msg::Player& record) {
         ClanRecords::ShowMembership(clan, job, record);
         record.set_joinclantimes(record.joinclantimes() + 1);
     });
-    // An invitation from any other clan is void now.
-    // A copy, as each edit changes the index.
+    // Every invitation of his is void now. A copy, as each removal changes the index.
     const std::set<std::int64_t> inviting = world.Records.ClansInviting(player);
     for (const std::int64_t number : inviting) {
-        world.Records.Clans.Edit(number, [&](Clan& edited) {
-            EraseIf(*edited.mutable_invitations(), [&](const auto& entry) { return entry.player() == player; });
-        });
+        world.Records.Uninvite(number, player);
     }
     Tell(world, clanNumber, Msg::CCT_Join, player, HeadOf(world, player));
 }
@@ -183,6 +189,11 @@ void Release(const Caller& caller, std::int64_t clanNumber, PlayerId player, Msg
         return;
     }
     if (clan->members_size() <= 1) {
+        // A copy, as each removal changes the index.
+        const std::set<PlayerId> invited = world.Records.InvitedBy(clanNumber);
+        for (const PlayerId other : invited) {
+            world.Records.Uninvite(clanNumber, other);
+        }
         world.Records.Clans.Remove(clanNumber);
         return;
     }

@@ -37,6 +37,9 @@ bool AreOfferedSettings(const Tables& tables, std::string_view region, int condi
 /// Whether the player has reached the level at which clans open to him: below it he is neither invited nor joins.
 bool HasClansOpen(const Tables& tables, const Msg::Player& player);
 
+/// Keeps `WorldIndexes::FreeForClans` as the accounts change.
+void KeepCandidates(World& world);
+
 /// Changes any player's account: the caller's own directly, another's through `Players.Edit`.
 void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(Msg::Player&)>& change);
 

@@ -20,32 +20,43 @@ constexpr int BestPlayerReward = 2;
 /// The rank reward's state goes by these numbers, and the best player's by one more.
 enum class Claim { Unearned, NotYetDue, Due };
 
-struct Standing {
-    const Account* Owner;
-    const FinalModeRecord* Record;
-};
+using Key = RankedOrder::Key;
 
-/// Each player's best, the highest level first and of those the earliest.
-std::vector<Standing> Ranking(const Accounts& players, int ship) {
-    std::vector<Standing> all;
-    for (const auto& [id, account] : players.All()) {
-        for (const FinalModeRecord& record : account.chapters().final_records()) {
-            if (ship == AnyShip || record.ship() == ship) {
-                all.push_back({&account, &record});
-            }
+Key KeyOf(const FinalModeRecord& record) {
+    return {-record.level(), record.made_at()};
+}
+
+/// The player's best of each ship, and of any ship under `AnyShip`.
+std::map<int, Key> BestsOf(const Account& account) {
+    std::map<int, Key> bests;
+    const auto note = [&](int ship, Key key) {
+        const auto [found, added] = bests.emplace(ship, key);
+        if (!added) {
+            found->second = std::min(found->second, key);
+        }
+    };
+    for (const FinalModeRecord& record : account.chapters().final_records()) {
+        note(AnyShip, KeyOf(record));
+        if (record.ship() != AnyShip) {
+            note(record.ship(), KeyOf(record));
         }
     }
-    std::ranges::stable_sort(all, {},
-                             [](const Standing& it) { return std::pair(-it.Record->level(), it.Record->made_at()); });
-    std::set<const Account*> listed;
-    std::erase_if(all, [&](const Standing& standing) { return !listed.insert(standing.Owner).second; });
-    return all;
+    return bests;
+}
+
+const RankedOrder* RankingOf(const World& world, int ship) {
+    const auto found = world.Indexes.FinalModeRanks.find(ship);
+    return found != world.Indexes.FinalModeRanks.end() ? &found->second : nullptr;
+}
+
+/// From 1, or 0 for one who has no record.
+int RankIn(const RankedOrder* ranking, PlayerId player) {
+    const std::optional<Key> key = ranking != nullptr ? ranking->KeyOf(player) : std::nullopt;
+    return key ? static_cast<int>(ranking->CountBefore(*key, player)) + 1 : 0;
 }
 
 int OwnRank(const Caller& caller) {
-    const auto ranking = Ranking(caller.Game.Players, AnyShip);
-    const auto own = std::ranges::find(ranking, caller.Player().id(), [](auto& it) { return it.Owner->player().id(); });
-    return own != ranking.end() ? static_cast<int>(own - ranking.begin()) + 1 : 0;
+    return RankIn(RankingOf(caller.Game, AnyShip), caller.Player().id());
 }
 
 /// Each reward is paid once a week, from the week after a player's first record.
@@ -73,18 +84,24 @@ void SendRanking(const Caller& caller, const Msg::GetPveFMRankR& request, Msg::G
     const bool known = FindById(caller.Me.ships(), request.shipid()) != nullptr;
     answer.set_shipid(known ? request.shipid() : caller.Player().nowship());
     *answer.mutable_selfinfo() = RowOf(caller.Player());
-    int rank = 0;
-    for (const auto& [owner, record] : Ranking(caller.Game.Players, answer.shipid())) {
-        Msg::Player4PveRank row = RowOf(owner->player());
-        row.set_rank(++rank);
-        row.set_level(record->level());
-        row.set_recordtime(DateTime::FromUnixSeconds(record->made_at()).Local().Format("yyyy-MM-dd"));
-        if (row.id() == caller.Player().id()) {
-            *answer.mutable_selfinfo() = row;
-        }
-        if (rank <= ListedRanks) {
-            *answer.add_players() = row;
-        }
+    const RankedOrder* ranking = RankingOf(caller.Game, answer.shipid());
+    if (ranking == nullptr) {
+        return;
+    }
+    const auto rowAt = [&](int rank, const RankedOrder::Entry& entry) {
+        Msg::Player4PveRank row = RowOf(caller.Game.Players.Find(entry.Id)->player());
+        row.set_rank(rank);
+        row.set_level(static_cast<int>(-entry.Order.first));
+        row.set_recordtime(DateTime::FromUnixSeconds(entry.Order.second).Local().Format("yyyy-MM-dd"));
+        return row;
+    };
+    const auto& entries = ranking->Entries();
+    for (int place = 0; place < std::min<int>(ListedRanks, std::ssize(entries)); ++place) {
+        *answer.add_players() = rowAt(place + 1, entries.at(place));
+    }
+    const PlayerId me = caller.Player().id();
+    if (const int rank = RankIn(ranking, me); rank != 0) {
+        *answer.mutable_selfinfo() = rowAt(rank, entries.at(rank - 1));
     }
 }
 
@@ -151,11 +168,29 @@ void FinalMode::Describe(const Caller& caller, Msg::GetPveInfoA& info) {
     info.set_hasfmbesterreward(ClaimOf(caller, BestPlayerReward) == Claim::Due);
 
     Msg::PveFinalModeBester& best = *info.mutable_bester();
-    if (const auto ranking = Ranking(caller.Game.Players, AnyShip); !ranking.empty()) {
-        best.set_playerid(ranking.front().Owner->player().id());
-        best.set_name(ranking.front().Owner->player().name());
-        best.set_bestlevel(ranking.front().Record->level());
+    const RankedOrder* ranking = RankingOf(caller.Game, AnyShip);
+    if (ranking != nullptr && !ranking->Entries().empty()) {
+        const RankedOrder::Entry& first = ranking->Entries().front();
+        const Msg::Player& bester = caller.Game.Players.Find(first.Id)->player();
+        best.set_playerid(bester.id());
+        best.set_name(bester.name());
+        best.set_bestlevel(static_cast<int>(-first.Order.first));
     }
+}
+
+void FinalMode::KeepRanking(World& world) {
+    std::map<int, RankedOrder>& rankings = world.Indexes.FinalModeRanks;
+    world.Players.Watch([&rankings](PlayerId id, const Account* account) {
+        const std::map<int, Key> bests = account != nullptr ? BestsOf(*account) : std::map<int, Key>();
+        for (auto& [ship, ranking] : rankings) {
+            if (!bests.contains(ship)) {
+                ranking.Set(id, std::nullopt);
+            }
+        }
+        for (const auto& [ship, key] : bests) {
+            rankings[ship].Set(id, key);
+        }
+    });
 }
 
 void AddFinalModeRequests(Router& router) {

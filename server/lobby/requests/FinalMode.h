@@ -18,4 +18,7 @@ void NoteLevel(ChapterProgress& progress, int ship, int level);
 /// Fills in the best player, the own rank and the rewards that wait.
 void Describe(const Caller& caller, Msg::GetPveInfoA& info);
 
+/// Keeps `WorldIndexes::FinalModeRanks` as the accounts change.
+void KeepRanking(World& world);
+
 } // namespace Server::FinalMode

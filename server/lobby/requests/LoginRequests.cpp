@@ -41,7 +41,8 @@ int QueueSecondsLeft(const Visitor& visitor) {
 }
 
 const Account& Register(World& world, const std::string& login, const std::string& token) {
-    Account account = NewAccount(world.Data, world.Players.NextId());
+    const PlayerId id = world.Players.NextId();
+    Account account = NewAccount(world.Data, id, DefaultName(world.Data, world.Players, id));
     account.set_login(login);
     account.set_token_digest(Digest(token));
     if (world.Options.PrepareAccount) {

@@ -43,6 +43,7 @@ void BaseDialog::CloseAnim(std::string_view closeSound) {
         Audio::Play(closeSound);
     }
     SetAnimationing(true);
+    Closing = true;
     if (Time::Scale() == 0) {
         OnClosed();
         return;

@@ -13,6 +13,10 @@ class AlphaGroup;
 class BaseDialog : public Component {
 public:
     void SetPreUI(const Ref<Node>& preUI) { PreUI = preUI; }
+    /// What this dialog hides behind it once it is open.
+    const Ref<Node>& GetPreUI() const { return PreUI; }
+    /// Whether its closing animation has begun: it goes, and nothing opened now stands over it.
+    bool IsClosing() const { return Closing; }
 
     /// Plays the opening animation, as OnStart does by itself.
     void Show();
@@ -43,4 +47,6 @@ private:
     void SetAnimationing(bool running);
     void OnOpened();
     void OnClosed();
+
+    bool Closing = false;
 };

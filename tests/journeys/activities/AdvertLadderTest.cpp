@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "platform/local/MainActivity.h"
+#include "platform/local/Permissions.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/LoadingUI.h"
@@ -31,11 +32,14 @@ TEST(AdvertLadder, AWatchedAdvertPaysTheNextRungAndTheLadderRefillsWithTheDay) {
     EXPECT_FALSE(rig.WaitFor("Rung2/Btn")->Get<Button>()->Interactable());
 
     const int64_t gold = rig.StoredAccount().player().gold();
+    Permissions::Set(Permissions::Location, false);
     rig.Tap("Rung1/Btn");
+    // Before the first advert, why it needs the phone's permissions, over the ladder, whose close gives way to it.
+    rig.WaitFor("AndroidPremissionDialog");
     rig.RunFor(1);
-    if (rig.IsShown("AndroidPremissionDialog")) {
-        rig.Tap("AndroidPremissionDialog/Ok");
-    }
+    EXPECT_FALSE(rig.IsShown("MainAdDialog/Close"));
+    rig.Shoot("activities/advert_permission");
+    rig.Tap("AndroidPremissionDialog/Ok");
     rig.RunFor(MainActivity::AdvertSeconds + 1.5F);
     rig.Tap("SystemPanel/Confirm");
     rig.RunUntil([] { return GameData::MyPlayerInfo->adGemRemainingTimes == Rungs - 1; }, 20);

@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "engine/core/files/StoredSettings.h"
 #include "engine/scene/Scenes.h"
+#include "platform/local/SystemPanel.h"
 #include "tests/journeys/activities/ActivityRig.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/signin/SignSceneMgr.h"
@@ -106,6 +107,12 @@ TEST(ChannelSignIn, TheChannelsGiftIsSeenOnceADay) {
     rig.Shoot("activities/channel_sign");
     EXPECT_FALSE(rig.IsShown("YiriChannelSignDialog/ToStore"));
     EXPECT_FALSE(GameData::NewChannelSignTime());
+    rig.Tap("YiriChannelSignDialog/ToGiftCode");
+    rig.WaitFor("SystemPanel");
+    rig.RunFor(0.5F);
+    rig.Shoot("activities/channel_gift_code");
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !SystemPanel::IsAnyOpen(); });
     // Closed by the back key as by its button, it takes the menu's mark with it.
     rig.PressBack();
     rig.RunUntil([] { return !Scenes::Find("YiriChannelSignDialog"); });

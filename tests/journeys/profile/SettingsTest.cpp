@@ -5,6 +5,7 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "platform/local/SystemPanel.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/battle/BattleUI.h"
@@ -44,10 +45,17 @@ TEST(Settings, ActAtOnceAndSurviveARestart) {
 TEST(Settings, TheAccountPageLeadsToPermissionsAndLogsOut) {
     GameRig rig;
     rig.EnterMenu();
-    MenuMgr::Ins->ShowSetting();
+    rig.Tap("SettingBtn");
     rig.Tap("AccountTab");
     rig.RunFor(0.5f);
     rig.Shoot("settings/account");
+    // The redeem code is the platform's page, over the settings.
+    rig.Tap("GiftCode");
+    rig.WaitFor("SystemPanel");
+    rig.RunFor(0.5f);
+    rig.Shoot("settings/gift_code");
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !SystemPanel::IsAnyOpen(); });
     rig.Tap("Permissions");
     rig.RunFor(0.5f);
     rig.Shoot("settings/permissions");
@@ -102,9 +110,13 @@ TEST(Settings, ABattleThatLoweredTheQualityAsksBeforeRaisingIt) {
     rig.Tap("QualitySwitch");
     rig.RunFor(0.5f);
     rig.Shoot("settings/battle");
+    // The settings' close gives way to the question's answers while it stands over them.
+    EXPECT_FALSE(rig.IsShown("BattleSettingPanel/Close"));
     EXPECT_FALSE(PVPMgr::Ins->HasChanged);
     rig.Tap("PromptDialog/Btn1");
     EXPECT_TRUE(PVPMgr::Ins->HasChanged);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("BattleSettingPanel/Close"));
     EXPECT_EQ(GameData::QualityLevel, Quality::High);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
+#include "net/MainClient.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/TextTipsMgr.h"
 #include "ui/menu/root/MenuMgr.h"
@@ -147,4 +148,32 @@ TEST(Chat, TheRegionFilterConfirmedFromTheChatListsItsWorldLinesAnew) {
     EXPECT_EQ(lines->LineCount(), 1);
     rig.RunFor(1);
     rig.Shoot("social/chat_world_filtered");
+}
+
+// Lines come with their age by the server's clock, so a line of yesterday keeps its date when the day turns.
+TEST(Chat, ALineOfYesterdayShowsItsDateAfterTheDayTurns) {
+    GameRig rig({}, {.SeededPlayers = 60});
+    rig.EnterMenu();
+    MenuMgr::Ins->ShowChat();
+    rig.WaitFor("ChatDialog/WorldLines");
+    rig.RunFor(1);
+    rig.TypeInto("WorldInput", "ahoy");
+    rig.Tap("WorldSend");
+    const auto own = [] {
+        for (const auto& [id, line] : GameData::WorldChats) {
+            if (GameData::IsMe(line->senderId)) {
+                return line;
+            }
+        }
+        return Shared<MyWorldChat>();
+    };
+    rig.RunUntil([&] { return own() != nullptr; });
+    const Calendar sent = own()->sendAt.Local();
+
+    rig.MoveDate(24 * 3600);
+    GameData::WorldChats.clear();
+    rig.Await(MainClient::Ins->GetWorldChatList());
+    ASSERT_TRUE(own());
+    const Calendar read = own()->sendAt.Local();
+    EXPECT_EQ(fmt::format("{:02}.{:02}", read.Month, read.Day), fmt::format("{:02}.{:02}", sent.Month, sent.Day));
 }

@@ -130,7 +130,8 @@ struct Room {
 };
 
 Room RoomOf(const Ref<Node>& layer) {
-    return {.Layer = OnScreen(layer), .BarBottom = MenuMgr::Ins ? BarBottomBelow(MenuMgr::Ins->TopPanel) : std::nullopt};
+    return {.Layer = OnScreen(layer),
+            .BarBottom = MenuMgr::Ins ? BarBottomBelow(MenuMgr::Ins->TopPanel) : std::nullopt};
 }
 
 /// Whether a dialog plays its opening or its closing, in which its frame grows and shrinks.
@@ -166,23 +167,16 @@ struct Standing {
     Ref<Node> Frame;
     Ref<Node> Layer;
     Ref<Node> Behind;
-    /// Opened over a dialog that has gone since, and with it what it stood below.
-    bool HasLostWhatItStoodBelow = false;
 };
 
 Standing OfMenuDialog(const Ref<Node>& dialog) {
-    const Ref<DialogDrop> drop = dialog->Get<DialogDrop>();
-    if (!drop) {
-        return {.Dialog = dialog, .Frame = FrameOf(dialog), .Layer = dialog->Parent(),
-                .Behind = LastStill(dialog->Parent(), dialog)};
-    }
-    const Ref<Node> behind = drop->FrameBehind() ? drop->FrameBehind()->GetNode() : nullptr;
-    return {.Dialog = dialog, .Frame = FrameOf(dialog), .Layer = dialog->Parent(),
-            .Behind = behind && !behind->IsDoomed() ? behind : nullptr,
-            .HasLostWhatItStoodBelow = drop->IsOverAnother() && !(behind && !behind->IsDoomed())};
+    return {.Dialog = dialog,
+            .Frame = FrameOf(dialog),
+            .Layer = dialog->Parent(),
+            .Behind = LastStill(dialog->Parent(), dialog)};
 }
 
-/// The shown dialogs of the menu, each with a frame.
+/// The shown dialogs of the menu.
 std::vector<Standing> EveryShown() {
     std::vector<Standing> shown;
     if (MenuMgr::Ins && MenuMgr::Ins->DialogPanel->ActiveInScene()) {
@@ -277,9 +271,6 @@ testing::AssertionResult StandsInItsPlace(const Standing& standing) {
     if (testing::AssertionResult inside = InsideTheEdges(frame, layer, scale, ceiling); !inside) {
         return inside;
     }
-    if (standing.HasLostWhatItStoodBelow) {
-        return testing::AssertionSuccess();
-    }
     const Watched* watched = WatchedOf(standing.Dialog);
     const Place belongs = watched && watched->Belongs ? *watched->Belongs : PlaceNow(standing);
     // Where its place would take it beyond the edges, it stands against the edge instead.
@@ -345,8 +336,7 @@ void Follow() {
         if (!watched) {
             watched = &Watching().emplace_back(Watched{.Dialog = standing.Dialog});
         }
-        if (!watched->Belongs && watched->Frames > 0 && !IsAnimating(standing.Dialog) &&
-            !standing.HasLostWhatItStoodBelow) {
+        if (!watched->Belongs && watched->Frames > 0 && !IsAnimating(standing.Dialog)) {
             watched->Belongs = PlaceNow(standing);
         }
         ++watched->Frames;

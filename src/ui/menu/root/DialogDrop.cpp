@@ -39,13 +39,45 @@ Ref<Node> CloseOf(const Rect& frame) {
     return nullptr;
 }
 
+/// Whether a dialog of the layer is still shown behind one that opens now: a closing one is gone before a player reads
+/// what opened over it.
+bool StaysShown(const Node& other) {
+    const Ref<BaseDialog> dialog = other.Get<BaseDialog>();
+    return other.ActiveInScene() && !other.IsDoomed() && !(dialog && dialog->IsClosing());
+}
+
+/// The frame of the last dialog of the layer shown behind that one, leaving out the one that it hides once open.
+Ref<Rect> ShownBehind(const Ref<Node>& dialog) {
+    const Ref<BaseDialog> opening = dialog->Get<BaseDialog>();
+    const Ref<Node> hidden = opening ? opening->GetPreUI() : nullptr;
+    Ref<Rect> behind;
+    for (const Ref<Node>& other : dialog->Parent()->Children()) {
+        if (other == dialog) {
+            break;
+        }
+        const Ref<Node> bg = other != hidden && StaysShown(*other) ? other->Find("Bg") : nullptr;
+        if (bg && bg->Get<Rect>()) {
+            behind = bg->Get<Rect>();
+        }
+    }
+    return behind;
+}
+
 } // namespace
 
-void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind) {
+void DialogDrop::Stand(const Ref<Node>& dialog, float topBar) {
+    const Ref<Node> bg = dialog->Find("Bg");
+    const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
+    const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
+    if (frame && layer) {
+        dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar);
+    }
+}
+
+void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar) {
     Frame = frame;
     Layer = layer;
-    Behind = behind;
-    WasOverAnother = behind != nullptr;
+    Behind = nullptr;
     BarHeight = topBar;
     IsPlaced = false;
     HasOpened = false;
@@ -79,6 +111,9 @@ bool DialogDrop::IsOpening() const {
 
 void DialogDrop::Place() {
     // The frame's own height in its template plays no part: every dialog stands in the same place.
+    if (!IsPlaced) {
+        Behind = ShownBehind(GetNode());
+    }
     float y = BarHeight > 0 ? -BelowTheBar : 0;
     if (Behind) {
         y = TopAt(*Behind, Behind->AnchoredPosition().y) - StackDrop - Frame->Size().y / 2;
@@ -110,8 +145,25 @@ void DialogDrop::HideCloseBehind() {
     }
 }
 
+Ref<DialogDrop> DialogDrop::AlsoOverBehind() const {
+    for (const Ref<Node>& dialog : Layer->GetNode()->Children()) {
+        const Ref<DialogDrop> other = dialog->IsDoomed() ? nullptr : dialog->Get<DialogDrop>();
+        if (other && other != this && other->Behind == Behind) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+// A dialog that opened over this one while it closed stands over the same frame: the close button stays hidden for it.
 void DialogDrop::OnDestroy() {
-    if (HiddenClose && !HiddenClose->IsDoomed()) {
+    if (!HiddenClose || HiddenClose->IsDoomed()) {
+        return;
+    }
+    const Ref<DialogDrop> heir = Layer && Behind ? AlsoOverBehind() : nullptr;
+    if (heir && !heir->HiddenClose) {
+        heir->HiddenClose = HiddenClose;
+    } else {
         HiddenClose->SetActive(true);
     }
 }

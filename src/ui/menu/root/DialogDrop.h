@@ -30,16 +30,16 @@ public:
     /// Below the layer's middle where the top bar shows: the middle of the room below the bar.
     static constexpr float BelowTheBar = TopBar / 2;
 
-    /// Whether it was opened over another dialog, and that one's frame while it lasts.
-    bool IsOverAnother() const { return WasOverAnother; }
-    const Ref<Rect>& FrameBehind() const { return Behind; }
+    /// Stands the frame "Bg" of a dialog, filled or about to be, in the layer that holds the dialog.
+    static void Stand(const Ref<Node>& dialog, float topBar);
+
+    /// Stands that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
+    /// high as given, 0 where it is hidden. The frame behind is that of the last dialog of the layer still shown
+    /// behind this one then: not one that is closing, nor one that this dialog hides once it is open.
+    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar);
 
     /// Whether a child of a frame by that name is its close button: dialogs give it either of two names.
     static bool IsCloseName(std::string_view name) { return name == "Close" || name == "CloseBtn"; }
-
-    /// Stands that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
-    /// high as given, 0 where it is hidden; the frame behind is that of the dialog that this one is opened over.
-    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Rect>& behind = nullptr);
 
 private:
     REFLECT(DialogDrop, Component);
@@ -51,6 +51,8 @@ private:
     bool IsOpening() const;
     void KeepTopWhereItWas(float oldHeight);
     void HideCloseBehind();
+    /// Another dialog of the layer that stands over the same frame as this one, and keeps its close button hidden.
+    Ref<DialogDrop> AlsoOverBehind() const;
     /// The anchored height nearest to that one at which the frame lies whole inside the layer's margin, with its title
     /// ribbon below the top bar.
     float InReach(float y) const;
@@ -59,7 +61,6 @@ private:
     Ref<Rect> Layer;
     /// The frame of the dialog behind, whose title stays in view above this one.
     Ref<Rect> Behind;
-    bool WasOverAnother = false;
     /// How high the top bar stands over the layer, 0 where it is hidden.
     float BarHeight = 0;
     bool IsPlaced = false;

@@ -23,36 +23,6 @@ namespace {
 
 constexpr size_t ChestSlots = 4;
 
-/// The frame of the last shown dialog of the layer behind that one.
-Ref<Rect> FrameBehind(const Ref<Node>& dialog) {
-    const Ref<Node> layer = dialog->Parent();
-    Ref<Rect> behind;
-    for (int index = 0; index < layer->ChildCount(); ++index) {
-        const Ref<Node> other = layer->Child(index);
-        if (other == dialog) {
-            break;
-        }
-        const Ref<Node> bg = other->ActiveInScene() && !other->IsDoomed() ? other->Find("Bg") : nullptr;
-        if (bg) {
-            behind = bg->Get<Rect>();
-        }
-    }
-    return behind;
-}
-
-// A dialog stands in the middle of the room below the top bar, and one opened over another a fixed drop below that
-// one's top, so that the title of the one behind stays in view above it, once it is filled.
-void PlaceBelow(const Ref<Node>& dialog, bool isTopBarShown) {
-    const Ref<Node> bg = dialog->Find("Bg");
-    const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
-    const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
-    if (!frame || !layer) {
-        return;
-    }
-    const float topBar = isTopBarShown ? DialogDrop::TopBar : 0;
-    dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, FrameBehind(dialog));
-}
-
 } // namespace
 
 Ref<Node> MenuMgr::ShowDialog(std::string_view name) {
@@ -86,8 +56,10 @@ Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btn
     return prompt;
 }
 
+// A dialog stands in the middle of the room below the top bar, and one opened over another a fixed drop below that
+// one's top, so that the title of the one behind stays in view above it, once it is filled.
 void MenuMgr::PlaceBelowTopBar(const Ref<Node>& dialog) {
-    PlaceBelow(dialog, TopPanel->ActiveInScene());
+    DialogDrop::Stand(dialog, TopPanel->ActiveInScene() ? DialogDrop::TopBar : 0);
 }
 
 void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {
@@ -121,10 +93,12 @@ void MenuMgr::OpenFromBar(std::string_view name, LoadHandler onLoaded) {
 
 void MenuMgr::ExplainAdvertPermissions(const std::string& text, const Ref<Node>&, Callback<> goOn) {
     ShowLoading(false);
-    AndroidPremissionDialogMgr::Create(DialogPanel, text, {this, [this, goOn] {
-                                                               ShowLoading(true);
-                                                               goOn();
-                                                           }});
+    const Ref<AndroidPremissionDialogMgr> explanation =
+        AndroidPremissionDialogMgr::Create(DialogPanel, text, {this, [this, goOn] {
+                                                                   ShowLoading(true);
+                                                                   goOn();
+                                                               }});
+    PlaceBelowTopBar(explanation->GetNode());
 }
 
 void MenuMgr::ChangeToAchievement() {

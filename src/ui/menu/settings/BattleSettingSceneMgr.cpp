@@ -6,6 +6,7 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Register.h"
 #include "ui/common/PromptDialogMgr.h"
+#include "ui/menu/root/DialogDrop.h"
 #include "ui/widgets/SwitchButtonUI.h"
 
 REGISTER(BattleSettingSceneMgr);
@@ -25,6 +26,8 @@ void BattleSettingSceneMgr::ChangeGraphicSetting() {
         return;
     }
     const auto prompt = PromptDialogMgr::Create(GetNode()->Parent(), "[[change_hd_tips]]", 2);
+    // Over the settings, whose close gives way to its answers; the battle shows no top bar.
+    DialogDrop::Stand(prompt->GetNode(), 0);
     prompt->DotCanClose();
     prompt->SetBtn1ClickedEvent({this, &BattleSettingSceneMgr::SureChange});
     prompt->SetBtn2ClickedEvent({this, &BattleSettingSceneMgr::CancelChange});
