@@ -114,6 +114,10 @@ bool BattleServer::KnowsVoiceRoom(const std::string& name) {
 
 void BattleServer::OnBody(Link& link, std::string_view body) {
     Peer& peer = peers[&link];
+    Room* room = RoomOf(link);
+    if (room != nullptr) {
+        room->Heard(link);
+    }
     const Msg::MsgType type = Common::UnpackMsgType(body);
     if (type == Msg::ThePing) {
         AnswerPing(link, Common::UnpackMsg<Msg::Ping>(body));
@@ -121,7 +125,7 @@ void BattleServer::OnBody(Link& link, std::string_view body) {
         OnReady(link, Common::UnpackMsg<Msg::Ready>(body).playerid());
     } else if (type == Msg::TheAIHR && IsThisMachine(link) && peer.HostsAs == 0) {
         OnHostAsks(link, peer);
-    } else if (Room* room = RoomOf(link)) {
+    } else if (room != nullptr) {
         room->OnMessage(link, body);
     } else if (!MsgTypes::Describe(type) || MsgTypes::AnswerTo(type)) {
         // Anything else may be a command of a client that has reconnected and is about to send its Ready.
@@ -134,6 +138,10 @@ void BattleServer::OnReady(Link& link, PlayerId player) {
     Room* room = nullptr;
     if (peer.HostsAs != 0) {
         room = player == peer.HostsAs ? RoomWithId(peer.HostedRoom) : nullptr;
+        // Offered to several, the battle goes to the first host that enters it.
+        if (room != nullptr && room->IsSeated(player) && room->SeatOf(link) != player) {
+            room = nullptr;
+        }
     } else if (host.MaySailAs(player, link.PeerAddress())) {
         room = RoomOf(player);
     }
@@ -154,7 +162,7 @@ void BattleServer::OnHostAsks(Link& link, Peer& peer) {
     if (peer.AwaitsRoom || peer.IsDismissed) {
         return;
     }
-    if (!MakeRoomForHost()) {
+    if (!HasRoomForHost()) {
         Dismiss(link, peer);
         return;
     }
@@ -163,27 +171,12 @@ void BattleServer::OnHostAsks(Link& link, Peer& peer) {
     link.Engage(InBattle(true));
 }
 
-bool BattleServer::MakeRoomForHost() {
-    size_t hosts = 0;
-    std::pair<Link*, Peer*> longest{};
-    for (auto& [link, peer] : peers) {
-        if (peer.IsDismissed || (!peer.AwaitsRoom && peer.HostsAs == 0)) {
-            continue;
-        }
-        ++hosts;
-        if (peer.AwaitsRoom && (longest.second == nullptr || peer.AskedAs < longest.second->AskedAs)) {
-            longest = {link, &peer};
-        }
-    }
-    if (hosts < HostsAtOnce) {
-        return true;
-    }
-    if (longest.second == nullptr) {
-        // Every one holds a battle.
-        return false;
-    }
-    Dismiss(*longest.first, *longest.second);
-    return true;
+bool BattleServer::HasRoomForHost() const {
+    const auto hosts = std::ranges::count_if(peers, [](const auto& each) {
+        const Peer& peer = each.second;
+        return !peer.IsDismissed && (peer.AwaitsRoom || peer.HostsAs != 0);
+    });
+    return static_cast<size_t>(hosts) < HostsAtOnce;
 }
 
 void BattleServer::Dismiss(Link& link, Peer& peer) {
@@ -199,51 +192,66 @@ void BattleServer::Dismiss(Link& link, Peer& peer) {
     }
 }
 
+size_t BattleServer::OffersWanted(double secondsSought) {
+    const int widenings = static_cast<int>(secondsSought / SecondsToWidenOffer);
+    return widenings >= static_cast<int>(SecondsToReachEveryHost / SecondsToWidenOffer) ? HostsAtOnce
+                                                                                        : size_t{1} << widenings;
+}
+
 void BattleServer::OfferRoomsToHosts() {
     const double now = Clock::Monotonic();
     std::vector<std::pair<Link*, Peer*>> waiting;
+    // The offers of each battle that still stand.
+    std::map<std::int64_t, size_t> offered;
     for (auto& [link, peer] : peers) {
-        const bool isIdle = peer.HostsAs != 0 && !peer.HasEntered && now - peer.OfferedAt > SecondsToTakeBattle;
-        if (peer.IsDismissed) {
-            continue;
-        }
-        if (isIdle) {
+        const bool isOffered = !peer.IsDismissed && peer.HostsAs != 0 && !peer.HasEntered;
+        if (isOffered && now - peer.OfferedAt > SecondsToTakeBattle) {
             Dismiss(*link, peer);
-        } else if (peer.AwaitsRoom) {
+        } else if (isOffered) {
+            ++offered[peer.HostedRoom];
+        } else if (!peer.IsDismissed && peer.AwaitsRoom) {
             waiting.emplace_back(link, &peer);
         }
     }
     // The one that asked last is surely still there, while those that have waited long may only be keeping links.
     std::ranges::sort(waiting, std::greater{}, [](const auto& host) { return host.second->AskedAs; });
-    for (const auto& [link, peer] : waiting) {
-        OfferRoom(*link, *peer);
+    auto next = waiting.begin();
+    for (Room& room : rooms) {
+        const std::int64_t id = room.Plan().RoomId;
+        const bool hostsWait = next != waiting.end();
+        // A battle that has been offered is reserved for a host already.
+        const Msg::PVPPlayer* entry = hostsWait || hostSoughtSince.contains(id) ? room.ReserveForHost() : nullptr;
+        // Its search ends once a host sits in it, or once no offer of it stands and no host waits for one: hosts that
+        // are offered it and leave at once do not end it.
+        if (entry == nullptr || (!hostsWait && !offered.contains(id))) {
+            hostSoughtSince.erase(id);
+        }
+        if (entry == nullptr || !hostsWait) {
+            continue;
+        }
+        const double since = hostSoughtSince.try_emplace(id, now).first->second;
+        for (size_t count = offered[id]; count < OffersWanted(now - since) && next != waiting.end(); ++count, ++next) {
+            OfferRoom(*next->first, *next->second, room, *entry);
+        }
     }
 }
 
-void BattleServer::OfferRoom(Link& link, Peer& peer) {
-    for (Room& room : rooms) {
-        if (const Msg::PVPPlayer* entry = room.ReserveForHost()) {
-            peer = {.HostedRoom = room.Plan().RoomId,
-                    .HostsAs = entry->id(),
-                    .AskedAs = peer.AskedAs,
-                    .OfferedAt = Clock::Monotonic()};
-            Msg::AIHA answer;
-            *answer.mutable_player() = *entry;
-            answer.set_roomid(room.Plan().RoomId);
-            answer.set_mode(static_cast<int>(room.Plan().Mode));
-            answer.set_mapid(room.Plan().Map);
-            link.Send(answer);
-            return;
-        }
-    }
+void BattleServer::OfferRoom(Link& link, Peer& peer, Room& room, const Msg::PVPPlayer& entry) {
+    peer = {.HostedRoom = room.Plan().RoomId,
+            .HostsAs = entry.id(),
+            .AskedAs = peer.AskedAs,
+            .OfferedAt = Clock::Monotonic()};
+    Msg::AIHA answer;
+    *answer.mutable_player() = entry;
+    answer.set_roomid(room.Plan().RoomId);
+    answer.set_mode(static_cast<int>(room.Plan().Mode));
+    answer.set_mapid(room.Plan().Map);
+    link.Send(answer);
 }
 
 void BattleServer::OnClosed(Link& link) {
     if (Room* room = RoomOf(link)) {
         room->OnLeft(link);
-    }
-    if (Room* hosted = RoomWithId(peers[&link].HostedRoom)) {
-        hosted->ReleaseHost();
     }
     peers.erase(&link);
     roomOfLink.erase(&link);
@@ -263,6 +271,7 @@ void BattleServer::Tick() {
     for (const Room& room : rooms) {
         if (room.IsSpent()) {
             roomsById.erase(room.Plan().RoomId);
+            hostSoughtSince.erase(room.Plan().RoomId);
             endsNoted.erase(room.Plan().RoomId);
         }
     }

@@ -16,12 +16,19 @@ namespace Server {
 class BattleServer : public Service {
 public:
     /// The headless hosts that may wait for a battle or hold one at once: more than a machine runs, and few enough that
-    /// hosts which only wait cannot fill the server's files. Past it, a new host closes the one that has waited
-    /// longest.
-    static constexpr size_t HostsAtOnce = 32;
-    /// A host that has been offered a battle and has not entered it within this time is closed, and the battle is
-    /// offered to the next: as long as any link has to begin its work, though a host enters as soon as it is told.
+    /// hosts which only wait cannot fill the server's files. Past it, a new host is closed: none that waits is closed
+    /// to make room for it.
+    static constexpr size_t HostsAtOnce = 64;
+    /// A host that has been offered a battle and has not entered it within this time is closed: as long as any link
+    /// has to begin its work, though a host enters as soon as it is told.
     static constexpr double SecondsToTakeBattle = 15;
+    /// A battle that wants a host is offered to one, and then, for each such time that it stays untaken, to as many
+    /// more as have been offered it, so that it reaches every waiting host within a few seconds
+    /// (`SecondsToReachEveryHost`) however many of them only hold their links. The first that enters holds it.
+    static constexpr double SecondsToWidenOffer = 1;
+    /// Each widening doubles the hosts that a battle is offered to, so that it reaches all that may wait within this.
+    static constexpr double SecondsToReachEveryHost = 6 * SecondsToWidenOffer;
+    static_assert(HostsAtOnce <= size_t{1} << static_cast<int>(SecondsToReachEveryHost / SecondsToWidenOffer));
 
     BattleServer(const ServerOptions& options, const Tables& tables, BattleHost& host)
         : options(options), tables(tables), host(host) {}
@@ -80,10 +87,12 @@ private:
 
     void OnReady(Link& link, PlayerId player);
     void OnHostAsks(Link& link, Peer& peer);
-    bool MakeRoomForHost();
+    bool HasRoomForHost() const;
     void Dismiss(Link& link, Peer& peer);
     void OfferRoomsToHosts();
-    void OfferRoom(Link& link, Peer& peer);
+    /// How many hosts a battle should have been offered to, once it has sought one for that long.
+    static size_t OffersWanted(double secondsSought);
+    void OfferRoom(Link& link, Peer& peer, Room& room, const Msg::PVPPlayer& entry);
     Room* RoomOf(const Link& link);
     Room* RoomWithId(std::int64_t id);
     /// Over or not.
@@ -108,6 +117,9 @@ private:
     std::set<std::int64_t> endsNoted;
     std::vector<std::string> endedVoiceRooms;
     std::map<Link*, Peer> peers;
+    /// When each battle that wants a host was first offered to one, on Clock::Monotonic: it is offered more widely
+    /// from then on, until a host sits in it.
+    std::unordered_map<std::int64_t, double> hostSoughtSince;
     LinkClosings* closings = nullptr;
     std::int64_t lastRoomId = 0;
     std::uint64_t seedsGiven = 0;

@@ -17,8 +17,10 @@ constexpr double SecondsUnattended = 40;
 /// The result travels on the main link, and should arrive before the battle link ends.
 constexpr double SecondsToLinger = 5;
 
-/// Between a player's loss and his return, as everyone hears of them. The game waits a second after a lost link
-/// before it connects again; a client that readies new links in a loop would have every player told of him each time.
+/// From the last word of a player's lost link, or from his last return, to his next return, as everyone hears of
+/// them. The game waits a second after a lost link before it connects again, so an honest return, after a link that
+/// died silently too, is told at once; a client that readies new links in a loop would have every player told of him
+/// each time.
 constexpr double SecondsFromLossToReturn = 1;
 
 } // namespace
@@ -57,7 +59,7 @@ void Room::Excuse(PlayerId player) {
 
 const Msg::PVPPlayer* Room::ReserveForHost() {
     const auto bot = std::ranges::find_if(field.Plan.Roster, &Msg::PVPPlayer::isai);
-    if (IsOver() || hostId != 0 || bot == field.Plan.Roster.end()) {
+    if (IsOver() || bot == field.Plan.Roster.end() || seats.contains(bot->id())) {
         return nullptr;
     }
     hostId = bot->id();
@@ -77,7 +79,7 @@ void Room::Admit(Link& link, PlayerId player) {
     if (!beginsAt && player != hostId) {
         beginsAt = Clock::Monotonic() + SecondsToBegin;
     }
-    seats[player] = {&link};
+    seats[player] = {.Client = &link, .HeardAt = Clock::Monotonic()};
     field.Audience.push_back(&link);
     link.Send(BeginFor(*field.Find(player)));
 }
@@ -124,17 +126,26 @@ void Room::OnLeft(const Link& link) {
     }
 }
 
+void Room::Heard(const Link& link) {
+    if (const auto player = SeatOf(link)) {
+        seats.at(*player).HeardAt = Clock::Monotonic();
+    }
+}
+
 void Room::Unseat(PlayerId player) {
+    const double lastHeard = seats.at(player).HeardAt;
     std::erase(field.Audience, seats.at(player).Client);
     seats.erase(player);
     if (Expects(player)) {
-        MarkLost(player);
+        MarkLost(player, lastHeard);
     }
     ChooseHolder();
 }
 
-void Room::MarkLost(PlayerId player) {
-    if (lost.emplace(player, Clock::Monotonic()).second) {
+void Room::MarkLost(PlayerId player, double lastHeard) {
+    const auto returned = returnedAt.find(player);
+    const double waitsFrom = returned != returnedAt.end() ? std::max(lastHeard, returned->second) : lastHeard;
+    if (lost.emplace(player, waitsFrom).second) {
         Msg::LostPlayer message;
         message.set_playerid(player);
         field.Broadcast(message);
@@ -147,6 +158,7 @@ void Room::MarkBack(PlayerId player) {
         return;
     }
     lost.erase(loss);
+    returnedAt[player] = Clock::Monotonic();
     Msg::BackPlayer message;
     message.set_playerid(player);
     field.Broadcast(message);
@@ -233,7 +245,7 @@ void Room::Step() {
         for (const Fighter& ship : field.Fighters) {
             const auto seat = seats.find(ship.Id());
             if (!ship.Entry.isai() && (seat == seats.end() || !seat->second.Running)) {
-                MarkLost(ship.Id());
+                MarkLost(ship.Id(), Clock::Monotonic());
             }
         }
     }

@@ -27,9 +27,13 @@ public:
     /// Lets a player go to another battle. His ship sails on under the AI, and he gets no result from this one.
     void Excuse(PlayerId player);
 
-    /// The bot that a headless host may play as; null once there is a host.
+    /// The bot that a headless host plays as, while the battle is on and no host sits in it: null once one does. The
+    /// first call makes it the host's, so that the battle then waits for a host to take the AI.
     const Msg::PVPPlayer* ReserveForHost();
-    void ReleaseHost() { hostId = 0; }
+    /// Whether a host has been offered the battle.
+    bool IsOfferedToHost() const { return hostId != 0; }
+    /// Whether some link sits in the battle as that player, or as the host under its bot's id.
+    bool IsSeated(PlayerId player) const { return seats.contains(player); }
 
     /// Seats a link as a player, or as the host under its bot's id, and sends it the state of the battle. A link that
     /// is seated as that player already is only sent the state again.
@@ -38,6 +42,8 @@ public:
     /// The id that a link is seated under.
     std::optional<PlayerId> SeatOf(const Link& link) const;
     void OnLeft(const Link& link);
+    /// Notes that the link sent something, a ping too: a player's loss is reckoned from the last word of his link.
+    void Heard(const Link& link);
     void OnMessage(Link& link, std::string_view body);
 
     void Tick();
@@ -57,6 +63,8 @@ private:
 
         /// Its first transform shows that its scene runs. Until then whatever is pushed to it may be lost.
         bool Running = false;
+        /// When its link last sent anything, on Clock::Monotonic.
+        double HeardAt = 0;
     };
 
     /// A ship's allowance of one kind. The sender counts only for a kind that is about any ship.
@@ -70,7 +78,9 @@ private:
     void Step();
     bool IsDeserted() const;
     void Unseat(PlayerId player);
-    void MarkLost(PlayerId player);
+    /// Tells everyone that the player is lost. His return waits a second counted from `lastHeard`, his link's last
+    /// word, or from his last return if that came later.
+    void MarkLost(PlayerId player, double lastHeard);
     void OnRunning(PlayerId player);
     /// Tells everyone that a lost player sails his ship again, once his loss has been known for long enough.
     void MarkBack(PlayerId player);
@@ -105,8 +115,10 @@ private:
     std::map<RelayKey, RelayAllowance> allowances;
     /// By sender: they outlive his links, so that a flood that moves to a new link goes on counting.
     std::map<PlayerId, std::map<Msg::MsgType, RelayFlood>> floods;
-    /// Players whose ships sail under the AI, and when the others were told, on Clock::Monotonic.
+    /// Players whose ships sail under the AI, and the moment from which their returns wait, on Clock::Monotonic.
     std::map<PlayerId, double> lost;
+    /// When each player was last told to be back.
+    std::map<PlayerId, double> returnedAt;
     std::set<PlayerId> players; ///< Those of the roster who are no bots and have not been excused.
     PlayerId holder = 0;
     PlayerId hostId = 0;

@@ -22,6 +22,10 @@ public:
 enum class Standing {
     /// An update or pay link, a voice link in no room or in none of a running battle of this server.
     Brief,
+    /// A main link of the login scene, which has asked the queue and the version and pings while its player reads and
+    /// ticks the agreement: not at work yet, and closed as any newcomer is when late, but before it, to make room, go
+    /// the links that did one cheap thing and then only hold their room.
+    LoggingIn,
     /// A voice link in the room of a running battle of this server, whose listener rightly says nothing. It falls to
     /// `Brief` as the battle ends.
     Listening,
@@ -70,6 +74,10 @@ public:
     /// (Network).
     virtual void Engage(const Work& work) = 0;
     void Engage() { Engage(Work{}); }
+
+    /// Says how much the peer has shown that it needs the link before its work has begun: it stays a newcomer, late
+    /// after its 15 seconds, and ranks so among the links closed to make room.
+    virtual void ShowNeed(Standing need) = 0;
 
     /// Says that the peer keeps the link alive, as a game does by its pings.
     virtual void HeardPing() = 0;

@@ -203,11 +203,13 @@ public:
         }
     }
 
+    void ShowNeed(Standing need) override { shownNeed = need; }
+
     void HeardPing() override { pingedAt = Clock::Monotonic(); }
 
     bool Counts() const override { return IsLive() && (!work || !work->IsHost); }
 
-    std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : std::nullopt; }
+    std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : shownNeed; }
 
     bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
@@ -558,6 +560,7 @@ private:
     std::optional<Work> work;
     double quietSince = 0;
     std::optional<double> pingedAt;
+    std::optional<Standing> shownNeed;
     std::string peerAddress;
     std::string ownAddress;
     LinkTraffic traffic;

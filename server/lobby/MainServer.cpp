@@ -23,6 +23,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     FinalMode::KeepRanking(world);
     EventMatches::KeepStandings(world);
     ClanRules::KeepCandidates(world);
+    world.Ranks.Follow(accounts, tables);
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);
@@ -99,6 +100,8 @@ void MainServer::Tick() {
     InOneBatch(world.Store, [&] { EndClanRooms(world); });
     InOneBatch(world.Store, [&] { Seeding::Tick(world); });
     InOneBatch(world.Store, [&] { Rankings::RecordWeekTurn(world); });
+    // A turned week starts its orders afresh here rather than in the first ranking asked of it.
+    world.Ranks.Refresh();
     Presence::Refresh(world);
 }
 

@@ -23,9 +23,23 @@ void RankedOrder::Set(std::int64_t id, std::optional<Key> key) {
     filed.emplace(id, *key);
 }
 
+void RankedOrder::Refill(std::vector<Entry> all) {
+    std::ranges::sort(all);
+    filed.clear();
+    for (const Entry& entry : all) {
+        filed.emplace(entry.Id, entry.Order);
+    }
+    entries = std::move(all);
+}
+
 std::optional<RankedOrder::Key> RankedOrder::KeyOf(std::int64_t id) const {
     const auto found = filed.find(id);
     return found != filed.end() ? std::optional(found->second) : std::nullopt;
+}
+
+int RankedOrder::PlaceOf(std::int64_t id) const {
+    const auto found = filed.find(id);
+    return found != filed.end() ? 1 + static_cast<int>(CountBefore(found->second, id)) : 0;
 }
 
 std::size_t RankedOrder::CountBefore(Key key, std::int64_t id) const {

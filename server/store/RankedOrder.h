@@ -28,7 +28,13 @@ public:
     /// lookup.
     void Set(std::int64_t id, std::optional<Key> key);
 
+    /// Files these in place of all that it held, with one sort: filing a whole shelf one by one would move the
+    /// entries behind each.
+    void Refill(std::vector<Entry> all);
+
     std::optional<Key> KeyOf(std::int64_t id) const;
+    /// From 1; 0 for a record that it does not hold.
+    int PlaceOf(std::int64_t id) const;
     /// How many records stand before one of that key and id: those of a lower key, or of the same and a lower id.
     std::size_t CountBefore(Key key, std::int64_t id) const;
 

@@ -5,6 +5,7 @@
 #include "server/world/Schedule.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Server::Rankings {
 namespace {
@@ -25,25 +26,70 @@ Entry EntryOf(const Account& account, Column column, std::int64_t week) {
     return {value, account.player().id(), &account};
 }
 
-std::vector<Entry> Ranked(World& world, Column column, PlayerId self,
-                          const std::optional<std::vector<PlayerId>>& among) {
+/// Only those players, `self` always, and each as he stands in the week or the season.
+std::vector<Entry> RankedAmong(World& world, Column column, PlayerId self, const std::vector<PlayerId>& among) {
     const std::int64_t week = Schedule::CurrentPeriod(Schedule::Week);
-    std::vector<Entry> ranked;
-    if (!among) {
-        ranked.reserve(world.Players.All().size());
-        for (const auto& [id, account] : world.Players.All()) {
-            ranked.push_back(EntryOf(account, column, week));
-        }
-        return ranked;
-    }
-    std::set<PlayerId> chosen(among->begin(), among->end());
+    std::set<PlayerId> chosen(among.begin(), among.end());
     chosen.insert(self);
+    std::vector<Entry> ranked;
     for (const PlayerId id : chosen) {
         if (const Account* account = world.Players.Find(id)) {
             ranked.push_back(EntryOf(*account, column, week));
         }
     }
     return ranked;
+}
+
+Standings StandingsAmong(World& world, Column column, PlayerId self, int count, const std::vector<PlayerId>& among) {
+    std::vector<Entry> ranked = RankedAmong(world, column, self, among);
+    Standings standings;
+    if (const Account* own = world.Players.Find(self)) {
+        const Entry ownEntry = EntryOf(*own, column, Schedule::CurrentPeriod(Schedule::Week));
+        standings.OwnRank = 1 + static_cast<int>(std::ranges::count_if(
+                                    ranked, [&](const Entry& other) { return other.IsAhead(ownEntry); }));
+    }
+    const auto listed = ranked.begin() + std::min<std::ptrdiff_t>(count, std::ssize(ranked));
+    std::partial_sort(ranked.begin(), listed, ranked.end(),
+                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
+    for (auto entry = ranked.begin(); entry != listed; ++entry) {
+        standings.Top.push_back(entry->Player);
+    }
+    return standings;
+}
+
+/// The first `count` of the order, and the place of `self` in it.
+Standings StandingsIn(const World& world, const RankedOrder& order, PlayerId self, int count) {
+    Standings standings;
+    standings.OwnRank = order.PlaceOf(self);
+    const auto& entries = order.Entries();
+    for (auto entry = entries.begin(); entry != entries.end() && std::ssize(standings.Top) < count; ++entry) {
+        standings.Top.push_back(world.Players.Find(entry->Id));
+    }
+    return standings;
+}
+
+using Place = std::vector<RankedOrder::Entry>::const_iterator;
+
+/// The first entry whose value is `value` or less.
+Place FirstAtMost(const std::vector<RankedOrder::Entry>& entries, std::int64_t value) {
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    return std::ranges::lower_bound(entries, RankedOrder::Entry{{-value, Least}, Least});
+}
+
+/// Takes the players of one score, or of two at the same distance from it, by id, until `found` holds `count`.
+void TakeRuns(Place lower, Place higher, Place end, PlayerId except, std::size_t count, std::vector<PlayerId>& found) {
+    const auto valueAt = [&](Place at) { return at != end ? RankIndex::ValueOf(*at) : 0; };
+    const std::int64_t lowerValue = valueAt(lower);
+    const std::int64_t higherValue = valueAt(higher);
+    const auto inRun = [&](Place at, std::int64_t value) { return at != end && RankIndex::ValueOf(*at) == value; };
+    while (found.size() < count && (inRun(lower, lowerValue) || inRun(higher, higherValue))) {
+        const bool fromLower = inRun(lower, lowerValue) && (!inRun(higher, higherValue) || lower->Id < higher->Id);
+        Place& next = fromLower ? lower : higher;
+        if (next->Id != except) {
+            found.push_back(next->Id);
+        }
+        ++next;
+    }
 }
 
 } // namespace
@@ -63,20 +109,39 @@ int ValueOf(const Account& account, Column column) {
 
 Standings Rank(World& world, Column column, PlayerId self, int count,
                const std::optional<std::vector<PlayerId>>& among) {
-    std::vector<Entry> ranked = Ranked(world, column, self, among);
-    Standings standings;
-    if (const Account* own = world.Players.Find(self)) {
-        const Entry ownEntry = EntryOf(*own, column, Schedule::CurrentPeriod(Schedule::Week));
-        standings.OwnRank = 1 + static_cast<int>(std::ranges::count_if(
-                                    ranked, [&](const Entry& other) { return other.IsAhead(ownEntry); }));
+    if (among) {
+        return StandingsAmong(world, column, self, count, *among);
     }
-    const auto listed = ranked.begin() + std::min<std::ptrdiff_t>(count, std::ssize(ranked));
-    std::partial_sort(ranked.begin(), listed, ranked.end(),
-                      [](const Entry& left, const Entry& right) { return left.IsAhead(right); });
-    for (auto entry = ranked.begin(); entry != listed; ++entry) {
-        standings.Top.push_back(entry->Player);
+    return StandingsIn(world, column == Column::Week ? world.Ranks.Week() : world.Ranks.Season(), self, count);
+}
+
+Standings RankLeague(World& world, int arena, PlayerId self, int count) {
+    return StandingsIn(world, world.Ranks.League(arena), self, count);
+}
+
+std::vector<PlayerId> NearestScores(World& world, int score, PlayerId except, std::size_t count) {
+    const auto& entries = world.Ranks.Season().Entries();
+    constexpr std::int64_t Unreached = std::numeric_limits<std::int64_t>::max();
+    std::vector<PlayerId> found;
+    // Those of the lower scores are taken from `below` on; those of the higher ones from before `above`.
+    Place below = FirstAtMost(entries, score);
+    Place above = below;
+    while (found.size() < count && (below != entries.end() || above != entries.begin())) {
+        const std::int64_t lowerDistance = below != entries.end() ? score - RankIndex::ValueOf(*below) : Unreached;
+        const std::int64_t higherDistance =
+            above != entries.begin() ? RankIndex::ValueOf(*std::prev(above)) - score : Unreached;
+        const std::int64_t distance = std::min(lowerDistance, higherDistance);
+        const Place lower = lowerDistance == distance ? below : entries.end();
+        const Place higher = higherDistance == distance ? FirstAtMost(entries, score + distance) : entries.end();
+        TakeRuns(lower, higher, entries.end(), except, count, found);
+        if (lower != entries.end()) {
+            below = FirstAtMost(entries, score - distance - 1);
+        }
+        if (higher != entries.end()) {
+            above = higher;
+        }
     }
-    return standings;
+    return found;
 }
 
 Msg::Player4Rank RowOf(World& world, const Account& account, int rank) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-/// The players' standings, read from their accounts: the weekly ranking by the trophies won this week, the season
-/// ranking by the score. Ties go to the older account.
+/// The players' standings: the weekly ranking by the trophies won this week, the season ranking by the score, each in
+/// the order that `World::Ranks` keeps, or among a few players, read from their accounts. Ties go to the older account.
 ///
 ///     const Rankings::Standings standings = Rankings::Rank(caller.Game, Rankings::Column::Week, me, ListedRanks);
 ///     for (const Account* player : standings.Top) { *answer.add_players() = Rankings::RowOf(caller.Game, *player); }
@@ -30,6 +30,12 @@ struct Standings {
 /// The first `count` players, and where `self` stands. With `among`, only those players are ranked, `self` always.
 Standings Rank(World& world, Column column, PlayerId self, int count,
                const std::optional<std::vector<PlayerId>>& among = std::nullopt);
+
+/// The first `count` players of the arena by this week's trophies, and where `self` stands among them.
+Standings RankLeague(World& world, int arena, PlayerId self, int count);
+
+/// Up to `count` players but `except`, those whose score is nearest `score` first, the older first among equals.
+std::vector<PlayerId> NearestScores(World& world, int score, PlayerId except, std::size_t count);
 
 /// One player's row, with his clan's name, emblem and level; `rank` 0 leaves it out.
 Msg::Player4Rank RowOf(World& world, const Account& account, int rank = 0);

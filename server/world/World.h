@@ -6,6 +6,7 @@
 #include "server/links/Link.h"
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
+#include "server/world/RankIndex.h"
 #include "server/world/Whereabouts.h"
 #include "server/world/WorldIndexes.h"
 
@@ -35,6 +36,8 @@ public:
     /// When the sea behind his menu is next sent a monster (`SendSeaMonsters`), on `Clock::Monotonic`.
     double SeaMonsterDueAt = 0;
     std::optional<double> QueuedAt;
+    /// Asked where it stands in the login queue, as the game does first on a new link.
+    bool HasAskedQueue = false;
 
 private:
     friend class SessionBook;
@@ -111,6 +114,8 @@ struct World {
     /// Kept as the accounts and records change, by the watchers that the main server sets up; a request that only
     /// reads may fill what they build at its first ask.
     mutable WorldIndexes Indexes;
+    /// The players in the order of each ranking, kept as their accounts change.
+    RankIndex Ranks;
 };
 
 /// Who sent a request that needs no login.

@@ -1,13 +1,14 @@
 // Every command of every port, sent a thousand times at once by a client that reads nothing, while other players log
-// in and sail. The rows come from the protocol's own lists, so that a command added later is held too.
+// in and sail.
 
-#include "config/TableSchema.h"
 #include "engine/core/Log.h"
 #include "engine/core/files/Content.h"
 #include "protocol/VoiceFrame.h"
 #include "server/links/Network.h"
+#include "server/lobby/MainServer.h"
 #include "server/pay/PayDesk.h"
 #include "server/update/UpdateServer.h"
+#include "tests/server/FloodRows.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
@@ -18,108 +19,34 @@
 #include <atomic>
 #include <fstream>
 #include <netinet/in.h>
+#include <sanitizer/allocator_interface.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-using google::protobuf::FieldDescriptor;
+using FloodRows::AllRows;
+using FloodRows::MessageBody;
+using FloodRows::Port;
+using FloodRows::Row;
+using FloodRows::RowNamed;
 using WallClock = std::chrono::steady_clock;
 
 constexpr int Repeats = 1000;
 const std::string FlooderAddress = "127.0.0.2";
-
-enum class Port { Update, Pay, Voice, Main, Battle };
-
-/// One command of one port, as the flooding client sends it.
-struct Row {
-    Port On = Port::Main;
-    std::string Name;
-    /// The body, for the flooder's player id.
-    std::function<std::string(Server::PlayerId)> Body;
-};
-
-/// A message of that kind with every number set, ids to the sender's own, so that it reaches as far as it may.
-std::string MessageBody(int code, Server::PlayerId sender) {
-    const auto message = MsgTypes::Create(code);
-    const auto& access = *message->GetReflection();
-    for (int index = 0; index < message->GetDescriptor()->field_count(); ++index) {
-        const FieldDescriptor* field = message->GetDescriptor()->field(index);
-        if (field->is_repeated()) {
-            continue;
-        }
-        if (field->type() == FieldDescriptor::TYPE_INT64) {
-            access.SetInt64(message.get(), field, sender);
-        } else if (field->type() == FieldDescriptor::TYPE_INT32) {
-            access.SetInt32(message.get(), field, 1);
-        }
-    }
-    // The largest answer of the main link: every table.
-    if (auto* tables = dynamic_cast<Msg::TableR*>(message.get())) {
-        for (const std::string& name : TableSchema::Names()) {
-            tables->add_tablenames(name);
-            tables->add_oldversions(0);
-        }
-    }
-    return Common::PackMsg(*message, static_cast<Msg::MsgType>(code));
-}
-
-std::set<int> AnswerCodes() {
-    std::set<int> answers;
-    for (int code = 0; code <= Msg::MsgType_MAX; ++code) {
-        if (const auto answer = MsgTypes::AnswerTo(code)) {
-            answers.insert(*answer);
-        }
-    }
-    return answers;
-}
-
-std::string NameOf(int code) {
-    return MsgTypes::Describe(code)->name();
-}
-
-std::vector<Row> AllRows() {
-    std::vector<Row> rows;
-    for (const auto& command : Server::UpdateServer::Commands) {
-        std::string text(command.Name);
-        for (size_t argument = 0; argument < command.Arguments; ++argument) {
-            // Numbers where the game sends numbers, and the oldest date, so that packs are sent.
-            text += argument + 1 == command.Arguments ? ":2018" : ":120";
-        }
-        rows.push_back({Port::Update, text, [text](Server::PlayerId) { return text; }});
-    }
-    const std::string notice = std::string(Server::PayDesk::SettleCommand) + "player=1&order=none";
-    rows.push_back({Port::Pay, notice, [notice](Server::PlayerId) { return notice; }});
-    for (auto kind = VoiceFrame::Kind::Join; kind <= VoiceFrame::Kind::Speech;
-         kind = static_cast<VoiceFrame::Kind>(static_cast<int>(kind) + 1)) {
-        const std::string frame = VoiceFrame{.What = kind, .Room = "crew", .Packet = std::string(80, 'v')}.Encode();
-        rows.push_back({Port::Voice, fmt::format("voice {}", static_cast<int>(kind)),
-                        [frame](Server::PlayerId) { return frame; }});
-    }
-    const std::set<int> answers = AnswerCodes();
-    for (int code = 0; code <= Msg::MsgType_MAX; ++code) {
-        if (!MsgTypes::Describe(code)) {
-            continue;
-        }
-        const auto body = [code](Server::PlayerId sender) { return MessageBody(code, sender); };
-        if (MsgTypes::AnswerTo(code) || code == Msg::ThePing) {
-            rows.push_back({Port::Main, NameOf(code), body});
-        }
-        // Ready and AIHR, which enter a battle or wait to host one, are held by rules of their own.
-        const bool isBattleKind = (!MsgTypes::AnswerTo(code) && !answers.contains(code) && code != Msg::TheReady) ||
-                                  code == Msg::TheBattleRecordsR;
-        if (isBattleKind) {
-            rows.push_back({Port::Battle, NameOf(code), body});
-        }
-    }
-    return rows;
-}
+/// Where a household of players floods from, with as many links as one address may hold.
+const std::string CrowdAddress = "127.0.0.3";
+const std::string ProbeAddress = "127.0.0.4";
+/// A world as large as a busy server's, in which the walks that are left cost most.
+constexpr int PlantedAccounts = 20'000;
 
 /// A part of the table, so that each test stays short.
 struct Shard {
     Port On = Port::Main;
     int Index = 0;
     int Count = 1;
+    /// The port's dearest command from every link of one address, in a world of `PlantedAccounts`.
+    bool FromOneAddress = false;
 };
 
 std::vector<Row> RowsOf(const Shard& shard) {
@@ -143,6 +70,18 @@ double ResidentMegabytes() {
     statm >> pages >> resident;
     constexpr double Megabyte = 1 << 20;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
+}
+
+/// What the process holds, in megabytes. The address sanitizer keeps what is freed mapped, for a while and then in
+/// blocks of its size, so that what is resident there tells of the sanitizer more than of the server: the heap in use
+/// stands for it.
+double MegabytesInUse() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    constexpr double Megabyte = 1 << 20;
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / Megabyte;
+#else
+    return ResidentMegabytes();
+#endif
 }
 
 double Median(std::vector<double> values) {
@@ -228,7 +167,8 @@ protected:
             if (level == LogLevel::Error) {
                 ExpectedError::Report(line);
             }
-            if (line.find("link from " + FlooderAddress) != std::string::npos) {
+            if (line.find("link from " + FlooderAddress) != std::string::npos ||
+                line.find("link from " + CrowdAddress) != std::string::npos) {
                 ++flooderCuts;
             }
         });
@@ -247,6 +187,10 @@ protected:
         // The game's own bundles, which the update port makes into its asset pack.
         Server::ServerOptions options = Options();
         options.AssetBundles = Content::Root() / "bundles";
+        if (GetParam().FromOneAddress) {
+            options.DataFolder = folder / "planted";
+            options.SeededPlayers = PlantedAccounts;
+        }
         server.reset();
         server.emplace(options);
         ahab = LogIn("Ahab");
@@ -274,29 +218,58 @@ protected:
                     slowestLogin, highestMedian, mostHeld, mostResident, firstResident);
     }
 
-    /// A link of the flooder's on the row's port, ready for its commands.
-    BareClient& FloodingLink(const Row& row) {
-        if (row.On == Port::Main) {
-            if (flooder.Main->WasClosed()) {
-                flooder = LogIn("Flask", FlooderAddress);
-            }
-            return *flooder.Main;
+    /// A link that floods, with what it sends again and again.
+    struct Flooder {
+        BareClient* Link = nullptr;
+        std::string Address;
+        std::string Body;
+    };
+
+    /// The flooder's link on the row's port, ready for its commands.
+    Flooder OneFlooder(const Row& row) {
+        if (row.On == Port::Main && flooder.Main->WasClosed()) {
+            flooder = LogIn("Flask", FlooderAddress);
         }
-        if (row.On == Port::Battle) {
-            if (flooder.Battle->WasClosed()) {
-                Enter(flooder);
-            }
-            return *flooder.Battle;
+        if (row.On == Port::Battle && flooder.Battle->WasClosed()) {
+            Enter(flooder);
         }
-        const int port = row.On == Port::Update ? Options().UpdatePort
-                         : row.On == Port::Pay  ? Options().PayPort
-                                                : Options().VoicePort;
-        BareClient& link = Connect(port, FlooderAddress);
-        if (row.On == Port::Voice) {
+        BareClient& link = row.On == Port::Main     ? *flooder.Main
+                           : row.On == Port::Battle ? *flooder.Battle
+                                                    : SmallPortLink(row.On, FlooderAddress);
+        return {&link, FlooderAddress, row.Body(flooder.Id)};
+    }
+
+    /// A link on the update, pay or voice port, in the flooder's voice room on that port.
+    BareClient& SmallPortLink(Port on, const std::string& from) {
+        const int port = on == Port::Update ? Options().UpdatePort
+                         : on == Port::Pay  ? Options().PayPort
+                                            : Options().VoicePort;
+        BareClient& link = Connect(port, from);
+        if (on == Port::Voice) {
             link.SendBody(VoiceFrame{.What = VoiceFrame::Kind::Join, .Room = "crew"}.Encode());
             link.Await([](std::string_view) { return true; });
         }
         return link;
+    }
+
+    /// As many links as one address may hold, on the row's port, each logged in where its port needs it. On the battle
+    /// port they are the flooder's, for a `Ready` is taken only from the address of its player's last login, beside
+    /// his main and battle links.
+    std::vector<Flooder> Crowd(const Row& row) {
+        std::vector<Flooder> crowd;
+        const size_t links = Server::Network::LinksPerAddress - (row.On == Port::Battle ? 2 : 0);
+        for (size_t index = 0; index < links; ++index) {
+            if (row.On == Port::Main) {
+                const Sailor member = LogIn(fmt::format("crowd{}-{}", crowds, index), CrowdAddress);
+                crowd.push_back({member.Main, CrowdAddress, row.Body(member.Id)});
+            } else if (row.On == Port::Battle) {
+                crowd.push_back({&Connect(Options().BattlePort, FlooderAddress), FlooderAddress, row.Body(flooder.Id)});
+            } else {
+                crowd.push_back({&SmallPortLink(row.On, CrowdAddress), CrowdAddress, row.Body(0)});
+            }
+        }
+        ++crowds;
+        return crowd;
     }
 
     /// What one flood did to the others.
@@ -308,21 +281,25 @@ protected:
         bool IsCutInSilence = false;
     };
 
-    Effect Flood(const Row& row) {
-        BareClient& link = FloodingLink(row);
-        const std::string body = row.Body(flooder.Id);
-        std::string bytes;
-        for (int repeat = 0; repeat < Repeats; ++repeat) {
-            bytes += Framing::Wrap(body);
+    Effect Flood(const std::vector<Flooder>& flooders) {
+        std::vector<std::string> floods;
+        std::vector<int> flooderPorts;
+        for (const Flooder& each : flooders) {
+            std::string& bytes = floods.emplace_back();
+            for (int repeat = 0; repeat < Repeats; ++repeat) {
+                bytes += Framing::Wrap(each.Body);
+            }
+            flooderPorts.push_back(each.Link->LocalPort());
         }
-        const int flooderPort = link.LocalPort();
         const long unloggedBefore = server->Links().Closings().FaultsUnlogged();
         firstResident = firstResident > 0 ? firstResident : ResidentMegabytes();
         server->Links().TakeMostBytesHeld();
         pinger->Start();
+        for (size_t index = 0; index < flooders.size(); ++index) {
+            flooders[index].Link->SendBytes(floods[index]);
+        }
         // A player logs in as the flood arrives.
         const auto loginStart = WallClock::now();
-        link.SendBytes(bytes);
         const Sailor newcomer = LogIn(fmt::format("newcomer{}", newcomers++));
         const double login = std::chrono::duration<double, std::milli>(WallClock::now() - loginStart).count();
         // So that this address keeps room for Ahab's links, row after row.
@@ -332,37 +309,42 @@ protected:
         constexpr size_t MinimumPings = 21;
         while (WallClock::now() < end || (pinger->Count() < MinimumPings && !pinger->HasFailed())) {
             server->Pump();
+            mostInUse = std::max(mostInUse, MegabytesInUse());
         }
-        const bool isCut = !BytesReadFrom(flooderPort);
-        // Its client gives up, which would otherwise be a while.
-        link.Close();
+        bool isCut = false;
+        for (size_t index = 0; index < flooders.size(); ++index) {
+            isCut = isCut || !BytesReadFrom(flooders[index].Address, flooderPorts[index]);
+            // Its client gives up, which would otherwise be a while.
+            flooders[index].Link->Close();
+        }
         const Effect effect = {.LoginMilliseconds = login,
                                .PingMedianMilliseconds = Median(pinger->Stop()),
                                .MostHeld = server->Links().TakeMostBytesHeld(),
                                .IsCut = isCut,
-                               .IsCutInSilence = isCut && std::exchange(flooderCuts, 0) == 0 &&
+                               // Many links of one player close each other by the rules, as a new battle link does.
+                               .IsCutInSilence = flooders.size() == 1 && isCut && std::exchange(flooderCuts, 0) == 0 &&
                                                  server->Links().Closings().FaultsUnlogged() == unloggedBefore};
         flooderCuts = 0;
         mostResident = std::max(mostResident, ResidentMegabytes());
         return effect;
     }
 
-    void Check(const Row& row, const Effect& effect) {
+    void Check(const Row& row, const Effect& effect, size_t flooders = 1) {
         slowestLogin = std::max(slowestLogin, effect.LoginMilliseconds);
         highestMedian = std::max(highestMedian, effect.PingMedianMilliseconds);
         mostHeld = std::max(mostHeld, effect.MostHeld);
         EXPECT_LT(effect.LoginMilliseconds, 1000) << row.Name;
         EXPECT_LT(effect.PingMedianMilliseconds, 1) << row.Name;
-        EXPECT_LE(effect.MostHeld, HeldBound) << row.Name;
+        EXPECT_LE(effect.MostHeld, flooders * HeldBound) << row.Name;
         EXPECT_FALSE(effect.IsCutInSilence) << row.Name << " was closed without a word or a count";
         EXPECT_FALSE(seat->WasClosed()) << row.Name;
     }
 
-    /// What the server has read of the flooder's link, as long as the link is open; the flooder never reads, so
+    /// What the server has read of a flooder's link, as long as the link is open; the flooder never reads, so
     /// that only the server can tell.
-    std::optional<std::uint64_t> BytesReadFrom(int flooderPort) {
+    std::optional<std::uint64_t> BytesReadFrom(const std::string& address, int flooderPort) {
         for (const Server::LinkTraffic& link : server->Links().Traffic()) {
-            if (link.PeerAddress == FlooderAddress && link.PeerPort == flooderPort) {
+            if (link.PeerAddress == address && link.PeerPort == flooderPort) {
                 return link.BytesRead;
             }
         }
@@ -380,6 +362,8 @@ protected:
     BareClient* listener = nullptr;
     int flooderCuts = 0;
     int newcomers = 0;
+    int crowds = 0;
+    double mostInUse = 0;
     size_t mostHeld = 0;
     double firstResident = 0;
     double mostResident = 0;
@@ -392,17 +376,135 @@ TEST_P(CommandFlood, HoldsNeitherALoginNorABattleNorTheServersMemory) {
     const std::vector<Row> rows = RowsOf(GetParam());
     ASSERT_FALSE(rows.empty());
     for (const Row& row : rows) {
-        Effect effect = Flood(row);
+        Effect effect = Flood({OneFlooder(row)});
         // A machine that runs every test at once may keep the pinging thread waiting for a while; a command that
         // holds the server does so again.
         if (effect.PingMedianMilliseconds >= 1) {
-            const Effect again = Flood(row);
+            const Effect again = Flood({OneFlooder(row)});
             effect.PingMedianMilliseconds = std::min(effect.PingMedianMilliseconds, again.PingMedianMilliseconds);
         }
         Check(row, effect);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
     }
 }
+
+/// The same flood from every link that one address may hold, of the command that costs the server most on each port,
+/// in a world as large as a busy server's. The server's memory grows by no more than the bound that its guide gives.
+class CommandFloodFromOneAddress : public CommandFlood {
+protected:
+    /// What the server's guide says that one link may hold: the answer that its client reads now, which is at most the
+    /// larger of the asset pack and every table, the bytes that may wait behind it, and of what its client sent one
+    /// message of the longest that any port takes and the rest of the read that completed it.
+    size_t LinkBound() {
+        const size_t pack = Connect(Options().UpdatePort).AskText("check_asset:Android:126:2018").size();
+        ahab.Main->SendBody(MessageBody(Msg::TheTableR, ahab.Id));
+        const size_t tables = ahab.Main->Await(Msg::TheTableA).size();
+        constexpr size_t Read = 16 << 10;
+        RecordProperty("answers", fmt::format("the asset pack {} bytes, every table {} bytes", pack, tables));
+        return std::max(pack, tables) + Server::Network::BytesUnread + Server::MainServer::LongestRequest + Read;
+    }
+
+    /// The row of the port that costs the server most. On the main port, that is measured among every request in
+    /// this world, asked on a link of its own; elsewhere, it is the one whose answer or relay is the largest.
+    Row DearestOf(Port on) {
+        switch (on) {
+        case Port::Update:
+            return RowNamed(on, "check_asset");
+        case Port::Pay:
+            return RowNamed(on, Server::PayDesk::SettleCommand);
+        case Port::Voice:
+            return RowNamed(on, fmt::format("voice {}", static_cast<int>(VoiceFrame::Kind::Speech)));
+        case Port::Battle:
+            // Each is answered with the whole battle.
+            return {on, "Ready", [](Server::PlayerId sender) { return MessageBody(Msg::TheReady, sender); }};
+        case Port::Main:
+            break;
+        }
+        return DearestRequest();
+    }
+
+    Row DearestRequest() {
+        std::vector<std::pair<double, Row>> costs;
+        for (Row& row : RowsOf({Port::Main})) {
+            const double milliseconds = AnswerMilliseconds(row);
+            costs.emplace_back(milliseconds, std::move(row));
+        }
+        // The dearest few again, for a loaded machine may have held up any one ask.
+        constexpr size_t Contenders = 5;
+        constexpr int Asks = 3;
+        std::ranges::sort(costs, std::greater<>(), [](const auto& cost) { return cost.first; });
+        costs.resize(Contenders);
+        for (auto& [milliseconds, row] : costs) {
+            for (int ask = 0; ask < Asks; ++ask) {
+                milliseconds = std::min(milliseconds, AnswerMilliseconds(row));
+            }
+        }
+        const auto& dearest = *std::ranges::max_element(costs, {}, [](const auto& cost) { return cost.first; });
+        std::printf("The dearest request is %s, at %.1f ms\n", dearest.second.Name.c_str(), dearest.first);
+        return dearest.second;
+    }
+
+    /// How long the server takes to answer it, pumped on this thread alone; 0 for what is answered later, as a match
+    /// is once its room fills, or not at all.
+    double AnswerMilliseconds(const Row& row) {
+        if (!probe.Main || probe.Main->WasClosed()) {
+            probe = LogIn(fmt::format("probe{}", probes++), ProbeAddress);
+        }
+        const std::string body = row.Body(probe.Id);
+        const int code = Common::UnpackMsgType(body);
+        const int answer = code == Msg::ThePing ? code : *MsgTypes::AnswerTo(code);
+        const auto start = WallClock::now();
+        probe.Main->SendBody(body);
+        constexpr auto GivesUpAfter = std::chrono::seconds(2);
+        while (probe.Main->Take(static_cast<Msg::MsgType>(answer)).empty()) {
+            if (probe.Main->HasEnded() || WallClock::now() > start + GivesUpAfter) {
+                return 0;
+            }
+        }
+        return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+
+    Sailor probe;
+    int probes = 0;
+};
+
+TEST_P(CommandFloodFromOneAddress, HoldsNeitherALoginNorABattleNorTheServersMemory) {
+    ASSERT_GE(server->Players().All().size(), size_t{PlantedAccounts});
+    pinger.emplace(*seat);
+    const Row row = DearestOf(GetParam().On);
+    const size_t linkBound = LinkBound();
+    std::vector<Flooder> crowd = Crowd(row);
+    const double inUseBefore = MegabytesInUse();
+    mostInUse = inUseBefore;
+    Effect effect = Flood(crowd);
+    const double grown = mostInUse - inUseBefore;
+    if (effect.PingMedianMilliseconds >= 1) {
+        crowd = Crowd(row);
+        const Effect again = Flood(crowd);
+        effect.PingMedianMilliseconds = std::min(effect.PingMedianMilliseconds, again.PingMedianMilliseconds);
+    }
+    Check(row, effect, crowd.size());
+    constexpr double Megabyte = 1 << 20;
+    // The allocator's own rounding, and the bookkeeping of so many links and of the requests in hand.
+    constexpr double Slack = 16;
+    const double bound = static_cast<double>(crowd.size() * linkBound) / Megabyte;
+    RecordProperty("figures", fmt::format("{}: {} links of one address held at most {} bytes; the process grew by "
+                                          "{:.1f} MB, against a bound of {:.0f} MB for the links",
+                                          row.Name, crowd.size(), effect.MostHeld, grown, bound));
+    EXPECT_LE(grown, bound + Slack) << row.Name;
+}
+
+std::string PortName(const testing::TestParamInfo<Shard>& info) {
+    constexpr std::array names = {"Update", "Pay", "Voice", "Main", "Battle"};
+    return names.at(static_cast<size_t>(info.param.On));
+}
+
+INSTANTIATE_TEST_SUITE_P(DearestOfEachPort, CommandFloodFromOneAddress,
+                         testing::Values(Shard{.On = Port::Update, .FromOneAddress = true},
+                                         Shard{.On = Port::Pay, .FromOneAddress = true},
+                                         Shard{.On = Port::Voice, .FromOneAddress = true},
+                                         Shard{.On = Port::Battle, .FromOneAddress = true}),
+                         PortName);
 
 std::string ShardName(const testing::TestParamInfo<Shard>& info) {
     constexpr std::array names = {"UpdatePayVoice", "Pay", "Voice", "Main", "Battle"};

@@ -338,21 +338,29 @@ TEST_F(Rejoin, AFloodThatMovesToANewLinkGoesOnCounting) {
 
 TEST_F(Rejoin, LossesAndReturnsAreToldNoFasterThanTheGameCanComeBack) {
     constexpr double Seconds = 4;
-    size_t losses = 0;
-    size_t returns = 0;
+    // Told a second apart at least, as the clock moves in strides.
+    constexpr double Apart = 1 - Stride / 2;
+    std::vector<double> losses;
+    std::vector<double> returns;
     for (double spent = 0; spent < Seconds; spent += Stride) {
         bob.Battle = &NewLink();
         Ready(*bob.Battle);
         Place(bob, bob.Id, 1, 1);
         RunFor(Stride);
         const auto [lost, back] = LossesAndReturns();
-        losses += lost;
-        returns += back;
+        losses.insert(losses.end(), lost, spent);
+        returns.insert(returns.end(), back, spent);
     }
-    RecordProperty("figures", fmt::format("{} losses and {} returns told in {} s", losses, returns, Seconds));
-    EXPECT_GE(losses, 1);
-    EXPECT_LE(losses, Seconds + 1);
-    EXPECT_LE(returns, Seconds + 1);
+    RecordProperty("figures",
+                   fmt::format("{} losses and {} returns told in {} s", losses.size(), returns.size(), Seconds));
+    EXPECT_GE(losses.size(), 1);
+    EXPECT_LE(losses.size(), Seconds + 1);
+    EXPECT_LE(returns.size(), Seconds + 1);
+    for (const std::vector<double>* told : {&losses, &returns}) {
+        for (size_t next = 1; next < told->size(); ++next) {
+            EXPECT_GE(told->at(next) - told->at(next - 1), Apart);
+        }
+    }
 
     // As the game does after a lost link: a second's wait, then a new link, where he is seated and back at once.
     RunFor(1);
@@ -366,6 +374,30 @@ TEST_F(Rejoin, LossesAndReturnsAreToldNoFasterThanTheGameCanComeBack) {
     Place(bob, bob.Id, 2, 2);
     EXPECT_EQ(ann.Battle->Await<Msg::BackPlayer>().playerid(), bob.Id);
     EXPECT_EQ(ann.Battle->Await<Msg::SyncTrans>().posx(), 2);
+}
+
+TEST_F(Rejoin, AfterHisLinkFellSilentAReturnIsToldAtOnceAndHisShipIsHisAgain) {
+    constexpr double Silent = 1.5;
+    Place(bob, bob.Id, 1, 1);
+    std::erase(pinging, bob.Battle);
+    RunFor(Silent);
+    ann.Battle->Take<Msg::SyncTrans>();
+
+    // His old link is still open on the server, which hears of its end only from the new one.
+    bob.Battle = &NewLink();
+    pinging.push_back(bob.Battle);
+    Ready(*bob.Battle);
+    EXPECT_TRUE(bob.Battle->Await<Msg::Begin>().ok());
+    Place(bob, bob.Id, 2, 2);
+    EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
+    EXPECT_EQ(ann.Battle->Await<Msg::BackPlayer>().playerid(), bob.Id);
+    EXPECT_EQ(ann.Battle->Await<Msg::SyncTrans>().posx(), 2);
+    // The holder, Ann, drives his ship no more.
+    Place(ann, bob.Id, 9, 9);
+    Place(bob, bob.Id, 3, 3);
+    EXPECT_EQ(ann.Battle->Await<Msg::SyncTrans>().posx(), 3);
+    EXPECT_EQ(ShipOf(bob.Id).Pose->posx(), 3);
+    EXPECT_TRUE(bob.Battle->Take<Msg::SyncTrans>().empty());
 }
 
 TEST_F(Room, TheHoldersPosesForEveryShipGoOnAlsoWhenAStalledNetworkHandsThemOverTogether) {

@@ -352,14 +352,12 @@ TEST_F(ServerLinks, OfManyAddressesThatEachDoOneCheapThingLeaveRoomForPlayersAnd
     constexpr int Crew = 10;
     Options().MatchWaitSeconds = 5;
     RestartWithFiles(Files);
-    FloodCheaply(Cheap);
-    RunFor(5);
-
     // The real host of this machine waits beside the fake ones.
     Sailor host{.Battle = &Connect(Options().BattlePort)};
     host.Battle->Send(Msg::AIHR());
     pinging.push_back(host.Battle);
-    RunFor(1);
+    FloodCheaply(Cheap);
+    RunFor(5);
 
     const auto began = std::chrono::steady_clock::now();
     Sailor pip = LogIn("Pip", "127.0.0.100");
@@ -368,15 +366,7 @@ TEST_F(ServerLinks, OfManyAddressesThatEachDoOneCheapThingLeaveRoomForPlayersAnd
     Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
     pip.Main->Send(Msg::JoinMatchR());
     RunFor(pip.Main->Ask<Msg::SettingR>().matchsec() + 0.1);
-    host.Id = host.Battle->Await<Msg::AIHA>().player().id();
-    host.Battle->Send(Make<Msg::Ready>("playerID: {}", host.Id));
-    EXPECT_TRUE(host.Battle->Await<Msg::Begin>().ok());
-    Place(host, host.Id, 0, 0);
-    pip.Main->Await<Msg::JoinMatchA>();
-    Enter(pip);
-    RunFor(pip.Begin.beginremainsecond() + 0.05);
-    EXPECT_EQ(pip.Battle->Take<Msg::AIHolder>().back().holderid(), host.Id);
-    EXPECT_TRUE(Sink(host, BotOfTeam(pip, 3 - TeamOf(pip)), pip.Id).killed());
+    HostBattle(host, pip, Server::BattleServer::SecondsToReachEveryHost);
 
     // Ten players of one household keep every link through a battle, while links that only ping come and go beside.
     const std::string household = "127.0.0.101";
@@ -498,7 +488,7 @@ TEST_F(ServerLinks, AVoiceLinkInTheRoomsOfAnEndedBattleGoesBeforeOneOfARunningBa
     EXPECT_FALSE(running.Battle->HasEnded());
 }
 
-TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBattleMakesWayForTheNext) {
+TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBattleIsClosed) {
     std::vector<BareClient*> hosts;
     for (size_t index = 0; index <= Server::BattleServer::HostsAtOnce; ++index) {
         hosts.push_back(&Connect(Options().BattlePort, AddressOf(static_cast<int>(index))));
@@ -506,29 +496,33 @@ TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBatt
         pinging.push_back(hosts.back());
     }
     RunFor(1);
-    EXPECT_TRUE(hosts.front()->WasClosed());
+    // The newest is refused, and none that waits makes way for it.
+    EXPECT_TRUE(hosts.back()->WasClosed());
     EXPECT_EQ(CountClosed(hosts), 1);
-    std::erase(pinging, hosts.front());
+    hosts.pop_back();
+    pinging.pop_back();
 
-    // The battle goes to the host that asked last, and passes on when it is not taken.
+    // The battle goes to the host that asked last and, while it stays untaken, to more of them, the first of which to
+    // enter holds it.
     Sailor pip = LogIn("Pip");
     pinging.push_back(pip.Main);
     Options().MatchWaitSeconds = 1;
     pip.Main->Send(Msg::JoinMatchR());
     RunFor(pip.Main->Ask<Msg::SettingR>().matchsec() + 0.1);
     BareClient* idle = hosts.back();
-    const auto offer = idle->Await<Msg::AIHA>();
-    RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
-    EXPECT_TRUE(idle->WasClosed());
-    std::erase(pinging, idle);
+    const auto offer = AwaitOffer(*idle, 0.2);
     BareClient* next = hosts.at(hosts.size() - 2);
-    const auto second = next->Await<Msg::AIHA>();
+    const auto second = AwaitOffer(*next, Server::BattleServer::SecondsToWidenOffer + 0.2);
     EXPECT_EQ(second.roomid(), offer.roomid());
     next->Send(Make<Msg::Ready>("playerID: {}", second.player().id()));
     EXPECT_TRUE(next->Await<Msg::Begin>().ok());
+    idle->Send(Make<Msg::Ready>("playerID: {}", offer.player().id()));
+    EXPECT_FALSE(idle->Await<Msg::Begin>().ok());
     RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
+    EXPECT_TRUE(idle->WasClosed());
     EXPECT_FALSE(next->WasClosed());
-    EXPECT_EQ(CountClosed(hosts), 2);
+    EXPECT_EQ(CountClosed(hosts), 1);
+    std::erase(pinging, idle);
 
     RunFor(60);
     EXPECT_TRUE(WasReported("Closed 1 headless hosts past the hosts' limit"));

@@ -67,6 +67,38 @@ void ServerTest::Enter(Sailor& sailor) {
     Place(sailor, sailor.Id, FarFromEverything, FarFromEverything);
 }
 
+Msg::AIHA ServerTest::AwaitOffer(BareClient& host, double withinSeconds) {
+    constexpr double Stride = 0.1;
+    const double until = Clock::Monotonic() + withinSeconds;
+    for (;;) {
+        host.Receive();
+        if (auto offers = host.Take<Msg::AIHA>(); !offers.empty()) {
+            return offers.front();
+        }
+        if (Clock::Monotonic() >= until) {
+            throw std::runtime_error(fmt::format("no battle was offered to the host within {} s", withinSeconds));
+        }
+        RunFor(Stride);
+    }
+}
+
+double ServerTest::HostBattle(Sailor& host, Sailor& player, double withinSeconds) {
+    const double began = Clock::Monotonic();
+    host.Id = AwaitOffer(*host.Battle, withinSeconds).player().id();
+    const double waited = Clock::Monotonic() - began;
+    host.Battle->Send(Make<Msg::Ready>("playerID: {}", host.Id));
+    EXPECT_TRUE(host.Battle->Await<Msg::Begin>().ok());
+    Place(host, host.Id, 0, 0);
+    player.Main->Await<Msg::JoinMatchA>();
+    Enter(player);
+    RunFor(player.Begin.beginremainsecond() + 0.05);
+    EXPECT_EQ(player.Battle->Take<Msg::AIHolder>().back().holderid(), host.Id);
+    const auto& roster = player.Begin.players();
+    const int team = std::ranges::find(roster, player.Id, &Msg::PVPPlayer::id)->teamid();
+    EXPECT_TRUE(Sink(host, BotOfTeam(player, 3 - team), player.Id).killed());
+    return waited;
+}
+
 void ServerTest::Place(const Sailor& driver, Server::PlayerId ship, float x, float z) {
     driver.Battle->Send(Make<Msg::SyncTrans>("playerID: {} posX: {} posZ: {}", ship, x, z));
 }

@@ -45,6 +45,13 @@ protected:
     void StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors);
     void Enter(Sailor& sailor);
 
+    /// Lets time pass until a headless host's link is offered a battle, for at most that long, and returns the offer.
+    Msg::AIHA AwaitOffer(BareClient& host, double withinSeconds);
+
+    /// Has a headless host take the battle that it is offered within that time, and the player, whose match it is,
+    /// enter it: the host holds the AI, and one of its bots sinks him. Returns how long the host waited for its offer.
+    double HostBattle(Sailor& host, Sailor& player, double withinSeconds);
+
     /// Reports a ship as lying at a point.
     static void Place(const Sailor& driver, Server::PlayerId ship, float x, float z);
 

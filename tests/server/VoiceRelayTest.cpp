@@ -17,6 +17,7 @@ public:
     const std::string& PeerAddress() const override { return address; }
     const std::string& OwnAddress() const override { return address; }
     void Engage(const Work& work) override { Engaged = work; }
+    void ShowNeed(Standing) override {}
     void HeardPing() override {}
     void AllowWait(double) override {}
 

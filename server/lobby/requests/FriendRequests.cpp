@@ -9,6 +9,7 @@
 #include "server/world/PlayerRows.h"
 #include "server/world/PlayerText.h"
 #include "server/world/Pushes.h"
+#include "server/world/Rankings.h"
 
 #include <algorithm>
 
@@ -52,20 +53,32 @@ void SendFriends(const Caller& caller, const Msg::GetFriendsListR& request, Msg:
     }
 }
 
+/// Those nearest the player's own score, of all players or of those whose name holds `name`.
 std::vector<const Account*> Found(const Caller& caller, const std::string& name) {
     const PlayerId me = caller.Player().id();
+    const int score = caller.Player().score();
     std::vector<const Account*> found;
+    if (name.empty()) {
+        for (const PlayerId id : Rankings::NearestScores(caller.Game, score, me, MostFound)) {
+            found.push_back(caller.Game.Players.Find(id));
+        }
+        return found;
+    }
+    // A part of a name has no index: each name is looked at once, and only the matches are ordered.
+    std::vector<std::pair<int, const Account*>> matches;
     for (const auto& [id, account] : caller.Game.Players.All()) {
-        const bool matches = name.empty() || account.player().name().find(name) != std::string::npos;
-        if (id != me && matches) {
-            found.push_back(&account);
+        if (id != me && account.player().name().find(name) != std::string::npos) {
+            matches.emplace_back(std::abs(account.player().score() - score), &account);
         }
     }
-    // Without a name, those nearest the player's own score.
-    const int score = caller.Player().score();
-    std::ranges::stable_sort(found, {},
-                             [score](const Account* other) { return std::abs(other->player().score() - score); });
-    found.resize(std::min(found.size(), MostFound));
+    const auto listed = matches.begin() + std::min<std::ptrdiff_t>(MostFound, std::ssize(matches));
+    std::partial_sort(matches.begin(), listed, matches.end(), [](const auto& left, const auto& right) {
+        return left.first != right.first ? left.first < right.first
+                                         : left.second->player().id() < right.second->player().id();
+    });
+    for (auto match = matches.begin(); match != listed; ++match) {
+        found.push_back(match->second);
+    }
     return found;
 }
 

@@ -22,7 +22,6 @@ constexpr int ClanBrackets = 3;
 constexpr int BracketsPerKind = 3;
 constexpr int PlayerReward = 1;
 constexpr int ClanReward = 2;
-constexpr int AnyQuality = 5;
 constexpr int ListedRanks = 200;
 
 int ArenaOf(const World& world, const Msg::Player& player) {
@@ -64,14 +63,8 @@ bool LeagueOpen(const World& world, const Msg::Player& player) {
 
 void SendLeagueMembers(const Caller& caller, const Msg::LeagueMembersR&, Msg::LeagueMembersA& answer) {
     const int arena = ArenaOf(caller.Game, caller.Player());
-    std::vector<PlayerId> group;
-    for (const auto& [id, account] : caller.Game.Players.All()) {
-        if (ArenaOf(caller.Game, account.player()) == arena) {
-            group.push_back(id);
-        }
-    }
     const int size = caller.Game.Data.Settings<Config::game_config>()->league_personal_rank_num();
-    const auto standings = Rankings::Rank(caller.Game, Rankings::Column::Week, caller.Player().id(), size, group);
+    const auto standings = Rankings::RankLeague(caller.Game, arena, caller.Player().id(), size);
     int rank = 0;
     for (const Account* player : standings.Top) {
         *answer.add_players() = Rankings::RowOf(caller.Game, *player, ++rank);
@@ -127,45 +120,47 @@ Msg::Player4PrRank PowerRowOf(World& world, const Account& account, std::int64_t
     return powerRow;
 }
 
-/// The power of the player's strongest ship of that quality, or of any with `AnyQuality`; 0 without one.
-std::int64_t PowerOf(const World& world, const Account& account, int quality) {
-    std::int64_t best = 0;
-    for (const Msg::Ship& ship : account.ships()) {
-        const auto row = world.Data.Find<Config::ships>(ship.cfgid());
-        if (!row || (quality != AnyQuality && row->quality() != quality)) {
-            continue;
+/// The player and those of his friends who have a ship of that quality, the strongest first.
+std::vector<RankedOrder::Entry> FriendsByPower(World& world, PlayerId me, const RankedOrder& order) {
+    std::vector<PlayerId> among = FriendRecords::FriendsOf(world.Records, me);
+    among.push_back(me);
+    std::ranges::sort(among);
+    const auto [duplicates, end] = std::ranges::unique(among);
+    among.erase(duplicates, end);
+    std::vector<RankedOrder::Entry> ranked;
+    for (const PlayerId id : among) {
+        if (const std::optional<RankedOrder::Key> key = order.KeyOf(id)) {
+            ranked.push_back({*key, id});
         }
-        const ShipLoadout loadout{.ShipId = ship.cfgid(),
-                                  .Level = ship.lv(),
-                                  .Grade = ship.grade(),
-                                  .ArmorActive = ship.armoractive(),
-                                  .CannonActive = ship.cannonactive(),
-                                  .SubActive = ship.torpedoactive(),
-                                  .RamActive = ship.hornsactive()};
-        best = std::max<std::int64_t>(best, Rules::PowerRating(world.Data, loadout));
     }
-    return best;
+    std::ranges::sort(ranked);
+    return ranked;
 }
 
 void SendPowerRanking(const Caller& caller, const Msg::PrRankMembersR& request, Msg::PrRankMembersA& answer) {
     World& world = caller.Game;
     const PlayerId me = caller.Player().id();
-    std::vector<std::pair<std::int64_t, const Account*>> ranked;
-    const auto friends = FriendRecords::FriendsOf(world.Records, me);
-    for (const auto& [id, account] : world.Players.All()) {
-        const std::int64_t power = PowerOf(world, account, request.quality());
-        if (power > 0 && (!request.isfriend() || id == me || Holds(friends, id))) {
-            ranked.emplace_back(power, &account);
+    const RankedOrder& order = world.Ranks.Power(request.quality());
+    const auto rowOf = [&](const RankedOrder::Entry& entry, int rank) {
+        return PowerRowOf(world, *world.Players.Find(entry.Id), RankIndex::ValueOf(entry), rank);
+    };
+    if (request.isfriend()) {
+        const std::vector<RankedOrder::Entry> ranked = FriendsByPower(world, me, order);
+        for (int i = 0; i < std::ssize(ranked); ++i) {
+            if (i < ListedRanks) {
+                *answer.add_players() = rowOf(ranked[i], i + 1);
+            }
+            if (ranked[i].Id == me) {
+                *answer.mutable_selfinfo() = rowOf(ranked[i], i + 1);
+            }
         }
-    }
-    std::ranges::stable_sort(ranked, std::greater<>(), &std::pair<std::int64_t, const Account*>::first);
-    for (int i = 0; i < std::ssize(ranked); ++i) {
-        const auto& [power, account] = ranked[i];
-        if (i < ListedRanks) {
-            *answer.add_players() = PowerRowOf(world, *account, power, i + 1);
+    } else {
+        const auto& entries = order.Entries();
+        for (int i = 0; i < std::min<int>(ListedRanks, std::ssize(entries)); ++i) {
+            *answer.add_players() = rowOf(entries[i], i + 1);
         }
-        if (account->player().id() == me) {
-            *answer.mutable_selfinfo() = PowerRowOf(world, *account, power, i + 1);
+        if (const int own = order.PlaceOf(me)) {
+            *answer.mutable_selfinfo() = rowOf(entries.at(own - 1), own);
         }
     }
     if (!answer.has_selfinfo()) {

@@ -196,6 +196,8 @@ TEST(Crew, APlacedCardThatIsDismissedLeavesItsFormAndABatchSparesPlacedCopies) {
     EXPECT_EQ(rig.StoredForm(0).at(slot) + rig.StoredForm(0).at(slot + 1), card) << "one copy left the form";
     const int tokens = rig.StoredAccount().player().crewtoken();
     EXPECT_EQ(tokens, CfgMgr::Settings<Config::sailor_config>()->sailor_dismiss(first.level()));
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("GetCrewTokenPanel/NumText"), fmt::format("×{}", tokens));
     rig.Tap("GetCrewTokenPanel/OkBtn");
     rig.Tap("CrewCardDialog/Close");
 

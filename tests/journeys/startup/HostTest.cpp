@@ -40,15 +40,6 @@ void RunInRealTimeUntil(GameRig& rig, const std::function<bool()>& isDone) {
         Patience);
 }
 
-/// A room has one place for a host.
-bool HasAHost(Server::Room& room) {
-    const bool isFree = room.ReserveForHost() != nullptr;
-    if (isFree) {
-        room.ReleaseHost();
-    }
-    return !isFree;
-}
-
 } // namespace
 
 CHILD_ROLE(Host) {
@@ -98,7 +89,7 @@ TEST(Host, QuitsWhenItsBattleEndsBeforeItIsLetIn) {
     // come within the same frame of the rig, always finds the battle over.
     rig.AfterServerWork([&] {
         Server::Room* room = rig.TheServer().Battles().RoomOf(player);
-        if (room != nullptr && HasAHost(*room)) {
+        if (room != nullptr && room->IsOfferedToHost()) {
             room->Abandon();
             isAbandoned = true;
         }

@@ -7,7 +7,7 @@
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
-#include "tests/rig/game/DialogPlaces.h"
+#include "tests/rig/game/CloseCorner.h"
 #include "tests/rig/game/GameRig.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ TEST(Login, OnATabletTheLinksOpenAndAMessengerAccountLogsIn) {
     EXPECT_EQ(pages, std::vector{GameConfig::YiriChildrenPrivacytURl});
     rig.Tap("Age");
     // The login's own dialog keeps its close button on its frame, as the menu's do.
-    EXPECT_TRUE(DialogPlaces::CloseOnItsFrame(rig.WaitFor("AgeTips")));
+    EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(rig.WaitFor("AgeTips")));
     rig.Shoot("startup/age_rating");
     rig.Tap("AgeTips/Close");
 

@@ -1,13 +1,10 @@
 #include "tests/rig/game/DialogPlaces.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
 #include "tests/rig/OnScreen.h"
-#include "tests/rig/Rig.h"
+#include "tests/rig/game/CloseCorner.h"
 #include "tests/rig/game/WhatStandsBehind.h"
 #include "ui/common/BaseDialog.h"
-#include "ui/menu/root/DialogDrop.h"
 #include "ui/menu/root/MenuMgr.h"
 
 namespace DialogPlaces {
@@ -21,8 +18,6 @@ using WhatStandsBehind::Describe;
 constexpr float StackDrop = 112;
 /// Between a frame and the screen's edges: 24 pixels at 1280 x 720.
 constexpr float Margin = 36;
-/// Around the close button: a tap that misses it by this much still lands on its own frame.
-constexpr float NearMiss = 8;
 /// Half a pixel either way is rounding.
 constexpr float Rounding = 0.5F;
 /// Of a frame's place: a move smaller than this is a pixel's rounding, larger one a player sees.
@@ -37,52 +32,15 @@ Ref<Node> FrameOf(const Ref<Node>& dialog) {
     return frame && frame->Get<Rect>() ? frame : nullptr;
 }
 
-/// The shown close button on the frame itself, by either of the names that dialogs give it.
-Ref<Node> CloseOf(const Ref<Node>& frame) {
-    for (const Ref<Node>& child : frame->Children()) {
-        if (DialogDrop::IsCloseName(child->Name()) && Rig::IsShown(child)) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
 /// A frame that a player sees: a close button on a frame that is not drawn stands on whatever shows through it.
 bool IsDrawn(const Ref<Node>& frame) {
     const Ref<Image> image = frame->Get<Image>();
     return image && image->GetSprite() && image->IsRunning();
 }
 
-bool IsBelow(const Ref<Node>& node, const Ref<Node>& top) {
-    for (Ref<Node> above = node; above; above = above->Parent()) {
-        if (above == top) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool HasSprite(const Ref<Node>& node, std::string_view sprite) {
     const Ref<Image> image = node->Get<Image>();
     return image && image->GetSprite() && image->GetSprite()->Name() == sprite;
-}
-
-/// What of a dialog a player reads or taps: its buttons, its texts and its title ribbon.
-bool IsReadOrTapped(const Ref<Node>& node) {
-    const Ref<Text> text = node->Get<Text>();
-    return node->Get<Button>() || (text && !text->GetText().empty()) || HasSprite(node, "kit/title");
-}
-
-void CollectReadOrTapped(const Ref<Node>& node, const Ref<Node>& close, std::vector<Ref<Node>>& found) {
-    if (node == close || !node->ActiveInScene()) {
-        return;
-    }
-    if (node->Get<Rect>() && IsReadOrTapped(node)) {
-        found.push_back(node);
-    }
-    for (const Ref<Node>& child : node->Children()) {
-        CollectReadOrTapped(child, close, found);
-    }
 }
 
 /// Pixels of the screen to a unit of the canvas on which the dialogs are laid out.
@@ -288,37 +246,6 @@ testing::AssertionResult StandsInItsPlace(const Standing& standing) {
 
 } // namespace
 
-testing::AssertionResult CloseOnItsFrame(const Ref<Node>& dialog) {
-    const Ref<Node> frame = FrameOf(dialog);
-    const Ref<Node> close = frame ? CloseOf(frame) : nullptr;
-    if (!close) {
-        return testing::AssertionSuccess();
-    }
-    if (!IsDrawn(frame)) {
-        return testing::AssertionFailure()
-               << close->Path() << " stands on " << frame->Path() << ", which draws no frame of its own";
-    }
-    const float scale = PixelsPerUnit(dialog->Parent());
-    const Bounds closeAt = OnScreen(close);
-    const Bounds reach = closeAt.Outset({Vec2(NearMiss * scale - Rounding), Vec2(NearMiss * scale - Rounding)});
-    if (OnScreen(frame).Intersection(reach) != reach) {
-        return testing::AssertionFailure() << close->Path() << " at " << Describe(closeAt) << " does not lie inside "
-                                           << frame->Path() << " at " << Describe(OnScreen(frame));
-    }
-    std::vector<Ref<Node>> own;
-    CollectReadOrTapped(dialog, close, own);
-    const Bounds tight = closeAt.Inset({Vec2(Rounding), Vec2(Rounding)});
-    for (const Ref<Node>& node : own) {
-        const Bounds drawn = ShownOnScreen(node);
-        if (!drawn.IsEmpty() && !IsBelow(close, node) && !tight.Intersection(drawn).IsEmpty()) {
-            return testing::AssertionFailure()
-                   << close->Path() << " at " << Describe(closeAt) << " lies on " << node->Path() << " at "
-                   << Describe(drawn) << ", in its frame at " << Describe(OnScreen(frame));
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
 testing::AssertionResult StandsInItsPlace(const Ref<Node>& dialog) {
     if (dialog->Name() == "Notice") {
         return NoticeInItsPlace(dialog);
@@ -347,7 +274,7 @@ void CheckEveryShown() {
     for (const Standing& standing : EveryShown()) {
         EXPECT_TRUE(standing.Dialog->Name() == "Notice" ? NoticeInItsPlace(standing.Dialog)
                                                         : StandsInItsPlace(standing));
-        EXPECT_TRUE(CloseOnItsFrame(standing.Dialog));
+        EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(standing.Dialog));
     }
 }
 

@@ -3,9 +3,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/rig/OnScreen.h"
+#include "tests/rig/game/CloseCorner.h"
 #include "tests/rig/game/DialogPlaces.h"
 #include "tests/rig/game/ScreenShapes.h"
-#include "ui/menu/root/DialogDrop.h"
 #include "ui/menu/root/MenuMgr.h"
 
 #include <array>
@@ -98,10 +98,8 @@ std::vector<Ref<Node>> ButtonsBehind(const Ref<Node>& dialog) {
 
 Ref<Node> CloseOf(const GameRig& rig, const std::string& dialog) {
     for (const Ref<Node>& frame : rig.FindAll(dialog + "/Bg")) {
-        for (const Ref<Node>& child : frame->Children()) {
-            if (DialogDrop::IsCloseName(child->Name()) && GameRig::IsShown(child)) {
-                return child;
-            }
+        if (const Ref<Node> close = CloseCorner::CloseOf(frame)) {
+            return close;
         }
     }
     return nullptr;
@@ -204,7 +202,7 @@ void ExpectClear(GameRig& rig, const std::string& dialog) {
     EXPECT_TRUE(close && rig.CanReach(close)) << dialog << "'s close button is out of reach";
     EXPECT_TRUE(CloseClearsWhatStandsBehind(rig, dialog));
     EXPECT_TRUE(HoldsItsButtons(rig, dialog));
-    EXPECT_TRUE(DialogPlaces::CloseOnItsFrame(DialogNamed(rig, dialog)));
+    EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(DialogNamed(rig, dialog)));
     EXPECT_TRUE(DialogPlaces::StandsInItsPlace(DialogNamed(rig, dialog)));
     const MoveWatch watch(rig, dialog);
     rig.RunFor(StandingSeconds);

@@ -3,6 +3,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Rect.h"
 #include "ui/common/BaseDialog.h"
+#include "ui/menu/root/DialogClose.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ float RiseAbove(const Rect& frame) {
 /// button of that name inside the dialog, such as a notice's answer, closes it from where it is laid out.
 Ref<Node> CloseOf(const Rect& frame) {
     for (const Ref<Node>& child : frame.GetNode()->Children()) {
-        if (DialogDrop::IsCloseName(child->Name()) && child->Active()) {
+        if (DialogClose::IsNamed(child->Name()) && child->Active()) {
             return child;
         }
     }

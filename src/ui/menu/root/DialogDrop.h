@@ -2,8 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <string_view>
-
 class Rect;
 
 /// Stands a dialog's frame in its one place, once its opener has filled it: many frames take their height from what
@@ -37,9 +35,6 @@ public:
     /// high as given, 0 where it is hidden. The frame behind is that of the last dialog of the layer still shown
     /// behind this one then: not one that is closing, nor one that this dialog hides once it is open.
     void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar);
-
-    /// Whether a child of a frame by that name is its close button: dialogs give it either of two names.
-    static bool IsCloseName(std::string_view name) { return name == "Close" || name == "CloseBtn"; }
 
 private:
     REFLECT(DialogDrop, Component);

@@ -1,0 +1,233 @@
+// A server whose open files run short, or whose battle port is crowded with links that ask to host: the players who
+// come as the game does must still get in.
+
+#include "engine/core/Log.h"
+#include "engine/core/time/Clock.h"
+#include "protocol/VoiceFrame.h"
+#include "server/battle/BattleServer.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/ExpectedError.h"
+
+#include <sys/resource.h>
+
+namespace {
+
+void FailOnErrors(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) {
+        ExpectedError::Report(line);
+    }
+}
+
+void SetFileLimit(rlim_t files) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min(files, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// The crowd's addresses, as many machines behind as many homes.
+std::string CrowdAddress(int index) {
+    constexpr int Addresses = 60;
+    return fmt::format("127.0.0.{}", index % Addresses + 2);
+}
+
+class Crowds : public ServerTest {
+protected:
+    /// How many links of a crowd come before the test lets the server take them in and gives up those it closed.
+    static constexpr int PumpEvery = 4;
+
+    Crowds() {
+        Log::Observe([this](LogLevel level, std::string_view line) {
+            FailOnErrors(level, line);
+            reports.emplace_back(line);
+        });
+    }
+
+    ~Crowds() override {
+        Log::Observe(FailOnErrors);
+        SetFileLimit(RLIM_INFINITY);
+    }
+
+    /// Starts the server afresh on a process that may open so many files, both ends of its links included.
+    void RestartWithFiles(rlim_t files) {
+        SetFileLimit(files);
+        const Server::ServerOptions kept = Options();
+        server.reset();
+        server.emplace(kept);
+    }
+
+    /// A link of the crowd. Both ends live in this process, so the client's end may find no file before the server
+    /// has made room.
+    BareClient& OpenCrowded(int port, const std::string& from) { return OpenIn(crowd, port, from); }
+
+    BareClient& OpenIn(std::list<BareClient>& links, int port, const std::string& from) {
+        constexpr int Tries = 100;
+        for (int tried = 1;; ++tried) {
+            try {
+                return links.emplace_back(port, [this] { server->Pump(); }, from);
+            } catch (const std::runtime_error&) {
+                if (tried == Tries) {
+                    throw;
+                }
+                // The server tries again to take the links that wait for it a moment later, on the wall clock.
+                server->Pump(0.01);
+                GiveUpClosed();
+            }
+        }
+    }
+
+    /// Did one cheap thing, and then only holds its room.
+    void JoinVoiceRoomOfItsOwn(int index) {
+        const std::string room = fmt::format("own{}", index);
+        OpenCrowded(Options().VoicePort, CrowdAddress(index))
+            .SendBody(VoiceFrame{.What = VoiceFrame::Kind::Join, .Room = room}.Encode());
+    }
+
+    void JoinVoiceRooms(int count) {
+        for (int index = 0; index < count; ++index) {
+            JoinVoiceRoomOfItsOwn(voiceRooms++);
+            if (index % PumpEvery == 0) {
+                // The server tries again to take the links that wait for it a moment later, on the wall clock.
+                server->Pump(0.01);
+                GiveUpClosed();
+            }
+        }
+    }
+
+    /// A game at its login scene: it asks the queue and the version, and then pings while its player ticks the box.
+    BareClient& ArriveAtLogin(BareClient& game) {
+        game.Send(Msg::QueuingR());
+        game.Send(Make<Msg::VerConfigR>("ver: 0"));
+        pinging.push_back(&game);
+        return game;
+    }
+
+    /// Lets time pass as the game pings, and gives up the links that the server has closed.
+    void PassTime(double seconds) {
+        RunFor(seconds);
+        GiveUpClosed();
+    }
+
+    void GiveUpClosed() {
+        std::erase_if(pinging, [](BareClient* link) { return link->HasEnded(); });
+        std::erase_if(crowd, [](BareClient& link) { return link.HasEnded(); });
+    }
+
+    bool WasReported(const std::string& text) const {
+        return std::ranges::any_of(reports,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::vector<std::string> reports;
+    std::list<BareClient> crowd;
+    int voiceRooms = 0;
+};
+
+struct Arrivals {
+    const char* Name;
+    int Logins;
+    /// Games of the crowd that wait at their login scenes beside them.
+    int AtTheirLogins;
+};
+
+class LoginOnAFullServer : public Crowds, public testing::WithParamInterface<Arrivals> {};
+
+TEST_P(LoginOnAFullServer, GoesThroughAsTheGameMakesItWhileANewLinkComesEverySecond) {
+    constexpr rlim_t Files = 2048;
+    constexpr int VoiceJoins = 2100;
+    constexpr double Step = 0.5;
+    constexpr double SecondsAtTheLoginScene = 2;
+    Options().MaxWaitingLinks = 10'000;
+    RestartWithFiles(Files);
+    JoinVoiceRooms(VoiceJoins);
+    PassTime(1);
+    for (int index = 0; index < GetParam().AtTheirLogins; ++index) {
+        ArriveAtLogin(OpenCrowded(Options().MainPort, CrowdAddress(index)));
+        if (index % PumpEvery == 0) {
+            GiveUpClosed();
+        }
+    }
+    PassTime(1);
+
+    std::vector<BareClient*> games;
+    const int steps = GetParam().Logins + static_cast<int>(SecondsAtTheLoginScene / Step);
+    for (int step = 0; step < steps; ++step) {
+        if (step < GetParam().Logins) {
+            games.push_back(&ArriveAtLogin(OpenIn(clients, Options().MainPort, fmt::format("127.0.5.{}", step + 1))));
+        }
+        if (step % 2 == 0) {
+            JoinVoiceRoomOfItsOwn(voiceRooms++);
+        }
+        PassTime(Step);
+    }
+    for (BareClient* game : games) {
+        ASSERT_FALSE(game->HasEnded()) << "closed at the login scene";
+        EXPECT_EQ(game->Await<Msg::QueuingA>().second(), 0);
+        EXPECT_EQ(game->Await<Msg::VerConfigA>().rlt(), Msg::VerConfigA::Success);
+        const auto login =
+            Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'game{}' accessToken: 'x'", game->LocalPort());
+        EXPECT_TRUE(game->Ask(login).success());
+    }
+    PassTime(1);
+    for (BareClient* game : games) {
+        EXPECT_FALSE(game->HasEnded());
+    }
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free")) << "the files never ran short";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginOnAFullServer,
+                         testing::Values(Arrivals{"OneLogin", 1, 0}, Arrivals{"TwoLoginsHalfASecondApart", 2, 0},
+                                         Arrivals{"OneBesideAThousandLoginScenes", 1, 1000}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+/// Whether the real headless host asks before the links that only ask to host and never take a battle, or after them.
+class HostsInEitherOrder : public Crowds, public testing::WithParamInterface<bool> {};
+
+TEST_P(HostsInEitherOrder, NoneThatWaitsIsClosedForANewerAndTheRealOneIsSoonOfferedABattleThatItDrives) {
+    constexpr int Fakes = 40;
+    const bool isRealFirst = GetParam();
+    Sailor host{.Battle = &Connect(Options().BattlePort)};
+    const auto askToHost = [this](BareClient& link) {
+        link.Send(Msg::AIHR());
+        pinging.push_back(&link);
+    };
+    if (isRealFirst) {
+        askToHost(*host.Battle);
+    }
+    std::vector<BareClient*> fakes;
+    for (int index = 0; index < Fakes; ++index) {
+        askToHost(*fakes.emplace_back(&Connect(Options().BattlePort, fmt::format("127.0.6.{}", index % 2 + 1))));
+    }
+    if (!isRealFirst) {
+        askToHost(*host.Battle);
+    }
+    RunFor(1);
+    EXPECT_FALSE(host.Battle->HasEnded());
+    EXPECT_EQ(std::ranges::count_if(fakes, &BareClient::HasEnded), 0);
+
+    Sailor pip = LogIn("Pip");
+    pinging.push_back(pip.Main);
+    Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
+    Options().MatchWaitSeconds = 1;
+    pip.Main->Send(Msg::JoinMatchR());
+    constexpr double Stride = 0.1;
+    while (server->Battles().RoomOf(pip.Id) == nullptr) {
+        RunFor(Stride);
+    }
+    const double waited = HostBattle(host, pip, Server::BattleServer::SecondsToReachEveryHost + Stride);
+    RecordProperty("figures", fmt::format("offered after {:.1f} s", waited));
+
+    // The fakes that were offered the battle and did not take it are closed, the others wait on, and the host keeps it.
+    RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
+    GiveUpClosed();
+    EXPECT_FALSE(host.Battle->HasEnded());
+    for (BareClient* fake : fakes) {
+        EXPECT_EQ(fake->HasEnded(), !fake->Take<Msg::AIHA>().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostsInEitherOrder, testing::Bool(),
+                         [](const auto& info) { return info.param ? "RealHostFirst" : "FakesFirst"; });
+
+} // namespace
