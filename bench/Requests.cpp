@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "protocol/Framing.h"
 #include "server/LocalServer.h"
+#include "server/lobby/EventMatches.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Schedule.h"
@@ -213,6 +214,14 @@ std::vector<Row> Rows() {
     add("SearchFriendsR, a name that none has",
         Made<Msg::SearchFriendsR>([](auto& r) { r.set_name(std::string(UnknownName)); }), 0.002);
     add("ActiveMatchListR, in a clan and with points", Msg::ActiveMatchListR());
+    const std::int64_t week = Server::Schedule::CurrentPeriod(Server::Schedule::Week);
+    const auto matchOf = [week](Server::EventMatches::Type type) {
+        return Server::RecordKeys::EventMatchOf(static_cast<int>(type), week);
+    };
+    add("ActiveMatchRankR, with points",
+        Made<Msg::ActiveMatchRankR>([&](auto& r) { r.set_matchid(matchOf(Server::EventMatches::Type::OneShip)); }));
+    add("ActiveMatchRankClansR, in a clan with points",
+        Made<Msg::ActiveMatchRankClansR>([&](auto& r) { r.set_matchid(matchOf(Server::EventMatches::Type::Clan)); }));
     add("GetPveInfoR", Msg::GetPveInfoR());
     add("GetPveFMRewardInfoR", Msg::GetPveFMRewardInfoR());
     add("GetPveFMRankR of every ship", Msg::GetPveFMRankR());

@@ -92,7 +92,7 @@ below(src/ui/menu     src/ui/fleet)
 below(src/ui/menu     src/ui/guide)
 below(src/ui/menu     src/ui/social)
 
-layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma icu EXCEPT main.cpp)
+layer(server         server             game   USES rules protocol LIBS sqlite crypto lzma icu asio EXCEPT main.cpp)
 # Inside one layer, a folder that stands below another: the first includes nothing of the second. The shared records
 # know nothing of the world that holds them, and the world nothing of the requests.
 below(server/world   server/lobby)

@@ -34,4 +34,10 @@ add_library(lib::recast INTERFACE IMPORTED)
 target_include_directories(lib::recast INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(lib::recast INTERFACE Recast Detour)
 
-# GLM, Asio, CLI11 and nlohmann-json are headers on the default path. FFmpeg is loaded at run time.
+# The server's sockets. Its headers stand on the default path; the target says who uses them.
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+add_library(lib::asio INTERFACE IMPORTED)
+target_include_directories(lib::asio INTERFACE ${ASIO_INCLUDE_DIR})
+target_compile_definitions(lib::asio INTERFACE ASIO_NO_DEPRECATED)
+
+# GLM, CLI11 and nlohmann-json are headers on the default path. FFmpeg is loaded at run time.

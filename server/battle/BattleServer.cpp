@@ -112,6 +112,15 @@ bool BattleServer::KnowsVoiceRoom(const std::string& name) {
     return isRoomId(name) || (name.size() > 1 && isRoomId(std::string_view(name).substr(0, name.size() - 1)));
 }
 
+bool BattleServer::GoesFirst(std::string_view body) const {
+    // A body too short for a type is handled in its client's turn, where it closes the link.
+    if (body.size() < sizeof(std::uint16_t)) {
+        return false;
+    }
+    const Msg::MsgType type = Common::UnpackMsgType(body);
+    return type != Msg::TheReady && type != Msg::TheAIHR;
+}
+
 void BattleServer::OnBody(Link& link, std::string_view body) {
     Peer& peer = peers[&link];
     Room* room = RoomOf(link);

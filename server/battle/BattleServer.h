@@ -65,8 +65,9 @@ public:
     void OnBody(Link& link, std::string_view body) override;
     size_t LargestBody() const override { return LongestMessage; }
     void OnClosed(Link& link) override;
-    /// Each kind is relayed at most at its pace, and a link that sends ten times that is cut (RelayLimits).
-    bool KeepsItsOwnPace() const override { return true; }
+    /// Each kind is relayed at most at its pace, and a link that sends ten times that is cut (RelayLimits). A `Ready`,
+    /// which builds a whole `Begin`, and a host's asking take their turns like a lobby's request.
+    bool GoesFirst(std::string_view body) const override;
     void Tick();
 
 private:

@@ -63,7 +63,8 @@ public:
     /// loses it, and stays.
     virtual void PushBody(std::string_view body) = 0;
 
-    /// Hands over nothing more, and ends the link once what was sent has left. The service hears of it later.
+    /// Hands over nothing more, and ends the link once what was sent has left, or after `Network::SecondsToClose` at
+    /// the latest. The service hears of it later.
     virtual void Close() = 0;
 
     virtual const std::string& PeerAddress() const = 0;
@@ -112,9 +113,9 @@ public:
     /// make the server hold more than this for the frame it sends.
     virtual size_t LargestBody() const = 0;
 
-    /// Whether it holds each kind of message to a pace of its own and cuts a link that floods it, as the battle server
-    /// does, which then needs to see a flood as it comes rather than slowed to a share of the server's time.
-    virtual bool KeepsItsOwnPace() const { return false; }
+    /// Whether a message of a link seated in a battle (`Standing::Seated`, and no host) goes before every client's
+    /// turn, as a battle's messages do, which the battle server holds to its room's pace itself.
+    virtual bool GoesFirst(std::string_view /*body*/) const { return false; }
 };
 
 /// The bytes that have passed over a link, by which a test can tell that nothing is still on its way.

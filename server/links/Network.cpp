@@ -5,11 +5,16 @@
 #include "engine/core/time/Clock.h"
 #include "protocol/Framing.h"
 #include "server/links/Crowding.h"
-#include "server/links/EventLoop.h"
+#include "server/links/LinkWatches.h"
 #include "server/links/Newcomers.h"
 #include "server/links/Sockets.h"
+#include "server/links/Turns.h"
 
 #include <array>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -18,13 +23,12 @@
 #include <linux/sockios.h>
 #include <list>
 #include <map>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <optional>
 #include <set>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace Server {
@@ -33,131 +37,51 @@ namespace {
 constexpr size_t ReadBufferSize = 16384;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
-/// The clock of the share of the server's time, which is the machine's whatever the world's clock says.
-using PaceClock = std::chrono::steady_clock;
-
-/// The server's time that one link's messages take. A link that sends many at once may take this much of it together,
-/// more than the game's login and reconnect take with all that they ask at once, and then a tenth of the server's time
-/// while it goes on, so that others are answered, and battles run, between its messages. A client that waits for each
-/// answer never waits for this.
-class TimeShare {
-public:
-    static constexpr PaceClock::duration Burst = std::chrono::milliseconds(50);
-    static constexpr int ShareDivisor = 10;
-
-    void Spend(PaceClock::time_point start, PaceClock::time_point end) {
-        Refill(start);
-        credit -= end - start;
-    }
-
-    /// When the next message may be handled.
-    PaceClock::time_point NextTurn() const {
-        return credit >= PaceClock::duration::zero() ? PaceClock::now() : filledAt - credit * ShareDivisor;
-    }
-
-private:
-    void Refill(PaceClock::time_point now) {
-        credit = std::min(Burst, credit + (now - filledAt) / ShareDivisor);
-        filledAt = now;
-    }
-
-    PaceClock::duration credit = Burst;
-    PaceClock::time_point filledAt;
-};
-
-/// What the links hold together of what is unwritten or unhandled, and the most that they have held.
-struct HeldBytes {
-    void Add(size_t bytes) {
-        Now += bytes;
-        Most = std::max(Most, Now);
-    }
-    void Remove(size_t bytes) { Now -= bytes; }
-
-    size_t Now = 0;
-    size_t Most = 0;
-};
+using asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
 
 class SocketLink;
 /// The links that the network owns, from their acceptance until their service has heard of their closing.
 using LinkShelf = std::list<std::shared_ptr<SocketLink>>;
-
-/// How often the links are looked at for silence: soon enough, and seldom enough for a busy server.
-constexpr double SilenceCheckEvery = 0.25;
-
-/// The links that may be closed for silence, by when each is next to be looked at: at the end of its silence, or every
-/// look while a large answer may still be read, so that a server with thousands of links looks only at those whose
-/// time has come rather than walking them all a few times a second.
-class SilenceWatch {
-public:
-    using Looks = std::multimap<double, SocketLink*>;
-    /// Where a link stands in the watch, if it does.
-    using Place = std::optional<Looks::iterator>;
-
-    /// Looks at the link at that time, unless it is to be looked at sooner already.
-    void LookAt(SocketLink& link, double when, Place& place) {
-        if (std::isinf(when) || (place && (*place)->first <= when)) {
-            return;
-        }
-        Forget(place);
-        place = looks.emplace(when, &link);
-    }
-
-    void Forget(Place& place) {
-        if (place) {
-            looks.erase(*std::exchange(place, std::nullopt));
-        }
-    }
-
-    /// The links whose time has come, each of which should forget its place and be looked at.
-    std::vector<SocketLink*> Due(double now) const {
-        std::vector<SocketLink*> due;
-        for (auto look = looks.begin(); look != looks.end() && look->first <= now; ++look) {
-            due.push_back(look->second);
-        }
-        return due;
-    }
-
-private:
-    Looks looks;
-};
+using SilenceWatch = LinkWatch<SocketLink>;
 
 /// What every link shares.
 struct LinkHub {
     /// What a read brings in, taken into the link's frames before anything else runs, so that one buffer serves every
     /// link.
     std::array<char, ReadBufferSize> Reading{};
-    EventLoop& Loop;
+    Turns& Turns;
     Newcomers& Waiting;
     Crowding& Crowds;
     HeldBytes& Held;
     SilenceWatch& Silence;
     LinkShelf& Shelf;
+    /// Hears of each link that the kernel tells of, so that a busy server gathers what comes.
+    std::function<void(const void*)> Heard;
 };
 
-class SocketLink : public Link,
-                   public Newcomer,
-                   public Occupant,
-                   public EventLoop::Watcher,
-                   public std::enable_shared_from_this<SocketLink> {
+class SocketLink : public Link, public Newcomer, public Occupant, public std::enable_shared_from_this<SocketLink> {
 public:
-    SocketLink(int accepted, Service& service, LinkHub& hub)
-        : socket(accepted),
+    SocketLink(tcp::socket accepted, Service& service, LinkHub& hub)
+        : socket(std::move(accepted)),
           service(service),
-          loop(hub.Loop),
+          hub(hub),
           newcomers(hub.Waiting),
           crowds(hub.Crowds),
           held(hub.Held),
           silence(hub.Silence),
-          shelf(hub.Shelf),
           reading(hub.Reading) {
-        // A peer that is gone already fails this, and then the first read.
-        const int on = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        const Endpoint peer = PeerOf(socket);
-        const Endpoint own = OwnEndOf(socket);
+        // A peer that is gone already fails these, and then the first read.
+        std::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        // Read and written at once where the kernel can, and waited for only where it would block.
+        socket.non_blocking(true, ignored);
+        const Endpoint peer = PeerOf(socket.native_handle());
+        const Endpoint own = OwnEndOf(socket.native_handle());
         peerAddress = peer.Address;
         ownAddress = own.Address;
         traffic = {.OwnPort = own.Port, .PeerAddress = peerAddress, .PeerPort = peer.Port};
+        part = hub.Turns.PartOf(peerAddress);
     }
 
     ~SocketLink() override {
@@ -174,20 +98,16 @@ public:
         now.MessagesWaiting = inbox.size();
         return now;
     }
-    bool IsOpen() const { return socket >= 0; }
+    bool IsOpen() const { return socket.is_open(); }
     /// Open, and not on its way to closing.
     bool IsLive() const { return IsOpen() && !closing; }
 
     /// Takes the link in: the network owns it from now on, and reads what it sends.
     void Welcome() {
-        owned = shelf.insert(shelf.end(), shared_from_this());
+        owned = hub.Shelf.insert(hub.Shelf.end(), shared_from_this());
         crowds.Welcome(shared_from_this());
         place = newcomers.Add(shared_from_this());
-        if (!loop.Watch(socket, *this)) {
-            Abort();
-            return;
-        }
-        Read();
+        AwaitBytes();
     }
 
     void Engage(const Work& given) override {
@@ -199,7 +119,11 @@ public:
             crowds.LoggedIn(*this);
         }
         if (IsLive()) {
-            silence.LookAt(*this, quietSince + work->SilentFor, silencePlace);
+            // An answer sent before the link engaged may be read slowly already, and its reading is what keeps the
+            // link from silence: its first look must come well before the silence runs out.
+            const double next =
+                MayLeaveALargeAnswerUnread() ? quietSince + SilenceCheckEvery : quietSince + work->SilentFor;
+            silence.LookAt(*this, next, silencePlace);
         }
     }
 
@@ -207,17 +131,27 @@ public:
 
     void HeardPing() override { pingedAt = Clock::Monotonic(); }
 
-    bool Counts() const override { return IsLive() && (!work || !work->IsHost); }
+    /// A link that is closing still holds its socket and what it had to write, and counts until it is gone.
+    bool Counts() const override { return IsOpen() && (!work || !work->IsHost); }
 
     std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : shownNeed; }
 
     bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
     /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
-    /// as a large pack is by a phone in a bad spot, counts as talk. Closes the link if it has been silent too long, and
-    /// else says when to look at it again. True if it closed.
+    /// as a large pack is by a phone in a bad spot, counts as talk. Closes the link if it has been silent too long, or
+    /// has had its time to write its last answers, and else says when to look at it again. True if it closed for
+    /// silence.
     bool LookForSilence(double now) {
         silence.Forget(silencePlace);
+        if (IsOpen() && closing) {
+            if (now >= closeBy) {
+                Abort();
+            } else {
+                silence.LookAt(*this, closeBy, silencePlace);
+            }
+            return false;
+        }
         if (!IsLive() || !work) {
             return false;
         }
@@ -262,11 +196,18 @@ public:
         }
     }
 
+    /// What was sent goes on being written for a while, which a client that reads nothing cannot stretch.
     void Close() override {
-        closing = true;
-        if (writing.empty()) {
-            Abort();
+        if (closing) {
+            return;
         }
+        closing = true;
+        if (writing.empty() && backlog.empty()) {
+            Abort();
+            return;
+        }
+        closeBy = Clock::Monotonic() + Network::SecondsToClose;
+        silence.LookAt(*this, closeBy, silencePlace);
     }
 
     void Abort() override {
@@ -285,68 +226,71 @@ public:
         answersUnwritten = 0;
         ForgetInbox();
         // Later, so that a service may close links while it walks over them.
-        loop.Post([self = shared_from_this()] {
+        hub.Turns.PostFirst([self = shared_from_this()] {
             Contain(nullptr, "closing a link", [&] { self->service.OnClosed(*self); });
-            self->shelf.erase(self->owned);
+            self->hub.Shelf.erase(self->owned);
         });
     }
 
-    void OnReady(bool isReadableNow, bool isWritableNow) override {
-        if (isReadableNow) {
-            isReadable = true;
-            if (std::exchange(awaitsBytes, false)) {
-                PostRead();
+private:
+    /// Forgets the socket before closing it: a copy held elsewhere, as by a child process that has not yet started its
+    /// program, would otherwise keep it watched.
+    void CloseSocket() {
+        std::error_code ignored;
+        if (socket.is_open()) {
+            const int released = socket.release(ignored);
+            if (released >= 0) {
+                close(released);
+            } else {
+                socket.close(ignored);
             }
         }
-        if (isWritableNow && std::exchange(awaitsRoom, false)) {
-            loop.Post([self = shared_from_this()] { self->Write(); });
+    }
+
+    /// Whether the link is a player's seated in a battle, whose messages of the battle go before the clients' turns.
+    bool IsSeated() const { return work && work->Need == Standing::Seated && !work->IsHost; }
+
+    bool GoesFirst(std::string_view body) const { return IsSeated() && service.GoesFirst(body); }
+
+    /// Runs the step in the link's turn: before the clients' if it goes first, and else in its client's.
+    void InTurn(bool isFirst, Turns::Step step) {
+        if (isFirst) {
+            hub.Turns.PostFirst(std::move(step));
+        } else {
+            hub.Turns.Post(*part, std::move(step));
         }
     }
 
-private:
-    void CloseSocket() {
-        if (socket >= 0) {
-            loop.Forget(socket);
-            close(std::exchange(socket, -1));
-        }
+    /// Waits for the kernel to tell of bytes, or of the link's end, which it tells however little came before it.
+    void AwaitBytes() {
+        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](std::error_code error) {
+            if (error == asio::error::operation_aborted || !self->IsOpen()) {
+                return;
+            }
+            self->hub.Heard(self.get());
+            self->InTurn(self->IsSeated(), [self] { self->ReadSome(self->IsSeated()); });
+        });
     }
 
-    /// Reads on once what the client sent has been handled: in its turn if the kernel may hold more, as the client has
-    /// sent more than a read takes, so that messages that each fill a read are held to the link's share too; and else
-    /// once the kernel says that more has come.
-    void Read() {
+    /// Reads what the kernel holds, as much as the buffer takes: a read that fills it may leave more, which is read
+    /// in the link's next turn, and one that does not is followed by a wait, which a link that has ended passes at
+    /// once.
+    void ReadSome(bool isFirst) {
         if (!IsOpen()) {
             return;
         }
-        if (isReadable) {
-            InTurn([self = shared_from_this()] { self->ReadSome(); });
-        } else {
-            awaitsBytes = true;
-        }
-    }
-
-    void PostRead() {
-        loop.Post([self = shared_from_this()] { self->ReadSome(); });
-    }
-
-    /// A read that fills less than the buffer has emptied the socket, so the next waits for the kernel to tell of
-    /// more, rather than asking it for nothing.
-    void ReadSome() {
-        if (!IsOpen()) {
-            return;
-        }
-        const ssize_t size = recv(socket, reading.data(), reading.size(), 0);
-        if (size > 0) {
-            isReadable = static_cast<size_t>(size) == reading.size();
-            Receive({reading.data(), static_cast<size_t>(size)});
-        } else if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            isReadable = false;
-            awaitsBytes = true;
-        } else if (size < 0 && errno == EINTR) {
-            PostRead();
-        } else {
+        std::error_code error;
+        const size_t size = socket.read_some(asio::buffer(reading), error);
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            AwaitBytes();
+        } else if (error == asio::error::interrupted) {
+            InTurn(isFirst, [self = shared_from_this(), isFirst] { self->ReadSome(isFirst); });
+        } else if (error) {
             // Closed by its client, or failed.
             Abort();
+        } else {
+            mayHoldMore = size == reading.size();
+            Receive({reading.data(), size}, isFirst);
         }
     }
 
@@ -363,7 +307,7 @@ private:
         }
     }
 
-    void Receive(std::string_view bytes) {
+    void Receive(std::string_view bytes, bool isFirst) {
         traffic.BytesRead += bytes.size();
         quietSince = Clock::Monotonic();
         std::vector<std::string> bodies;
@@ -372,17 +316,22 @@ private:
             held.Add(body.size());
             inbox.push_back(std::move(body));
         }
-        DeliverNext();
+        DeliverNext(isFirst);
     }
 
     /// Hands the service one message a turn, and reads on only once all have been handled: a client that sends many
-    /// at once waits between them while the others' are handled, and then waits to be read.
-    void DeliverNext() {
+    /// at once waits between them while the others' are handled, and then waits to be read. `isFirst` says in which
+    /// turn it runs: a message handled in the other waits for that.
+    void DeliverNext(bool isFirst) {
         if (!inbox.empty() && !closing) {
+            if (GoesFirst(inbox.front()) != isFirst) {
+                AwaitTurn();
+                return;
+            }
             const std::string body = std::move(inbox.front());
             inbox.pop_front();
             held.Remove(body.size());
-            DeliverTimed(body);
+            Deliver(body);
             if (!inbox.empty()) {
                 AwaitTurn();
                 return;
@@ -392,31 +341,25 @@ private:
         if (std::exchange(isBroken, false) && !closing) {
             Dismiss("a broken frame");
         }
-        Read();
+        ReadOn();
     }
 
-    /// Hands the next message over once the others have had their turn. A link within its share waits only behind
-    /// what is ready already, which costs no timer.
     void AwaitTurn() {
-        InTurn([self = shared_from_this()] { self->DeliverNext(); });
+        const bool isFirst = !closing && !inbox.empty() && GoesFirst(inbox.front());
+        InTurn(isFirst, [self = shared_from_this(), isFirst] { self->DeliverNext(isFirst); });
     }
 
-    /// Runs the step once the link's share of the server's time allows.
-    void InTurn(EventLoop::Step step) {
-        const auto now = PaceClock::now();
-        const auto turn = service.KeepsItsOwnPace() ? now : share.NextTurn();
-        if (turn <= now) {
-            loop.Post(std::move(step));
-        } else {
-            loop.At(turn, std::move(step));
+    /// Reads again in the link's turn if the last read may have left more, and else once the kernel tells of more.
+    void ReadOn() {
+        if (!IsOpen()) {
+            return;
         }
-    }
-
-    /// Counts the server's time that the link's messages take, of which a link that sends many at once has a share.
-    void DeliverTimed(std::string_view body) {
-        const auto start = PaceClock::now();
-        Deliver(body);
-        share.Spend(start, PaceClock::now());
+        if (std::exchange(mayHoldMore, false)) {
+            const bool isFirst = IsSeated();
+            InTurn(isFirst, [self = shared_from_this(), isFirst] { self->ReadSome(isFirst); });
+        } else {
+            AwaitBytes();
+        }
     }
 
     void Deliver(std::string_view body) {
@@ -439,7 +382,6 @@ private:
         }
         Close();
     }
-
     /// The kernels on both sides hold megabytes of what is written, and the client's takes more only as it reads, so
     /// a large answer that the client's kernel takes on from one look to the next tells that the client reads it. A
     /// few bytes may wait for their acknowledgement for a while, and pushes and relays do not count: a client that has
@@ -449,7 +391,7 @@ private:
         int queued = 0;
         // Unless a large answer may wait since the last look, no look can tell of reading, and the kernel is not
         // asked: a busy server would ask it of every link a few times a second.
-        if (!MayLeaveALargeAnswerUnread() || ioctl(socket, SIOCOUTQ, &queued) != 0) {
+        if (!MayLeaveALargeAnswerUnread() || ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0) {
             unreadAtLook = 0;
             return;
         }
@@ -507,19 +449,30 @@ private:
             if (writing.empty()) {
                 writing = std::exchange(backlog, {});
             }
-            const ssize_t size =
-                send(socket, writing.data() + writtenOfChunk, writing.size() - writtenOfChunk, MSG_NOSIGNAL);
-            if (size >= 0) {
-                Wrote(static_cast<size_t>(size));
-            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                awaitsRoom = true;
-            } else if (errno != EINTR) {
+            std::error_code error;
+            const size_t size = socket.write_some(
+                asio::buffer(writing.data() + writtenOfChunk, writing.size() - writtenOfChunk), error);
+            if (error == asio::error::would_block || error == asio::error::try_again) {
+                AwaitRoom();
+            } else if (error && error != asio::error::interrupted) {
                 Abort();
+            } else {
+                Wrote(size);
             }
         }
-        if (closing && writing.empty()) {
+        if (closing && writing.empty() && backlog.empty()) {
             Abort();
         }
+    }
+
+    void AwaitRoom() {
+        awaitsRoom = true;
+        socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](std::error_code error) {
+            self->awaitsRoom = false;
+            if (error != asio::error::operation_aborted) {
+                self->Write();
+            }
+        });
     }
 
     void Wrote(size_t size) {
@@ -542,18 +495,19 @@ private:
         bool IsAnswer = false;
     };
 
-    int socket = -1;
+    tcp::socket socket;
     Service& service;
-    EventLoop& loop;
+    LinkHub& hub;
     Newcomers& newcomers;
     Crowding& crowds;
     HeldBytes& held;
     SilenceWatch& silence;
     /// Set while the link is watched for silence.
     SilenceWatch::Place silencePlace;
-    LinkShelf& shelf;
     std::array<char, ReadBufferSize>& reading;
     LinkShelf::iterator owned;
+    /// The share of the server's time of its client, which the other links of its address share.
+    std::shared_ptr<Turns::Part> part;
     /// Set until the link engages or closes.
     std::optional<Newcomers::Place> place;
     /// Set once it engages.
@@ -565,14 +519,11 @@ private:
     std::string ownAddress;
     LinkTraffic traffic;
     FrameReader reader{service.LargestBody()};
-    TimeShare share;
     /// Received and not yet handled; nothing more is read meanwhile.
     std::deque<std::string> inbox;
     bool isBroken = false;
-    /// The kernel has told of bytes that may not have been read yet.
-    bool isReadable = false;
-    /// The link would read, and waits for the kernel to tell of bytes.
-    bool awaitsBytes = false;
+    /// The last read filled the buffer, so the kernel may hold more.
+    bool mayHoldMore = false;
     /// The kernel's queue was full, and the link waits for it to tell of room.
     bool awaitsRoom = false;
     /// Being written, from `writtenOfChunk` on; what is sent meanwhile waits in `backlog`.
@@ -589,46 +540,41 @@ private:
     std::uint64_t bytesQueued = 0;
     std::uint64_t bytesWritten = 0;
     bool closing = false;
+    /// When a closing link is ended whatever is left to write.
+    double closeBy = 0;
 };
 
 } // namespace
 
 struct Network::State {
     /// A listening socket, which takes one link a turn while the kernel holds some.
-    struct Port final : EventLoop::Watcher {
-        Port(State& state, int socket, int number, Service& behind)
-            : Of(state), Socket(socket), Number(number), Behind(behind) {}
-
-        void OnReady(bool isReadableNow, bool /*isWritable*/) override {
-            if (isReadableNow) {
-                IsReadable = true;
-                if (std::exchange(AwaitsLinks, false)) {
-                    Of.Loop.Post([this] { Of.Accept(*this); });
-                }
-            }
-        }
-
-        State& Of;
-        int Socket;
-        int Number;
+    struct Port {
+        tcp::acceptor Acceptor;
+        asio::steady_timer Retry;
+        int Number = 0;
         Service& Behind;
-        bool IsReadable = false;
-        bool AwaitsLinks = true;
     };
 
     ~State() {
-        for (const Port& port : Ports) {
-            Loop.Forget(port.Socket);
-            close(port.Socket);
+        for (Port& port : Ports) {
+            std::error_code ignored;
+            const int released = port.Acceptor.release(ignored);
+            if (released >= 0) {
+                close(released);
+            }
         }
     }
 
+    void AwaitLinks(Port& port) {
+        port.Acceptor.async_wait(tcp::acceptor::wait_read, [this, &port](std::error_code error) {
+            if (error != asio::error::operation_aborted) {
+                Turns.PostFirst([this, &port] { Accept(port); });
+            }
+        });
+    }
+
     void Accept(Port& port) {
-        if (!port.IsReadable) {
-            port.AwaitsLinks = true;
-            return;
-        }
-        const int socket = accept4(port.Socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int socket = accept4(port.Acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             OnAcceptFailed(port, errno);
             return;
@@ -636,9 +582,21 @@ struct Network::State {
         if (Refused.contains(port.Number)) {
             close(socket);
         } else {
-            std::make_shared<SocketLink>(socket, port.Behind, Hub)->Welcome();
+            Welcome(port, socket);
         }
-        Loop.Post([this, &port] { Accept(port); });
+        Turns.PostFirst([this, &port] { Accept(port); });
+    }
+
+    void Welcome(Port& port, int socket) {
+        tcp::socket link(Context);
+        std::error_code error;
+        link.assign(port.Acceptor.local_endpoint(error).protocol(), socket, error);
+        if (error) {
+            // The kernel watches no more sockets.
+            close(socket);
+            return;
+        }
+        std::make_shared<SocketLink>(std::move(link), port.Behind, Hub)->Welcome();
     }
 
     /// Out of descriptors, most likely: the spares are given up so that the link can be taken and make room, and else
@@ -646,20 +604,48 @@ struct Network::State {
     /// waited is passed over.
     void OnAcceptFailed(Port& port, int fault) {
         if (fault == EAGAIN || fault == EWOULDBLOCK) {
-            port.IsReadable = false;
-            port.AwaitsLinks = true;
+            AwaitLinks(port);
             return;
         }
         const bool isOutOfFiles = fault == EMFILE || fault == ENFILE;
         const bool isPassing = fault == EINTR || fault == ECONNABORTED || fault == EPROTO;
         if (isPassing || (isOutOfFiles && Crowds.Files.Release())) {
-            Loop.Post([this, &port] { Accept(port); });
+            Turns.PostFirst([this, &port] { Accept(port); });
             return;
         }
-        Loop.At(std::chrono::steady_clock::now() + AcceptRetryDelay, [this, &port] {
-            Crowds.Files.Retake();
-            Accept(port);
+        port.Retry.expires_after(AcceptRetryDelay);
+        port.Retry.async_wait([this, &port](std::error_code error) {
+            if (error != asio::error::operation_aborted) {
+                Crowds.Files.Retake();
+                Turns.PostFirst([this, &port] { Accept(port); });
+            }
         });
+    }
+
+    /// Handles what the kernel tells until `until`, and the work that it brings until `workUntil` at the latest.
+    void Run(SteadyClock::time_point until, SteadyClock::time_point workUntil) {
+        // A wake-up costs the server more than a ping takes to handle, so while messages keep coming from many links,
+        // what arrives in this while is gathered and handled together: two thousand players who ping twice a second
+        // wake a server that waits in steps of 2 ms once for each, rather than once a message, and each answer leaves
+        // 2 ms later at most.
+        constexpr auto Gather = std::chrono::milliseconds(2);
+        const auto listen = [this] { Context.poll(); };
+        Context.poll();
+        Turns.Run(workUntil, listen);
+        for (auto now = SteadyClock::now(); now < until; now = SteadyClock::now()) {
+            // Not past the moment when a client that has used its part may go on.
+            const auto wakeAt = std::min(until, Turns.NextTurn().value_or(until));
+            if (wakeAt <= now) {
+                Context.poll();
+            } else if (Busy.IsGathering) {
+                std::this_thread::sleep_until(std::min(wakeAt, now + Gather));
+                Context.poll();
+            } else if (Context.run_one_until(wakeAt) > 0) {
+                Context.poll();
+            }
+            Busy.Look(SteadyClock::now(), Gather);
+            Turns.Run(workUntil, listen);
+        }
     }
 
     std::vector<std::shared_ptr<SocketLink>> OpenLinks() const {
@@ -684,6 +670,7 @@ struct Network::State {
         if (now >= sweptAt + SweepEvery) {
             sweptAt = now;
             Crowds.Sweep();
+            Turns.Sweep();
         }
         Crowds.Files.Retake();
         for (SocketLink* link : Silence.Due(now)) {
@@ -693,22 +680,34 @@ struct Network::State {
         }
     }
 
-    // Before the loop, whose steps own links, so that they outlive them.
+    // Before the context and the turns, whose handlers and steps own links, so that they outlive them.
     LinkClosings Closings;
     Newcomers Waiting{Closings};
     Crowding Crowds{Closings};
     HeldBytes Held;
     SilenceWatch Silence;
+    BusyWhiles Busy;
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
     double sweptAt = -std::numeric_limits<double>::infinity();
 
-    EventLoop Loop;
+    asio::io_context Context{1};
+    /// The work that waits in the turns rather than in the context, which would otherwise stop once none of its own
+    /// is left.
+    asio::executor_work_guard<asio::io_context::executor_type> KeepsRunning = asio::make_work_guard(Context);
+    // After the context, so that the links that its steps own close their sockets while it stands.
+    Server::Turns Turns;
     std::list<Port> Ports;
     std::set<int> Refused;
 
     /// In the order in which they came.
     LinkShelf Links;
-    LinkHub Hub{.Loop = Loop, .Waiting = Waiting, .Crowds = Crowds, .Held = Held, .Silence = Silence, .Shelf = Links};
+    LinkHub Hub{.Turns = Turns,
+                .Waiting = Waiting,
+                .Crowds = Crowds,
+                .Held = Held,
+                .Silence = Silence,
+                .Shelf = Links,
+                .Heard = [this](const void* link) { Busy.Heard(link); }};
 };
 
 Network::Network() : state(std::make_unique<State>()) {
@@ -721,27 +720,29 @@ int Network::Listen(const std::string& address, int port, Service& service) {
     int socket = -1;
     try {
         socket = OpenListener(address, port);
+        tcp::acceptor acceptor(state->Context);
+        acceptor.assign(asio::ip::make_address(address).is_v4() ? tcp::v4() : tcp::v6(), socket);
+        socket = -1;
+        const int number = acceptor.local_endpoint().port();
+        State::Port& opened =
+            state->Ports.emplace_back(std::move(acceptor), asio::steady_timer(state->Context), number, service);
+        state->AwaitLinks(opened);
+        return number;
     } catch (const std::system_error& fault) {
+        if (socket >= 0) {
+            close(socket);
+        }
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", address, port, fault.code().message()));
     }
-    const int number = OwnEndOf(socket).Port;
-    State::Port& opened = state->Ports.emplace_back(*state, socket, number, service);
-    if (!state->Loop.Watch(socket, opened)) {
-        const int fault = errno;
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", address, port,
-                                             std::error_code(fault, std::generic_category()).message()));
-    }
-    return number;
 }
 
 void Network::Poll(double waitSeconds) {
-    // A wake-up costs the server more than a ping takes to handle, so while messages keep coming from many links,
-    // what arrives in this while is gathered and handled together: two thousand players who ping twice a second wake
-    // a server that waits in steps of 2 ms once for each, rather than once a message, and each answer leaves 2 ms
-    // later at most.
-    constexpr auto Gather = std::chrono::milliseconds(2);
     const std::chrono::duration<double> wait(std::max(waitSeconds, 0.0));
-    state->Loop.Run(std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::microseconds>(wait), Gather);
+    const auto start = SteadyClock::now();
+    const auto until = start + std::chrono::ceil<std::chrono::microseconds>(wait);
+    const auto turnEnd =
+        start + std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(TurnSeconds));
+    state->Run(until, std::max(until, turnEnd));
     state->Waiting.CloseLate();
     state->CloseSilent();
     state->Closings.Report(state->Waiting.Count());

@@ -8,7 +8,7 @@
 
 namespace Server {
 
-/// The server's sockets. Services run only inside Poll, on the caller's thread.
+/// The server's sockets, on asio. Services run only inside Poll, on the caller's thread.
 class Network {
 public:
     /// The links that one address may hold open together, headless hosts of this machine aside: a household's games
@@ -27,13 +27,23 @@ public:
     /// pack or every table: an answer past them cuts the link, and a push or relay past them is dropped for it.
     static constexpr size_t BytesUnread = size_t{1} << 20;
 
+    /// A link closed for its client's fault, or done with its work, goes on writing what it was sent for this long at
+    /// most, and counts among the links of its address meanwhile: a client that reads nothing cannot keep it.
+    static constexpr double SecondsToClose = 5;
+
+    /// The clients' work that one Poll handles at most past its wait, or past its start when it does not wait, so that
+    /// the battles' clocks run between.
+    static constexpr double TurnSeconds = 0.02;
+
     Network();
     ~Network();
 
     /// Returns the port. Throws, with a line fit to show, if it cannot be had. The service must outlive every Poll.
     int Listen(const std::string& address, int port, Service& service);
 
-    /// Handles whatever is ready, and whatever becomes ready for that long. Not waiting, it handles only what is ready.
+    /// Handles whatever is ready, and whatever becomes ready for that long. Not waiting, it handles only what is ready
+    /// and what that leads to. The battles' messages go first; the clients' work takes turns by address, and what is
+    /// left once its time is up waits for the next Poll.
     void Poll(double waitSeconds);
 
     std::vector<LinkTraffic> Traffic() const;

@@ -109,10 +109,11 @@ int StepsReached(const Config::active_match_quest::Record& row, int progress) {
     return static_cast<int>(std::ranges::count_if(row.condition(), [&](int need) { return need <= progress; }));
 }
 
-void SortStandings(std::vector<Standing>& standings) {
-    std::ranges::sort(standings, [](const Standing& left, const Standing& right) {
-        return left.Points != right.Points ? left.Points > right.Points : left.Id < right.Id;
-    });
+bool StandsBefore(const Standing& left, const Standing& right) {
+    return left.Points != right.Points ? left.Points > right.Points : left.Id < right.Id;
+}
+
+void NumberPlaces(std::vector<Standing>& standings) {
     for (int place = 0; place < std::ssize(standings); ++place) {
         standings[place].Rank = place + 1;
     }
@@ -230,32 +231,6 @@ int PointsOf(const World& world, const Competition& competition, PlayerId player
     return found != record->player_scores().end() ? found->second : 0;
 }
 
-std::vector<Standing> PlayerStandings(const World& world, const Competition& competition) {
-    std::vector<Standing> standings;
-    for (const auto& [id, account] : world.Players.All()) {
-        if (const int points = PointsOf(world, competition, id); points > 0) {
-            standings.push_back({id, points});
-        }
-    }
-    SortStandings(standings);
-    return standings;
-}
-
-std::vector<Standing> ClanStandings(const World& world, const Competition& competition) {
-    std::vector<Standing> standings;
-    for (const auto& [number, clan] : world.Records.Clans.All()) {
-        const int points =
-            std::accumulate(clan.members().begin(), clan.members().end(), 0, [&](int sum, const ClanMember& member) {
-                return sum + PointsOf(world, competition, member.player());
-            });
-        if (points > 0) {
-            standings.push_back({number, points});
-        }
-    }
-    SortStandings(standings);
-    return standings;
-}
-
 namespace {
 
 EventOrder& OrderOf(const World& world, const Competition& competition) {
@@ -275,6 +250,34 @@ const std::map<int, std::vector<PlayerId>>& SeededByRate(const World& world, con
     }
     return order.SeededByRate;
 }
+
+/// The seeded players with points, in the order of the standings: each rate gives its players points of their own, so
+/// the groups from the highest rate, each lowest id first, are in that order already.
+class SeededInOrder {
+public:
+    SeededInOrder(const std::map<int, std::vector<PlayerId>>& byRate, int stages)
+        : group(stages > 0 ? byRate.rbegin() : byRate.rend()), end(byRate.rend()), stages(stages) {}
+
+    std::optional<Standing> Next() const {
+        if (group == end) {
+            return std::nullopt;
+        }
+        return Standing{group->second.at(inGroup), group->first * stages};
+    }
+
+    void Pass() {
+        if (++inGroup == group->second.size()) {
+            ++group;
+            inGroup = 0;
+        }
+    }
+
+private:
+    std::map<int, std::vector<PlayerId>>::const_reverse_iterator group;
+    std::map<int, std::vector<PlayerId>>::const_reverse_iterator end;
+    int stages = 0;
+    std::size_t inGroup = 0;
+};
 
 /// How many seeded players stand before one of these points and that id.
 std::int64_t SeededBefore(const World& world, const Competition& competition, std::int64_t points, PlayerId player) {
@@ -408,12 +411,43 @@ Standing ClanStandingOf(const World& world, const Competition& competition, std:
     return {number, static_cast<int>(points), before + 1};
 }
 
-Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id) {
-    const auto found = std::ranges::find(standings, id, &Standing::Id);
-    if (found != standings.end()) {
-        return *found;
+std::vector<Standing> TopPlayers(const World& world, const Competition& competition, int count) {
+    SeededInOrder seeded(SeededByRate(world, competition), SeededStages(competition));
+    const std::vector<RankedOrder::Entry>& real = OrderOf(world, competition).Points.Entries();
+    auto nextReal = real.begin();
+    std::vector<Standing> top;
+    while (std::ssize(top) < count) {
+        const std::optional<Standing> fromSeeded = seeded.Next();
+        const std::optional<Standing> fromReal =
+            nextReal != real.end() ? std::optional(Standing{nextReal->Id, static_cast<int>(-nextReal->Order.first)})
+                                   : std::nullopt;
+        if (fromReal && (!fromSeeded || StandsBefore(*fromReal, *fromSeeded))) {
+            top.push_back(*fromReal);
+            ++nextReal;
+        } else if (fromSeeded) {
+            top.push_back(*fromSeeded);
+            seeded.Pass();
+        } else {
+            break;
+        }
     }
-    return {id, 0, Unranked};
+    NumberPlaces(top);
+    return top;
+}
+
+std::vector<Standing> TopClans(const World& world, const Competition& competition, int count) {
+    const int stages = SeededStages(competition);
+    std::vector<Standing> standings;
+    for (const auto& [number, clan] : world.Records.Clans.All()) {
+        if (const std::int64_t points = ClanPointsOf(world, competition, clan, number, stages); points > 0) {
+            standings.push_back({number, static_cast<int>(points)});
+        }
+    }
+    const auto last = standings.begin() + std::min<std::ptrdiff_t>(count, std::ssize(standings));
+    std::ranges::partial_sort(standings, last, StandsBefore);
+    standings.erase(last, standings.end());
+    NumberPlaces(standings);
+    return standings;
 }
 
 Standing OwnStanding(const World& world, const Competition& competition, PlayerId player) {

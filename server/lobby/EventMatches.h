@@ -68,13 +68,13 @@ constexpr int Unranked = 0;
 /// A player's points in it, seeded or real.
 int PointsOf(const World& world, const Competition& competition, PlayerId player);
 
-/// Those with points, best first; the older account or clan wins a tie.
-std::vector<Standing> PlayerStandings(const World& world, const Competition& competition);
-std::vector<Standing> ClanStandings(const World& world, const Competition& competition);
-/// Where one stands in such a list: his place, or `Unranked` for one who has no points.
-Standing StandingOf(const std::vector<Standing>& standings, std::int64_t id);
+/// The first `count` of those with points, best first; the older account or clan wins a tie. Read from the orders kept
+/// in `WorldIndexes::Events`.
+std::vector<Standing> TopPlayers(const World& world, const Competition& competition, int count);
+std::vector<Standing> TopClans(const World& world, const Competition& competition, int count);
 
-/// One player's or one clan's standing, as the lists above give it, from the orders kept in `WorldIndexes::Events`.
+/// One player's or one clan's standing in that order, from the same orders: his place, or `Unranked` for one who has
+/// no points.
 Standing PlayerStandingOf(const World& world, const Competition& competition, PlayerId player);
 Standing ClanStandingOf(const World& world, const Competition& competition, std::int64_t clan);
 /// Keeps those orders as the accounts, the clans and the competitions' records change.

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,11 @@ BareClient::~BareClient() {
 void BareClient::SendBytes(std::string_view bytes) {
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     pump();
+}
+
+void BareClient::SendLast(std::string_view bytes) {
+    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    shutdown(socket, SHUT_WR);
 }
 
 void BareClient::Receive() {

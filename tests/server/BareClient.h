@@ -15,6 +15,9 @@ public:
     BareClient& operator=(const BareClient&) = delete;
 
     void SendBytes(std::string_view bytes);
+    /// Sends the bytes and its end of the link together, as a client does that says its last and goes, without
+    /// letting the server run between.
+    void SendLast(std::string_view bytes);
     void SendBody(std::string_view body) { SendBytes(Framing::Wrap(body)); }
     template <class Message>
     void Send(const Message& message) {

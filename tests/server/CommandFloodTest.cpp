@@ -10,6 +10,7 @@
 #include "server/update/UpdateServer.h"
 #include "tests/server/FloodRows.h"
 #include "tests/server/ServerTest.h"
+#include "tests/server/SlowReader.h"
 #include "tests/support/ExpectedError.h"
 
 #include "engine/core/files/Files.h"
@@ -647,6 +648,32 @@ TEST_F(TheGamesOwnTraffic, ALoginsAndAReconnectsRequestsAllAtOnceAreAnsweredAtOn
     EXPECT_TRUE(cuts.empty()) << cuts.front();
 }
 
+TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEachAnsweredWithinASecond) {
+    constexpr int Players = 10;
+    std::vector<Sailor> household;
+    for (int player = 0; player < Players; ++player) {
+        household.push_back(LogIn(fmt::format("home{}", player), "127.0.0.5"));
+    }
+    std::string bytes;
+    for (const std::string& body : ReconnectFetch()) {
+        bytes += Framing::Wrap(body);
+    }
+    const auto start = WallClock::now();
+    for (const Sailor& player : household) {
+        player.Main->SendBytes(bytes);
+    }
+    std::vector<double> answered;
+    for (const Sailor& player : household) {
+        for (const std::string& body : ReconnectFetch()) {
+            player.Main->Await(*MsgTypes::AnswerTo(Common::UnpackMsgType(body)));
+        }
+        answered.push_back(std::chrono::duration<double>(WallClock::now() - start).count());
+    }
+    RecordProperty("figures", fmt::format("answered after {:.3f} s", fmt::join(answered, ", ")));
+    EXPECT_LT(std::ranges::max(answered), 1);
+    EXPECT_TRUE(cuts.empty()) << cuts.front();
+}
+
 TEST_F(TheGamesOwnTraffic, LinksThatAskForEveryTableAgainAndReadNothingHoldNoMoreThanTheirBoundEach) {
     constexpr int Links = 64;
     constexpr int Asks = 20;
@@ -675,44 +702,6 @@ TEST_F(TheGamesOwnTraffic, LinksThatAskForEveryTableAgainAndReadNothingHoldNoMor
                                answerSize, held, residentBefore, ResidentMegabytes()));
     EXPECT_LE(held, Links * (answerSize + Server::Network::BytesUnread + Framing::HeaderSize));
 }
-
-/// A phone in a bad spot, which reads a little of its answer at a time.
-class SlowReader {
-public:
-    explicit SlowReader(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        constexpr int Window = 16384;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &Window, sizeof Window);
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            throw std::runtime_error("Cannot connect");
-        }
-    }
-    ~SlowReader() { close(socket); }
-    SlowReader(const SlowReader&) = delete;
-    SlowReader& operator=(const SlowReader&) = delete;
-
-    void Send(std::string_view body) {
-        const std::string frame = Framing::Wrap(body);
-        send(socket, frame.data(), frame.size(), MSG_NOSIGNAL);
-    }
-
-    /// Takes in at most that much of what has arrived. False once the link is closed.
-    bool Read(size_t most) {
-        std::string buffer(most, '\0');
-        const ssize_t size = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
-        if (size == 0 || (size < 0 && errno != EAGAIN)) {
-            return false;
-        }
-        received += static_cast<size_t>(std::max<ssize_t>(size, 0));
-        return true;
-    }
-
-    size_t Received() const { return received; }
-
-private:
-    int socket;
-    size_t received = 0;
-};
 
 TEST_F(TheGamesOwnTraffic, AnAssetPackReadSlowlyForMinutesIsNotCutForSilence) {
     constexpr size_t PackSize = size_t{24} << 20;

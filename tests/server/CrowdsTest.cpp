@@ -113,6 +113,22 @@ protected:
         std::erase_if(crowd, [](BareClient& link) { return link.HasEnded(); });
     }
 
+    /// Has the player ask for a battle, and returns when it has opened, on the clock.
+    double OpenBattleFor(const Sailor& sailor) {
+        constexpr double Stride = 0.1;
+        constexpr double LongestWait = 10;
+        Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
+        Options().MatchWaitSeconds = 1;
+        sailor.Main->Send(Msg::JoinMatchR());
+        for (double waited = 0; server->Battles().RoomOf(sailor.Id) == nullptr; waited += Stride) {
+            if (waited > LongestWait) {
+                throw std::runtime_error("no battle opened");
+            }
+            RunFor(Stride);
+        }
+        return Clock::Monotonic();
+    }
+
     bool WasReported(const std::string& text) const {
         return std::ranges::any_of(reports,
                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -208,13 +224,8 @@ TEST_P(HostsInEitherOrder, NoneThatWaitsIsClosedForANewerAndTheRealOneIsSoonOffe
 
     Sailor pip = LogIn("Pip");
     pinging.push_back(pip.Main);
-    Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
-    Options().MatchWaitSeconds = 1;
-    pip.Main->Send(Msg::JoinMatchR());
+    OpenBattleFor(pip);
     constexpr double Stride = 0.1;
-    while (server->Battles().RoomOf(pip.Id) == nullptr) {
-        RunFor(Stride);
-    }
     const double waited = HostBattle(host, pip, Server::BattleServer::SecondsToReachEveryHost + Stride);
     RecordProperty("figures", fmt::format("offered after {:.1f} s", waited));
 
@@ -229,5 +240,40 @@ TEST_P(HostsInEitherOrder, NoneThatWaitsIsClosedForANewerAndTheRealOneIsSoonOffe
 
 INSTANTIATE_TEST_SUITE_P(, HostsInEitherOrder, testing::Bool(),
                          [](const auto& info) { return info.param ? "RealHostFirst" : "FakesFirst"; });
+
+TEST_F(Crowds, FakeHostsThatLeaveAtTheirOfferAndComeBackHoldTheRealOneBackNoLongerThanTheOthers) {
+    constexpr int Fakes = 40;
+    constexpr double Stride = 0.1;
+    Sailor host{.Battle = &Connect(Options().BattlePort)};
+    host.Battle->Send(Msg::AIHR());
+    pinging.push_back(host.Battle);
+    int fakesAsked = 0;
+    const auto askAsFake = [&] {
+        OpenCrowded(Options().BattlePort, fmt::format("127.0.6.{}", ++fakesAsked % 2 + 1)).Send(Msg::AIHR());
+    };
+    for (int index = 0; index < Fakes; ++index) {
+        askAsFake();
+    }
+    Sailor pip = LogIn("Pip");
+    pinging.push_back(pip.Main);
+    const double opened = OpenBattleFor(pip);
+    // Each fake that is offered the battle leaves at once, and another asks in its place.
+    while (host.Battle->Take<Msg::AIHA>().empty()) {
+        ASSERT_LE(Clock::Monotonic() - opened, Server::BattleServer::SecondsToReachEveryHost + Stride);
+        const auto offered = std::ranges::count_if(crowd, [](BareClient& fake) {
+            const bool isOffered = !fake.Take<Msg::AIHA>().empty();
+            if (isOffered) {
+                fake.Close();
+            }
+            return isOffered;
+        });
+        for (int index = 0; index < offered; ++index) {
+            askAsFake();
+        }
+        RunFor(Stride);
+    }
+    RecordProperty("figures", fmt::format("offered after {:.1f} s, beside {} fakes that asked",
+                                          Clock::Monotonic() - opened, fakesAsked));
+}
 
 } // namespace

@@ -27,6 +27,7 @@ protected:
 
     void Play(const std::vector<Step>& steps, const std::function<int(Sailor&)>& rankOf) {
         for (const Step& step : steps) {
+            SCOPED_TRACE(step.What);
             step.Change();
             for (std::size_t index = 0; index < sailors.size(); ++index) {
                 EXPECT_EQ(rankOf(sailors[index]), step.Ranks[index]) << step.What << ", player " << index;
@@ -55,12 +56,65 @@ protected:
         return RecordKeys::EventMatchOf(static_cast<int>(type), Schedule::CurrentPeriod(Schedule::Week));
     }
 
-    void Score(std::int64_t match, const Sailor& sailor, int points) {
+    void Score(std::int64_t match, Server::PlayerId player, int points) {
         server->Records().EventMatches.Edit(match, [&](EventMatch& record) {
             record.set_event(static_cast<int>(match % 1000));
             record.set_period(match / 1000);
-            (*record.mutable_player_scores())[sailor.Id] = points;
+            (*record.mutable_player_scores())[player] = points;
         });
+    }
+    void Score(std::int64_t match, const Sailor& sailor, int points) { Score(match, sailor.Id, points); }
+
+    /// Players who are never online, each with `Far` points in the match, and a clan of his own for a clan match.
+    void PlantAhead(std::int64_t match, int count) {
+        InOneBatch(server->Store(), [&] {
+            for (int planted = 0; planted < count; ++planted) {
+                Account account;
+                account.mutable_player()->set_id(server->Players().NextId());
+                account.mutable_player()->set_name(fmt::format("ahead {}", planted));
+                const Server::PlayerId id = server->Players().Add(account).player().id();
+                Score(match, id, Far);
+                if (IsForClans(match)) {
+                    AddClan(2000 + planted, fmt::format("#AHEAD{}", planted), {{id, Msg::Leader}});
+                }
+            }
+        });
+    }
+
+    static bool IsForClans(std::int64_t match) {
+        const auto type = static_cast<Type>(match % RecordKeys::EventMatchOf(0, 1));
+        return type == Type::Clan || type == Type::LimitedClan;
+    }
+
+    static Msg::ActiveMatchRankA Ranking(Sailor& sailor, std::int64_t match) {
+        return sailor.Main->Ask(Make<Msg::ActiveMatchRankR>("MatchId: {}", match));
+    }
+    static Msg::ActiveMatchRankClansA ClanRanking(Sailor& sailor, std::int64_t match) {
+        return sailor.Main->Ask(Make<Msg::ActiveMatchRankClansR>("MatchId: {}", match));
+    }
+
+    /// His own place (his clan's in a clan match) as the list of matches gives it, once the ranking's own row and its
+    /// rows have said the same: listed at that rank within the first hundred, not listed below them.
+    static int PlaceOf(Sailor& sailor, std::int64_t match) {
+        const int listed = Listed(sailor, match).selfrank();
+        int own = 0;
+        int inRows = 0;
+        if (IsForClans(match)) {
+            const auto ranking = ClanRanking(sailor, match);
+            own = ranking.selfinfo().rank();
+            for (const Msg::ClanData4Rank& row : ranking.clans()) {
+                inRows = row.tag() == ranking.selfinfo().tag() ? row.rank() : inRows;
+            }
+        } else {
+            const auto ranking = Ranking(sailor, match);
+            own = ranking.selfinfo().rank();
+            for (const Msg::Player4Rank& row : ranking.players()) {
+                inRows = row.id() == sailor.Id ? row.rank() : inRows;
+            }
+        }
+        EXPECT_EQ(own, listed) << "the ranking's own row";
+        EXPECT_EQ(inRows, listed <= EventMatches::ListedRanks ? listed : 0) << "the ranking's rows";
+        return listed;
     }
 
     static Msg::ActiveMatchInfo Listed(Sailor& sailor, std::int64_t match) {
@@ -108,7 +162,7 @@ TEST_F(KeptStandings, AnEventMatchRanksANewResultATieAnUndoneBatchAndARestart) {
           {"a better result passes", [&] { Score(match, bob, Far + 60); }, {2, 1, 3}},
           {"an undone batch", [&] { Undone([&] { Score(match, cid, Far + 90); }); }, {2, 1, 3}},
           {"a restart reads the stored world", [&] { RestartAndLogIn(); }, {2, 1, 3}}},
-         [&](Sailor& sailor) { return Listed(sailor, match).selfrank(); });
+         [&](Sailor& sailor) { return PlaceOf(sailor, match); });
     EXPECT_EQ(Listed(bob, match).selfpoint(), Far + 60);
 }
 
@@ -119,7 +173,7 @@ TEST_F(KeptStandings, AClanMatchRanksTheClansAsPlayersJoinAndLeaveThem) {
     Score(match, ann, Far + 50);
     Score(match, bob, Far + 30);
     Score(match, cid, Far + 70);
-    const auto rankOf = [&](Sailor& sailor) { return Listed(sailor, match).selfrank(); };
+    const auto rankOf = [&](Sailor& sailor) { return PlaceOf(sailor, match); };
     Play({{"the members' points summed", [] {}, {1, 1, 2}},
           {"a member's new result", [&] { Score(match, cid, 2 * Far + 90); }, {2, 2, 1}},
           {"a member's result undone", [&] { Undone([&] { Score(match, ann, 3 * Far); }); }, {2, 2, 1}},
@@ -132,7 +186,7 @@ TEST_F(KeptStandings, AClanMatchRanksTheClansAsPlayersJoinAndLeaveThem) {
 }
 
 // The seeded players gain their points stage by stage, so a real player's place moves with the clock alone; the
-// ranking's list, which walks every player, says where he stands.
+// ranking's rows say where he stands.
 TEST_F(KeptStandings, AnEventMatchFollowsTheClockThroughItsStagesAndItsEnd) {
     const std::int64_t match = MatchOf(Type::OneShip);
     constexpr int Points = 200;
@@ -160,6 +214,89 @@ TEST_F(KeptStandings, AnEventMatchFollowsTheClockThroughItsStagesAndItsEnd) {
     EXPECT_EQ(Listed(ann, match).selfrank(), place);
     Options().TimeOffsetSeconds += 3600;
     EXPECT_EQ(Listed(ann, match).selfrank(), place);
+}
+
+// The seeded players' points lie among the real ones here: a tie goes to the older account, and the seeded players,
+// planted first, are the older. Their own rows stay as they were, in their order.
+TEST_F(KeptStandings, AnEventMatchListsTheFirstHundredWithTheSeededPlayersAmongTheRealOnes) {
+    const std::int64_t match = MatchOf(Type::OneShip);
+    const auto seededOnly = Ranking(ann, match);
+    ASSERT_GE(seededOnly.players_size(), 2);
+    ASSERT_LT(seededOnly.players_size(), EventMatches::ListedRanks - 3);
+    const int best = seededOnly.players(0).weekscore();
+    const auto alongside =
+        static_cast<int>(std::ranges::count(seededOnly.players(), best, &Msg::Player4Rank::weekscore));
+    ASSERT_LT(seededOnly.players(alongside).weekscore(), best - 1) << "a gap between the best two rates";
+    Play({{"none has points", [] {}, {0, 0, 0}},
+          {"a tie with the best seeded players", [&] { Score(match, ann, best); }, {alongside + 1, 0, 0}},
+          {"a point more passes them", [&] { Score(match, bob, best + 1); }, {alongside + 2, 1, 0}},
+          {"of two real ones the older", [&] { Score(match, cid, best); }, {alongside + 2, 1, alongside + 3}},
+          {"between two seeded rates", [&] { Score(match, ann, best - 1); }, {alongside + 3, 1, alongside + 2}}},
+         [&](Sailor& sailor) { return PlaceOf(sailor, match); });
+
+    const auto merged = Ranking(ann, match);
+    ASSERT_EQ(merged.players_size(), seededOnly.players_size() + 3);
+    std::vector<std::pair<Server::PlayerId, int>> seededRows;
+    std::vector<std::pair<Server::PlayerId, int>> seededRowsBefore;
+    for (const Msg::Player4Rank& row : merged.players()) {
+        if (row.id() != ann.Id && row.id() != bob.Id && row.id() != cid.Id) {
+            seededRows.emplace_back(row.id(), row.weekscore());
+        }
+    }
+    for (const Msg::Player4Rank& row : seededOnly.players()) {
+        seededRowsBefore.emplace_back(row.id(), row.weekscore());
+    }
+    EXPECT_EQ(seededRows, seededRowsBefore);
+
+    Play({{"a hundred far ahead",
+           [&] { PlantAhead(match, EventMatches::ListedRanks); },
+           {alongside + 103, 101, alongside + 102}}},
+         [&](Sailor& sailor) { return PlaceOf(sailor, match); });
+    const auto cut = Ranking(cid, match);
+    ASSERT_EQ(cut.players_size(), EventMatches::ListedRanks);
+    EXPECT_EQ(cut.players(0).weekscore(), Far);
+    EXPECT_EQ(cut.players(EventMatches::ListedRanks - 1).weekscore(), Far);
+    EXPECT_EQ(cut.players(EventMatches::ListedRanks - 1).rank(), EventMatches::ListedRanks);
+    EXPECT_EQ(cut.selfinfo().weekscore(), best);
+}
+
+// The clans' points are their members' sums, seeded and real; a tie goes to the older clan.
+TEST_F(KeptStandings, AClanMatchListsTheFirstHundredClansWithTheSeededAmongTheRealOnes) {
+    IntoClanBattleWindow();
+    const std::int64_t match = MatchOf(Type::Clan);
+    const auto seededOnly = ClanRanking(ann, match);
+    ASSERT_GE(seededOnly.clans_size(), 2);
+    const int best = seededOnly.clans(0).weekscore();
+    const auto alongside =
+        static_cast<int>(std::ranges::count(seededOnly.clans(), best, &Msg::ClanData4Rank::weekscore));
+    AddClan(901, "#ANNS", {{ann.Id, Msg::Leader}});
+    AddClan(902, "#BOBS", {{bob.Id, Msg::Leader}});
+    AddClan(903, "#CIDS", {{cid.Id, Msg::Leader}});
+    Play({{"clans without points", [] {}, {0, 0, 0}},
+          {"a tie with the best seeded clans", [&] { Score(match, ann, best); }, {alongside + 1, 0, 0}},
+          {"a point more passes them", [&] { Score(match, bob, best + 1); }, {alongside + 2, 1, 0}},
+          {"of two real clans the older", [&] { Score(match, cid, best); }, {alongside + 2, 1, alongside + 3}},
+          {"a member takes his points along", [&] { SetClan(cid, 903, 901); }, {1, 2, 1}}},
+         [&](Sailor& sailor) { return PlaceOf(sailor, match); });
+
+    const auto merged = ClanRanking(bob, match);
+    ASSERT_EQ(merged.clans_size(), seededOnly.clans_size() + 2);
+    EXPECT_EQ(merged.clans(0).tag(), "#ANNS");
+    EXPECT_EQ(merged.clans(0).weekscore(), 2 * best);
+    for (int row = 2; row < merged.clans_size(); ++row) {
+        EXPECT_EQ(merged.clans(row).tag(), seededOnly.clans(row - 2).tag());
+        EXPECT_EQ(merged.clans(row).weekscore(), seededOnly.clans(row - 2).weekscore());
+        EXPECT_EQ(merged.clans(row).rank(), row + 1);
+    }
+
+    Play({{"a hundred clans far ahead", [&] { PlantAhead(match, EventMatches::ListedRanks); }, {101, 102, 101}}},
+         [&](Sailor& sailor) { return PlaceOf(sailor, match); });
+    const auto cut = ClanRanking(bob, match);
+    ASSERT_EQ(cut.clans_size(), EventMatches::ListedRanks);
+    EXPECT_EQ(cut.clans(0).tag(), "#AHEAD0");
+    EXPECT_EQ(cut.clans(EventMatches::ListedRanks - 1).tag(), "#AHEAD99");
+    EXPECT_EQ(cut.selfinfo().tag(), "#BOBS");
+    EXPECT_EQ(cut.selfinfo().weekscore(), best + 1);
 }
 
 TEST_F(KeptStandings, TheFinalModeRanksEachPlayersBestAcrossShipsAndOneShipAlone) {

@@ -121,8 +121,9 @@ TEST_P(PlatformPanels, FitTheWindowFromTheLoginToTheShop) {
     rig.Tap("CheckBox");
     rig.Tap("Vexu");
     Look("account");
-    const Bounds ribbon = OnScreen(rig.WaitFor("SystemPanel/Ribbon"));
-    EXPECT_TRUE(ribbon.Intersection(OnScreen(rig.WaitFor("Login2/Logo"))).IsEmpty()) << Describe(ribbon);
+    // Nothing stands behind it at the login: it stands in the middle of the window, as the login's own dialogs do.
+    const Bounds panel = OnScreen(rig.WaitFor("SystemPanel/Panel"));
+    EXPECT_NEAR(panel.Center().y, TheScreen().Center().y, 1) << Describe(panel);
     rig.TypeInto("SystemPanel/Field", "Ishmael");
     rig.Tap("SystemPanel/Confirm");
     rig.WaitForScene("menu1");

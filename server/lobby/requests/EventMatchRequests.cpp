@@ -71,20 +71,16 @@ Competition CompetitionOf(const Caller& caller, std::int64_t matchId) {
 void SendPlayerRanking(const Caller& caller, const Msg::ActiveMatchRankR& request, Msg::ActiveMatchRankA& answer) {
     World& world = caller.Game;
     const Competition competition = CompetitionOf(caller, request.matchid());
-    const auto standings = EventMatches::PlayerStandings(world, competition);
     const auto shown = [&](const EventMatches::Standing& standing) {
         Msg::Player4Rank row = Rankings::RowOf(world, *world.Players.Find(standing.Id), standing.Rank);
         row.set_weekscore(standing.Points);
         row.set_leaguerankchange(0);
         return row;
     };
-    for (const auto& standing : standings) {
-        if (standing.Rank > EventMatches::ListedRanks) {
-            break;
-        }
+    for (const auto& standing : EventMatches::TopPlayers(world, competition, EventMatches::ListedRanks)) {
         *answer.add_players() = shown(standing);
     }
-    *answer.mutable_selfinfo() = shown(EventMatches::StandingOf(standings, caller.Player().id()));
+    *answer.mutable_selfinfo() = shown(EventMatches::PlayerStandingOf(world, competition, caller.Player().id()));
 }
 
 Msg::ClanData4Rank ClanRowOf(const Clan& clan, const EventMatches::Standing& standing) {
@@ -104,17 +100,13 @@ void SendClanRanking(const Caller& caller, const Msg::ActiveMatchRankClansR& req
                      Msg::ActiveMatchRankClansA& answer) {
     const World& world = caller.Game;
     const Competition competition = CompetitionOf(caller, request.matchid());
-    const auto standings = EventMatches::ClanStandings(world, competition);
-    for (const auto& standing : standings) {
-        if (standing.Rank > EventMatches::ListedRanks) {
-            break;
-        }
+    for (const auto& standing : EventMatches::TopClans(world, competition, EventMatches::ListedRanks)) {
         *answer.add_clans() = ClanRowOf(*world.Records.Clans.Find(standing.Id), standing);
     }
     const std::int64_t own = ClanRecords::NumberOfPlayer(world.Records, caller.Player().id());
     if (own != 0) {
         *answer.mutable_selfinfo() =
-            ClanRowOf(*world.Records.Clans.Find(own), EventMatches::StandingOf(standings, own));
+            ClanRowOf(*world.Records.Clans.Find(own), EventMatches::ClanStandingOf(world, competition, own));
     }
 }
 

@@ -6,8 +6,10 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/TextInput.h"
 
 REGISTER(SystemPanel);
@@ -38,6 +40,7 @@ Ref<SystemPanel> SystemPanel::Show(const PanelRequest& request, Answer onAnswer)
     panel->answer = std::move(onAnswer);
     panel->Fill(request);
     openPanels.push_back(panel);
+    Opened.Raise(root->Find("Shade"));
     return panel;
 }
 
@@ -56,6 +59,7 @@ void SystemPanel::Fill(const PanelRequest& request) {
     Detail->SetLiteral(request.Detail);
     PageView->SetActive(!request.Page.empty());
     Page->SetLiteral(request.Page);
+    FitPage();
     EntryView->SetActive(!request.Entries.empty());
     for (const PanelRequest::Option& entry : request.Entries) {
         AddEntry(entry);
@@ -65,6 +69,16 @@ void SystemPanel::Fill(const PanelRequest& request) {
     ShowOrHide(Confirm->GetNode(), request.Confirm);
     ShowOrHide(Cancel->GetNode(), request.Cancel);
     RefreshConfirm();
+}
+
+void SystemPanel::FitPage() {
+    const Ref<Rect> view = PageView->Get<Rect>();
+    const Ref<ScrollView> scroll = PageView->Get<ScrollView>();
+    view->Settle();
+    const float spare = scroll->WindowSize().y - scroll->GetContent()->Size().y;
+    if (spare > 0) {
+        view->SetHeight(view->Size().y - spare);
+    }
 }
 
 void SystemPanel::AddEntry(const PanelRequest::Option& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "platform/local/PanelRequest.h"
 
@@ -18,6 +19,12 @@ public:
 
     static Ref<SystemPanel> Show(const PanelRequest& request, Answer onAnswer);
 
+    /// Raised as one opens, before it is first drawn, with the shade that holds its frame: the screen that it shows
+    /// over may stand the frame as one of its own dialogs. Else it stands in the middle of the window.
+    static inline Signal<const Ref<Node>&> Opened;
+    /// The name of its frame, below the shade.
+    static constexpr std::string_view Frame = "Panel";
+
     static bool IsAnyOpen();
 
     /// Keeps the confirming button unusable, and counts down on it.
@@ -32,6 +39,8 @@ private:
             Actions(OnConfirm, Close, RefreshConfirm));
 
     void Fill(const PanelRequest& request);
+    /// A page shorter than its view leaves no room below it: the view shrinks to the page.
+    void FitPage();
     void AddEntry(const PanelRequest::Option& entry);
     void RefreshConfirm();
     void Choose(const std::string& value);

@@ -1,8 +1,8 @@
 // Every dialog template that has a close button leaves it room inside its frame's top right corner: the close button,
 // with its margin, lies on the frame's own art, and on none of the panels, cards, pictures, texts and buttons laid
-// inside it, at every shape of screen. Each is shown as its template lays it out, with what its opener gives it where it
-// would close at once without that; the rig's check at every picture holds what the openers' data add where a journey
-// reaches the dialog. A template that closes at once, or shows no close button, fails.
+// inside it, at every shape of screen. Each is shown as its template lays it out, with what its opener gives it where
+// it would close at once without that; the rig's check at every picture holds what the openers' data add where a
+// journey reaches the dialog. A template that closes at once, or shows no close button, fails.
 #include "data/GameData.h"
 #include "engine/core/files/Content.h"
 #include "engine/scene/Templates.h"

@@ -1,6 +1,7 @@
 // A dialog stands against the one that a player sees behind it: one that is closing, or that the new one hides once
 // it is open, is no longer behind it. Each place is measured against the same dialog shown alone, or over a dialog
 // that stays, as drawn.
+#include "platform/local/SystemPanel.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -96,6 +97,25 @@ TEST(DialogsBehind, TheCloseBehindStaysHiddenWhileADialogOpenedAsTheMiddleOneClo
     EXPECT_FALSE(rig.IsShown("SettingPanel/Close"));
 
     Dismiss(rig, answer);
+    EXPECT_TRUE(rig.IsShown("SettingPanel/Close"));
+}
+
+TEST(DialogsBehind, APageOfThePlatformStandsOverTheMenusDialogAsOneOfItsOwn) {
+    GameRig rig;
+    rig.EnterMenu();
+    const Measured measured = MeasurePrompts(rig);
+
+    rig.Tap("SettingBtn");
+    rig.Tap("AccountTab");
+    rig.Tap("GiftCode");
+    const Ref<Node> page = rig.WaitFor("SystemPanel/Panel");
+    rig.RunFor(0.5F);
+    EXPECT_NEAR(OnScreen(page).Max.y, measured.OverSettings.Max.y, Rounding);
+    EXPECT_FALSE(rig.IsShown("SettingPanel/Close"));
+
+    rig.Tap("SystemPanel/Confirm");
+    rig.RunUntil([] { return !SystemPanel::IsAnyOpen(); });
+    rig.Step();
     EXPECT_TRUE(rig.IsShown("SettingPanel/Close"));
 }
 

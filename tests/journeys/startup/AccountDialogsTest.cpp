@@ -17,7 +17,7 @@ TEST(AccountDialogs, ANewPlayerNamesHimself) {
     GameRig rig;
     MenuStage menu(rig);
     rig.EditAccount([](Server::Account& account) { account.clear_guides_done(); });
-    const auto field = menu.Open("Scenes/RenameDialog")->GetBelow<TextInput>();
+    const auto field = menu.Show("RenameDialog")->GetBelow<TextInput>();
     EXPECT_EQ(field->GetText(), GameRig::UsualAccount);
     rig.RunFor(0.5f);
     rig.PressBack();
@@ -51,7 +51,7 @@ TEST(AccountDialogs, OtherProgressIsOfferedOnceAndSwitchingStartsTheLoginOver) {
     GooglePlugin::Instance()->LoginIn();
     rig.Tap("SystemPanel/Confirm");
     GameData::SetOtherAccout(true, "<size=90>Flint", 1000);
-    menu.Open("Scenes/OtherAccountPanel");
+    menu.Show("OtherAccountPanel");
     EXPECT_FALSE(GameData::IsOtherAccount);
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.ShowsText(fmt::format("你的 Google Play 账号 {} 已经", GooglePlugin::GetName())));
@@ -71,7 +71,7 @@ TEST(AccountDialogs, TheSeasonsChangeAndABannerAreShownAndABanLogsOut) {
     GameData::SeasonChangeInfo->set_presocre(1400);
     GameData::SeasonChangeInfo->set_curscore(700);
     GameData::SeasonChangeInfo->set_addseascontoken(150);
-    const Ref<Node> season = menu.Open("Scenes/NewSeasonDialog");
+    const Ref<Node> season = menu.Show("NewSeasonDialog");
     EXPECT_FALSE(GameData::SeasonChangeInfo);
     EXPECT_EQ(season->FindDeep("CurIcon")->Get<Image>()->GetSprite()->Name(), "leagues/league4");
 

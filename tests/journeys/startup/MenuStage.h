@@ -4,6 +4,7 @@
 #include "data/Presence.h"
 #include "engine/ui/Canvas.h"
 #include "tests/rig/game/GameRig.h"
+#include "ui/menu/root/MenuMgr.h"
 
 /// Logs in, and notes what the menu is asked to show.
 class MenuStage : public Object {
@@ -26,6 +27,8 @@ public:
 
     /// Opens a template over everything.
     Ref<Node> Open(std::string_view path) const { return Resources::Load(path)->Instantiate(canvas->GetNode()); }
+    /// Shows a dialog of the menu as the game does: on its dialog layer, in its place.
+    static Ref<Node> Show(std::string_view name) { return MenuMgr::Ins->ShowDialog(name); }
 
     /// The texts of the toasts and prompts since the last call, once the server has had time to answer.
     std::vector<std::string> Told() {

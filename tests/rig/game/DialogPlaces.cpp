@@ -1,6 +1,8 @@
 #include "tests/rig/game/DialogPlaces.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "platform/local/SystemPanel.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/CloseCorner.h"
 #include "tests/rig/game/WhatStandsBehind.h"
@@ -134,7 +136,16 @@ Standing OfMenuDialog(const Ref<Node>& dialog) {
             .Behind = LastStill(dialog->Parent(), dialog)};
 }
 
-/// The shown dialogs of the menu.
+Standing OfDevicePanel(const Ref<Node>& panel) {
+    const bool isOverTheMenu = MenuMgr::Ins && MenuMgr::Ins->DialogPanel->ActiveInScene();
+    const Ref<Node> frame = panel->Find(SystemPanel::Frame);
+    return {.Dialog = panel,
+            .Frame = frame && frame->Get<Rect>() ? frame : nullptr,
+            .Layer = panel,
+            .Behind = isOverTheMenu ? LastStill(MenuMgr::Ins->DialogPanel) : nullptr};
+}
+
+/// The shown dialogs of the menu and the shown pages of the platform, which stand over all of the menu's.
 std::vector<Standing> EveryShown() {
     std::vector<Standing> shown;
     if (MenuMgr::Ins && MenuMgr::Ins->DialogPanel->ActiveInScene()) {
@@ -142,6 +153,11 @@ std::vector<Standing> EveryShown() {
             if (dialog->ActiveInScene() && !dialog->IsDoomed()) {
                 shown.push_back(OfMenuDialog(dialog));
             }
+        }
+    }
+    for (const Ref<SystemPanel>& panel : Scenes::FindAll<SystemPanel>()) {
+        if (panel->GetNode()->ActiveInScene() && !panel->GetNode()->IsDoomed()) {
+            shown.push_back(OfDevicePanel(panel->GetNode()));
         }
     }
     return shown;
@@ -250,7 +266,7 @@ testing::AssertionResult StandsInItsPlace(const Ref<Node>& dialog) {
     if (dialog->Name() == "Notice") {
         return NoticeInItsPlace(dialog);
     }
-    return StandsInItsPlace(OfMenuDialog(dialog));
+    return StandsInItsPlace(dialog->Get<SystemPanel>() ? OfDevicePanel(dialog) : OfMenuDialog(dialog));
 }
 
 void Follow() {

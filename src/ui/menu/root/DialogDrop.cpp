@@ -48,11 +48,11 @@ bool StaysShown(const Node& other) {
 }
 
 /// The frame of the last dialog of the layer shown behind that one, leaving out the one that it hides once open.
-Ref<Rect> ShownBehind(const Ref<Node>& dialog) {
+Ref<Rect> ShownBehind(const Ref<Node>& dialog, const Ref<Node>& layer) {
     const Ref<BaseDialog> opening = dialog->Get<BaseDialog>();
     const Ref<Node> hidden = opening ? opening->GetPreUI() : nullptr;
     Ref<Rect> behind;
-    for (const Ref<Node>& other : dialog->Parent()->Children()) {
+    for (const Ref<Node>& other : layer->Children()) {
         if (other == dialog) {
             break;
         }
@@ -66,18 +66,19 @@ Ref<Rect> ShownBehind(const Ref<Node>& dialog) {
 
 } // namespace
 
-void DialogDrop::Stand(const Ref<Node>& dialog, float topBar) {
-    const Ref<Node> bg = dialog->Find("Bg");
+void DialogDrop::Stand(const Ref<Node>& dialog, float topBar, const Ref<Node>& over, std::string_view frameName) {
+    const Ref<Node> bg = dialog->Find(frameName);
     const Ref<Rect> layer = dialog->Parent()->Get<Rect>();
     const Ref<Rect> frame = bg ? bg->Get<Rect>() : nullptr;
     if (frame && layer) {
-        dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar);
+        dialog->GetOrAdd<DialogDrop>()->Lower(frame, layer, topBar, over);
     }
 }
 
-void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar) {
+void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Node>& over) {
     Frame = frame;
     Layer = layer;
+    Over = over;
     Behind = nullptr;
     BarHeight = topBar;
     IsPlaced = false;
@@ -113,7 +114,7 @@ bool DialogDrop::IsOpening() const {
 void DialogDrop::Place() {
     // The frame's own height in its template plays no part: every dialog stands in the same place.
     if (!IsPlaced) {
-        Behind = ShownBehind(GetNode());
+        Behind = ShownBehind(GetNode(), Over ? Over : GetNode()->Parent());
     }
     float y = BarHeight > 0 ? -BelowTheBar : 0;
     if (Behind) {

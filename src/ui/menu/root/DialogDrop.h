@@ -28,13 +28,19 @@ public:
     /// Below the layer's middle where the top bar shows: the middle of the room below the bar.
     static constexpr float BelowTheBar = TopBar / 2;
 
-    /// Stands the frame "Bg" of a dialog, filled or about to be, in the layer that holds the dialog.
-    static void Stand(const Ref<Node>& dialog, float topBar);
+    /// Stands the frame of a dialog, filled or about to be, in the layer that holds the dialog, over the dialogs of
+    /// another layer where one is given.
+    static void Stand(const Ref<Node>& dialog, float topBar, const Ref<Node>& over = nullptr,
+                      std::string_view frameName = "Bg");
 
     /// Stands that frame in its layer at the end of this frame's steps, before it is first drawn. The top bar is as
-    /// high as given, 0 where it is hidden. The frame behind is that of the last dialog of the layer still shown
-    /// behind this one then: not one that is closing, nor one that this dialog hides once it is open.
-    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar);
+    /// high as given, 0 where it is hidden. The frame behind is that of the last dialog still shown behind this one
+    /// then, in its own layer or in the one that it stands over: not one that is closing, nor one that this dialog
+    /// hides once it is open.
+    void Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float topBar, const Ref<Node>& over = nullptr);
+
+    /// Stands a frame that its opener has filled already at once, before a touch or a picture finds it elsewhere.
+    void PlaceNow() { OnAfterFrame(); }
 
 private:
     REFLECT(DialogDrop, Component);
@@ -54,6 +60,8 @@ private:
 
     Ref<Rect> Frame;
     Ref<Rect> Layer;
+    /// The layer of dialogs that it stands over, where it is not among them.
+    Ref<Node> Over;
     /// The frame of the dialog behind, whose title stays in view above this one.
     Ref<Rect> Behind;
     /// How high the top bar stands over the layer, 0 where it is hidden.

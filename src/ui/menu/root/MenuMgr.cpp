@@ -23,6 +23,7 @@
 #include "engine/ui/input/Pointers.h"
 #include "net/MainClient.h"
 #include "platform/adverts/ADMorvane.h"
+#include "platform/local/SystemPanel.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/MenuServices.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -68,6 +69,7 @@ void MenuMgr::OnStart() {
     FillCurrencies();
     JoinPresence();
     ADMorvane::ExplainPermissions.Join(this, &MenuMgr::ExplainAdvertPermissions);
+    SystemPanel::Opened.Join(this, &MenuMgr::PlacePlatformPage);
     TextInput::Overflowed.Join(this, [this](int limit) { ShowTips("[[input_full]]", {std::to_string(limit)}); });
 
     // Its pop-ups start at once, and may write to the bar.

@@ -407,6 +407,8 @@ private:
 
     /// Stands a dialog just shown in the room below the top bar, and below a dialog that it opens over.
     void PlaceBelowTopBar(const Ref<Node>& dialog);
+    /// Stands a page of the platform's, which shows over everything, as a dialog over the menu's dialogs.
+    void PlacePlatformPage(const Ref<Node>& page);
     void JoinPresence();
     void RollClanDay();
     bool TakesBackKey() const;

@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Rect.h"
 #include "net/MainClient.h"
+#include "platform/local/SystemPanel.h"
 #include "platform/plugin/MorvanePlugin.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/PromptDialogMgr.h"
@@ -60,6 +61,14 @@ Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btn
 // one's top, so that the title of the one behind stays in view above it, once it is filled.
 void MenuMgr::PlaceBelowTopBar(const Ref<Node>& dialog) {
     DialogDrop::Stand(dialog, TopPanel->ActiveInScene() ? DialogDrop::TopBar : 0);
+}
+
+void MenuMgr::PlacePlatformPage(const Ref<Node>& page) {
+    DialogDrop::Stand(page, TopPanel->ActiveInScene() ? DialogDrop::TopBar : 0, DialogPanel, SystemPanel::Frame);
+    // The platform fills its page before showing it, and a player may answer it in the same frame.
+    if (const Ref<DialogDrop> drop = page->Get<DialogDrop>()) {
+        drop->PlaceNow();
+    }
 }
 
 void MenuMgr::ShowTips(std::string_view tips, std::vector<std::string> pms) {

@@ -1,0 +1,112 @@
+// The server's one loop as its clients see it: a lone client is answered at once, many are gathered, and a burst far
+// longer than one read is answered whole and in order.
+
+#include "tests/server/ServerTest.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using LoopClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// The server waits for traffic, as the program does, while the clients run on a thread of their own.
+class ServerLoop : public ServerTest {
+protected:
+    /// A link whose client does not let the server run, as it lives on another thread.
+    BareClient& Open(const std::string& from = "127.0.0.1") {
+        return clients.emplace_back(Options().MainPort, [] {}, from);
+    }
+
+    void PumpUntilDone(const std::function<void()>& play) {
+        std::atomic<bool> isPlaying = true;
+        std::thread players([&] {
+            play();
+            isPlaying = false;
+        });
+        while (isPlaying) {
+            server->Pump(0.02);
+        }
+        players.join();
+    }
+
+    static void Ping(BareClient& client) { client.SendBytes(Framing::Wrap(Common::PackMsg(Msg::Ping()))); }
+};
+
+TEST_F(ServerLoop, AnswersALoneClientWhoWaitsForEachAnswerWithoutGathering) {
+    constexpr int Asks = 100;
+    BareClient& client = Open();
+    LoopClock::duration asking{};
+    PumpUntilDone([&] {
+        const auto start = LoopClock::now();
+        for (int ask = 0; ask < Asks; ++ask) {
+            Ping(client);
+            while (client.Take<Msg::Ping>().empty()) {
+                client.AwaitReadable(5s);
+            }
+        }
+        asking = LoopClock::now() - start;
+    });
+    // Gathering would hold each answer 2 ms.
+    EXPECT_LT(asking, Asks * 1ms);
+}
+
+TEST_F(ServerLoop, GathersWhatManyClientsKeepSendingAndAnswersItTogether) {
+    constexpr int Clients = 8;
+    constexpr int Messages = 800;
+    constexpr auto Spacing = 250us;
+    std::vector<BareClient*> links;
+    for (int client = 0; client < Clients; ++client) {
+        links.push_back(&Open(fmt::format("127.0.3.{}", client + 1)));
+    }
+    int answered = 0;
+    int looksThatFoundAnswers = 0;
+    PumpUntilDone([&] {
+        auto due = LoopClock::now();
+        const auto giveUp = due + Spacing * Messages + 5s;
+        for (int message = 0; answered < Messages && LoopClock::now() < giveUp; ++message) {
+            std::this_thread::sleep_until(due += Spacing);
+            if (message < Messages) {
+                Ping(*links[message % Clients]);
+            }
+            int found = 0;
+            for (BareClient* link : links) {
+                found += static_cast<int>(link->Take<Msg::Ping>().size());
+            }
+            answered += found;
+            looksThatFoundAnswers += found > 0 ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(answered, Messages);
+    // Answered one by one, nearly every look after a send would find its answer.
+    EXPECT_LT(looksThatFoundAnswers, Messages / 3);
+}
+
+TEST_F(ServerLoop, AnswersEveryMessageOfABurstLongerThanOneReadInOrder) {
+    // Far more than one read of the server takes, sent at once: what the first read leaves must be read on without
+    // a word from the kernel, which told of it only once.
+    constexpr int Pings = 6000;
+    BareClient& client = Connect(Options().MainPort);
+    std::string burst;
+    for (int ping = 1; ping <= Pings; ++ping) {
+        burst += Framing::Wrap(Common::PackMsg(Make<Msg::Ping>("time1: {}", ping)));
+    }
+    ASSERT_GT(burst.size(), 4 * size_t{16384});
+    client.SendBytes(burst);
+    std::vector<std::int64_t> answered;
+    const auto giveUp = LoopClock::now() + 20s;
+    while (answered.size() < Pings && LoopClock::now() < giveUp) {
+        server->Pump(0.001);
+        for (const Msg::Ping& ping : client.Take<Msg::Ping>()) {
+            answered.push_back(ping.time1());
+        }
+    }
+    ASSERT_EQ(answered.size(), size_t{Pings});
+    EXPECT_TRUE(std::ranges::is_sorted(answered));
+    EXPECT_EQ(answered.back(), Pings);
+}
+
+} // namespace
