@@ -9,6 +9,7 @@
 #include "server/pay/PayDesk.h"
 #include "server/update/UpdateServer.h"
 #include "tests/server/FloodRows.h"
+#include "tests/server/Pinger.h"
 #include "tests/server/ServerTest.h"
 #include "tests/server/SlowReader.h"
 #include "tests/support/ExpectedError.h"
@@ -84,82 +85,6 @@ double MegabytesInUse() {
     return ResidentMegabytes();
 #endif
 }
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values[values.size() / 2];
-}
-
-/// Pings on a battle link of its own thread, as a seated player's game does, and times each answer.
-class Pinger {
-public:
-    explicit Pinger(BareClient& link) : link(link) {}
-
-    void Start() {
-        times.clear();
-        count = 0;
-        hasFailed = false;
-        stop = false;
-        thread = std::thread([this] { Run(); });
-    }
-    size_t Count() const { return count; }
-    bool HasFailed() const { return hasFailed; }
-    std::vector<double> Stop() {
-        stop = true;
-        thread.join();
-        return times;
-    }
-
-private:
-    void Run() {
-        constexpr auto Pause = std::chrono::milliseconds(1);
-        try {
-            while (!stop) {
-                const auto sent = WallClock::now();
-                link.Send(Make<Msg::Ping>("time1: 1"));
-                if (!AwaitAnswer(sent)) {
-                    break;
-                }
-                times.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - sent).count());
-                ++count;
-                std::this_thread::sleep_for(Pause);
-            }
-        } catch (const std::runtime_error&) {
-            // Ten seconds without an answer, or a cut link: no median could hide that.
-            times.assign(1, std::numeric_limits<double>::infinity());
-            hasFailed = true;
-        }
-    }
-
-    /// Waits by the clock, for relays may keep the link busy meanwhile. False when told to stop first, as the server
-    /// is no longer pumped then.
-    bool AwaitAnswer(WallClock::time_point sent) {
-        constexpr auto GivesUpAfter = std::chrono::seconds(10);
-        constexpr auto Pause = std::chrono::milliseconds(5);
-        while (link.Take<Msg::Ping>().empty()) {
-            if (stop) {
-                return false;
-            }
-            // A closed link ends it here too. Asking whether it is closed would take in what has come, and the wait
-            // below would miss it.
-            if (WallClock::now() > sent + GivesUpAfter) {
-                throw std::runtime_error("No answer to a ping");
-            }
-            link.AwaitReadable(Pause);
-        }
-        return true;
-    }
-
-    BareClient& link;
-    std::vector<double> times;
-    std::atomic<size_t> count = 0;
-    std::atomic<bool> stop = false;
-    std::atomic<bool> hasFailed = false;
-    std::thread thread;
-};
 
 class CommandFlood : public ServerTest, public testing::WithParamInterface<Shard> {
 protected:
@@ -278,6 +203,8 @@ protected:
         double LoginMilliseconds = 0;
         double PingMedianMilliseconds = 0;
         size_t MostHeld = 0;
+        /// What the process held beyond what it held as the flood began, the flood's own bytes aside.
+        double MegabytesGrown = 0;
         bool IsCut = false;
         bool IsCutInSilence = false;
     };
@@ -292,6 +219,8 @@ protected:
             }
             flooderPorts.push_back(each.Link->LocalPort());
         }
+        const double inUseBefore = MegabytesInUse();
+        double mostInUse = inUseBefore;
         const long unloggedBefore = server->Links().Closings().FaultsUnlogged();
         firstResident = firstResident > 0 ? firstResident : ResidentMegabytes();
         server->Links().TakeMostBytesHeld();
@@ -321,6 +250,7 @@ protected:
         const Effect effect = {.LoginMilliseconds = login,
                                .PingMedianMilliseconds = Median(pinger->Stop()),
                                .MostHeld = server->Links().TakeMostBytesHeld(),
+                               .MegabytesGrown = mostInUse - inUseBefore,
                                .IsCut = isCut,
                                // Many links of one player close each other by the rules, as a new battle link does.
                                .IsCutInSilence = flooders.size() == 1 && isCut && std::exchange(flooderCuts, 0) == 0 &&
@@ -364,7 +294,6 @@ protected:
     int flooderCuts = 0;
     int newcomers = 0;
     int crowds = 0;
-    double mostInUse = 0;
     size_t mostHeld = 0;
     double firstResident = 0;
     double mostResident = 0;
@@ -475,14 +404,13 @@ TEST_P(CommandFloodFromOneAddress, HoldsNeitherALoginNorABattleNorTheServersMemo
     const Row row = DearestOf(GetParam().On);
     const size_t linkBound = LinkBound();
     std::vector<Flooder> crowd = Crowd(row);
-    const double inUseBefore = MegabytesInUse();
-    mostInUse = inUseBefore;
     Effect effect = Flood(crowd);
-    const double grown = mostInUse - inUseBefore;
+    double grown = effect.MegabytesGrown;
     if (effect.PingMedianMilliseconds >= 1) {
         crowd = Crowd(row);
         const Effect again = Flood(crowd);
         effect.PingMedianMilliseconds = std::min(effect.PingMedianMilliseconds, again.PingMedianMilliseconds);
+        grown = std::max(grown, again.MegabytesGrown);
     }
     Check(row, effect, crowd.size());
     constexpr double Megabyte = 1 << 20;
@@ -504,6 +432,7 @@ INSTANTIATE_TEST_SUITE_P(DearestOfEachPort, CommandFloodFromOneAddress,
                          testing::Values(Shard{.On = Port::Update, .FromOneAddress = true},
                                          Shard{.On = Port::Pay, .FromOneAddress = true},
                                          Shard{.On = Port::Voice, .FromOneAddress = true},
+                                         Shard{.On = Port::Main, .FromOneAddress = true},
                                          Shard{.On = Port::Battle, .FromOneAddress = true}),
                          PortName);
 

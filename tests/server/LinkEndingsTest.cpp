@@ -40,6 +40,14 @@ protected:
         return std::ranges::any_of(traffic, [&](const auto& link) { return link.PeerPort == clientPort; });
     }
 
+    static void ReportErrorsOnly() {
+        Log::Observe([](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) {
+                ExpectedError::Report(line);
+            }
+        });
+    }
+
     void WritePack(size_t size) {
         Files::Write(folder / "packs/assets.pack", std::string(size, 'p'));
         Files::Write(folder / "packs/assets.date", "20200101000000");
@@ -54,8 +62,11 @@ struct LastWord {
 };
 
 TEST_F(LinkEndings, AClientThatSendsItsLastAndItsEndTogetherIsClosedWithinASecondOnEveryPort) {
+    // Each last word is one that its port takes, so that only the end of the link can close it.
+    std::vector<std::string> warnings;
+    Log::Observe([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
     const std::vector<LastWord> words = {
-        {"update", [](auto& options) { return options.UpdatePort; }, "check_alive"},
+        {"update", [](auto& options) { return options.UpdatePort; }, "check_alive:126"},
         {"pay", [](auto& options) { return options.PayPort; },
          std::string(Server::PayDesk::SettleCommand) + "player=1&order=none"},
         // In a room, which nothing closes for silence.
@@ -70,6 +81,8 @@ TEST_F(LinkEndings, AClientThatSendsItsLastAndItsEndTogetherIsClosedWithinASecon
         client.SendLast(Framing::Wrap(word.Body));
         EXPECT_TRUE(PumpInRealTime(1, [&] { return !HoldsLinkFrom(clientPort) && client.HasEnded(); })) << word.Port;
     }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    ReportErrorsOnly();
 }
 
 TEST_F(LinkEndings, APlayerWhoseGameSendsItsLastPingAndGoesIsShownOfflineToHisFriendWithinASecond) {
@@ -140,11 +153,7 @@ TEST_F(LinkEndings, ALinkCutForAFaultWhileItsAnswersWaitIsGoneWithinItsBoundAndC
         server->Pump();
     }
     EXPECT_FALSE(HoldsLinkFrom(faultyPort));
-    Log::Observe([](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) {
-            ExpectedError::Report(line);
-        }
-    });
+    ReportErrorsOnly();
 }
 
 } // namespace

@@ -120,14 +120,32 @@ bool HasClansOpen(const Tables& tables, const Msg::Player& player) {
     return player.lv() >= tables.Settings<Config::unlock_sys>()->guild();
 }
 
+namespace {
+
+/// A player in no clan to whom clans are open, by his trophies; none for any other.
+std::optional<RankedOrder::Key> CandidateKeyOf(const Tables& tables, const Account* account) {
+    if (account == nullptr || !account->player().clantag().empty() || !HasClansOpen(tables, account->player())) {
+        return std::nullopt;
+    }
+    return RankedOrder::Key{-account->player().score(), 0};
+}
+
+} // namespace
+
 void KeepCandidates(World& world) {
     RankedOrder& free = world.Indexes.FreeForClans;
     const Tables& tables = world.Data;
-    world.Players.Watch([&free, &tables](PlayerId id, const Account* account) {
-        const bool offered =
-            account != nullptr && account->player().clantag().empty() && HasClansOpen(tables, account->player());
-        free.Set(id, offered ? std::optional(RankedOrder::Key{-account->player().score(), 0}) : std::nullopt);
-    });
+    // Filed one by one, the accounts of a large world would each move the entries behind them: the stored ones are
+    // filed with one sort, and the watcher, told of each again, finds them in place.
+    std::vector<RankedOrder::Entry> stored;
+    for (const auto& [id, account] : world.Players.All()) {
+        if (const std::optional<RankedOrder::Key> key = CandidateKeyOf(tables, &account)) {
+            stored.push_back({*key, id});
+        }
+    }
+    free.Refill(std::move(stored));
+    world.Players.Watch(
+        [&free, &tables](PlayerId id, const Account* account) { free.Set(id, CandidateKeyOf(tables, account)); });
 }
 
 void EditPlayer(const Caller& caller, PlayerId player, const std::function<void(Msg::Player&)>& change) {

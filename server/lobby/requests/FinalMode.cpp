@@ -180,6 +180,17 @@ void FinalMode::Describe(const Caller& caller, Msg::GetPveInfoA& info) {
 
 void FinalMode::KeepRanking(World& world) {
     std::map<int, RankedOrder>& rankings = world.Indexes.FinalModeRanks;
+    // Filed one by one, the records of a large world would each move the entries behind them: the stored ones are
+    // filed with one sort of each ranking, and the watcher, told of each again, finds them in place.
+    std::map<int, std::vector<RankedOrder::Entry>> stored;
+    for (const auto& [id, account] : world.Players.All()) {
+        for (const auto& [ship, key] : BestsOf(account)) {
+            stored[ship].push_back({key, id});
+        }
+    }
+    for (auto& [ship, entries] : stored) {
+        rankings[ship].Refill(std::move(entries));
+    }
     world.Players.Watch([&rankings](PlayerId id, const Account* account) {
         const std::map<int, Key> bests = account != nullptr ? BestsOf(*account) : std::map<int, Key>();
         for (auto& [ship, ranking] : rankings) {

@@ -1,0 +1,174 @@
+// Busy clients beside a seated player: whatever they ask, as fast as their answers come, a newcomer logs in at once,
+// and the seated player's pings and the battles' clock keep the pace that they have at rest.
+
+#include "server/LocalServer.h"
+#include "tests/server/FloodRows.h"
+#include "tests/server/Pinger.h"
+#include "tests/server/ServerTest.h"
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+/// Links that each ask again as soon as their answer comes, on a thread of their own.
+class Askers {
+public:
+    struct Asker {
+        BareClient* Link = nullptr;
+        std::string Body;
+        Msg::MsgType Answer = Msg::ThePing;
+    };
+
+    explicit Askers(std::vector<Asker> askers) : askers(std::move(askers)) {}
+
+    void Start() {
+        thread = std::thread([this] {
+            for (const Asker& asker : askers) {
+                asker.Link->SendBody(asker.Body);
+            }
+            while (!stop) {
+                for (const Asker& asker : askers) {
+                    const size_t answers = asker.Link->Take(asker.Answer).size();
+                    answered += answers;
+                    for (size_t answer = 0; answer < answers; ++answer) {
+                        asker.Link->SendBody(asker.Body);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    }
+
+    size_t Stop() {
+        stop = true;
+        thread.join();
+        return answered;
+    }
+
+private:
+    std::vector<Asker> askers;
+    std::atomic<bool> stop = false;
+    std::atomic<size_t> answered = 0;
+    std::thread thread;
+};
+
+/// The seated player's pings and the gaps between the server's turns, in which its battles' clock runs.
+struct Pace {
+    double PingMedian = 0;
+    double LongestGap = 0;
+};
+
+/// One kind of busy crowd: how many links, from how many addresses, asking what.
+struct Crowd {
+    std::string Name;
+    int Links = 0;
+    int Addresses = 1;
+    /// On the battle port, where nobody logs in; else on the main port, logged in.
+    bool IsOnBattlePort = false;
+};
+
+class FairTurns : public ServerTest, public testing::WithParamInterface<Crowd> {
+protected:
+    void SetUp() override {
+        ahab = LogIn("Ahab");
+        Sailor starbuck = LogIn("Starbuck", "127.0.0.4");
+        StartBattle(Server::Mode::Deathmatch, {&ahab, &starbuck});
+        // His pings are timed on a thread of their own, on a link that does not pump the server.
+        seat.emplace(Options().BattlePort, [] {}, ahab.Address);
+        seat->Send(Make<Msg::Ready>("playerID: {}", ahab.Id));
+        for (int pump = 0; pump < 1000 && seat->Take<Msg::Begin>().empty(); ++pump) {
+            server->Pump(0.001);
+        }
+        pinger.emplace(*seat);
+    }
+
+    /// Runs the server as the program does for that long, and measures the seated player's pace meanwhile.
+    Pace Measure(double seconds) {
+        pinger->Start();
+        double longestGap = 0;
+        auto last = WallClock::now();
+        const auto end = last + std::chrono::duration<double>(seconds);
+        while (WallClock::now() < end) {
+            server->Pump(Server::LocalServer::PumpSeconds);
+            const auto now = WallClock::now();
+            longestGap = std::max(longestGap, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        return {.PingMedian = Median(pinger->Stop()), .LongestGap = longestGap};
+    }
+
+    std::vector<Askers::Asker> Gather(const Crowd& crowd) {
+        std::vector<Askers::Asker> askers;
+        for (int index = 0; index < crowd.Links; ++index) {
+            const std::string from = fmt::format("127.0.6.{}", index % crowd.Addresses + 1);
+            if (crowd.IsOnBattlePort) {
+                BareClient& link = clients.emplace_back(Options().BattlePort, [] {}, from);
+                const bool readies = index % 2 == 1;
+                askers.push_back({.Link = &link,
+                                  .Body = readies ? Common::PackMsg(Make<Msg::Ready>("playerID: {}", 1))
+                                                  : Common::PackMsg(Msg::Ping()),
+                                  .Answer = readies ? Msg::TheBegin : Msg::ThePing});
+                continue;
+            }
+            askers.push_back(AskerOf(crowd, LoggedIn(fmt::format("asker{}", index), from)));
+        }
+        return askers;
+    }
+
+    /// A main link logged in as the game logs in, which never pumps the server itself.
+    BareClient& LoggedIn(const std::string& name, const std::string& from) {
+        BareClient& link = clients.emplace_back(Options().MainPort, [] {}, from);
+        link.Send(Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: '{0}' accessToken: '{0}!'", name));
+        while (link.Take(Msg::TheChannelLoginA).empty()) {
+            server->Pump(0.001);
+        }
+        return link;
+    }
+
+    static Askers::Asker AskerOf(const Crowd& crowd, BareClient& link) {
+        if (crowd.Name == "PlayerInfo") {
+            return {.Link = &link, .Body = Common::PackMsg(Msg::PlayerInfoR()), .Answer = Msg::ThePlayerInfoA};
+        }
+        // Every table: the largest answer of the main port.
+        return {.Link = &link, .Body = FloodRows::MessageBody(Msg::TheTableR, 0), .Answer = Msg::TheTableA};
+    }
+
+    Sailor ahab;
+    std::optional<BareClient> seat;
+    std::optional<Pinger> pinger;
+};
+
+TEST_P(FairTurns, LeaveANewcomersLoginAndASeatedPlayersPaceAsTheyAreAtRest) {
+    const Pace atRest = Measure(1);
+    std::vector<Askers::Asker> gathered = Gather(GetParam());
+    // Their links stop pumping the server from here on: their thread drives them.
+    Askers askers(std::move(gathered));
+    askers.Start();
+    const Pace busy = Measure(2);
+    const auto loginStart = WallClock::now();
+    const Sailor newcomer = LogIn("Flask", "127.0.7.1");
+    const double login = std::chrono::duration<double>(WallClock::now() - loginStart).count();
+    const size_t answered = askers.Stop();
+    RecordProperty("figures",
+                   fmt::format("{} answers; pings {:.2f} ms at rest, {:.2f} ms busy; longest gap between turns "
+                               "{:.0f} ms at rest, {:.0f} ms busy; a login {:.0f} ms",
+                               answered, atRest.PingMedian, busy.PingMedian, atRest.LongestGap * 1000,
+                               busy.LongestGap * 1000, login * 1000));
+    EXPECT_GT(answered, 0u) << "the crowd was answered too";
+    EXPECT_LT(login, 0.5);
+    EXPECT_LT(busy.PingMedian, atRest.PingMedian + 1);
+    EXPECT_LT(busy.LongestGap, atRest.LongestGap + 2 * Server::LocalServer::PumpSeconds);
+    EXPECT_EQ(newcomer.Record().id(), newcomer.Id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FairTurns,
+    testing::Values(Crowd{.Name = "EveryTableFromOneAddress", .Links = 60},
+                    Crowd{.Name = "PlayerInfo", .Links = 500, .Addresses = 13},
+                    Crowd{.Name = "PingsAndReadies", .Links = 120, .Addresses = 60, .IsOnBattlePort = true}),
+    [](const auto& info) { return info.param.Name; });
+
+} // namespace
