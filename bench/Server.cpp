@@ -1,6 +1,7 @@
 // The local server under the load of many clients, and in a world of many players.
 
 #include "bench/harness/Bench.h"
+#include "config/TableSchema.h"
 #include "engine/core/Log.h"
 #include "protocol/Framing.h"
 #include "server/LocalServer.h"
@@ -14,10 +15,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <deque>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -42,6 +45,8 @@ constexpr int GuestAddresses = 50;
 constexpr auto PingInterval = std::chrono::milliseconds(500);
 constexpr auto Watched = std::chrono::seconds(5);
 constexpr int FreshLogins = 5;
+/// The last byte of the seated player's address, apart from the guests'.
+constexpr int SeatedAddress = 250;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -86,16 +91,25 @@ public:
         return bodies;
     }
 
-    /// Sends the request and waits for its answer.
-    void Ask(const google::protobuf::Message& request) {
-        const Msg::MsgType answer = *MsgTypes::AnswerTo(MsgTypes::CodeOf(request));
+    /// Sends the request and waits for its answer, which it returns.
+    std::string Ask(const google::protobuf::Message& request) {
         Send(request);
-        for (bool answered = false; !answered;) {
+        return Await(*MsgTypes::AnswerTo(MsgTypes::CodeOf(request)));
+    }
+
+    /// Waits for a message of that kind, passing over the others.
+    std::string Await(Msg::MsgType answer) {
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+        while (Clock::now() < giveUp) {
             pollfd readable{.fd = socket, .events = POLLIN};
             poll(&readable, 1, 1000);
-            answered = std::ranges::any_of(
-                Receive(), [&](const std::string& body) { return Common::UnpackMsgType(body) == answer; });
+            for (std::string& body : Receive()) {
+                if (Common::UnpackMsgType(body) == answer) {
+                    return std::move(body);
+                }
+            }
         }
+        throw std::runtime_error("No answer");
     }
 
     void LogIn(const std::string& name) {
@@ -118,12 +132,19 @@ public:
     explicit RunningServer(Server::ServerOptions options)
         : server(std::move(options)), pumping([this](const std::stop_token& stop) {
               pthread_setname_np(pthread_self(), "server");
-              while (!stop.stop_requested()) {
+              for (auto last = Clock::now(); !stop.stop_requested();) {
                   server.Pump(Server::LocalServer::PumpSeconds);
+                  const auto now = Clock::now();
+                  longestGap = std::max(longestGap.load(), std::chrono::duration<double>(now - last).count());
+                  last = now;
               }
           }) {}
 
     int MainPort() { return server.Options().MainPort; }
+    int BattlePort() { return server.Options().BattlePort; }
+
+    /// The longest that the thread took from one turn to the next, in which the battles' clocks run, since last asked.
+    double TakeLongestGap() { return longestGap.exchange(0); }
 
     /// The processor time that its thread has taken.
     double CpuSeconds() {
@@ -136,6 +157,7 @@ public:
 
 private:
     Server::LocalServer server;
+    std::atomic<double> longestGap = 0;
     std::jthread pumping;
 };
 
@@ -408,10 +430,99 @@ void MeasurePlayersOnline() {
          .AtMost = 10});
 }
 
+/// The battle link of a player seated in a battle of his own, who logged in on `main`.
+std::unique_ptr<Line> SeatedPlayer(RunningServer& server, Line& main) {
+    main.LogIn("seated");
+    const auto player = Common::UnpackMsg<Msg::PlayerInfoA>(main.Ask(Msg::PlayerInfoR())).player();
+    main.Ask(Msg::JoinNewFightMatchR());
+    auto battle = std::make_unique<Line>(server.BattlePort(), SeatedAddress);
+    Msg::Ready ready;
+    ready.set_playerid(player.id());
+    battle->Send(ready);
+    const auto begin = Common::UnpackMsg<Msg::Begin>(battle->Await(Msg::TheBegin));
+    std::this_thread::sleep_for(std::chrono::duration<double>(begin.beginremainsecond()));
+    return battle;
+}
+
+/// Each link of the crowd asks every table again as soon as its answer comes, on a thread of its own, while the
+/// seated player pings as fast as he is answered; returns his pings' times, and counts the crowd's answers.
+std::vector<double> PingsBeside(Line& seated, std::vector<std::unique_ptr<Line>>& crowd, Clock::duration watched,
+                                std::atomic<int>& answers) {
+    const std::jthread asking([&crowd, &answers](const std::stop_token& stop) {
+        Msg::TableR everyTable;
+        for (const std::string& name : TableSchema::Names()) {
+            everyTable.add_tablenames(name);
+            everyTable.add_oldversions(0);
+        }
+        for (auto& link : crowd) {
+            link->Send(everyTable);
+        }
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            for (auto& link : crowd) {
+                for (const std::string& body : link->Receive()) {
+                    if (Common::UnpackMsgType(body) == Msg::TheTableA) {
+                        ++answers;
+                        link->Send(everyTable);
+                    }
+                }
+            }
+        }
+    });
+    std::vector<double> pings;
+    for (const auto end = Clock::now() + watched; Clock::now() < end;) {
+        const Clock::time_point sent = Clock::now();
+        seated.Send(Msg::Ping());
+        seated.Await(Msg::ThePing);
+        pings.push_back(SecondsSince(sent));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return pings;
+}
+
+void MeasureBesideABusyAddress() {
+    constexpr int CrowdLinks = 60;
+    constexpr int CrowdAddress = 251;
+    const std::filesystem::path folder = FreshFolder("crowd");
+    {
+        RunningServer server(OnlineOptions(folder));
+        Line main(server.MainPort(), SeatedAddress);
+        const std::unique_ptr<Line> seated = SeatedPlayer(server, main);
+        std::vector<std::unique_ptr<Line>> nobody;
+        server.TakeLongestGap();
+        std::atomic<int> answers = 0;
+        const double atRest = Percentile(PingsBeside(*seated, nobody, Watched / 2, answers), 0.5);
+        const double gapAtRest = server.TakeLongestGap();
+        std::vector<std::unique_ptr<Line>> crowd;
+        for (int link = 0; link < CrowdLinks; ++link) {
+            crowd.push_back(std::make_unique<Line>(server.MainPort(), CrowdAddress));
+            crowd.back()->LogIn(fmt::format("crowd-{}", link));
+        }
+        server.TakeLongestGap();
+        const double busy = Percentile(PingsBeside(*seated, crowd, Watched, answers), 0.5);
+        Bench::Report({.Name = fmt::format("A seated player's ping beside {} links of one address asking every table",
+                                           CrowdLinks),
+                       .Value = busy,
+                       .AtMost = 0.001,
+                       .BaselineName = "at rest",
+                       .Baseline = atRest});
+        Bench::Report({.Name = "  the longest gap between the server's turns beside them",
+                       .Value = server.TakeLongestGap(),
+                       .AtMost = 2 * Server::LocalServer::PumpSeconds,
+                       .BaselineName = "at rest",
+                       .Baseline = gapAtRest});
+        Bench::Report({.Name = "  every table given to them meanwhile",
+                       .Value = static_cast<double>(answers.load()),
+                       .Unit = "answers"});
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
 int main() {
     Log::SetLevel(LogLevel::Warning);
+    MeasureBesideABusyAddress();
     MeasurePlayersOnline();
     MeasureWorld();
     MeasureRefusedRename();
