@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/adventure/SameRecordAfterARestart.h"
+#include "tests/rig/game/DialogPlaces.h"
 #include "tests/rig/game/GameRig.h"
 #include "tests/rig/game/ScreenShapes.h"
 #include "ui/activities/adventure/AdventureMapMgr.h"
@@ -77,6 +78,34 @@ TEST(IdleReward, GoOpensTheAdventure) {
     rig.Tap("Go");
     rig.RunUntil([] { return static_cast<bool>(AdventureMapMgr::Ins); }, 10);
 }
+
+class IdleDialogShapes : public testing::TestWithParam<ScreenShape> {};
+
+/// The dialog is placed once its opener has filled it, by the height it is drawn with: whether or not its
+/// subscription row stays, it stands in the middle of the room below the top bar.
+TEST_P(IdleDialogShapes, StandsInTheMiddleWithoutTheSubscription) {
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu(AwayFor(Hour + 60));
+    const Ref<OnHookRewardSceneMgr> dialog = WaitForDialog(rig);
+    EXPECT_FALSE(rig.IsShown("OnHookRewardPanel/SubscribeBadge"));
+    EXPECT_TRUE(DialogPlaces::StandsInItsPlace(dialog->GetNode()));
+    rig.Shoot(std::string("idle/dialog_") + GetParam().Name);
+}
+
+TEST_P(IdleDialogShapes, StandsInTheMiddleWithTheSubscription) {
+    const SubscriptionShown shown;
+    GameRig rig({.Size = GetParam().Size});
+    rig.EnterMenu([](Server::Account& account) {
+        AwayFor(Hour + 60)(account);
+        account.set_subscription_ends_at(account.idle_since() + 10 * 24 * Hour);
+    });
+    const Ref<OnHookRewardSceneMgr> dialog = WaitForDialog(rig);
+    EXPECT_TRUE(rig.IsShown("OnHookRewardPanel/SubscribeBadge"));
+    EXPECT_TRUE(DialogPlaces::StandsInItsPlace(dialog->GetNode()));
+    rig.Shoot(std::string("idle/dialog_subscribed_") + GetParam().Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IdleDialogShapes, ScreenShapes::Every, ScreenShapes::NameOf);
 
 /// Eleven rewards of every kind: more than the local server pays for its longest absence, three rows of the grid.
 Msg::GetOnHookRewardsA ElevenRewards() {

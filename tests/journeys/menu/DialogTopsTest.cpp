@@ -1,7 +1,9 @@
 // Every dialog template that has a close button leaves it room inside its frame's top right corner: the close button,
 // with its margin, lies on the frame's own art, and on none of the panels, cards, pictures, texts and buttons laid
-// inside it, at every shape of screen. Each is shown as its template lays it out, before any opener fills it; the
-// rig's check at every picture holds what the openers' data add where a journey reaches the dialog.
+// inside it, at every shape of screen. Each is shown as its template lays it out, with what its opener gives it where
+// it would close at once without that; the rig's check at every picture holds what the openers' data add where a
+// journey reaches the dialog. A template that closes at once, or shows no close button, fails.
+#include "data/GameData.h"
 #include "engine/core/files/Content.h"
 #include "engine/scene/Templates.h"
 #include "tests/rig/game/CloseCorner.h"
@@ -17,6 +19,7 @@
 
 namespace {
 
+/// Whether a close button stands on the frame itself, shown or not.
 bool HasOwnClose(const Ref<Node>& frame) {
     for (const Ref<Node>& child : frame->Children()) {
         if (DialogClose::IsNamed(child->Name())) {
@@ -24,6 +27,14 @@ bool HasOwnClose(const Ref<Node>& frame) {
         }
     }
     return false;
+}
+
+/// What an opener gives a dialog before it opens it, where the dialog would otherwise close at once.
+void AsItsOpenerFillsIt(const std::string& path) {
+    // The exclusive packs close once their sale has ended.
+    if (path == "Scenes/AndroidSpDialog" || path == "Scenes/IosSpDialog") {
+        GameData::SpEndTime = DateTime::Now() + Duration::FromMinutes(60);
+    }
 }
 
 /// The templates whose frame, `Bg`, holds a close button, by their paths below content/templates.
@@ -52,13 +63,17 @@ TEST_P(DialogTops, LeaveTheCloseButtonItsCornerOfTheFrame) {
         if (path == "Scenes/KillModeRankDialog") {
             noBattle.emplace("Ref<BattleInfo> is null");
         }
+        AsItsOpenerFillsIt(path);
         const Ref<Node> dialog = Templates::Load(path)->Instantiate(MenuMgr::Ins->DialogPanel);
         rig.RunFor(0.4F);
-        // Some close at once without their opener's data, such as a sale that has ended.
-        if (dialog) {
-            EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(dialog)) << path;
-            dialog->Destroy();
+        if (!dialog) {
+            ADD_FAILURE() << path << " closed at once, so its close button was never looked at";
+            continue;
         }
+        const Ref<Node> frame = dialog->Find("Bg");
+        EXPECT_TRUE(frame && CloseCorner::CloseOf(frame)) << path << " shows no close button on its frame";
+        EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(dialog)) << path;
+        dialog->Destroy();
         rig.RunFor(0.1F);
     }
 }

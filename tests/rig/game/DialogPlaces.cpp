@@ -1,9 +1,12 @@
 #include "tests/rig/game/DialogPlaces.h"
 
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "platform/local/SystemPanel.h"
 #include "tests/rig/OnScreen.h"
 #include "tests/rig/game/CloseCorner.h"
 #include "tests/rig/game/WhatStandsBehind.h"
-#include "ui/menu/root/DialogDrop.h"
+#include "ui/common/BaseDialog.h"
 #include "ui/menu/root/MenuMgr.h"
 
 namespace DialogPlaces {
@@ -13,8 +16,10 @@ namespace {
 using WhatStandsBehind::Describe;
 
 // In the canvas's units, as the menu lays dialogs out.
-/// The top bar with its gilt lower edge.
-constexpr float TopBar = 112;
+/// From the top of the dialog behind to the top of the one opened over it: room for the title behind.
+constexpr float StackDrop = 112;
+/// Between a frame and the screen's edges: 24 pixels at 1280 x 720.
+constexpr float Margin = 36;
 /// Half a pixel either way is rounding.
 constexpr float Rounding = 0.5F;
 /// Of a frame's place: a move smaller than this is a pixel's rounding, larger one a player sees.
@@ -27,6 +32,17 @@ Bounds Union(const Bounds& one, const Bounds& other) {
 Ref<Node> FrameOf(const Ref<Node>& dialog) {
     const Ref<Node> frame = dialog->Find("Bg");
     return frame && frame->Get<Rect>() ? frame : nullptr;
+}
+
+/// A frame that a player sees: a close button on a frame that is not drawn stands on whatever shows through it.
+bool IsDrawn(const Ref<Node>& frame) {
+    const Ref<Image> image = frame->Get<Image>();
+    return image && image->GetSprite() && image->IsRunning();
+}
+
+bool HasSprite(const Ref<Node>& node, std::string_view sprite) {
+    const Ref<Image> image = node->Get<Image>();
+    return image && image->GetSprite() && image->GetSprite()->Name() == sprite;
 }
 
 /// Pixels of the screen to a unit of the canvas on which the dialogs are laid out.
@@ -45,51 +61,156 @@ Bounds WithWhatStandsOn(const Ref<Node>& frame) {
     return whole;
 }
 
-/// The frame of the last shown dialog before that one in the layer.
-Ref<Node> FrameBefore(const Ref<Node>& dialog) {
-    Ref<Node> before;
-    for (const Ref<Node>& other : dialog->Parent()->Children()) {
-        if (other == dialog) {
-            break;
-        }
-        const Ref<Node> frame = other->ActiveInScene() && !other->IsDoomed() ? FrameOf(other) : nullptr;
-        before = frame ? frame : before;
-    }
-    return before;
-}
-
-/// Where the top edge of the frame belongs, in pixels; nothing where the dialog that it was opened over has gone, and
-/// with it what it stood below.
-std::optional<float> TopThatBelongs(const Ref<Node>& dialog, const Ref<Node>& frame, float scale) {
-    const Ref<DialogDrop> drop = dialog->Get<DialogDrop>();
-    const Ref<Node> behind =
-        drop ? (drop->FrameBehind() ? drop->FrameBehind()->GetNode() : nullptr) : FrameBefore(dialog);
-    if (behind && !behind->IsDoomed()) {
-        return OnScreen(behind).Max.y - DialogDrop::StackDrop * scale;
-    }
-    if (drop && drop->IsOverAnother()) {
+/// The lowest edge of the shown top bar's own picture, in pixels, found below that node.
+std::optional<float> BarBottomBelow(const Ref<Node>& node) {
+    if (!node->ActiveInScene()) {
         return std::nullopt;
     }
-    const bool isBarShown = MenuMgr::Ins->TopPanel->ActiveInScene();
-    const float middle = OnScreen(dialog->Parent()).Center().y - (isBarShown ? DialogDrop::BelowTheBar * scale : 0);
-    // A frame that has grown since it opened keeps its top edge where it was.
-    const std::optional<float> opened = drop ? drop->HeightWhenPlaced() : std::nullopt;
-    return middle + (opened ? *opened * scale : OnScreen(frame).Size().y) / 2;
+    std::optional<float> bottom;
+    if (node->Get<Rect>() && HasSprite(node, "kit/bar")) {
+        bottom = OnScreen(node).Min.y;
+    }
+    for (const Ref<Node>& child : node->Children()) {
+        const std::optional<float> below = BarBottomBelow(child);
+        if (below && (!bottom || *below < *bottom)) {
+            bottom = below;
+        }
+    }
+    return bottom;
+}
+
+/// The room in which a lone dialog stands, in pixels: the layer below the top bar as drawn, the whole layer where
+/// the bar is hidden.
+struct Room {
+    Bounds Layer;
+    std::optional<float> BarBottom;
+
+    float Top() const { return BarBottom.value_or(Layer.Max.y); }
+    float Middle() const { return (Layer.Min.y + Top()) / 2; }
+};
+
+Room RoomOf(const Ref<Node>& layer) {
+    return {.Layer = OnScreen(layer),
+            .BarBottom = MenuMgr::Ins ? BarBottomBelow(MenuMgr::Ins->TopPanel) : std::nullopt};
+}
+
+/// Whether a dialog plays its opening or its closing, in which its frame grows and shrinks.
+bool IsAnimating(const Ref<Node>& dialog) {
+    const Ref<BaseDialog> animated = dialog->Get<BaseDialog>();
+    return animated && animated->Animationing;
+}
+
+/// Whether a dialog of the layer stands shown, neither opening nor closing, with a frame drawn at its full size.
+bool StandsStill(const Ref<Node>& dialog) {
+    const Ref<Node> frame = dialog->ActiveInScene() && !dialog->IsDoomed() ? FrameOf(dialog) : nullptr;
+    return frame && IsDrawn(frame) && !IsAnimating(dialog) && frame->LocalScale() == Vec3(1);
+}
+
+/// The frame of the last dialog of the menu's layer, up to that one, that stands still. One that closes or hides as
+/// another opens stands behind nothing.
+Ref<Node> LastStill(const Ref<Node>& layer, const Ref<Node>& upTo = nullptr) {
+    Ref<Node> last;
+    for (const Ref<Node>& other : layer->Children()) {
+        if (other == upTo) {
+            break;
+        }
+        if (StandsStill(other)) {
+            last = FrameOf(other);
+        }
+    }
+    return last;
+}
+
+/// A dialog as it is drawn: its frame, what it stands in and the frame drawn behind it, if any.
+struct Standing {
+    Ref<Node> Dialog;
+    Ref<Node> Frame;
+    Ref<Node> Layer;
+    Ref<Node> Behind;
+};
+
+Standing OfMenuDialog(const Ref<Node>& dialog) {
+    return {.Dialog = dialog,
+            .Frame = FrameOf(dialog),
+            .Layer = dialog->Parent(),
+            .Behind = LastStill(dialog->Parent(), dialog)};
+}
+
+Standing OfDevicePanel(const Ref<Node>& panel) {
+    const bool isOverTheMenu = MenuMgr::Ins && MenuMgr::Ins->DialogPanel->ActiveInScene();
+    const Ref<Node> frame = panel->Find(SystemPanel::Frame);
+    return {.Dialog = panel,
+            .Frame = frame && frame->Get<Rect>() ? frame : nullptr,
+            .Layer = panel,
+            .Behind = isOverTheMenu ? LastStill(MenuMgr::Ins->DialogPanel) : nullptr};
+}
+
+/// The shown dialogs of the menu and the shown pages of the platform, which stand over all of the menu's.
+std::vector<Standing> EveryShown() {
+    std::vector<Standing> shown;
+    if (MenuMgr::Ins && MenuMgr::Ins->DialogPanel->ActiveInScene()) {
+        for (const Ref<Node>& dialog : MenuMgr::Ins->DialogPanel->Children()) {
+            if (dialog->ActiveInScene() && !dialog->IsDoomed()) {
+                shown.push_back(OfMenuDialog(dialog));
+            }
+        }
+    }
+    for (const Ref<SystemPanel>& panel : Scenes::FindAll<SystemPanel>()) {
+        if (panel->GetNode()->ActiveInScene() && !panel->GetNode()->IsDoomed()) {
+            shown.push_back(OfDevicePanel(panel->GetNode()));
+        }
+    }
+    return shown;
+}
+
+/// Where the top edge of a dialog's frame belongs, in pixels, by what is drawn as it stands there.
+struct Place {
+    float Top = 0;
+    std::string By;
+};
+
+Place PlaceNow(const Standing& standing) {
+    if (standing.Behind) {
+        return {.Top = OnScreen(standing.Behind).Max.y - StackDrop * PixelsPerUnit(standing.Layer),
+                .By = fmt::format("{} units below the top of {}", StackDrop, standing.Behind->Path())};
+    }
+    const Room room = RoomOf(standing.Layer);
+    return {.Top = room.Middle() + OnScreen(standing.Frame).Size().y / 2,
+            .By = room.BarBottom ? "centred in the room below the top bar" : "centred in the screen"};
+}
+
+/// A dialog from the frame in which it was first seen. Its place is fixed in the first frame after that in which it
+/// has finished opening, by its height then and by what stood behind it: nothing moves it later, and a frame that
+/// grows keeps its top edge.
+struct Watched {
+    Ref<Node> Dialog;
+    int Frames = 0;
+    std::optional<Place> Belongs;
+};
+
+std::vector<Watched>& Watching() {
+    static std::vector<Watched> watched;
+    return watched;
+}
+
+Watched* WatchedOf(const Ref<Node>& dialog) {
+    for (Watched& watched : Watching()) {
+        if (watched.Dialog == dialog) {
+            return &watched;
+        }
+    }
+    return nullptr;
 }
 
 testing::AssertionResult InsideTheEdges(const Ref<Node>& frame, const Bounds& layer, float scale, float ceiling) {
     const Bounds whole = WithWhatStandsOn(frame);
-    const Bounds room{layer.Min + Vec2(DialogDrop::Margin * scale) - Rounding,
-                      Vec2(layer.Max.x - DialogDrop::Margin * scale, ceiling) + Rounding};
+    const Bounds room{layer.Min + Vec2(Margin * scale) - Rounding,
+                      Vec2(layer.Max.x - Margin * scale, ceiling) + Rounding};
     if (!room.Contains(whole.Min) || !room.Contains(whole.Max)) {
         return testing::AssertionFailure() << frame->Path() << " at " << Describe(whole) << " leaves the room "
                                            << Describe(room) << ", inside the screen's edges and below the top bar";
     }
     return testing::AssertionSuccess();
-}
-
-bool IsSettled(const Ref<Node>& frame) {
-    return frame->LocalScale() == Vec3(1);
 }
 
 /// The banner slides down from the layer's middle by its own height and back.
@@ -102,56 +223,74 @@ testing::AssertionResult NoticeInItsPlace(const Ref<Node>& notice) {
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult StandsInItsPlace(const Standing& standing) {
+    const Ref<Node>& frame = standing.Frame;
+    // A piece of a screen that has no frame keeps its template's place; a frame that opens or closes moves.
+    if (!frame || IsAnimating(standing.Dialog)) {
+        return testing::AssertionSuccess();
+    }
+    const Room room = RoomOf(standing.Layer);
+    const Bounds& layer = room.Layer;
+    const float scale = PixelsPerUnit(standing.Layer);
+    const Bounds drawn = OnScreen(frame);
+    if (frame->LocalScale() != Vec3(1)) {
+        return testing::AssertionFailure() << frame->Path() << " at " << Describe(drawn) << " is drawn at a scale of "
+                                           << frame->LocalScale().y << " though it has opened";
+    }
+    if (std::abs(drawn.Center().x - layer.Center().x) > Tolerance) {
+        return testing::AssertionFailure() << frame->Path() << " at " << Describe(drawn) << " stands "
+                                           << drawn.Center().x - layer.Center().x << " px aside of the middle";
+    }
+    const float ceiling = room.BarBottom.value_or(layer.Max.y - Margin * scale);
+    if (testing::AssertionResult inside = InsideTheEdges(frame, layer, scale, ceiling); !inside) {
+        return inside;
+    }
+    const Watched* watched = WatchedOf(standing.Dialog);
+    const Place belongs = watched && watched->Belongs ? *watched->Belongs : PlaceNow(standing);
+    // Where its place would take it beyond the edges, it stands against the edge instead.
+    const Bounds whole = WithWhatStandsOn(frame);
+    const bool isAgainstBottom = std::abs(drawn.Min.y - layer.Min.y - Margin * scale) <= Tolerance;
+    const bool isAgainstCeiling = std::abs(whole.Max.y - ceiling) <= Tolerance;
+    const bool isWhereItBelongs = std::abs(drawn.Max.y - belongs.Top) <= Tolerance;
+    if (!isWhereItBelongs && !(isAgainstBottom && drawn.Max.y > belongs.Top) &&
+        !(isAgainstCeiling && drawn.Max.y < belongs.Top)) {
+        return testing::AssertionFailure() << frame->Path() << "'s top edge stands at " << drawn.Max.y
+                                           << " px, and belongs at " << belongs.Top << " px, " << belongs.By;
+    }
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 testing::AssertionResult StandsInItsPlace(const Ref<Node>& dialog) {
     if (dialog->Name() == "Notice") {
         return NoticeInItsPlace(dialog);
     }
-    const Ref<Node> frame = FrameOf(dialog);
-    // The week-rank reward keeps its template's place, as does a piece of a screen that has no frame.
-    if (!frame || !IsSettled(frame)) {
-        return testing::AssertionSuccess();
+    return StandsInItsPlace(dialog->Get<SystemPanel>() ? OfDevicePanel(dialog) : OfMenuDialog(dialog));
+}
+
+void Follow() {
+    std::erase_if(Watching(), [](const Watched& watched) { return !watched.Dialog || watched.Dialog->IsDoomed(); });
+    for (const Standing& standing : EveryShown()) {
+        if (!standing.Frame) {
+            continue;
+        }
+        Watched* watched = WatchedOf(standing.Dialog);
+        if (!watched) {
+            watched = &Watching().emplace_back(Watched{.Dialog = standing.Dialog});
+        }
+        if (!watched->Belongs && watched->Frames > 0 && !IsAnimating(standing.Dialog)) {
+            watched->Belongs = PlaceNow(standing);
+        }
+        ++watched->Frames;
     }
-    const Ref<Node> layerNode = dialog->Parent();
-    const Bounds layer = OnScreen(layerNode);
-    const float scale = PixelsPerUnit(layerNode);
-    const bool isBarShown = MenuMgr::Ins->TopPanel->ActiveInScene();
-    const float ceiling = layer.Max.y - (isBarShown ? TopBar : DialogDrop::Margin) * scale;
-    const Bounds drawn = OnScreen(frame);
-    if (std::abs(drawn.Center().x - layer.Center().x) > Tolerance) {
-        return testing::AssertionFailure() << frame->Path() << " at " << Describe(drawn) << " stands "
-                                           << drawn.Center().x - layer.Center().x << " px aside of the middle";
-    }
-    if (testing::AssertionResult inside = InsideTheEdges(frame, layer, scale, ceiling); !inside) {
-        return inside;
-    }
-    const std::optional<float> top = TopThatBelongs(dialog, frame, scale);
-    if (!top) {
-        return testing::AssertionSuccess();
-    }
-    // Where its place would take it beyond the edges, it stands against the edge instead.
-    const Bounds whole = WithWhatStandsOn(frame);
-    const bool isAgainstBottom = std::abs(drawn.Min.y - layer.Min.y - DialogDrop::Margin * scale) <= Tolerance;
-    const bool isAgainstCeiling = std::abs(whole.Max.y - ceiling) <= Tolerance;
-    const bool isWhereItBelongs = std::abs(drawn.Max.y - *top) <= Tolerance;
-    if (!isWhereItBelongs && !(isAgainstBottom && drawn.Max.y > *top) && !(isAgainstCeiling && drawn.Max.y < *top)) {
-        return testing::AssertionFailure()
-               << frame->Path() << "'s top edge stands at " << drawn.Max.y << " px, and belongs at " << *top << " px";
-    }
-    return testing::AssertionSuccess();
 }
 
 void CheckEveryShown() {
-    if (!MenuMgr::Ins || !MenuMgr::Ins->DialogPanel->ActiveInScene()) {
-        return;
-    }
-    for (const Ref<Node>& dialog : MenuMgr::Ins->DialogPanel->Children()) {
-        if (!dialog->ActiveInScene() || dialog->IsDoomed()) {
-            continue;
-        }
-        EXPECT_TRUE(StandsInItsPlace(dialog));
-        EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(dialog));
+    for (const Standing& standing : EveryShown()) {
+        EXPECT_TRUE(standing.Dialog->Name() == "Notice" ? NoticeInItsPlace(standing.Dialog)
+                                                        : StandsInItsPlace(standing));
+        EXPECT_TRUE(CloseCorner::OnTheFramesArtOnly(standing.Dialog));
     }
 }
 

@@ -61,6 +61,7 @@ GameRig::GameRig(const RigSettings& settings, Server::ServerOptions serverOption
         server.emplace(std::move(serverOptions));
     }
     SettleWith([this] { return PumpServer().IsBusy(); });
+    AfterFrame.Join(&subscriptions, [] { DialogPlaces::Follow(); });
     BeforeShot.Join(&subscriptions, [] { DialogPlaces::CheckEveryShown(); });
     LanguagesTool::KeyMissing.Join(&subscriptions, [](std::string_view key) {
         ExpectedError::Report(fmt::format("there is no text for the key \"{}\"", key));

@@ -80,9 +80,9 @@ void DialogDrop::Lower(const Ref<Rect>& frame, const Ref<Rect>& layer, float top
     Layer = layer;
     Over = over;
     Behind = nullptr;
-    WasOverAnother = false;
-    TopBar = topBar;
-    PlacedAt.reset();
+    BarHeight = topBar;
+    IsPlaced = false;
+    HasOpened = false;
     SetEnabled(true);
 }
 
@@ -92,20 +92,31 @@ void DialogDrop::OnAfterFrame() {
         return;
     }
     Frame->Settle();
-    if (!PlacedAt) {
-        PlaceOnOpening();
-        PlacedAt = Frame->Size().y;
-    } else if (Frame->Size().y != LastHeight) {
+    const float height = Frame->Size().y;
+    if (!IsPlaced) {
+        Place();
+    } else if (height != LastHeight && HasOpened) {
         KeepTopWhereItWas(LastHeight);
+    } else if (height != LastHeight) {
+        // A row that its opener destroys still counts in the frame in which the dialog was first placed.
+        Place();
     }
-    LastHeight = Frame->Size().y;
+    HasOpened = HasOpened || (IsPlaced && !IsOpening());
+    IsPlaced = true;
+    LastHeight = height;
 }
 
-void DialogDrop::PlaceOnOpening() {
+bool DialogDrop::IsOpening() const {
+    const Ref<BaseDialog> dialog = Get<BaseDialog>();
+    return dialog && dialog->Animationing;
+}
+
+void DialogDrop::Place() {
     // The frame's own height in its template plays no part: every dialog stands in the same place.
-    Behind = ShownBehind(GetNode(), Over ? Over : GetNode()->Parent());
-    WasOverAnother = Behind != nullptr;
-    float y = TopBar > 0 ? -BelowTheBar : 0;
+    if (!IsPlaced) {
+        Behind = ShownBehind(GetNode(), Over ? Over : GetNode()->Parent());
+    }
+    float y = BarHeight > 0 ? -BelowTheBar : 0;
     if (Behind) {
         y = TopAt(*Behind, Behind->AnchoredPosition().y) - StackDrop - Frame->Size().y / 2;
     }
@@ -121,7 +132,7 @@ void DialogDrop::KeepTopWhereItWas(float oldHeight) {
 
 float DialogDrop::InReach(float y) const {
     const float layerTop = Layer->Size().y / 2;
-    const float ceiling = TopBar > 0 ? layerTop - TopBar : layerTop - Margin;
+    const float ceiling = BarHeight > 0 ? layerTop - BarHeight : layerTop - Margin;
     const float highest = ceiling - Frame->Size().y / 2 - RiseAbove(*Frame);
     const float lowest = Frame->Size().y / 2 - layerTop + Margin;
     // Where the screen is too short for both, the title stays in view and the bottom margin gives way.

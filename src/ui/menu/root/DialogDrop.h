@@ -2,8 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <optional>
-
 class Rect;
 
 /// Stands a dialog's frame in its one place, once its opener has filled it: many frames take their height from what
@@ -12,6 +10,9 @@ class Rect;
 /// a fixed drop below that one's, so that both titles stay readable. Whatever else stands behind it plays no part: its
 /// close button lies inside its own frame, so it lies on nothing behind. The frame keeps a margin inside the layer's
 /// edges, and a frame that grows later keeps its top edge where it was, growing downwards as far as the margin allows.
+///
+/// While it opens, a frame whose height changes, such as one whose opener hides a row of it, stands anew by the height
+/// that it is then drawn with; only once it has opened does a frame that grows keep its top edge.
 ///
 /// A dialog does not move when another opens over it or closes again: a finger finds it where it saw it. The close
 /// button of the dialog behind hides while this one stands in front of it, so that the back key and this dialog's own
@@ -22,8 +23,10 @@ public:
     static constexpr float Margin = 36;
     /// From the top of the dialog behind to the top of the one opened over it: room for the title ribbon behind.
     static constexpr float StackDrop = 112;
-    /// Below the layer's middle where the top bar shows: the middle of the room below the row of the bar's buttons.
-    static constexpr float BelowTheBar = 52;
+    /// The top bar, with its gilt lower edge, where it shows.
+    static constexpr float TopBar = 112;
+    /// Below the layer's middle where the top bar shows: the middle of the room below the bar.
+    static constexpr float BelowTheBar = TopBar / 2;
 
     /// Stands the frame of a dialog, filled or about to be, in the layer that holds the dialog, over the dialogs of
     /// another layer where one is given.
@@ -39,18 +42,14 @@ public:
     /// Stands a frame that its opener has filled already at once, before a touch or a picture finds it elsewhere.
     void PlaceNow() { OnAfterFrame(); }
 
-    /// Whether it was opened over another dialog, and that one's frame while it lasts.
-    bool IsOverAnother() const { return WasOverAnother; }
-    const Ref<Rect>& FrameBehind() const { return Behind; }
-    /// The frame's height when it was placed, by which its top edge stands; nothing until then.
-    std::optional<float> HeightWhenPlaced() const { return PlacedAt; }
-
 private:
     REFLECT(DialogDrop, Component);
 
     void OnAfterFrame() override;
     void OnDestroy() override;
-    void PlaceOnOpening();
+    void Place();
+    /// Whether the dialog still plays its opening, as it does from the frame after it was placed.
+    bool IsOpening() const;
     void KeepTopWhereItWas(float oldHeight);
     void HideCloseBehind();
     /// Another dialog of the layer that stands over the same frame as this one, and keeps its close button hidden.
@@ -65,9 +64,11 @@ private:
     Ref<Node> Over;
     /// The frame of the dialog behind, whose title stays in view above this one.
     Ref<Rect> Behind;
-    bool WasOverAnother = false;
-    float TopBar = 0;
-    std::optional<float> PlacedAt;
+    /// How high the top bar stands over the layer, 0 where it is hidden.
+    float BarHeight = 0;
+    bool IsPlaced = false;
+    /// Once it has opened, a change of height keeps its top edge.
+    bool HasOpened = false;
     /// Its height in the frame before, once it has been placed.
     float LastHeight = 0;
     /// The close button of the dialog behind, hidden while this one stands in front of it.

@@ -57,21 +57,14 @@ Ref<PromptDialogMgr> MenuMgr::ShowPromptDialog(std::string_view content, int btn
     return prompt;
 }
 
-namespace {
-
-/// The top bar with its gilt lower edge.
-constexpr float TopBarHeight = 112;
-
-} // namespace
-
 // A dialog stands in the middle of the room below the top bar, and one opened over another a fixed drop below that
 // one's top, so that the title of the one behind stays in view above it, once it is filled.
 void MenuMgr::PlaceBelowTopBar(const Ref<Node>& dialog) {
-    DialogDrop::Stand(dialog, TopPanel->ActiveInScene() ? TopBarHeight : 0);
+    DialogDrop::Stand(dialog, TopPanel->ActiveInScene() ? DialogDrop::TopBar : 0);
 }
 
 void MenuMgr::PlacePlatformPage(const Ref<Node>& page) {
-    DialogDrop::Stand(page, TopPanel->ActiveInScene() ? TopBarHeight : 0, DialogPanel, SystemPanel::Frame);
+    DialogDrop::Stand(page, TopPanel->ActiveInScene() ? DialogDrop::TopBar : 0, DialogPanel, SystemPanel::Frame);
     // The platform fills its page before showing it, and a player may answer it in the same frame.
     if (const Ref<DialogDrop> drop = page->Get<DialogDrop>()) {
         drop->PlaceNow();
