@@ -63,10 +63,11 @@ bool Crowding::CloseForFiles(const Occupant& newcomer, bool mayCloseLoggedIn) {
         }
         mostLinks = std::max(mostLinks, count);
         const auto least = LeastNeeded(household->second, newcomer, now, mayCloseLoggedIn);
-        // The least needed tier first, and in it the address that holds the most.
+        // The least needed tier first, and in it a link that has sent nothing, wherever it is; then the address that
+        // holds the most.
         const auto key = [](const Choice& choice, size_t links) {
-            return std::tuple(choice.Of.Tier, -static_cast<std::ptrdiff_t>(links), choice.Of.IsKeptAlive,
-                              choice.Number);
+            return std::tuple(choice.Of.Tier, choice.Of.HasSent, -static_cast<std::ptrdiff_t>(links),
+                              choice.Of.IsKeptAlive, choice.Number);
         };
         if (least && (!chosen || key(*least, count) < key(*chosen, chosenCount))) {
             chosen = least;
@@ -103,7 +104,9 @@ std::optional<Crowding::Rank> Crowding::RankOf(const Occupant& link, double now,
     if (need == Standing::Seated || (need == Standing::LoggedIn && !mayCloseLoggedIn)) {
         return std::nullopt;
     }
-    return Rank{.Tier = need ? TierOf(*need) : NothingDoneTier, .IsKeptAlive = link.IsKeptAlive(now)};
+    return Rank{.Tier = need ? TierOf(*need) : NothingDoneTier,
+                .HasSent = link.HasSent(),
+                .IsKeptAlive = link.IsKeptAlive(now)};
 }
 
 std::optional<Crowding::Choice> Crowding::LeastNeeded(const Household& household, const Occupant& spared, double now,

@@ -23,6 +23,8 @@ public:
     virtual std::optional<Standing> NeedShown() const = 0;
     /// Whether its client has pinged lately, as a game does twice a second.
     virtual bool IsKeptAlive(double now) const = 0;
+    /// Whether its client has sent a byte: one that has may wait for its request to be read or answered.
+    virtual bool HasSent() const = 0;
     virtual void Abort() = 0;
 
     /// Came when files were short, and found no link that could make room for it before it logged in.
@@ -58,7 +60,9 @@ private:
     struct Rank {
         /// Nothing done yet, then the standings of its work.
         int Tier = 0;
-        /// Within a tier, one that its client keeps alive goes after those that it does not.
+        /// Within a tier, one that has sent nothing goes first, before one whose request may be being read or answered.
+        bool HasSent = false;
+        /// Then one that its client keeps alive goes after those that it does not.
         bool IsKeptAlive = false;
         auto operator<=>(const Rank&) const = default;
     };

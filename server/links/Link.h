@@ -22,9 +22,9 @@ public:
 enum class Standing {
     /// An update or pay link, a voice link in no room or in none of a running battle of this server.
     Brief,
-    /// A main link of the login scene, which has asked the queue and the version and pings while its player reads and
-    /// ticks the agreement: not at work yet, and closed as any newcomer is when late, but before it, to make room, go
-    /// the links that did one cheap thing and then only hold their room.
+    /// A main link of the login scene from its first `QueuingR` on, which pings through its wait in the queue, asks the
+    /// version once the wait is over, and pings on while its player reads and ticks the agreement: not at work yet,
+    /// and closed as any newcomer is when late, but before it, to make room, go the links that only hold their room.
     LoggingIn,
     /// A voice link in the room of a running battle of this server, whose listener rightly says nothing. It falls to
     /// `Brief` as the battle ends.

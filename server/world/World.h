@@ -37,8 +37,6 @@ public:
     /// When the sea behind his menu is next sent a monster (`SendSeaMonsters`), on `Clock::Monotonic`.
     double SeaMonsterDueAt = 0;
     std::optional<double> QueuedAt;
-    /// Asked where it stands in the login queue, as the game does first on a new link.
-    bool HasAskedQueue = false;
 
 private:
     friend class SessionBook;

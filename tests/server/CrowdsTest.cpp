@@ -197,6 +197,116 @@ INSTANTIATE_TEST_SUITE_P(, LoginOnAFullServer,
                                          Arrivals{"OneBesideAThousandLoginScenes", 1, 1000}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+/// Files filled by voice links that each hold a room of their own, and games at their login scenes beside what comes
+/// after: from the queue's answer on, a game goes after every link that only holds its room.
+class LoginSceneOnAFullServer : public Crowds {
+protected:
+    void FillWithVoiceJoins() {
+        constexpr rlim_t Files = 2048;
+        constexpr int VoiceJoins = 2100;
+        RestartWithFiles(Files);
+        JoinVoiceRooms(VoiceJoins);
+        PassTime(1);
+    }
+
+    /// A game on a new link, from an address of its own, once the queue has answered it.
+    BareClient& Queued(int queueSeconds) {
+        BareClient& game = OpenIn(clients, Options().MainPort, fmt::format("127.0.9.{}", ++games));
+        EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), queueSeconds);
+        return game;
+    }
+
+    /// Asks the version, as the game does once its wait is over, and logs in, as its player does once he has ticked
+    /// the agreement. Whether the game got through.
+    bool GetsThrough(BareClient& game) {
+        if (game.HasEnded()) {
+            return false;
+        }
+        const bool isCurrent = game.Ask(Make<Msg::VerConfigR>("ver: 0")).rlt() == Msg::VerConfigA::Success;
+        const auto login =
+            Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'game{}' accessToken: 'x'", game.LocalPort());
+        const bool isIn = isCurrent && game.Ask(login).success();
+        pinging.push_back(&game);
+        return isIn;
+    }
+
+    /// Connects from an address that has never come before, and sends nothing.
+    void ConnectBare() {
+        OpenIn(bare, Options().MainPort, fmt::format("127.0.{}.{}", 10 + bareLinks / 250, bareLinks % 250 + 1));
+        ++bareLinks;
+    }
+
+    std::list<BareClient> bare;
+    int games = 0;
+    int bareLinks = 0;
+};
+
+TEST_F(LoginSceneOnAFullServer, AQueuedGameGoesThroughBesideANewVoiceLinkASecond) {
+    constexpr int QueueSeconds = 8;
+    Options().QueueSeconds = QueueSeconds;
+    FillWithVoiceJoins();
+    BareClient& game = Queued(QueueSeconds);
+    pinging.push_back(&game);
+    const size_t voiceLinks = crowd.size();
+    for (int second = 0; second <= QueueSeconds; ++second) {
+        JoinVoiceRoomOfItsOwn(voiceRooms++);
+        PassTime(1);
+        ASSERT_FALSE(game.HasEnded()) << "closed after " << second << " s of its wait";
+    }
+    EXPECT_LE(crowd.size(), voiceLinks + 1) << "the files were short: the new voice links closed older ones";
+    EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
+    EXPECT_TRUE(GetsThrough(game));
+}
+
+TEST_F(LoginSceneOnAFullServer, AGameThatWaitsBeforeItsVersionGoesThroughBesideTwentyBareConnectsASecond) {
+    constexpr int Games = 3;
+    constexpr double Apart = 0.05;
+    constexpr int ConnectsBeforeTheVersion = 4;
+    FillWithVoiceJoins();
+    for (int index = 0; index < Games; ++index) {
+        BareClient& game = Queued(0);
+        for (int connect = 0; connect < ConnectsBeforeTheVersion; ++connect) {
+            ConnectBare();
+            PassTime(Apart);
+        }
+        EXPECT_TRUE(GetsThrough(game)) << "game " << index;
+    }
+    // The files were short: each bare link closed the one before it.
+    EXPECT_GE(std::ranges::count_if(bare, &BareClient::HasEnded), bareLinks - 1);
+}
+
+/// Games that arrive so many a second, each of which asks its version a little after the queue has answered it.
+class GamesArriving : public LoginSceneOnAFullServer, public testing::WithParamInterface<int> {};
+
+TEST_P(GamesArriving, AreNotClosedWhileLinksThatOnlyHoldARoomRemain) {
+    constexpr double Seconds = 5;
+    constexpr double BeforeTheVersion = 0.2;
+    const int perSecond = GetParam();
+    const int arrivals = static_cast<int>(Seconds * perSecond);
+    const int arrivalsBeforeTheVersion = static_cast<int>(BeforeTheVersion * perSecond);
+    FillWithVoiceJoins();
+    const size_t voiceLinks = crowd.size();
+    std::vector<BareClient*> arrived;
+    int through = 0;
+    for (int index = 0; index < arrivals + arrivalsBeforeTheVersion; ++index) {
+        if (index < arrivals) {
+            arrived.push_back(&Queued(0));
+        }
+        if (index >= arrivalsBeforeTheVersion) {
+            through += GetsThrough(*arrived[index - arrivalsBeforeTheVersion]) ? 1 : 0;
+        }
+        PassTime(1.0 / perSecond);
+    }
+    EXPECT_EQ(through, arrivals);
+    EXPECT_EQ(std::ranges::count_if(arrived, &BareClient::HasEnded), 0);
+    // The files were short: the games took theirs from voice links, and most of those remain.
+    EXPECT_GE(static_cast<int>(voiceLinks - crowd.size()), arrivals - 1);
+    EXPECT_FALSE(crowd.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, GamesArriving, testing::Values(20, 50),
+                         [](const auto& info) { return fmt::format("{}ASecond", info.param); });
+
 /// Whether the real headless host asks before the links that only ask to host and never take a battle, or after them.
 class HostsInEitherOrder : public Crowds, public testing::WithParamInterface<bool> {};
 

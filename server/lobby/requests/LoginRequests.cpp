@@ -97,7 +97,9 @@ void Ping(const Visitor& visitor, const Msg::Ping& ping) {
 }
 
 void Queue(const Visitor& visitor, const Msg::QueuingR& request, Msg::QueuingA& answer) {
-    visitor.Visit.HasAskedQueue = true;
+    // The game's login scene, which waits out the queue, then asks the version and waits for its player to tick the
+    // agreement, all while it pings.
+    visitor.Visit.Client.ShowNeed(Standing::LoggingIn);
     // A wait would send a player who only lost his link back to the login scene.
     if (visitor.Game.Players.Find(request.playerid()) != nullptr) {
         return;
@@ -110,12 +112,8 @@ void Queue(const Visitor& visitor, const Msg::QueuingR& request, Msg::QueuingA& 
     answer.set_second(QueueSecondsLeft(visitor));
 }
 
-void CheckVersion(const Visitor& visitor, const Msg::VerConfigR& request, Msg::VerConfigA& answer) {
+void CheckVersion(const Visitor&, const Msg::VerConfigR& request, Msg::VerConfigA& answer) {
     constexpr int ProtocolVersion = 0;
-    // The game's login scene, which then waits for its player to tick the agreement.
-    if (visitor.Visit.HasAskedQueue && visitor.Visit.Player() == 0) {
-        visitor.Visit.Client.ShowNeed(Standing::LoggingIn);
-    }
     answer.set_rlt(request.ver() == ProtocolVersion ? Msg::VerConfigA::Success : Msg::VerConfigA::Fail_NeedUpdate);
 }
 
