@@ -6,7 +6,6 @@
 #include "server/links/Newcomers.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Server {
 namespace {
@@ -34,43 +33,17 @@ std::string Where(const std::map<std::string, int>& byAddress) {
     return where;
 }
 
-/// A player's id, a count or a message's number tell faults of one kind apart, and a client chooses them.
-std::string KindOf(std::string_view reason) {
-    std::string kind;
-    for (const char letter : reason) {
-        const bool isDigit = std::isdigit(static_cast<unsigned char>(letter)) != 0;
-        if (!isDigit) {
-            kind += letter;
-        } else if (kind.empty() || kind.back() != '#') {
-            kind += '#';
-        }
-    }
-    return kind;
-}
-
 } // namespace
 
-bool LinkClosings::LogsFault(std::string_view reason) {
-    if (faults.empty()) {
-        faultsReportAt = Clock::Monotonic() + ReportSeconds;
-    }
-    FaultKind& kind = faults[KindOf(reason)];
-    if (kind.Closed == 0) {
-        kind.Example = reason;
-    }
-    ++kind.Closed;
-    const bool logs = kind.Logged < FaultsLoggedOneByOne;
-    if (logs) {
-        ++kind.Logged;
-    } else {
-        ++faultsUnlogged;
-    }
-    return logs;
-}
+LinkClosings::LinkClosings()
+    : faults(FaultsLoggedOneByOne, [](const GatheredLog::Minute& minute) {
+          Log::Warning("Closed {} links for faults of their clients, {} of them not logged one by one{}", minute.Count,
+                       minute.Unlogged, minute.Most("faults"));
+      }) {}
 
 void LinkClosings::Report(size_t stillWaiting) {
     const double now = Clock::Monotonic();
-    ReportFaults(now);
+    faults.LogMinute();
     if (IsEmpty() || now < nextReportAt) {
         return;
     }
@@ -94,29 +67,6 @@ void LinkClosings::Report(size_t stillWaiting) {
     surplusHosts = 0;
     idleHosts = 0;
     nextReportAt = now + ReportSeconds;
-}
-
-void LinkClosings::ReportFaults(double now) {
-    if (faults.empty() || now < faultsReportAt) {
-        return;
-    }
-    int closed = 0;
-    int logged = 0;
-    const FaultKind* most = nullptr;
-    for (const auto& [key, kind] : faults) {
-        closed += kind.Closed;
-        logged += kind.Logged;
-        most = most == nullptr || kind.Closed > most->Closed ? &kind : most;
-    }
-    if (closed > logged) {
-        std::string which = fmt::format(", {} of them for {}", most->Closed, most->Example);
-        if (faults.size() > 1) {
-            which += fmt::format(" and the rest for {} other faults", faults.size() - 1);
-        }
-        Log::Warning("Closed {} links for faults of their clients, {} of them not logged one by one{}", closed,
-                     closed - logged, which);
-    }
-    faults.clear();
 }
 
 void LinkClosings::ReportWaiting(size_t stillWaiting) const {

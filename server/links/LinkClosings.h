@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/links/GatheredLog.h"
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -10,6 +12,8 @@ namespace Server {
 /// Counts the links that the server closes of its own accord, and logs them together, at most once a minute.
 class LinkClosings {
 public:
+    LinkClosings();
+
     /// Of the links closed for each kind of fault in a minute, so many get a line of their own; the rest are only
     /// counted, so that a client that breaks links as fast as it can does not flood the log.
     static constexpr int FaultsLoggedOneByOne = 5;
@@ -17,9 +21,9 @@ public:
     /// A link closed for a fault of its client, such as a broken frame: whether to log it on a line of its own. Faults
     /// of one kind differ at most in their numbers. All of them are counted in the minute's line, which is logged
     /// once some went unlogged.
-    bool LogsFault(std::string_view reason);
+    bool LogsFault(std::string_view reason) { return faults.Logs(reason); }
     /// Of those, the ones that were only counted, since the server started.
-    long FaultsUnlogged() const { return faultsUnlogged; }
+    long FaultsUnlogged() const { return faults.Unlogged(); }
 
     void CountLate() { ++late; }
     void CountForRoom() { ++forRoom; }
@@ -33,14 +37,6 @@ public:
     void Report(size_t stillWaiting);
 
 private:
-    struct FaultKind {
-        /// The first reason of its kind.
-        std::string Example;
-        int Closed = 0;
-        int Logged = 0;
-    };
-
-    void ReportFaults(double now);
     void ReportWaiting(size_t stillWaiting) const;
     void ReportAtWork() const;
     void ReportForFiles() const;
@@ -55,11 +51,7 @@ private:
     int surplusHosts = 0;
     int idleHosts = 0;
     double nextReportAt = 0;
-    /// By the reason with its numbers left out.
-    std::map<std::string, FaultKind> faults;
-    /// A minute after the first fault that they count.
-    double faultsReportAt = 0;
-    long faultsUnlogged = 0;
+    GatheredLog faults;
 };
 
 } // namespace Server

@@ -103,6 +103,8 @@ void MainServer::Tick() {
     // A turned week starts its orders afresh here rather than in the first ranking asked of it.
     world.Ranks.Refresh();
     Presence::Refresh(world);
+    router.LogMinute();
+    world.Reports.LogMinute();
 }
 
 bool MainServer::MaySailAs(PlayerId player, const std::string& address) const {

@@ -17,6 +17,11 @@ bool IsPlayersRequest(Msg::MsgType type) {
 
 } // namespace
 
+Router::Router()
+    : refusals(0, [](const GatheredLog::Minute& minute) {
+          Log::Warning("Refused {} requests in a minute{}", minute.Count, minute.Most("reasons"));
+      }) {}
+
 void Router::Dispatch(World& world, Session& session, std::string_view body) {
     const Msg::MsgType type = Common::UnpackMsgType(body);
     const auto message = MsgTypes::Create(type);
@@ -64,7 +69,7 @@ void Router::Handle(World& world, Session& session, const Route& route, const Me
 }
 
 void Router::Refuse(World& world, const Session& session, Message& answer, std::string_view reason) {
-    Log::Warning("Refused a request of player {}: {}", session.Player(), reason);
+    refusals.Logs(fmt::format("player {}: {}", session.Player(), reason));
     answer.Clear();
     Refusals::Mark(answer);
     if (const Account* account = world.Players.Find(session.Player())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/links/GatheredLog.h"
 #include "server/world/World.h"
 
 #include <set>
@@ -21,6 +22,8 @@ namespace Server {
 class Router {
 public:
     using Message = google::protobuf::Message;
+
+    Router();
 
     template <class Sender, class Request>
     void Add(void (*handler)(const Sender&, const Request&, AnswerOf<Request>&)) {
@@ -46,6 +49,10 @@ public:
     /// shows a refusal that the rules would not give at that moment.
     void RefuseNext(Msg::MsgType type) { refusedNext.insert(type); }
 
+    /// The refusals are logged together, on one line a minute after the first of them, so that a client which sends
+    /// what is refused as fast as it can does not flood the log.
+    void LogMinute() { refusals.LogMinute(); }
+
 private:
     template <class Sender>
     using Handler = std::function<void(const Sender&, const Message&, Message*)>;
@@ -64,10 +71,11 @@ private:
     void Handle(World& world, Session& session, const Route& route, const Message& message, Message* answer) const;
 
     /// What a malformed request, or one that needs a login before it, is answered with. The link stays.
-    static void Refuse(World& world, const Session& session, Message& answer, std::string_view reason);
+    void Refuse(World& world, const Session& session, Message& answer, std::string_view reason);
 
     std::map<Msg::MsgType, Route> routes;
     std::set<Msg::MsgType> refusedNext;
+    GatheredLog refusals;
     void (*fallback)(const Caller&, Message&) = nullptr;
 };
 

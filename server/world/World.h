@@ -6,6 +6,7 @@
 #include "server/links/Link.h"
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
+#include "server/world/PlayerReports.h"
 #include "server/world/RankIndex.h"
 #include "server/world/TableFiles.h"
 #include "server/world/Whereabouts.h"
@@ -117,6 +118,7 @@ struct World {
     RankIndex Ranks;
     /// What a table download sends, encoded once for each version of a table.
     TableFiles ServedFiles;
+    PlayerReports Reports;
 };
 
 /// Who sent a request that needs no login.

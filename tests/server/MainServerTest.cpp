@@ -1,4 +1,5 @@
 #include "config/TableFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/Clock.h"
 #include "protocol/MessageValues.h"
@@ -207,6 +208,46 @@ TEST_F(MainServer, BadInputCostsOnlyThatLinkAndABadRequestOnlyARefusal) {
     EXPECT_EQ(bystander.Main->Await<Msg::BuyChestA>().gem(), before.gem());
     EXPECT_EQ(bystander.Record().name(), before.name());
     EXPECT_FALSE(bystander.Main->WasClosed());
+}
+
+TEST_F(MainServer, RefusalsAndRepeatedReportsAsFastAsAClientSendsThemCostTheLogAHandfulOfLines) {
+    constexpr int Copies = 10'000;
+    // Within what the server holds of a client's unread answers.
+    constexpr int Together = 100;
+    const Sailor sailor = LogIn("ann");
+    std::vector<std::string> lines;
+    Log::Observe([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            ExpectedError::Report(line);
+        }
+        lines.emplace_back(line);
+    });
+    const auto noSuchMatch = Make<Msg::ActiveMatchRankR>("MatchId: 987654");
+    const auto report = Make<Msg::ReportPlayerR>("playerId: 4242 roomId: 77");
+    for (int sent = 0; sent < Copies; sent += Together) {
+        for (int copy = 0; copy < Together; ++copy) {
+            sailor.Main->Send(noSuchMatch);
+            sailor.Main->Send(report);
+        }
+        for (int copy = 0; copy < Together; ++copy) {
+            EXPECT_FALSE(sailor.Main->Await<Msg::ActiveMatchRankA>().has_selfinfo());
+            sailor.Main->Await<Msg::ReportPlayerA>();
+        }
+    }
+    // The same player of another battle is another report.
+    sailor.Main->Ask(Make<Msg::ReportPlayerR>("playerId: 4242 roomId: 78"));
+    RunFor(60);
+
+    const std::string reported = fmt::format("Player {} reports player 4242 of battle 77", sailor.Id);
+    EXPECT_THAT(lines, testing::Contains(reported));
+    EXPECT_THAT(lines, testing::Contains(fmt::format("Player {} reports player 4242 of battle 78", sailor.Id)));
+    EXPECT_THAT(lines, testing::Contains(fmt::format("Refused {} requests in a minute, {} of them for player {}: no "
+                                                     "such event match",
+                                                     Copies, Copies, sailor.Id)));
+    EXPECT_THAT(lines,
+                testing::Contains(fmt::format("Took {0} reports that repeat one taken before, {0} of them for {1}",
+                                              Copies - 1, reported)));
+    EXPECT_LE(lines.size(), 6U) << "the first of them: " << lines.front();
 }
 
 TEST_F(MainServer, RunsWithoutATakenVoicePortButNotWithoutAnother) {

@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "server/battle/BattleServer.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Roster.h"
@@ -55,7 +54,7 @@ void NoteResultSeen(const Caller& caller, const Msg::CheckGameOverN&) {
 
 /// The operators read reports in the server's log; the player is only told that it was sent.
 void TakeReport(const Caller& caller, const Msg::ReportPlayerR& request, Msg::ReportPlayerA&) {
-    Log::Info("Player {} reports player {} of battle {}", caller.Player().id(), request.playerid(), request.roomid());
+    caller.Game.Reports.Take(caller.Player().id(), request.playerid(), request.roomid());
 }
 
 void PayAdvertGold(const Caller& caller, const Msg::ReceiveAdExtraRewardR&, Msg::ReceiveAdExtraRewardA& answer) {
