@@ -57,18 +57,6 @@ bool IsInteractable(FleetRig& rig, const std::string& path) {
     return rig.WaitFor(path)->Get<Button>()->Interactable();
 }
 
-void OpenShipsScene(FleetRig& rig) {
-    // No entry of the menu opens the ships scene.
-    MenuMgr::Ins->ChangeToShipsScene();
-    rig.WaitFor("ShipsScenePanel/Ship15");
-    rig.RunFor(0.5f);
-}
-
-void Choose(FleetRig& rig, int shipId) {
-    rig.Tap(rig.ScrollTo(fmt::format("ShipsScenePanel/Ship{}", shipId)));
-    rig.RunFor(0.3f);
-}
-
 } // namespace
 
 TEST(FallenTrophies, HisShipsOfTheArenaStayOpenOnTheListInTheirDetailsAndInTheExchange) {
@@ -129,7 +117,7 @@ TEST(FallenTrophies, HisShipsOfTheArenaStayOpenInTheShipsScene) {
     FleetRig rig;
     rig.StandInMenu(FellBelowTheArena);
     ExpectTheFall();
-    OpenShipsScene(rig);
+    rig.OpenShipsScene();
 
     const auto& items = ShipsSceneMgr::Ins->Items;
     const auto stateOf = [&](int id) {
@@ -139,7 +127,7 @@ TEST(FallenTrophies, HisShipsOfTheArenaStayOpenInTheShipsScene) {
     EXPECT_EQ(stateOf(UnbuiltShip), ShipItemUI::Unbuilt);
     EXPECT_EQ(stateOf(BeyondShip), ShipItemUI::Locked);
 
-    Choose(rig, BuiltShip);
+    rig.ChooseInShipsScene(BuiltShip);
     const Ref<Node> row = rig.WaitFor(fmt::format("ShipsScenePanel/Ship{}", BuiltShip));
     EXPECT_EQ(row->Find<Image>("ShipIcon")->GetColor(), Color::White);
     EXPECT_EQ(row->Find<Image>("StateIcon")->GetSprite(), ShipsSceneMgr::Ins->StateUpSpr) << "a module is ready";
@@ -154,10 +142,10 @@ TEST(FallenTrophies, HisShipsOfTheArenaStayOpenInTheShipsScene) {
     rig.RunFor(1);
     EXPECT_TRUE(rig.IsShown("Attr4/DisabledBtn/CompletedIcon"));
 
-    Choose(rig, UnbuiltShip);
+    rig.ChooseInShipsScene(UnbuiltShip);
     EXPECT_TRUE(rig.IsShown("StateBuildPanel"));
     EXPECT_TRUE(GameData::LoadLooked(GameData::LookedShip, UnbuiltShip)) << "seen once chosen";
-    Choose(rig, BeyondShip);
+    rig.ChooseInShipsScene(BeyondShip);
     EXPECT_TRUE(rig.IsShown("Info/LockIcon"));
     EXPECT_TRUE(rig.IsShown("StateLockedPanel"));
 }
