@@ -62,7 +62,7 @@ bool IsInteractable(FleetRig& rig, const std::string& path) {
 TEST(FallenTrophies, HisShipsOfTheArenaStayOpenOnTheListInTheirDetailsAndInTheExchange) {
     FleetRig rig;
     rig.StandInMenu(FellBelowTheArena);
-    ExpectTheFall();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFall());
     rig.OpenShips();
 
     const std::string built = fmt::format("ShipsViewPanel/Ship{}/", BuiltShip);
@@ -116,7 +116,7 @@ TEST(FallenTrophies, HisShipsOfTheArenaStayOpenOnTheListInTheirDetailsAndInTheEx
 TEST(FallenTrophies, HisShipsOfTheArenaStayOpenInTheShipsScene) {
     FleetRig rig;
     rig.StandInMenu(FellBelowTheArena);
-    ExpectTheFall();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFall());
     rig.OpenShipsScene();
 
     const auto& items = ShipsSceneMgr::Ins->Items;
@@ -153,7 +153,7 @@ TEST(FallenTrophies, HisShipsOfTheArenaStayOpenInTheShipsScene) {
 TEST(FallenTrophies, HisCaptainsOfTheArenaStayInTheirExchange) {
     FleetRig rig;
     rig.StandInMenu(FellBelowTheArena);
-    ExpectTheFall();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFall());
     rig.OpenCaptains();
     rig.Tap(rig.ScrollTo(fmt::format("CaptainsPanel/Captain{}", static_cast<int>(FleetRig::TopCaptain))));
     rig.Tap("CaptainsPanel/ExchangeBtn");
