@@ -222,16 +222,21 @@ TEST_F(MainServer, RefusalsAndRepeatedReportsAsFastAsAClientSendsThemCostTheLogA
         }
         lines.emplace_back(line);
     });
-    const auto noSuchMatch = Make<Msg::ActiveMatchRankR>("MatchId: 987654");
-    const auto report = Make<Msg::ReportPlayerR>("playerId: 4242 roomId: 77");
+    const std::string pair = Framing::Wrap(Common::PackMsg(Make<Msg::ActiveMatchRankR>("MatchId: 987654"))) +
+                             Framing::Wrap(Common::PackMsg(Make<Msg::ReportPlayerR>("playerId: 4242 roomId: 77")));
+    std::string pairs;
+    for (int copy = 0; copy < Together; ++copy) {
+        pairs += pair;
+    }
     for (int sent = 0; sent < Copies; sent += Together) {
-        for (int copy = 0; copy < Together; ++copy) {
-            sailor.Main->Send(noSuchMatch);
-            sailor.Main->Send(report);
-        }
-        for (int copy = 0; copy < Together; ++copy) {
-            EXPECT_FALSE(sailor.Main->Await<Msg::ActiveMatchRankA>().has_selfinfo());
-            sailor.Main->Await<Msg::ReportPlayerA>();
+        sailor.Main->SendBytes(pairs);
+        for (int answered = 0; answered < 2 * Together;) {
+            ASSERT_FALSE(sailor.Main->HasEnded());
+            for (const auto& refusal : sailor.Main->Take<Msg::ActiveMatchRankA>()) {
+                EXPECT_FALSE(refusal.has_selfinfo());
+                ++answered;
+            }
+            answered += static_cast<int>(sailor.Main->Take<Msg::ReportPlayerA>().size());
         }
     }
     // The same player of another battle is another report.
