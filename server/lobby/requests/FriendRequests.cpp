@@ -64,20 +64,17 @@ std::vector<const Account*> Found(const Caller& caller, const std::string& name)
         }
         return found;
     }
-    // A part of a name has no index: each name is looked at once, and only the matches are ordered.
-    std::vector<std::pair<int, const Account*>> matches;
-    for (const auto& [id, account] : caller.Game.Players.All()) {
-        if (id != me && account.player().name().find(name) != std::string::npos) {
-            matches.emplace_back(std::abs(account.player().score() - score), &account);
+    std::vector<std::pair<int, PlayerId>> matches;
+    for (const NameList::Holder& holder : caller.Game.Names.Holding(name)) {
+        if (holder.Id != me) {
+            matches.emplace_back(std::abs(holder.Score - score), holder.Id);
         }
     }
     const auto listed = matches.begin() + std::min<std::ptrdiff_t>(MostFound, std::ssize(matches));
-    std::partial_sort(matches.begin(), listed, matches.end(), [](const auto& left, const auto& right) {
-        return left.first != right.first ? left.first < right.first
-                                         : left.second->player().id() < right.second->player().id();
-    });
+    // Nearest the own score first, and the older account first among equals.
+    std::partial_sort(matches.begin(), listed, matches.end());
     for (auto match = matches.begin(); match != listed; ++match) {
-        found.push_back(match->second);
+        found.push_back(caller.Game.Players.Find(match->second));
     }
     return found;
 }
