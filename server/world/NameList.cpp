@@ -1,21 +1,6 @@
 #include "server/world/NameList.h"
 
-#include <cstring>
-
 namespace Server {
-namespace {
-
-constexpr char Separator = '\0';
-
-/// Where `part` first stands in `text` from `from` on. The C library's search skips ahead by machine words, where a
-/// loop by bytes would look at each of the few hundred kilobytes.
-std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t from) {
-    const void* found = memmem(text.data() + from, text.size() - from, part.data(), part.size());
-    return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                            : std::string_view::npos;
-}
-
-} // namespace
 
 void NameList::Follow(Accounts& accounts) {
     accounts.Watch([this](PlayerId id, const Account* account) { Set(id, account ? &account->player() : nullptr); });
@@ -41,36 +26,20 @@ void NameList::Set(PlayerId id, const Msg::Player* player) {
     }
 }
 
-std::vector<NameList::Holder> NameList::Holding(std::string_view part) const {
-    std::vector<Holder> found;
-    if (part.empty()) {
-        for (const Slot& slot : slots) {
-            found.push_back(slot.Of);
-        }
-        return found;
-    }
-    std::size_t slot = 0;
-    for (std::size_t at = FindFrom(text, part, 0); at != std::string_view::npos;) {
-        while (slots[slot].End() < at) {
-            ++slot;
-        }
-        const Slot& holder = slots[slot];
-        // A part that holds the separator can still run from one name into the next.
-        if (at >= holder.Begin && at + part.size() <= holder.End()) {
-            found.push_back(holder.Of);
-            at = FindFrom(text, part, holder.End() + 1);
-        } else {
-            at = FindFrom(text, part, at + 1);
+void NameList::ForEachHolding(std::string_view part, const std::function<void(const Holder&)>& each) const {
+    // Name by name, which costs the same however many hold the part: one search over the whole text would be faster
+    // where few hold it, and slower where most do, for it would start again past each.
+    for (const Slot& slot : slots) {
+        if (NameIn(slot).find(part) != std::string_view::npos) {
+            each(slot.Of);
         }
     }
-    return found;
 }
 
 void NameList::Append(const Holder& holder, std::string_view name) {
     slotOf.emplace(holder.Id, slots.size());
     slots.push_back({.Of = holder, .Begin = text.size(), .Length = name.size()});
     text.append(name);
-    text.push_back(Separator);
 }
 
 void NameList::Rewrite(std::size_t changed, const std::string_view* name) {
@@ -85,7 +54,6 @@ void NameList::Rewrite(std::size_t changed, const std::string_view* name) {
         const std::string_view kept = index == changed ? *name : NameIn(slots[index]);
         rewritten.push_back({.Of = slots[index].Of, .Begin = written.size(), .Length = kept.size()});
         written.append(kept);
-        written.push_back(Separator);
     }
     if (name == nullptr) {
         slotOf.erase(slots[changed].Of.Id);

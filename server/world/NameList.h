@@ -3,6 +3,7 @@
 #include "server/store/Accounts.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,17 +12,15 @@
 namespace Server {
 
 /// Every player's name and score, kept as their accounts change (`Accounts::Watch`), so that a search by a part of a
-/// name reads one run of text and not every account's record: at 20,000 accounts the names fill a few hundred
-/// kilobytes, where the records fill hundreds of megabytes.
+/// name reads one run of text, a few hundred kilobytes at 20,000 accounts, and not every account's record, each of
+/// which lies apart from the others.
 ///
-///     for (const NameList::Holder& holder : world.Names.Holding("Sail")) { ... }
+///     world.Names.ForEachHolding("Sail", [&](const NameList::Holder& holder) { ... });
 class NameList {
 public:
     struct Holder {
         PlayerId Id = 0;
         int Score = 0;
-
-        bool operator==(const Holder&) const = default;
     };
 
     NameList() = default;
@@ -34,17 +33,16 @@ public:
     /// Files the player's name and score in place of those before; null takes him out.
     void Set(PlayerId id, const Msg::Player* player);
 
-    /// Each player whose name holds `part`, byte for byte, in no set order; every player for an empty part.
-    std::vector<Holder> Holding(std::string_view part) const;
+    /// Tells `each` of every player whose name holds `part`, byte for byte, in no set order; of every player for an
+    /// empty part. Told one by one, a search that keeps a few of many thousands gathers no list of them all.
+    void ForEachHolding(std::string_view part, const std::function<void(const Holder&)>& each) const;
 
 private:
-    /// One name of `text`, which a separator follows.
+    /// One name of `text`.
     struct Slot {
         Holder Of;
         std::size_t Begin = 0;
         std::size_t Length = 0;
-
-        std::size_t End() const { return Begin + Length; }
     };
 
     std::string_view NameIn(const Slot& slot) const { return std::string_view(text).substr(slot.Begin, slot.Length); }
@@ -53,8 +51,7 @@ private:
     /// the names.
     void Rewrite(std::size_t changed, const std::string_view* name);
 
-    /// The names in the order of `slots`, each followed by a separator, so that no match of a part without it runs
-    /// from one name into the next.
+    /// The names back to back, in the order of `slots`.
     std::string text;
     std::vector<Slot> slots;
     std::unordered_map<PlayerId, std::size_t> slotOf;

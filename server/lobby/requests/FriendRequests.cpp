@@ -64,17 +64,23 @@ std::vector<const Account*> Found(const Caller& caller, const std::string& name)
         }
         return found;
     }
-    std::vector<std::pair<int, PlayerId>> matches;
-    for (const NameList::Holder& holder : caller.Game.Names.Holding(name)) {
-        if (holder.Id != me) {
-            matches.emplace_back(std::abs(holder.Score - score), holder.Id);
+    // The nearest so far, by the distance of the score and then the older account: a heap, the farthest on top.
+    std::vector<std::pair<int, PlayerId>> nearest;
+    caller.Game.Names.ForEachHolding(name, [&](const NameList::Holder& holder) {
+        const std::pair candidate{std::abs(holder.Score - score), holder.Id};
+        if (holder.Id == me || (nearest.size() == MostFound && !(candidate < nearest.front()))) {
+            return;
         }
-    }
-    const auto listed = matches.begin() + std::min<std::ptrdiff_t>(MostFound, std::ssize(matches));
-    // Nearest the own score first, and the older account first among equals.
-    std::partial_sort(matches.begin(), listed, matches.end());
-    for (auto match = matches.begin(); match != listed; ++match) {
-        found.push_back(caller.Game.Players.Find(match->second));
+        if (nearest.size() == MostFound) {
+            std::ranges::pop_heap(nearest);
+            nearest.pop_back();
+        }
+        nearest.push_back(candidate);
+        std::ranges::push_heap(nearest);
+    });
+    std::ranges::sort_heap(nearest);
+    for (const auto& [distance, id] : nearest) {
+        found.push_back(caller.Game.Players.Find(id));
     }
     return found;
 }
