@@ -33,7 +33,7 @@ constexpr std::int64_t WelcomingClan = 3;
 constexpr int Newcomers = 9;
 /// Matches no player's name, so that a search looks at every one.
 constexpr std::string_view UnknownName = "nobody of that name";
-/// Held by a third of the planted names.
+/// Held by nine of the sixty names that planting gives, and so by thousands of the planted players.
 constexpr std::string_view PlantedPart = "海";
 /// The most that a search by name may take of the server's thread, at any number of matches.
 constexpr double SearchAtMost = 0.0005;
