@@ -210,18 +210,33 @@ TEST_F(MainServer, BadInputCostsOnlyThatLinkAndABadRequestOnlyARefusal) {
     EXPECT_FALSE(bystander.Main->WasClosed());
 }
 
-TEST_F(MainServer, RefusalsAndRepeatedReportsAsFastAsAClientSendsThemCostTheLogAHandfulOfLines) {
+void ReportErrors(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) {
+        ExpectedError::Report(line);
+    }
+}
+
+/// A main server whose log lines a test keeps from when it asks.
+class MainServerLog : public ServerTest {
+protected:
+    ~MainServerLog() override { Log::Observe(ReportErrors); }
+
+    void KeepLines() {
+        Log::Observe([this](LogLevel level, std::string_view line) {
+            ReportErrors(level, line);
+            lines.emplace_back(line);
+        });
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(MainServerLog, RefusalsAndRepeatedReportsAsFastAsAClientSendsThemCostItAHandfulOfLines) {
     constexpr int Copies = 10'000;
     // Within what the server holds of a client's unread answers.
     constexpr int Together = 100;
     const Sailor sailor = LogIn("ann");
-    std::vector<std::string> lines;
-    Log::Observe([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) {
-            ExpectedError::Report(line);
-        }
-        lines.emplace_back(line);
-    });
+    KeepLines();
     const std::string pair = Framing::Wrap(Common::PackMsg(Make<Msg::ActiveMatchRankR>("MatchId: 987654"))) +
                              Framing::Wrap(Common::PackMsg(Make<Msg::ReportPlayerR>("playerId: 4242 roomId: 77")));
     std::string pairs;
