@@ -146,7 +146,8 @@ void DialogDrop::GiveWay() {
     constexpr float LeastPart = 160;
     const float excess = GivesWay && GivesWay->GetNode()->ActiveInScene() ? Frame->Size().y - Tallest() : 0;
     if (excess > 0) {
-        GivesWay->SetHeight(std::max(GivesWay->Size().y - excess, LeastPart));
+        const float height = GivesWay->Size().y;
+        GivesWay->SetHeight(std::max(height - excess, std::min(height, LeastPart)));
         Frame->Settle();
     }
 }
