@@ -11,7 +11,7 @@
 #include <cstring>
 
 BareClient::BareClient(int port, std::function<void()> pump, const std::string& from)
-    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)) {
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)), from(from) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     // The port is chosen as the link is made, so that thousands of links do not use up the ports of one address.
@@ -32,13 +32,18 @@ BareClient::~BareClient() {
 }
 
 void BareClient::SendBytes(std::string_view bytes) {
-    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    Write(bytes);
     pump();
 }
 
 void BareClient::SendLast(std::string_view bytes) {
-    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    Write(bytes);
     shutdown(socket, SHUT_WR);
+}
+
+void BareClient::Write(std::string_view bytes) {
+    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    bytesSent += static_cast<std::uint64_t>(std::max<ssize_t>(sent, 0));
 }
 
 void BareClient::Receive() {

@@ -3,6 +3,7 @@
 #include "protocol/Common.h"
 #include "protocol/Framing.h"
 
+#include <atomic>
 #include <functional>
 
 /// A socket that speaks frames and nothing else, with everything that it has received.
@@ -61,14 +62,21 @@ public:
 
     /// The port of this end, by which the server's traffic tells its link apart; 0 once closed.
     int LocalPort() const;
+    const std::string& From() const { return from; }
+    /// What it has handed to its socket.
+    std::uint64_t BytesSent() const { return bytesSent; }
     /// Waits at most that long for something to arrive, without taking it in or pumping the server.
     void AwaitReadable(std::chrono::milliseconds most) const;
 
 private:
     void Settle();
+    void Write(std::string_view bytes);
 
     int socket = -1;
     std::function<void()> pump;
+    std::string from;
+    /// A pinging thread may send while the test's own asks what was sent.
+    std::atomic<std::uint64_t> bytesSent = 0;
     FrameReader reader;
     std::vector<std::string> inbox;
 };

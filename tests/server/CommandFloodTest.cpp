@@ -137,7 +137,10 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_FALSE(listener->WasClosed()) << "a slow listener is not cut";
+        // Unset if the set-up failed before it, which has failed the test already.
+        if (listener != nullptr) {
+            EXPECT_FALSE(listener->WasClosed()) << "a slow listener is not cut";
+        }
         RecordProperty("MostHeldBytes", std::to_string(mostHeld));
         std::printf("Logins took at most %.1f ms, seated pings had medians of at most %.3f ms, the links held at most "
                     "%zu bytes, and the process %.0f MB, from %.0f MB\n",

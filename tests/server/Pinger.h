@@ -18,6 +18,14 @@ inline double Median(std::vector<double> values) {
 class Pinger {
 public:
     explicit Pinger(BareClient& link) : link(link) {}
+    /// A test that failed while it pinged stops it here.
+    ~Pinger() {
+        if (thread.joinable()) {
+            Stop();
+        }
+    }
+    Pinger(const Pinger&) = delete;
+    Pinger& operator=(const Pinger&) = delete;
 
     void Start() {
         times.clear();

@@ -14,11 +14,30 @@ ServerTest::ServerTest() {
 void ServerTest::Restart() {
     server.reset();
     server.emplace(
-        Server::ServerOptions{.DataFolder = folder.Path(), .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers});
+        OnOwnPorts({.DataFolder = folder.Path(), .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers}));
+}
+
+Server::ServerOptions ServerTest::OnOwnPorts(Server::ServerOptions options) const {
+    const std::array wanted{&options.UpdatePort, &options.MainPort, &options.BattlePort, &options.VoicePort,
+                            &options.PayPort};
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        if (*wanted.at(index) == 0) {
+            *wanted.at(index) = ports.Ports().at(index);
+        }
+    }
+    return options;
 }
 
 BareClient& ServerTest::Connect(int port, const std::string& from) {
-    return clients.emplace_back(port, [this] { server->Pump(); }, from);
+    // A test whose server failed to start again still closes its links as it ends.
+    return clients.emplace_back(
+        port,
+        [this] {
+            if (server) {
+                server->Pump();
+            }
+        },
+        from);
 }
 
 ServerTest::Sailor ServerTest::LogIn(const std::string& name, const std::string& from) {
@@ -32,6 +51,7 @@ ServerTest::Sailor ServerTest::LogIn(const std::string& name, const std::string&
 void ServerTest::RunFor(double seconds) {
     constexpr double LongestStride = 1;
     for (; seconds > 0; seconds -= LongestStride) {
+        AwaitHeard(pinging);
         Clock::Advance(std::min(seconds, LongestStride));
         for (BareClient* client : pinging) {
             client->Send(Msg::Ping());
@@ -39,6 +59,29 @@ void ServerTest::RunFor(double seconds) {
         }
         server->Pump();
     }
+    AwaitHeard(pinging);
+}
+
+void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
+    // Ten seconds, as long as a client waits for an answer.
+    constexpr int Polls = 10'000;
+    constexpr double PollSeconds = 0.001;
+    for (int poll = 0; poll < Polls; ++poll) {
+        const std::vector<Server::LinkTraffic> traffic = server->Links().Traffic();
+        const bool heard = std::ranges::all_of(links, [&](BareClient* link) {
+            const int port = link->LocalPort();
+            const auto far = std::ranges::find_if(traffic, [&](const Server::LinkTraffic& each) {
+                return each.PeerPort == port && each.PeerAddress == link->From();
+            });
+            return port == 0 || far == traffic.end() ||
+                   (far->BytesRead >= link->BytesSent() && far->MessagesWaiting == 0);
+        });
+        if (heard) {
+            return;
+        }
+        server->Pump(PollSeconds);
+    }
+    throw std::runtime_error("The server did not read what its clients sent");
 }
 
 void ServerTest::StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors) {
