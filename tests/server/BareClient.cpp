@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 BareClient::BareClient(int port, std::function<void()> pump, const std::string& from)
     : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)), from(from) {
@@ -64,9 +65,15 @@ void BareClient::Settle() {
     Receive();
 }
 
+namespace {
+
+/// How long a client waits for an answer: ten seconds.
+constexpr int Tries = 1000;
+constexpr int MillisecondsPerTry = 10;
+
+} // namespace
+
 std::string BareClient::Await(const std::function<bool(std::string_view)>& fits) {
-    constexpr int Tries = 1000;
-    constexpr int MillisecondsPerTry = 10;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         Settle();
         if (const auto found = std::ranges::find_if(inbox, fits); found != inbox.end()) {
@@ -108,6 +115,41 @@ std::vector<std::string> BareClient::Take(Msg::MsgType type) {
 bool BareClient::WasClosed() {
     Settle();
     return socket < 0;
+}
+
+bool BareClient::AwaitClosed() {
+    for (int attempt = 0; attempt < Tries && !WasClosed(); ++attempt) {
+        AwaitReadable(std::chrono::milliseconds(MillisecondsPerTry));
+    }
+    return socket < 0;
+}
+
+void BareClient::AwaitDelivered() const {
+    sockaddr_in own{};
+    sockaddr_in peer{};
+    socklen_t size = sizeof own;
+    if (socket < 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size) != 0 ||
+        getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) {
+        return;
+    }
+    const auto isFarEnd = [&](int descriptor) {
+        sockaddr_in farOwn{};
+        sockaddr_in farPeer{};
+        socklen_t farSize = sizeof farOwn;
+        return getsockname(descriptor, reinterpret_cast<sockaddr*>(&farOwn), &farSize) == 0 &&
+               getpeername(descriptor, reinterpret_cast<sockaddr*>(&farPeer), &farSize) == 0 &&
+               farOwn.sin_port == peer.sin_port && farOwn.sin_addr.s_addr == peer.sin_addr.s_addr &&
+               farPeer.sin_port == own.sin_port && farPeer.sin_addr.s_addr == own.sin_addr.s_addr;
+    };
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename().string());
+        if (descriptor != socket && isFarEnd(descriptor)) {
+            pollfd readable{.fd = descriptor, .events = POLLIN};
+            for (int attempt = 0; attempt < Tries && poll(&readable, 1, MillisecondsPerTry) == 0; ++attempt) {
+            }
+            return;
+        }
+    }
 }
 
 int BareClient::LocalPort() const {

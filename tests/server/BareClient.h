@@ -56,6 +56,9 @@ public:
     std::vector<std::string> Take(Msg::MsgType type);
 
     bool WasClosed();
+    /// Waits for the server to close the link, as long as for an answer, letting it run: on a loaded machine, what
+    /// was sent, and the link's end, may take a while. False if it stays open.
+    bool AwaitClosed();
     /// The same without letting the server run, which is cheap enough to ask of thousands of links.
     bool HasEnded();
     void Close();
@@ -65,6 +68,9 @@ public:
     const std::string& From() const { return from; }
     /// What it has handed to its socket.
     std::uint64_t BytesSent() const { return bytesSent; }
+    /// Waits until the server's end, which lives in this process, has something to read: a loaded machine may hand
+    /// over what was sent a while later. Without a server's end that has taken the link in, it does not wait.
+    void AwaitDelivered() const;
     /// Waits at most that long for something to arrive, without taking it in or pumping the server.
     void AwaitReadable(std::chrono::milliseconds most) const;
 

@@ -58,7 +58,7 @@ TEST_F(MainServer, ALoginWhoseAccountWasNotStoredFindsNoOtherAccountWhenItComesA
             server->Pump(0.001);
             failed.Receive();
         }
-        EXPECT_TRUE(failed.WasClosed());
+        EXPECT_TRUE(failed.AwaitClosed());
         server->Store().BeforeWrite({});
     }
     const Sailor bob = LogIn("bob");
@@ -178,7 +178,7 @@ TEST_F(MainServer, BadInputCostsOnlyThatLinkAndABadRequestOnlyARefusal) {
     for (const std::string& bytes : broken) {
         BareClient& client = Connect(Options().MainPort);
         client.SendBytes(bytes);
-        EXPECT_TRUE(client.WasClosed()) << testing::PrintToString(bytes);
+        EXPECT_TRUE(client.AwaitClosed()) << testing::PrintToString(bytes);
     }
 
     struct Refused {

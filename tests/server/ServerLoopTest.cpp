@@ -39,19 +39,19 @@ protected:
 TEST_F(ServerLoop, AnswersALoneClientWhoWaitsForEachAnswerWithoutGathering) {
     constexpr int Asks = 100;
     BareClient& client = Open();
-    LoopClock::duration asking{};
+    LoopClock::duration fastest = LoopClock::duration::max();
     PumpUntilDone([&] {
-        const auto start = LoopClock::now();
         for (int ask = 0; ask < Asks; ++ask) {
+            const auto start = LoopClock::now();
             Ping(client);
             while (client.Take<Msg::Ping>().empty()) {
                 client.AwaitReadable(5s);
             }
+            fastest = std::min(fastest, LoopClock::now() - start);
         }
-        asking = LoopClock::now() - start;
     });
-    // Gathering would hold each answer 2 ms.
-    EXPECT_LT(asking, Asks * 1ms);
+    // Gathering would hold every answer 2 ms, the fastest too; a loaded machine slows many, but not all of a hundred.
+    EXPECT_LT(fastest, 1ms);
 }
 
 TEST_F(ServerLoop, GathersWhatManyClientsKeepSendingAndAnswersItTogether) {

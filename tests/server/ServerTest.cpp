@@ -5,6 +5,8 @@
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/Seeding.h"
 
+#include <unordered_map>
+
 ServerTest::ServerTest() {
     constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;
     Clock::MakeVirtual(WednesdayNoon);
@@ -29,15 +31,25 @@ Server::ServerOptions ServerTest::OnOwnPorts(Server::ServerOptions options) cons
 }
 
 BareClient& ServerTest::Connect(int port, const std::string& from) {
+    auto link = std::make_shared<BareClient*>(nullptr);
+    BareClient& made = clients.emplace_back(port, [this, link] { PumpAfter(**link); }, from);
+    *link = &made;
+    return made;
+}
+
+void ServerTest::PumpAfter(const BareClient& link) {
     // A test whose server failed to start again still closes its links as it ends.
-    return clients.emplace_back(
-        port,
-        [this] {
-            if (server) {
-                server->Pump();
-            }
-        },
-        from);
+    if (!server) {
+        return;
+    }
+    // Once the clock has moved further than a link may stay silent, the server closes every link that has not spoken
+    // at the new time when it next runs: what this one has just said must have reached it.
+    constexpr double ShortestSilence = 5;
+    if (Clock::Monotonic() - pumpedAt >= ShortestSilence) {
+        link.AwaitDelivered();
+    }
+    server->Pump();
+    pumpedAt = Clock::Monotonic();
 }
 
 ServerTest::Sailor ServerTest::LogIn(const std::string& name, const std::string& from) {
@@ -67,14 +79,16 @@ void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
     constexpr int Polls = 10'000;
     constexpr double PollSeconds = 0.001;
     for (int poll = 0; poll < Polls; ++poll) {
-        const std::vector<Server::LinkTraffic> traffic = server->Links().Traffic();
+        // By the port of their client's end, which links from other addresses may share.
+        std::unordered_multimap<int, Server::LinkTraffic> traffic;
+        for (Server::LinkTraffic& each : server->Links().Traffic()) {
+            traffic.emplace(each.PeerPort, std::move(each));
+        }
         const bool heard = std::ranges::all_of(links, [&](BareClient* link) {
-            const int port = link->LocalPort();
-            const auto far = std::ranges::find_if(traffic, [&](const Server::LinkTraffic& each) {
-                return each.PeerPort == port && each.PeerAddress == link->From();
-            });
-            return port == 0 || far == traffic.end() ||
-                   (far->BytesRead >= link->BytesSent() && far->MessagesWaiting == 0);
+            const auto [first, last] = traffic.equal_range(link->LocalPort());
+            const auto far =
+                std::find_if(first, last, [&](const auto& each) { return each.second.PeerAddress == link->From(); });
+            return far == last || (far->second.BytesRead >= link->BytesSent() && far->second.MessagesWaiting == 0);
         });
         if (heard) {
             return;

@@ -82,9 +82,14 @@ protected:
     const Tables& Data() { return server->ServedTables(); }
     Server::ServerOptions& Options() { return server->Options(); }
 
+    /// Lets the server run after the link has sent something.
+    void PumpAfter(const BareClient& link);
+
     PortLease ports{5};
     TemporaryFolder folder;
     std::optional<Server::LocalServer> server;
     std::list<BareClient> clients;
     std::vector<BareClient*> pinging;
+    /// The clock's time when a link last let the server run.
+    double pumpedAt = 0;
 };
