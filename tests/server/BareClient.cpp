@@ -56,6 +56,7 @@ void BareClient::Receive() {
         }
         if (size <= 0 || !reader.Feed({buffer.data(), static_cast<size_t>(size)}, inbox)) {
             Close();
+            closedPort = 0;
         }
     }
 }
@@ -173,6 +174,7 @@ bool BareClient::HasEnded() {
 
 void BareClient::Close() {
     if (socket >= 0) {
+        closedPort = LocalPort();
         close(std::exchange(socket, -1));
     }
 }

@@ -66,6 +66,8 @@ public:
     /// The port of this end, by which the server's traffic tells its link apart; 0 once closed.
     int LocalPort() const;
     const std::string& From() const { return from; }
+    /// The port that its end had when this client closed it; 0 while open, or if the server closed it.
+    int ClosedPort() const { return closedPort; }
     /// What it has handed to its socket.
     std::uint64_t BytesSent() const { return bytesSent; }
     /// Waits until the server's end, which lives in this process, has something to read: a loaded machine may hand
@@ -81,6 +83,7 @@ private:
     int socket = -1;
     std::function<void()> pump;
     std::string from;
+    int closedPort = 0;
     /// A pinging thread may send while the test's own asks what was sent.
     std::atomic<std::uint64_t> bytesSent = 0;
     FrameReader reader;

@@ -609,7 +609,7 @@ TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEach
     }
     // The server runs on this thread, whose own time is what the household's requests cost it.
     const double threadBefore = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID);
-    const auto start = WallClock::now();
+    const double start = OwnSeconds();
     for (const Sailor& player : household) {
         player.Main->SendBytes(bytes);
     }
@@ -618,13 +618,14 @@ TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEach
         for (const std::string& body : ReconnectFetch()) {
             player.Main->Await(*MsgTypes::AnswerTo(Common::UnpackMsgType(body)));
         }
-        answered.push_back(std::chrono::duration<double>(WallClock::now() - start).count());
+        answered.push_back(OwnSeconds() - start);
     }
     const double cost = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
     RecordProperty("figures", fmt::format("answered after {:.3f} s, which cost the thread {:.3f} s",
                                           fmt::join(answered, ", "), cost));
     // A client alone at work takes a third of the server's time, and the household is one client: its fetches are
-    // answered within three times what they cost, or twice that on a machine that keeps the thread waiting.
+    // answered within three times what they cost, and twice that for the waits of the test's own client. The times
+    // leave out what the thread waited for a core.
     constexpr double Share = 3;
     constexpr double Slack = 2;
     EXPECT_LT(std::ranges::max(answered), cost * Share * Slack);

@@ -62,6 +62,8 @@ private:
 struct Pace {
     double PingMedian = 0;
     double LongestGap = 0;
+    /// The server's time, in milliseconds, for each answer that the crowd took meanwhile.
+    double StepMilliseconds = 0;
 };
 
 /// One kind of busy crowd: how many links, from how many addresses, asking what.
@@ -89,10 +91,12 @@ protected:
     }
 
     /// Runs the server as the program does for that long, and measures the seated player's pace meanwhile.
-    Pace Measure(double seconds) {
+    Pace Measure(double seconds, const Askers* askers = nullptr) {
         pinger->Start();
         double longestGap = 0;
-        double last = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const size_t answeredBefore = askers != nullptr ? askers->Answered() : 0;
+        const double first = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID);
+        double last = first;
         const auto end = WallClock::now() + std::chrono::duration<double>(seconds);
         while (WallClock::now() < end) {
             server->Pump(Server::LocalServer::PumpSeconds);
@@ -100,7 +104,11 @@ protected:
             longestGap = std::max(longestGap, now - last);
             last = now;
         }
-        return {.PingMedian = Median(pinger->Stop()), .LongestGap = longestGap};
+        const size_t answers = askers != nullptr ? askers->Answered() - answeredBefore : 0;
+        constexpr double Millisecond = 1e-3;
+        return {.PingMedian = Median(pinger->Stop()),
+                .LongestGap = longestGap,
+                .StepMilliseconds = answers > 0 ? (last - first) / Millisecond / static_cast<double>(answers) : 0};
     }
 
     std::vector<Askers::Asker> Gather(const Crowd& crowd) {
@@ -150,7 +158,7 @@ TEST_P(FairTurns, LeaveANewcomersLoginAndASeatedPlayersPaceAsTheyAreAtRest) {
     // Their links stop pumping the server from here on: their thread drives them.
     Askers askers(std::move(gathered));
     askers.Start();
-    const Pace busy = Measure(2);
+    const Pace busy = Measure(2, &askers);
     const auto loginStart = WallClock::now();
     const size_t answeredBefore = askers.Answered();
     const Sailor newcomer = LogIn("Flask", "127.0.7.1");
@@ -170,7 +178,9 @@ TEST_P(FairTurns, LeaveANewcomersLoginAndASeatedPlayersPaceAsTheyAreAtRest) {
     if (GetParam().Links >= QueuedPerAddress * GetParam().Addresses) {
         EXPECT_LT(answeredMeanwhile, static_cast<size_t>(GetParam().Links / 2));
     }
-    EXPECT_LT(busy.PingMedian, atRest.PingMedian + 1);
+    // A seated player's ping goes before the crowd's requests, and waits only for the one in hand, which costs more
+    // on a loaded machine as on a slow one; waiting behind the crowd's turns would cost him a round of them.
+    EXPECT_LT(busy.PingMedian, atRest.PingMedian + std::max(1.0, 2 * busy.StepMilliseconds));
     EXPECT_LT(busy.LongestGap, atRest.LongestGap + 2 * Server::LocalServer::PumpSeconds);
     EXPECT_EQ(newcomer.Record().id(), newcomer.Id);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <fstream>
 #include <pthread.h>
 #include <thread>
 
@@ -21,6 +22,18 @@ inline double ThreadSeconds(clockid_t thread) {
     timespec spent{};
     clock_gettime(thread, &spent);
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
+/// The calling thread's time on the wall clock less what it spent waiting for a core: what a loaded machine, which
+/// keeps it off its core for a while, does not add.
+inline double OwnSeconds() {
+    std::ifstream stats("/proc/thread-self/schedstat");
+    double running = 0;
+    double waiting = 0;
+    stats >> running >> waiting;
+    constexpr double Nanosecond = 1e-9;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return wall - waiting * Nanosecond;
 }
 
 /// The processor clock of the calling thread, which another thread may read.

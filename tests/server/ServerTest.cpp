@@ -74,6 +74,12 @@ void ServerTest::RunFor(double seconds) {
     AwaitHeard(pinging);
 }
 
+bool ServerTest::Holds(const BareClient& link) {
+    return std::ranges::any_of(server->Links().Traffic(), [&](const Server::LinkTraffic& each) {
+        return each.PeerPort == link.LocalPort() && each.PeerAddress == link.From();
+    });
+}
+
 void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
     // Ten seconds, as long as a client waits for an answer.
     constexpr int Polls = 10'000;
@@ -85,10 +91,13 @@ void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
             traffic.emplace(each.PeerPort, std::move(each));
         }
         const bool heard = std::ranges::all_of(links, [&](BareClient* link) {
-            const auto [first, last] = traffic.equal_range(link->LocalPort());
+            // A link that its client closed is heard once the server has let it go.
+            const bool isClosed = link->ClosedPort() != 0;
+            const auto [first, last] = traffic.equal_range(isClosed ? link->ClosedPort() : link->LocalPort());
             const auto far =
                 std::find_if(first, last, [&](const auto& each) { return each.second.PeerAddress == link->From(); });
-            return far == last || (far->second.BytesRead >= link->BytesSent() && far->second.MessagesWaiting == 0);
+            return far == last ||
+                   (!isClosed && far->second.BytesRead >= link->BytesSent() && far->second.MessagesWaiting == 0);
         });
         if (heard) {
             return;

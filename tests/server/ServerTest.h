@@ -47,9 +47,11 @@ protected:
 
     /// Lets the server work until it has read and handled all that these links sent: a loaded machine may leave bytes
     /// on their way, or a client waiting for its turn, while the virtual clock would move on. A link that the server
-    /// has not taken in, or has closed, is not waited for.
+    /// has not taken in, or has closed, is not waited for; one that the test has closed, until the server lets it go.
     void AwaitHeard(const std::vector<BareClient*>& links);
     void AwaitHeard(BareClient& link) { AwaitHeard(std::vector{&link}); }
+    /// Whether the server still holds the link open.
+    bool Holds(const BareClient& link);
 
     /// Matches the players together, enters the battle and sits out the countdown. The first becomes the AI holder.
     void StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors);
