@@ -164,7 +164,8 @@ TEST_F(OnlineFriends, TellsAFriendAndAClanMateOfEachChangeOnceAndAtOnce) {
     RunFor(1);
     EXPECT_EQ(LastState(), 1);
     RunFor(90);
-    EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), 90);
+    // The server heard of both closings before the clock moved: he left 91 s ago.
+    EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), 91);
     EXPECT_TRUE(NothingTold());
 }
 
