@@ -81,8 +81,8 @@ bool ServerTest::Holds(const BareClient& link) {
 }
 
 void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
-    // Ten seconds, as long as a client waits for an answer.
-    constexpr int Polls = 10'000;
+    // A second: what a loaded machine holds up comes within milliseconds.
+    constexpr int Polls = 1'000;
     constexpr double PollSeconds = 0.001;
     for (int poll = 0; poll < Polls; ++poll) {
         // By the port of their client's end, which links from other addresses may share.

@@ -48,7 +48,7 @@ protected:
     /// Lets the server work until it has read and handled all that these links sent: a loaded machine may leave bytes
     /// on their way, or a client waiting for its turn, while the virtual clock would move on. A link that the server
     /// has not taken in, or has closed, is not waited for; one that the test has closed, until the server lets it go.
-    /// It waits ten seconds at most, as long as a client waits for an answer.
+    /// It waits a second at most.
     void AwaitHeard(const std::vector<BareClient*>& links);
     void AwaitHeard(BareClient& link) { AwaitHeard(std::vector{&link}); }
     /// Whether the server still holds the link open.
