@@ -6,6 +6,7 @@
 #include "protocol/Framing.h"
 #include "server/LocalServer.h"
 #include "server/lobby/EventMatches.h"
+#include "server/lobby/Progress.h"
 #include "server/records/ClanRecords.h"
 #include "server/records/RecordKeys.h"
 #include "server/world/Schedule.h"
@@ -32,6 +33,10 @@ constexpr std::int64_t WelcomingClan = 3;
 constexpr int Newcomers = 9;
 /// Matches no player's name, so that a search looks at every one.
 constexpr std::string_view UnknownName = "nobody of that name";
+/// Held by nine of the sixty names that planting gives, and so by thousands of the planted players.
+constexpr std::string_view PlantedPart = "海";
+/// The most that a search by name may take of the server's thread, at any number of matches.
+constexpr double SearchAtMost = 0.0005;
 
 double ThreadSeconds() {
     timespec spent{};
@@ -213,7 +218,9 @@ std::vector<Row> Rows() {
     add("TotalRankMembersR", Msg::TotalRankMembersR());
     add("SearchFriendsR, nearest the own score", Msg::SearchFriendsR());
     add("SearchFriendsR, a name that none has",
-        Made<Msg::SearchFriendsR>([](auto& r) { r.set_name(std::string(UnknownName)); }), 0.002);
+        Made<Msg::SearchFriendsR>([](auto& r) { r.set_name(std::string(UnknownName)); }), SearchAtMost);
+    add(fmt::format("SearchFriendsR, \"{}\", which many names hold", PlantedPart),
+        Made<Msg::SearchFriendsR>([](auto& r) { r.set_name(std::string(PlantedPart)); }), SearchAtMost);
     add("ActiveMatchListR, in a clan and with points", Msg::ActiveMatchListR());
     const std::int64_t week = Server::Schedule::CurrentPeriod(Server::Schedule::Week);
     const auto matchOf = [week](Server::EventMatches::Type type) {
@@ -276,10 +283,62 @@ void MeasureRequests() {
     std::filesystem::remove_all(options.DataFolder);
 }
 
+/// Adds as many accounts as logins make, each under the name that a newcomer is given, with scores spread as play
+/// spreads them, as one batch.
+void AddNewcomers(Server::LocalServer& server) {
+    Server::Accounts& players = server.Players();
+    const Tables& tables = server.ServedTables();
+    Server::InOneBatch(server.Store(), [&] {
+        for (int newcomer = 0; newcomer < WorldAccounts; ++newcomer) {
+            const Server::PlayerId id = players.NextId();
+            Server::Account account = Server::NewAccount(tables, id, Server::DefaultName(tables, players, id));
+            account.mutable_player()->set_score(newcomer * 7919 % 6000);
+            players.Add(std::move(account));
+        }
+    });
+}
+
+std::int64_t HoldersOf(Server::LocalServer& server, std::string_view part) {
+    return std::ranges::count_if(server.Players().All(), [&](const auto& entry) {
+        return entry.second.player().name().find(part) != std::string::npos;
+    });
+}
+
+/// Searches among players who kept the names that their logins gave them, which share the table's word and differ in
+/// their digits.
+void MeasureSearchesAmongNewcomers() {
+    const Server::ServerOptions options{.DataFolder = FreshFolder(), .Seed = 1, .SeededPlayers = 0};
+    {
+        Server::LocalServer made(options);
+        AddNewcomers(made);
+    }
+    {
+        Server::LocalServer server(options);
+        Asker asker(server, "searching");
+        const double record = asker.MedianSecondsOf(Msg::PlayerInfoR());
+        const std::string word = server.ServedTables().Settings<Config::player_init>()->name();
+        const std::int64_t accounts = std::ssize(server.Players().All());
+        // Held by every name, by many in one byte, by ten, and by none.
+        for (const std::string& part : {word + "1", std::string("7"), word + "11111", std::string(UnknownName)}) {
+            Msg::SearchFriendsR request;
+            request.set_name(part);
+            Bench::Report(
+                {.Name = fmt::format("SearchFriendsR, \"{}\", which {} names hold, {} accounts named by logins", part,
+                                     HoldersOf(server, part), accounts),
+                 .Value = asker.MedianSecondsOf(request),
+                 .AtMost = SearchAtMost,
+                 .BaselineName = "the player's record",
+                 .Baseline = record});
+        }
+    }
+    std::filesystem::remove_all(options.DataFolder);
+}
+
 } // namespace
 
 int main() {
     Log::SetLevel(LogLevel::Warning);
     MeasureRequests();
+    MeasureSearchesAmongNewcomers();
     return Bench::Result();
 }

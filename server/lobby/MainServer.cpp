@@ -24,6 +24,7 @@ MainServer::MainServer(const ServerOptions& options, const Tables& tables, Rando
     EventMatches::KeepStandings(world);
     ClanRules::KeepCandidates(world);
     world.Ranks.Follow(accounts, tables);
+    world.Names.Follow(accounts);
     AddLoginRequests(router);
     AddProfileRequests(router);
     AddFleetRequests(router);

@@ -6,6 +6,7 @@
 #include "server/links/Link.h"
 #include "server/records/WorldRecords.h"
 #include "server/store/Accounts.h"
+#include "server/world/NameList.h"
 #include "server/world/RankIndex.h"
 #include "server/world/TableFiles.h"
 #include "server/world/Whereabouts.h"
@@ -117,6 +118,8 @@ struct World {
     mutable WorldIndexes Indexes;
     /// The players in the order of each ranking, kept as their accounts change.
     RankIndex Ranks;
+    /// Every player's name, kept as their accounts change, for a search by a part of a name.
+    NameList Names;
     /// What a table download sends, encoded once for each version of a table.
     TableFiles ServedFiles;
 };

@@ -15,6 +15,11 @@ constexpr int AnyQuality = 5;
 /// Beside the seeded world, so that the lists are cut at their length.
 constexpr int PlantedPlayers = 240;
 
+/// Parts of names that many players hold, that few hold, that only a rename gives, that runs from one name into the
+/// next, and that none holds.
+const std::vector<std::string> SearchedParts = {
+    "", "Planted 1", "ted 2", "ted 23", "Corsair", std::string("3\0Planted 4", 11), "nobody of that name"};
+
 /// A row as the player sees it: who, at which place, with which value and under which clan.
 struct Shown {
     PlayerId Id = 0;
@@ -103,9 +108,11 @@ protected:
                 boards.push_back(BoardOf(power.players(), power.selfinfo(), &Msg::Player4PrRank::pr));
             }
         }
-        for (const std::string name : {"", "Planted 1", "ted 2"}) {
+        for (const std::string& name : SearchedParts) {
             Board found;
-            const auto search = ann.Main->Ask(Make<Msg::SearchFriendsR>("name: '{}'", name));
+            Msg::SearchFriendsR request;
+            request.set_name(name);
+            const auto search = ann.Main->Ask(request);
             for (const Msg::Friend& row : search.friends()) {
                 found.Rows.push_back({.Id = row.id(), .Value = row.score()});
             }
@@ -146,7 +153,7 @@ protected:
                 boards.push_back(board);
             }
         }
-        for (const std::string name : {"", "Planted 1", "ted 2"}) {
+        for (const std::string& name : SearchedParts) {
             boards.push_back(Search(name, own.player().score()));
         }
         return boards;
@@ -250,6 +257,10 @@ private:
     }
 };
 
+void SetName(Accounts& players, PlayerId id, const std::string& name) {
+    players.Edit(id, [&](Account& account) { account.mutable_player()->set_name(name); });
+}
+
 void SetScores(Accounts& players, PlayerId id, int score, int weekScore) {
     players.Edit(id, [&](Account& account) {
         account.mutable_player()->set_score(score);
@@ -299,6 +310,27 @@ TEST_F(Rankings, AnswerAsAWalkOverEveryAccountWouldAsResultsAndMembershipsChange
          [this] { AddClan(900, "#LEADERS", {{Planted(120), Msg::Leader}, {ann.Id, Msg::Member}}); }},
         {"a leader who leaves his clan",
          [this] { server->Records().Clans.Edit(900, [](Clan& clan) { clan.mutable_members()->RemoveLast(); }); }},
+        {"players who rename themselves out of the searched names, into them, and to a name as long",
+         [this] {
+             SetName(server->Players(), Planted(17), "Seventeen");
+             SetName(server->Players(), Planted(5), "Corsair ted 2");
+             SetName(server->Players(), Planted(6), "Planted 9");
+         }},
+        {"a newcomer who names himself",
+         [this] {
+             const Sailor newcomer = LogIn("dan");
+             const auto renamed = newcomer.Main->Ask(Make<Msg::RenameR>("name: 'Corsair Dan' region: 'CN'"));
+             EXPECT_EQ(renamed.rlt(), Msg::RenameA::Success);
+         }},
+        {"an undone rename, and an undone newcomer",
+         [this] {
+             Database::Batch batch(server->Store());
+             SetName(server->Players(), Planted(7), "Corsair for a moment");
+             Account passing;
+             passing.mutable_player()->set_id(server->Players().NextId());
+             passing.mutable_player()->set_name("Corsair passing");
+             server->Players().Add(std::move(passing));
+         }},
         {"an undone batch of results",
          [this] {
              Database::Batch batch(server->Store());

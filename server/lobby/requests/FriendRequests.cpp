@@ -64,20 +64,23 @@ std::vector<const Account*> Found(const Caller& caller, const std::string& name)
         }
         return found;
     }
-    // A part of a name has no index: each name is looked at once, and only the matches are ordered.
-    std::vector<std::pair<int, const Account*>> matches;
-    for (const auto& [id, account] : caller.Game.Players.All()) {
-        if (id != me && account.player().name().find(name) != std::string::npos) {
-            matches.emplace_back(std::abs(account.player().score() - score), &account);
+    // The nearest so far, by the distance of the score and then the older account: a heap, the farthest on top.
+    std::vector<std::pair<int, PlayerId>> nearest;
+    caller.Game.Names.ForEachHolding(name, [&](const NameList::Holder& holder) {
+        const std::pair candidate{std::abs(holder.Score - score), holder.Id};
+        if (holder.Id == me || (nearest.size() == MostFound && !(candidate < nearest.front()))) {
+            return;
         }
-    }
-    const auto listed = matches.begin() + std::min<std::ptrdiff_t>(MostFound, std::ssize(matches));
-    std::partial_sort(matches.begin(), listed, matches.end(), [](const auto& left, const auto& right) {
-        return left.first != right.first ? left.first < right.first
-                                         : left.second->player().id() < right.second->player().id();
+        if (nearest.size() == MostFound) {
+            std::ranges::pop_heap(nearest);
+            nearest.pop_back();
+        }
+        nearest.push_back(candidate);
+        std::ranges::push_heap(nearest);
     });
-    for (auto match = matches.begin(); match != listed; ++match) {
-        found.push_back(match->second);
+    std::ranges::sort_heap(nearest);
+    for (const auto& [distance, id] : nearest) {
+        found.push_back(caller.Game.Players.Find(id));
     }
     return found;
 }

@@ -81,6 +81,10 @@ void SystemPanel::FitPage() {
     }
 }
 
+Ref<Rect> SystemPanel::PageViewOf() const {
+    return PageView->Active() ? PageView->Get<Rect>() : nullptr;
+}
+
 void SystemPanel::AddEntry(const PanelRequest::Option& entry) {
     const Ref<Node> row = EntryRow->Instantiate(EntryRow->Parent());
     row->SetActive(true);

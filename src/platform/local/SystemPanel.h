@@ -7,6 +7,7 @@
 
 class Button;
 class Image;
+class Rect;
 class Text;
 class TextInput;
 
@@ -26,6 +27,9 @@ public:
     static constexpr std::string_view Frame = "Panel";
 
     static bool IsAnyOpen();
+
+    /// The view in which the text of a page scrolls, where the panel shows one.
+    Ref<Rect> PageViewOf() const;
 
     /// Keeps the confirming button unusable, and counts down on it.
     void HoldConfirm(int seconds);

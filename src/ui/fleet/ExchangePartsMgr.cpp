@@ -13,6 +13,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/ExchangePartsRowUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/Unlocks.h"
 
 #include <algorithm>
 
@@ -40,11 +41,10 @@ Ref<Node> ExchangePartsMgr::AddItem(int id, const std::string& name) {
 
 void ExchangePartsMgr::BuildShips() {
     std::vector<Shared<MyShip>> ships;
-    const int bestArena = GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore);
+    const int arena = Unlocks::ArenaLevel();
     for (const auto& [id, ship] : GameData::AllShips) {
         const auto row = CfgMgr::GetRecordById<Config::ships>(id);
-        if (row && ship->Builded && row->unlock_arena() <= bestArena &&
-            ship->Grade < Rules::TopGrade(CfgMgr::All(), id)) {
+        if (row && ship->Builded && row->unlock_arena() <= arena && ship->Grade < Rules::TopGrade(CfgMgr::All(), id)) {
             ships.push_back(ship);
         }
     }
@@ -66,9 +66,10 @@ void ExchangePartsMgr::BuildShips() {
 
 void ExchangePartsMgr::BuildCaptains() {
     std::vector<Shared<MyCaptain>> captains;
+    const int arena = Unlocks::ArenaLevel();
     for (const auto& [id, captain] : GameData::AllCaptains) {
         const auto row = CfgMgr::GetRecordById<Config::captains>(id);
-        if (row && captain->Owned && row->unlock_arena() <= GameData::MyArenaLv() &&
+        if (row && captain->Owned && row->unlock_arena() <= arena &&
             captain->Lv < Rules::CaptainTopLevel(CfgMgr::All(), id)) {
             captains.push_back(captain);
         }

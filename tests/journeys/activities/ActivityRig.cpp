@@ -2,10 +2,35 @@
 
 #include "battle/flow/Battle.h"
 #include "data/GameData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/draw/Sprite.h"
 #include "server/battle/Room.h"
 #include "server/world/Schedule.h"
+#include "tests/rig/OnScreen.h"
+#include "tests/rig/game/ScreenShapes.h"
 #include "ui/common/LoadingUI.h"
 #include "ui/menu/root/MenuMgr.h"
+
+namespace {
+
+/// The first shown node at or below that one drawn with that sprite.
+Ref<Node> DrawnWith(const Ref<Node>& node, std::string_view sprite) {
+    if (!node->ActiveInScene()) {
+        return nullptr;
+    }
+    const Ref<Image> image = node->Get<Image>();
+    if (image && image->GetSprite() && image->GetSprite()->Name() == sprite) {
+        return node;
+    }
+    for (const Ref<Node>& child : node->Children()) {
+        if (const Ref<Node> found = DrawnWith(child, sprite)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 namespace ActivityRig {
 
@@ -47,6 +72,24 @@ void WinABattle(GameRig& rig) {
     }
     rig.WaitForScene("menu1");
     AwaitQuiet(rig);
+}
+
+testing::AssertionResult ButtonClearsTheParchment(const GameRig& rig) {
+    // The gap of the preview's rows, in units of the canvas; a pixel either way is rounding.
+    constexpr float RowGap = 16;
+    const std::vector<Ref<Node>> buttons = rig.FindAll("TaskBoxPanel/Btn");
+    const std::vector<Ref<Node>> dialogs = rig.FindAll("TaskBoxPanel");
+    const Ref<Node> parchment = dialogs.empty() ? nullptr : DrawnWith(dialogs.front(), "kit/parchment");
+    if (buttons.empty() || !parchment) {
+        return testing::AssertionFailure() << "the chest preview shows no button or no parchment";
+    }
+    const float unitsPerPixel = parchment->Get<Rect>()->Size().y / OnScreen(parchment).Size().y;
+    const float gap = ScreenShapes::GapBetween(parchment, buttons.front());
+    if (std::abs(gap - RowGap) > unitsPerPixel) {
+        return testing::AssertionFailure() << "the chest preview's button stands " << gap
+                                           << " units below its parchment, and belongs " << RowGap << " below it";
+    }
+    return testing::AssertionSuccess();
 }
 
 } // namespace ActivityRig

@@ -20,4 +20,8 @@ int64_t PartsOnShips(const Server::Account& account);
 /// Fights a battle that the player's team wins, and taps through its results back to the menu.
 void WinABattle(GameRig& rig);
 
+/// Whether the chest preview's button stands below its parchment by the gap that the dialog sets between its rows,
+/// as drawn.
+testing::AssertionResult ButtonClearsTheParchment(const GameRig& rig);
+
 } // namespace ActivityRig

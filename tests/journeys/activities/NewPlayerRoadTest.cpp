@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "server/battle/Room.h"
+#include "tests/journeys/activities/ActivityRig.h"
 #include "tests/journeys/menu/BarCounts.h"
 #include "tests/rig/game/GameRig.h"
 #include "ui/activities/signin/NewSignMgr.h"
@@ -143,6 +144,7 @@ TEST(NewPlayerRoad, TheTrainingBoxsThreeBattlesLeadToItsChest) {
     // Its battles done, the box can only be opened.
     EXPECT_FALSE(TaskBoxDialog::Ins->CanClose);
     EXPECT_FALSE(rig.IsShown("TaskBoxPanel/CloseBtn"));
+    EXPECT_TRUE(ActivityRig::ButtonClearsTheParchment(rig));
     rig.Shoot("activities/training_box_ready");
     const std::int64_t gold = rig.StoredAccount().player().gold();
     rig.Tap("TaskBoxPanel/Btn");

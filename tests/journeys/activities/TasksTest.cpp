@@ -100,6 +100,7 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.RunFor(1);
     // Its counts read as those of every other chest's contents.
     EXPECT_TRUE(rig.FindAll("TaskBoxPanel/CardRt1").at(0)->GetBelow<Text>()->PlainText().starts_with("×"));
+    EXPECT_TRUE(ButtonClearsTheParchment(rig));
     rig.Shoot("activities/daily_chest_preview");
     rig.Tap("TaskBoxPanel/Btn");
     rig.TapThroughReveal();
@@ -117,6 +118,7 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("TaskBoxPanel/BtnText"), "确定");
     EXPECT_EQ(PictureOf(rig, "TaskBoxPanel/BoxIcon"), PictureOf(rig, "DailyTaskPanel/Week2/Chest"));
+    EXPECT_TRUE(ButtonClearsTheParchment(rig));
     rig.Shoot("activities/weekly_chest_preview");
     // The tip's button stands beside the dialog's button, within reach, and opens the tip.
     rig.Tap("TaskBoxPanel/TipsBtn");
@@ -133,6 +135,7 @@ TEST(Tasks, BattlesAndTheLoginFillTheBarWhoseBoxesAndChestsOpen) {
     EXPECT_TRUE(TaskBoxDialog::Ins->CanOpen);
     rig.RunFor(1);
     EXPECT_EQ(PictureOf(rig, "TaskBoxPanel/BoxIcon"), PictureOf(rig, "DailyTaskPanel/Week1/Chest"));
+    EXPECT_TRUE(ButtonClearsTheParchment(rig));
     rig.Shoot("activities/weekly_chest_preview_open");
     rig.Tap("TaskBoxPanel/Btn");
     rig.TapThroughReveal();

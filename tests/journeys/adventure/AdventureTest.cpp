@@ -146,16 +146,17 @@ TEST(Adventure, PastTheLastIslandEverythingIsDoneAndNothingClaimable) {
 
 class AdventureShapes : public testing::TestWithParam<ScreenShape> {};
 
+/// Its rim keeps the dialogs' margin inside the screen's edges, and its buttons are within reach.
 TEST_P(AdventureShapes, TheQuestPanelFitsBesideTheMap) {
     GameRig rig({.Size = GetParam().Size});
     rig.EnterMenu(AtQuest(3, 0));
     OpenAdventure(rig);
-    EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "QuestPanel"));
+    EXPECT_TRUE(ScreenShapes::InsideTheMargin(rig.WaitFor("QuestPanel")));
     EXPECT_TRUE(ScreenShapes::InReach(
         rig, {"AdventurePanel/Close", "QuestPanel/Previous", "QuestPanel/Next", "QuestPanel/Receive"}));
     rig.Shoot(fmt::format("adventure/quest_{}", GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AdventureShapes, ScreenShapes::Odd, ScreenShapes::NameOf);
+INSTANTIATE_TEST_SUITE_P(Screens, AdventureShapes, ScreenShapes::Every, ScreenShapes::NameOf);
 
 } // namespace

@@ -83,6 +83,18 @@ public:
         RunFor(0.5f);
     }
 
+    /// No entry of the menu opens the ships scene.
+    void OpenShipsScene() {
+        MenuMgr::Ins->ChangeToShipsScene();
+        WaitFor("ShipsScenePanel/Ship15");
+        RunFor(0.5f);
+    }
+
+    void ChooseInShipsScene(int id) {
+        Tap(ScrollTo("ShipsScenePanel/Ship" + std::to_string(id)));
+        RunFor(0.3f);
+    }
+
     const Msg::Ship& StoredShip(int id) { return *Server::FindById(StoredAccount().ships(), id); }
 
     /// Once the animations have come to rest.

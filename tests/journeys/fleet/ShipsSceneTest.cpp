@@ -41,17 +41,6 @@ void LowLevels(Server::Account& account) {
     }
 }
 
-void OpenScene(FleetRig& rig) {
-    MenuMgr::Ins->ChangeToShipsScene();
-    rig.WaitFor("ShipsScenePanel/Ship15");
-    rig.RunFor(0.5f);
-}
-
-void Choose(FleetRig& rig, int shipId) {
-    rig.Tap(rig.ScrollTo(fmt::format("ShipsScenePanel/Ship{}", shipId)));
-    rig.RunFor(0.3f);
-}
-
 int Gold(FleetRig& rig) {
     return rig.StoredAccount().player().gold();
 }
@@ -61,7 +50,7 @@ int Gold(FleetRig& rig) {
 TEST(ShipsScene, ListsBuiltShipsFirstWithTheirBadgesAndPanels) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);
-    OpenScene(rig);
+    rig.OpenShipsScene();
     const auto& items = ShipsSceneMgr::Ins->Items;
     ASSERT_EQ(items.size(), 15U);
     bool unbuiltSeen = false;
@@ -80,21 +69,21 @@ TEST(ShipsScene, ListsBuiltShipsFirstWithTheirBadgesAndPanels) {
     EXPECT_FALSE(rig.IsShown("Ship1/StateIcon")) << "past the last level of the costs nothing is left";
     EXPECT_TRUE(rig.IsShown("Ship2/StateIcon"));
 
-    Choose(rig, 15);
+    rig.ChooseInShipsScene(15);
     EXPECT_TRUE(rig.IsShown("Info/LockIcon"));
     EXPECT_TRUE(rig.IsShown("StateLockedPanel"));
     rig.Shoot("fleet/ships_scene_locked");
-    Choose(rig, AllModules);
+    rig.ChooseInShipsScene(AllModules);
     EXPECT_TRUE(rig.IsShown("StateAdvancedPanel"));
     EXPECT_FALSE(rig.IsShown("StateUpgradePanel"));
     rig.Shoot("fleet/ships_scene_advanced");
-    Choose(rig, ModulesDue);
+    rig.ChooseInShipsScene(ModulesDue);
     EXPECT_TRUE(rig.IsShown("StateUpgradePanel"));
     EXPECT_TRUE(rig.IsShown("Attr1/DisabledBtn/CompletedIcon")) << "armour is done";
     EXPECT_TRUE(rig.IsShown("Attr3/Btn")) << "the sub weapon has its parts";
     rig.Shoot("fleet/ships_scene");
 
-    Choose(rig, FleetRig::TopGrade);
+    rig.ChooseInShipsScene(FleetRig::TopGrade);
     EXPECT_EQ(rig.TextOf("Info/LVValue"), "185") << "past the last entry of the costs";
     EXPECT_EQ(GameData::AllShips.at(FleetRig::TopGrade)->Lv, 185) << "read at the last entry on a copy alone";
     EXPECT_TRUE(rig.IsShown("Attr1/DisabledBtn/CompletedIcon"));
@@ -115,9 +104,9 @@ TEST(ShipsScene, ListsBuiltShipsFirstWithTheirBadgesAndPanels) {
 TEST(ShipsScene, BuildsUpgradesAModuleAndRaisesAShip) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);
-    OpenScene(rig);
+    rig.OpenShipsScene();
 
-    Choose(rig, Unbuilt);
+    rig.ChooseInShipsScene(Unbuilt);
     rig.Shoot("fleet/ships_scene_build");
     int gold = Gold(rig);
     rig.Tap("StateBuildPanel/Btn");
@@ -127,7 +116,7 @@ TEST(ShipsScene, BuildsUpgradesAModuleAndRaisesAShip) {
     EXPECT_EQ(rig.TextOf("Top/GoldText"), std::to_string(Gold(rig)));
     EXPECT_TRUE(rig.IsShown("StateUpgradePanel"));
 
-    Choose(rig, ModulesDue);
+    rig.ChooseInShipsScene(ModulesDue);
     gold = Gold(rig);
     rig.Tap("Attr3/Btn");
     rig.RunUntil([&] { return rig.StoredShip(ModulesDue).torpedoactive(); });
@@ -138,7 +127,7 @@ TEST(ShipsScene, BuildsUpgradesAModuleAndRaisesAShip) {
     EXPECT_TRUE(rig.IsShown("Attr3/DisabledBtn/CompletedIcon"));
     EXPECT_TRUE(rig.IsShown("StateUpgradePanel")) << "the ram is not done yet";
 
-    Choose(rig, AllModules);
+    rig.ChooseInShipsScene(AllModules);
     rig.Tap("StateAdvancedPanel/Btn");
     rig.WaitFor("ShipLvUpPanel");
     EXPECT_FALSE(rig.StoredShip(AllModules).armoractive());
@@ -156,8 +145,8 @@ TEST(ShipsScene, PartsBoughtInTheDailyOfferShowAtOnceInTheModulesBehindIt) {
         account.mutable_player()->set_gem(5000);
     });
     rig.Await(MainClient::Ins->RefreshShop());
-    OpenScene(rig);
-    Choose(rig, ModulesDue);
+    rig.OpenShipsScene();
+    rig.ChooseInShipsScene(ModulesDue);
     const int ram = rig.StoredShip(ModulesDue).hornspices();
     EXPECT_TRUE(rig.TextOf("Attr4/ProgressText").starts_with(std::to_string(ram) + "/"));
     rig.Tap("ShipsScenePanel/ShopBtn");
@@ -177,8 +166,8 @@ TEST(ShipsScene, PartsBoughtInTheDailyOfferShowAtOnceInTheModulesBehindIt) {
 TEST(ShipsScene, HoldingAModuleNamesItInTheTip) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);
-    OpenScene(rig);
-    Choose(rig, ModulesDue);
+    rig.OpenShipsScene();
+    rig.ChooseInShipsScene(ModulesDue);
     Finger finger = rig.Press("Attr2");
     rig.RunFor(0.3f);
     EXPECT_EQ(rig.TextOf("StateUpgradePanel/Tips/Name"), "主炮");
@@ -197,8 +186,8 @@ class ShipsSceneAtAspect : public testing::TestWithParam<ScreenShape> {};
 TEST_P(ShipsSceneAtAspect, TheModulesFitTheScreen) {
     FleetRig rig({.Size = GetParam().Size});
     rig.StandInMenu(LowLevels);
-    OpenScene(rig);
-    Choose(rig, ModulesDue);
+    rig.OpenShipsScene();
+    rig.ChooseInShipsScene(ModulesDue);
     EXPECT_TRUE(ScreenShapes::InTheWindow(rig, "StateUpgradePanel"));
     EXPECT_TRUE(ScreenShapes::InReach(rig, {"Attr1", "Attr2", "Attr3", "Attr3/Btn"}));
     EXPECT_TRUE(rig.CanReach("Attr4/DisabledBtn") || rig.IsShown("Attr4/DisabledBtn"));
@@ -232,10 +221,10 @@ TEST(ShipsScene, TheBuildGuideLeadsFromTheShipToItsBuild) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);
     GuideOverlay guide(FleetGuide::BuilTouchShipBtn, Unbuilt);
-    OpenScene(rig);
+    rig.OpenShipsScene();
     ASSERT_EQ(guide.Moves, (std::vector<Move>{{"Ship7", 1}}));
     EXPECT_NE(ShipsSceneMgr::Ins->CurSelectedItem->ship->CfgId, Unbuilt) << "the guided ship waits for its tap";
-    Choose(rig, Unbuilt);
+    rig.ChooseInShipsScene(Unbuilt);
     ASSERT_EQ(guide.Moves.back(), (Move{"Btn", 1}));
     rig.Tap("StateBuildPanel/Btn");
     rig.RunUntil([&] { return guide.Finished == 1; });
@@ -246,8 +235,8 @@ TEST(ShipsScene, TheUpgradeGuideLeadsThroughTheModulesThatAreNotDone) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);
     GuideOverlay guide(FleetGuide::SLUTouchShipBtn, ModulesDue);
-    OpenScene(rig);
-    Choose(rig, ModulesDue);
+    rig.OpenShipsScene();
+    rig.ChooseInShipsScene(ModulesDue);
     // Armour and cannon are done: the sub weapon is next, three steps on.
     ASSERT_EQ(guide.Moves, (std::vector<Move>{{"Ship2", 1}, {"Btn", 3}}));
     EXPECT_EQ(Presence::MenuGuide.Step, FleetGuide::SLUTorpedoUp);
@@ -261,8 +250,8 @@ TEST(ShipsScene, TheUpgradeGuideLeadsThroughTheModulesThatAreNotDone) {
 TEST(ShipsScene, ADonationRedrawsTheShipItNames) {
     FleetRig rig;
     rig.StandInMenu(LowLevels);
-    OpenScene(rig);
-    Choose(rig, ModulesDue);
+    rig.OpenShipsScene();
+    rig.ChooseInShipsScene(ModulesDue);
     ASSERT_FALSE(rig.IsShown("Attr4/Btn"));
     for (const char* text : {"", "abc,4", "99,4", ","}) {
         Msg::Notice notice;

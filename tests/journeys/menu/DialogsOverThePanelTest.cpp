@@ -480,6 +480,8 @@ const std::vector<Stack> Stacks{
     {"Subscription", {"MainPanel/QuestBtn"}, "DailyTaskPanel", {"DailyTaskPanel/SubscribeBadge"}, "SubscribeDialog"},
     {"ChatSettings", {"ChatBtn"}, "ChatDialog", {"ChatDialog/ChatSetting"}, "ChatInfoSettingDialog"},
     {"Feedback", {"SettingBtn"}, "SettingPanel", {"AccountTab", "SettingPanel/Feedback"}, "SystemPanel", "Panel"},
+    // A page too tall for its place below the settings' title scrolls its text.
+    {"UserAgreement", {"SettingBtn"}, "SettingPanel", {"AccountTab", "SettingPanel/Contract"}, "SystemPanel", "Panel"},
     {"ModifyInfo", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn"}, "ModifyInfoPanel"},
     {"Countries", {"ProfileBtn"}, "PlayerInfoPanel", {"PlayerInfoPanel/EditNameBtn", "EditCountry"}, "ModifyInfoPanel"},
     {"Regions",

@@ -19,6 +19,15 @@ bool IsInTheWindow(const Bounds& drawn) {
     return window.Contains(drawn.Min) && window.Contains(drawn.Max);
 }
 
+/// Pixels of the window to a unit of the canvas that holds that node.
+float PixelsPerUnit(const Ref<Node>& node) {
+    Ref<Node> canvas = node;
+    for (Ref<Node> above = node->Parent(); above && above->Get<Rect>(); above = above->Parent()) {
+        canvas = above;
+    }
+    return OnScreen(canvas).Size().y / canvas->Get<Rect>()->Size().y;
+}
+
 } // namespace
 
 testing::AssertionResult ScreenShapes::InTheWindow(const Rig& rig, std::string_view path) {
@@ -40,6 +49,24 @@ testing::AssertionResult ScreenShapes::InTheWindow(const Ref<Node>& node) {
         return testing::AssertionFailure() << node->Path() << " lies at " << Describe(drawn) << ", beyond the window";
     }
     return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ScreenShapes::InsideTheMargin(const Ref<Node>& node) {
+    // As the menu keeps its dialogs inside the screen, in the canvas's units.
+    constexpr float Margin = 36;
+    const float margin = Margin * PixelsPerUnit(node) - 0.5F;
+    const Bounds room = Bounds{Vec2(0), Vec2(Window::Size())}.Inset({Vec2(margin), Vec2(margin)});
+    const Bounds drawn = OnScreen(node);
+    if (!room.Contains(drawn.Min) || !room.Contains(drawn.Max)) {
+        return testing::AssertionFailure()
+               << node->Path() << " lies at " << Describe(drawn) << ", outside " << Describe(room)
+               << ", the window less its margin of " << Margin << " units";
+    }
+    return testing::AssertionSuccess();
+}
+
+float ScreenShapes::GapBetween(const Ref<Node>& above, const Ref<Node>& below) {
+    return (OnScreen(above).Min.y - OnScreen(below).Max.y) / PixelsPerUnit(above);
 }
 
 testing::AssertionResult ScreenShapes::InReach(const Rig& rig, std::initializer_list<std::string_view> paths) {

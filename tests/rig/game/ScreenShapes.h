@@ -37,6 +37,13 @@ inline std::string NameOf(const testing::TestParamInfo<ScreenShape>& info) {
 testing::AssertionResult InTheWindow(const Rig& rig, std::string_view path);
 testing::AssertionResult InTheWindow(const Ref<Node>& node);
 
+/// Whether that node, a panel's frame, keeps the dialogs' margin inside the window's edges: 36 units of its canvas,
+/// 24 px at 1280 x 720.
+testing::AssertionResult InsideTheMargin(const Ref<Node>& node);
+
+/// How far below the lower edge of one node the top edge of the other is drawn, in units of their canvas.
+float GapBetween(const Ref<Node>& above, const Ref<Node>& below);
+
 /// Whether each of these can be pressed, and lies whole inside the window.
 testing::AssertionResult InReach(const Rig& rig, std::initializer_list<std::string_view> paths);
 

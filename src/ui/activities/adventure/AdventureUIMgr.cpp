@@ -22,6 +22,7 @@
 #include "ui/activities/adventure/QuestHoldings.h"
 #include "ui/common/LoadingGuard.h"
 #include "ui/common/language/LanguageLabel.h"
+#include "ui/menu/root/DialogDrop.h"
 #include "ui/menu/root/MenuMgr.h"
 #include "ui/widgets/ChestReveal.h"
 #include "ui/widgets/MenuGuide.h"
@@ -83,8 +84,10 @@ void AdventureUIMgr::OnCreate() {
     TipsText = TipsT->Find<LanguageLabel>("Bubble/TipsText");
 }
 
+// Shown, it keeps the dialogs' margin from the screen's right edge, and a notch's inset where that is wider; hidden, it
+// lies whole beyond the edge.
 float AdventureUIMgr::RestX() const {
-    return ShareMediator::IsNotchScreen() ? -NotchInset : 0;
+    return ShareMediator::IsNotchScreen() ? -NotchInset : -DialogDrop::Margin;
 }
 
 void AdventureUIMgr::Show(int id) {

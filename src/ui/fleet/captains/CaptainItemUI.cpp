@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "ui/fleet/TaskMarks.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/HaveNeedText.h"
 
 REGISTER(CaptainItemUI);
@@ -91,7 +92,7 @@ bool CaptainItemUI::HasPartsFor(int level) const {
 
 bool CaptainItemUI::IsUnlocked() const {
     const auto row = CfgMgr::GetRecordById<Config::captains>(captain->CfgId);
-    return GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) >= row->unlock_arena();
+    return Unlocks::ArenaLevel() >= row->unlock_arena();
 }
 
 bool CaptainItemUI::CheckPicesEnough() const {

@@ -37,6 +37,7 @@
 #include "ui/fleet/ships/states/ShipDetailStateUpGradeUI.h"
 #include "ui/fleet/ships/states/ShipModuleEntryUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/menu/showroom/RotateShipMgr.h"
 #include "ui/widgets/PaidAction.h"
 #include "ui/widgets/ShipModules.h"
@@ -133,7 +134,7 @@ void ShipsDetailSceneMgr::SetShip(int id) {
     PlaceModel();
     Name->UpdateValue(Rd->name());
     Name->GetText()->SetColor(GameConfig::ShipNameColors.at(std::clamp(Rd->quality(), 1, QualityCount) - 1));
-    if (GameData::MyArenaLv() >= Rd->unlock_arena() && !CurMyShip->IsLoked) {
+    if (Unlocks::ArenaLevel() >= Rd->unlock_arena() && !CurMyShip->IsLoked) {
         GameData::SaveLooked(GameData::LookedShip, id);
         CurMyShip->IsLoked = true;
     }
@@ -263,7 +264,7 @@ void ShipsDetailSceneMgr::RefreshShipSkinItemState() {
 }
 
 void ShipsDetailSceneMgr::CheckState() {
-    State = Rules::StageOf(CfgMgr::All(), ShipModules::ProgressOf(*CurMyShip), GameData::MyArenaLv());
+    State = Rules::StageOf(CfgMgr::All(), ShipModules::ProgressOf(*CurMyShip), Unlocks::ArenaLevel());
 }
 
 void ShipsDetailSceneMgr::RefreshState() {

@@ -12,6 +12,7 @@
 #include "ui/fleet/ships/ShipGradeUI.h"
 #include "ui/fleet/ships/ShipsViewSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipsViewItemUI);
@@ -40,7 +41,7 @@ void ShipsViewItemUI::ChangeState() {
     PrIcon->Grey = false;
     Bg->Grey = false;
     Icon->SetColor(Color::White);
-    if (GameData::MyArenaLv() < Rd->unlock_arena()) {
+    if (Unlocks::ArenaLevel() < Rd->unlock_arena()) {
         ShowLocked();
     } else if (ship->Builded) {
         ShowBuilt();

@@ -19,6 +19,7 @@
 #include "ui/fleet/shipyard/StateLockedPanelMgr.h"
 #include "ui/fleet/shipyard/StateUpgradePanelMgr.h"
 #include "ui/menu/level_up/LvUpAnimMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipInfoUI);
@@ -44,7 +45,7 @@ void ShipInfoUI::OnDisable() {
 void ShipInfoUI::ChangeSelectedItem(const Ref<ShipItemUI>& item) {
     const MyShip& ship = *item->ship;
     const auto& row = *item->Rd;
-    if (GameData::MyArenaLv() >= row.unlock_arena() && !ship.IsLoked) {
+    if (Unlocks::ArenaLevel() >= row.unlock_arena() && !ship.IsLoked) {
         GameData::SaveLooked(GameData::LookedShip, ship.CfgId);
         item->ship->IsLoked = true;
     }

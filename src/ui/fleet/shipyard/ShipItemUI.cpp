@@ -11,6 +11,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/shipyard/ShipsSceneMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipItemUI);
@@ -52,7 +53,7 @@ void ShipItemUI::ChangeState() {
 
 void ShipItemUI::ShowBadge() {
     StateIcon->GetNode()->SetActive(true);
-    if (GameData::MyArenaLv() < Rd->unlock_arena()) {
+    if (Unlocks::ArenaLevel() < Rd->unlock_arena()) {
         State = Locked;
         StateIcon->SetSprite(Mgr->StateLockedSpr);
         ShipIcon->SetColor(Color::Black);

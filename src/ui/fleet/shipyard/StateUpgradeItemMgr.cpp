@@ -13,6 +13,7 @@
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/fleet/shipyard/StateUpgradePanelMgr.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/CountUp.h"
 #include "ui/widgets/HaveNeedText.h"
 #include "ui/widgets/ShipModules.h"
@@ -124,7 +125,7 @@ void StateUpgradeItemMgr::Refresh(const ShipItemUI& item, const Ref<StateUpgrade
 }
 
 int StateUpgradeItemMgr::FindOffer(const ShipItemUI& item) const {
-    if (GameData::MyArenaLv() < CfgMgr::Settings<Config::unlock_sys>()->shop()) {
+    if (Unlocks::ArenaLevel() < Unlocks::Thresholds()->shop()) {
         return -1;
     }
     const int shipId = item.ship->CfgId;

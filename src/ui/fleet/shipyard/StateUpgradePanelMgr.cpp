@@ -11,6 +11,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/shipyard/ShipItemUI.h"
 #include "ui/fleet/shipyard/StateUpgradeItemMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/ShipModules.h"
 
 REGISTER(StateUpgradePanelMgr);
@@ -35,7 +36,7 @@ void StateUpgradePanelMgr::Refresh(const Ref<ShipItemUI>& item) {
     }
     const MyShip& ship = *item->ship;
     const bool notMax = ship.Lv < ShipModules::LevelCount(ship.CfgId) - 1;
-    const bool opened = GameData::MyArenaLv() >= CfgMgr::Settings<Config::unlock_sys>()->daily_parts();
+    const bool opened = Unlocks::ArenaLevel() >= Unlocks::Thresholds()->daily_parts();
     GetNode()->Find("ShopBtn")->SetActive(notMax && opened);
 }
 

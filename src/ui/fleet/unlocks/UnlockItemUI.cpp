@@ -8,6 +8,7 @@
 #include "ui/common/language/LanguageLabel.h"
 #include "ui/fleet/unlocks/UnlockItemSceneMgr.h"
 #include "ui/fleet/unlocks/UnlockSlotUI.h"
+#include "ui/menu/root/Unlocks.h"
 
 REGISTER(UnlockItemUI);
 
@@ -35,7 +36,7 @@ void UnlockItemUI::ScrollCellIndex(int idx) {
     NameText->UpdateValue(fmt::format("[[league_lv{}]]", level));
     const auto arena = CfgMgr::GetRecordByLv<Config::arena>(level);
     ScoreText->SetText(fmt::format("{}+", arena ? arena->score() : 0));
-    const bool locked = GameData::GetArenaLvByScore(GameData::MyPlayerInfo->bestScore) < level;
+    const bool locked = Unlocks::ArenaLevel() < level;
     const auto& ships = list->ShipItemIds[level];
     const auto& captains = list->CaptainItemIds[level];
     ShowSlots(ShipItems, ships, false, locked);

@@ -103,7 +103,8 @@ void DialogDrop::OnAfterFrame() {
     }
     HasOpened = HasOpened || (IsPlaced && !IsOpening());
     IsPlaced = true;
-    LastHeight = height;
+    // A part that gave way has changed the height that the frame is placed by.
+    LastHeight = Frame->Size().y;
 }
 
 bool DialogDrop::IsOpening() const {
@@ -116,12 +117,39 @@ void DialogDrop::Place() {
     if (!IsPlaced) {
         Behind = ShownBehind(GetNode(), Over ? Over : GetNode()->Parent());
     }
-    float y = BarHeight > 0 ? -BelowTheBar : 0;
-    if (Behind) {
-        y = TopAt(*Behind, Behind->AnchoredPosition().y) - StackDrop - Frame->Size().y / 2;
-    }
-    Frame->SetAnchoredPosition({0, InReach(y)});
+    GiveWay();
+    Frame->SetAnchoredPosition({0, InReach(Wanted())});
     HideCloseBehind();
+}
+
+float DialogDrop::Wanted() const {
+    if (Behind) {
+        return TopAt(*Behind, Behind->AnchoredPosition().y) - StackDrop - Frame->Size().y / 2;
+    }
+    return BarHeight > 0 ? -BelowTheBar : 0;
+}
+
+float DialogDrop::Tallest() const {
+    const float layerTop = Layer->Size().y / 2;
+    const float lowestBottom = Margin - layerTop;
+    if (Behind) {
+        return TopAt(*Behind, Behind->AnchoredPosition().y) - StackDrop - lowestBottom;
+    }
+    // A lone frame stands on its middle, which stays where it is as the frame gives way on both edges.
+    const float middle = Wanted();
+    const float ceiling = (BarHeight > 0 ? layerTop - BarHeight : layerTop - Margin) - RiseAbove(*Frame);
+    return 2 * std::min(middle - lowestBottom, ceiling - middle);
+}
+
+void DialogDrop::GiveWay() {
+    // Below this a page shows too few lines to be read by scrolling; the frame then stands higher instead.
+    constexpr float LeastPart = 160;
+    const float excess = GivesWay && GivesWay->GetNode()->ActiveInScene() ? Frame->Size().y - Tallest() : 0;
+    if (excess > 0) {
+        const float height = GivesWay->Size().y;
+        GivesWay->SetHeight(std::max(height - excess, std::min(height, LeastPart)));
+        Frame->Settle();
+    }
 }
 
 void DialogDrop::KeepTopWhereItWas(float oldHeight) {

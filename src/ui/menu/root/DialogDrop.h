@@ -42,12 +42,21 @@ public:
     /// Stands a frame that its opener has filled already at once, before a touch or a picture finds it elsewhere.
     void PlaceNow() { OnAfterFrame(); }
 
+    /// A part of the frame, such as a page whose text scrolls, that gives up height where the frame would be too tall
+    /// for its place, so that the frame stands there and not higher, over the title of the dialog behind.
+    void LetGiveWay(const Ref<Rect>& part) { GivesWay = part; }
+
 private:
     REFLECT(DialogDrop, Component);
 
     void OnAfterFrame() override;
     void OnDestroy() override;
     void Place();
+    /// The anchored height of the frame in its place, before the layer's edges have their say.
+    float Wanted() const;
+    /// The tallest that the frame can be and still stand whole in its place, inside the layer's margin.
+    float Tallest() const;
+    void GiveWay();
     /// Whether the dialog still plays its opening, as it does from the frame after it was placed.
     bool IsOpening() const;
     void KeepTopWhereItWas(float oldHeight);
@@ -73,4 +82,5 @@ private:
     float LastHeight = 0;
     /// The close button of the dialog behind, hidden while this one stands in front of it.
     Ref<Node> HiddenClose;
+    Ref<Rect> GivesWay;
 };

@@ -67,6 +67,7 @@ void MenuMgr::PlacePlatformPage(const Ref<Node>& page) {
     DialogDrop::Stand(page, TopPanel->ActiveInScene() ? DialogDrop::TopBar : 0, DialogPanel, SystemPanel::Frame);
     // The platform fills its page before showing it, and a player may answer it in the same frame.
     if (const Ref<DialogDrop> drop = page->Get<DialogDrop>()) {
+        drop->LetGiveWay(page->Parent()->Get<SystemPanel>()->PageViewOf());
         drop->PlaceNow();
     }
 }

@@ -10,6 +10,7 @@
 #include "rules/ShipGrowth.h"
 #include "ui/fleet/ships/states/ShipModuleEntryUI.h"
 #include "ui/menu/root/MenuMgr.h"
+#include "ui/menu/root/Unlocks.h"
 #include "ui/widgets/ShipModules.h"
 
 REGISTER(ShipDetailStatePartsUpUI);
@@ -29,7 +30,7 @@ void ShipDetailStatePartsUpUI::Refresh(const MyShip& ship) {
         }
     }
     const bool lastGrade = ship.Grade >= row->hps_start_up_size() - 1;
-    const bool opened = GameData::MyArenaLv() >= CfgMgr::Settings<Config::unlock_sys>()->daily_parts();
+    const bool opened = Unlocks::ArenaLevel() >= Unlocks::Thresholds()->daily_parts();
     ShopBtn->SetActive(!lastGrade && opened);
 }
 
