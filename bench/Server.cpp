@@ -11,6 +11,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -47,6 +49,8 @@ constexpr auto Watched = std::chrono::seconds(5);
 constexpr int FreshLogins = 5;
 /// The last byte of the seated player's address, apart from the guests'.
 constexpr int SeatedAddress = 250;
+/// The last byte of the address of a newcomer who logs in beside a crowd or a flood, apart from theirs.
+constexpr int NewcomerAddress = 253;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -449,7 +453,7 @@ std::unique_ptr<Line> SeatedPlayer(RunningServer& server, Line& main) {
 /// Each link of the crowd asks every table again as soon as its answer comes, on a thread of its own, while the
 /// seated player pings as fast as he is answered; returns his pings' times, and counts the crowd's answers.
 std::vector<double> PingsBeside(Line& seated, std::vector<std::unique_ptr<Line>>& crowd, Clock::duration watched,
-                                std::atomic<int>& answers) {
+                                std::atomic<int>& answers, const std::function<void()>& meanwhile = {}) {
     const std::jthread asking([&crowd, &answers](const std::stop_token& stop) {
         Msg::TableR everyTable;
         for (const std::string& name : TableSchema::Names()) {
@@ -471,20 +475,36 @@ std::vector<double> PingsBeside(Line& seated, std::vector<std::unique_ptr<Line>>
             }
         }
     });
+    // The seated player pings on a thread of his own while this one does what else is asked.
     std::vector<double> pings;
-    for (const auto end = Clock::now() + watched; Clock::now() < end;) {
-        const Clock::time_point sent = Clock::now();
-        seated.Send(Msg::Ping());
-        seated.Await(Msg::ThePing);
-        pings.push_back(SecondsSince(sent));
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    {
+        const std::jthread pinging([&] {
+            for (const auto end = Clock::now() + watched; Clock::now() < end;) {
+                const Clock::time_point sent = Clock::now();
+                seated.Send(Msg::Ping());
+                seated.Await(Msg::ThePing);
+                pings.push_back(SecondsSince(sent));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        if (meanwhile) {
+            meanwhile();
+        }
     }
     return pings;
 }
 
-void MeasureBesideABusyAddress() {
-    constexpr int CrowdLinks = 60;
-    constexpr int CrowdAddress = 251;
+/// A crowd that asks every table again as soon as its answer comes: so many links, spread over so many addresses.
+struct BusyCrowd {
+    int Links = 0;
+    int Addresses = 1;
+    /// The last byte of its first address.
+    int FirstAddress = 0;
+};
+
+/// The seated player's pings beside the crowd, against his pings at rest, and a newcomer's login beside it: what the
+/// server tests hold against their own rest on a loaded machine.
+void MeasureBesideACrowd(const BusyCrowd& shape) {
     const std::filesystem::path folder = FreshFolder("crowd");
     {
         RunningServer server(OnlineOptions(folder));
@@ -496,26 +516,77 @@ void MeasureBesideABusyAddress() {
         const double atRest = Percentile(PingsBeside(*seated, nobody, Watched / 2, answers), 0.5);
         const double gapAtRest = server.TakeLongestGap();
         std::vector<std::unique_ptr<Line>> crowd;
-        for (int link = 0; link < CrowdLinks; ++link) {
-            crowd.push_back(std::make_unique<Line>(server.MainPort(), CrowdAddress));
+        for (int link = 0; link < shape.Links; ++link) {
+            crowd.push_back(std::make_unique<Line>(server.MainPort(), shape.FirstAddress + link % shape.Addresses));
             crowd.back()->LogIn(fmt::format("crowd-{}", link));
         }
         server.TakeLongestGap();
-        const double busy = Percentile(PingsBeside(*seated, crowd, Watched, answers), 0.5);
-        Bench::Report({.Name = fmt::format("A seated player's ping beside {} links of one address asking every table",
-                                           CrowdLinks),
-                       .Value = busy,
-                       .AtMost = 0.001,
-                       .BaselineName = "at rest",
-                       .Baseline = atRest});
+        double login = 0;
+        const double busy = Percentile(PingsBeside(*seated, crowd, Watched, answers,
+                                                   [&] {
+                                                       Line newcomer(server.MainPort(), NewcomerAddress);
+                                                       login = Bench::SecondsOnce([&] { newcomer.LogIn("newcomer"); });
+                                                   }),
+                                       0.5);
+        const std::string of = shape.Addresses == 1 ? "one address" : fmt::format("{} addresses", shape.Addresses);
+        Bench::Report(
+            {.Name = fmt::format("A seated player's ping beside {} links of {} asking every table", shape.Links, of),
+             .Value = busy,
+             .AtMost = 0.001,
+             .BaselineName = "at rest",
+             .Baseline = atRest});
         Bench::Report({.Name = "  the longest gap between the server's turns beside them",
                        .Value = server.TakeLongestGap(),
                        .AtMost = 2 * Server::LocalServer::PumpSeconds,
                        .BaselineName = "at rest",
                        .Baseline = gapAtRest});
+        Bench::Report({.Name = "  a newcomer's login beside them", .Value = login, .AtMost = 0.5});
         Bench::Report({.Name = "  every table given to them meanwhile",
                        .Value = static_cast<double>(answers.load()),
                        .Unit = "answers"});
+    }
+    std::filesystem::remove_all(folder);
+}
+
+/// One link sends a thousand requests for every table at once, and reads none of the answers, beside a seated player
+/// who pings as fast as he is answered and a newcomer who logs in as the flood arrives.
+void MeasureBesideAFlood() {
+    constexpr int Repeats = 1000;
+    constexpr int FlooderAddress = 252;
+    const std::filesystem::path folder = FreshFolder("flood");
+    {
+        RunningServer server(OnlineOptions(folder));
+        Line main(server.MainPort(), SeatedAddress);
+        const std::unique_ptr<Line> seated = SeatedPlayer(server, main);
+        std::vector<std::unique_ptr<Line>> nobody;
+        std::atomic<int> answers = 0;
+        const double atRest = Percentile(PingsBeside(*seated, nobody, Watched / 2, answers), 0.5);
+        Line flooder(server.MainPort(), FlooderAddress);
+        flooder.LogIn("flooder");
+        Msg::TableR everyTable;
+        for (const std::string& name : TableSchema::Names()) {
+            everyTable.add_tablenames(name);
+            everyTable.add_oldversions(0);
+        }
+        double login = 0;
+        const double flooded = Percentile(PingsBeside(*seated, nobody, Watched / 2, answers,
+                                                      [&] {
+                                                          for (int repeat = 0; repeat < Repeats; ++repeat) {
+                                                              flooder.Send(everyTable);
+                                                          }
+                                                          Line newcomer(server.MainPort(), NewcomerAddress);
+                                                          login =
+                                                              Bench::SecondsOnce([&] { newcomer.LogIn("newcomer"); });
+                                                      }),
+                                          0.5);
+        Bench::Report({.Name = fmt::format("A seated player's ping beside a link that sends {} requests for every "
+                                           "table at once and reads nothing",
+                                           Repeats),
+                       .Value = flooded,
+                       .AtMost = 0.001,
+                       .BaselineName = "at rest",
+                       .Baseline = atRest});
+        Bench::Report({.Name = "  a newcomer's login as the flood arrives", .Value = login, .AtMost = 1});
     }
     std::filesystem::remove_all(folder);
 }
@@ -524,7 +595,14 @@ void MeasureBesideABusyAddress() {
 
 int main() {
     Log::SetLevel(LogLevel::Warning);
-    MeasureBesideABusyAddress();
+    // Both ends of the crowds' links live in this process.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    MeasureBesideACrowd({.Links = 60, .Addresses = 1, .FirstAddress = 251});
+    MeasureBesideACrowd({.Links = 2'400, .Addresses = 60, .FirstAddress = 180});
+    MeasureBesideAFlood();
     MeasurePlayersOnline();
     MeasureWorld();
     MeasureRefusedRename();

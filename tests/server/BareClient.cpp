@@ -9,9 +9,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 BareClient::BareClient(int port, std::function<void()> pump, const std::string& from)
-    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)) {
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)), from(from) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     // The port is chosen as the link is made, so that thousands of links do not use up the ports of one address.
@@ -32,13 +33,18 @@ BareClient::~BareClient() {
 }
 
 void BareClient::SendBytes(std::string_view bytes) {
-    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    Write(bytes);
     pump();
 }
 
 void BareClient::SendLast(std::string_view bytes) {
-    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    Write(bytes);
     shutdown(socket, SHUT_WR);
+}
+
+void BareClient::Write(std::string_view bytes) {
+    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    bytesSent += static_cast<std::uint64_t>(std::max<ssize_t>(sent, 0));
 }
 
 void BareClient::Receive() {
@@ -50,6 +56,7 @@ void BareClient::Receive() {
         }
         if (size <= 0 || !reader.Feed({buffer.data(), static_cast<size_t>(size)}, inbox)) {
             Close();
+            closedPort = 0;
         }
     }
 }
@@ -59,9 +66,15 @@ void BareClient::Settle() {
     Receive();
 }
 
+namespace {
+
+/// How long a client waits for an answer: ten seconds.
+constexpr int Tries = 1000;
+constexpr int MillisecondsPerTry = 10;
+
+} // namespace
+
 std::string BareClient::Await(const std::function<bool(std::string_view)>& fits) {
-    constexpr int Tries = 1000;
-    constexpr int MillisecondsPerTry = 10;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         Settle();
         if (const auto found = std::ranges::find_if(inbox, fits); found != inbox.end()) {
@@ -105,6 +118,41 @@ bool BareClient::WasClosed() {
     return socket < 0;
 }
 
+bool BareClient::AwaitClosed() {
+    for (int attempt = 0; attempt < Tries && !WasClosed(); ++attempt) {
+        AwaitReadable(std::chrono::milliseconds(MillisecondsPerTry));
+    }
+    return socket < 0;
+}
+
+void BareClient::AwaitDelivered() const {
+    sockaddr_in own{};
+    sockaddr_in peer{};
+    socklen_t size = sizeof own;
+    if (socket < 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size) != 0 ||
+        getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) {
+        return;
+    }
+    const auto isFarEnd = [&](int descriptor) {
+        sockaddr_in farOwn{};
+        sockaddr_in farPeer{};
+        socklen_t farSize = sizeof farOwn;
+        return getsockname(descriptor, reinterpret_cast<sockaddr*>(&farOwn), &farSize) == 0 &&
+               getpeername(descriptor, reinterpret_cast<sockaddr*>(&farPeer), &farSize) == 0 &&
+               farOwn.sin_port == peer.sin_port && farOwn.sin_addr.s_addr == peer.sin_addr.s_addr &&
+               farPeer.sin_port == own.sin_port && farPeer.sin_addr.s_addr == own.sin_addr.s_addr;
+    };
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename().string());
+        if (descriptor != socket && isFarEnd(descriptor)) {
+            pollfd readable{.fd = descriptor, .events = POLLIN};
+            for (int attempt = 0; attempt < Tries && poll(&readable, 1, MillisecondsPerTry) == 0; ++attempt) {
+            }
+            return;
+        }
+    }
+}
+
 int BareClient::LocalPort() const {
     sockaddr_in own{};
     socklen_t size = sizeof own;
@@ -126,6 +174,7 @@ bool BareClient::HasEnded() {
 
 void BareClient::Close() {
     if (socket >= 0) {
+        closedPort = LocalPort();
         close(std::exchange(socket, -1));
     }
 }

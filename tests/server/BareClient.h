@@ -3,6 +3,7 @@
 #include "protocol/Common.h"
 #include "protocol/Framing.h"
 
+#include <atomic>
 #include <functional>
 
 /// A socket that speaks frames and nothing else, with everything that it has received.
@@ -55,20 +56,36 @@ public:
     std::vector<std::string> Take(Msg::MsgType type);
 
     bool WasClosed();
+    /// Waits for the server to close the link, as long as for an answer, letting it run: on a loaded machine, what
+    /// was sent, and the link's end, may take a while. False if it stays open.
+    bool AwaitClosed();
     /// The same without letting the server run, which is cheap enough to ask of thousands of links.
     bool HasEnded();
     void Close();
 
     /// The port of this end, by which the server's traffic tells its link apart; 0 once closed.
     int LocalPort() const;
+    const std::string& From() const { return from; }
+    /// The port that its end had when this client closed it; 0 while open, or if the server closed it.
+    int ClosedPort() const { return closedPort; }
+    /// What it has handed to its socket.
+    std::uint64_t BytesSent() const { return bytesSent; }
+    /// Waits until the server's end, which lives in this process, has something to read: a loaded machine may hand
+    /// over what was sent a while later. Without a server's end that has taken the link in, it does not wait.
+    void AwaitDelivered() const;
     /// Waits at most that long for something to arrive, without taking it in or pumping the server.
     void AwaitReadable(std::chrono::milliseconds most) const;
 
 private:
     void Settle();
+    void Write(std::string_view bytes);
 
     int socket = -1;
     std::function<void()> pump;
+    std::string from;
+    int closedPort = 0;
+    /// A pinging thread may send while the test's own asks what was sent.
+    std::atomic<std::uint64_t> bytesSent = 0;
     FrameReader reader;
     std::vector<std::string> inbox;
 };

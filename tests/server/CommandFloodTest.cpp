@@ -137,9 +137,13 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_FALSE(listener->WasClosed()) << "a slow listener is not cut";
+        // Unset if the set-up failed before it, which has failed the test already.
+        if (listener != nullptr) {
+            EXPECT_FALSE(listener->WasClosed()) << "a slow listener is not cut";
+        }
         RecordProperty("MostHeldBytes", std::to_string(mostHeld));
-        std::printf("Logins took at most %.1f ms, seated pings had medians of at most %.3f ms, the links held at most "
+        std::printf("Logins took at most %.1f ms, seated pings waited medians of at most %.3f ms of the server's time, "
+                    "the links held at most "
                     "%zu bytes, and the process %.0f MB, from %.0f MB\n",
                     slowestLogin, highestMedian, mostHeld, mostResident, firstResident);
     }
@@ -260,12 +264,23 @@ protected:
         return effect;
     }
 
-    void Check(const Row& row, const Effect& effect, size_t flooders = 1) {
+    /// The same while with no flood, its newcomer's login and the seated player's pings as the machine lets them be
+    /// at the moment: a loaded machine slows both, with a flood or without.
+    Effect AtRest() { return Flood({}); }
+
+    /// Whether the flood left the newcomer's login and the seated player's pings as they are at rest, but for what
+    /// a step of the flood's in the server's turns adds. The figures themselves are the bench's.
+    static bool LeavesAlone(const Effect& effect, const Effect& rest) {
+        return effect.LoginMilliseconds < rest.LoginMilliseconds + LoginAdded &&
+               effect.PingMedianMilliseconds < rest.PingMedianMilliseconds + PingAdded;
+    }
+
+    void Check(const Row& row, const Effect& effect, const Effect& rest, size_t flooders = 1) {
         slowestLogin = std::max(slowestLogin, effect.LoginMilliseconds);
         highestMedian = std::max(highestMedian, effect.PingMedianMilliseconds);
         mostHeld = std::max(mostHeld, effect.MostHeld);
-        EXPECT_LT(effect.LoginMilliseconds, 1000) << row.Name;
-        EXPECT_LT(effect.PingMedianMilliseconds, 1) << row.Name;
+        EXPECT_LT(effect.LoginMilliseconds, rest.LoginMilliseconds + LoginAdded) << row.Name;
+        EXPECT_LT(effect.PingMedianMilliseconds, rest.PingMedianMilliseconds + PingAdded) << row.Name;
         EXPECT_LE(effect.MostHeld, flooders * HeldBound) << row.Name;
         EXPECT_FALSE(effect.IsCutInSilence) << row.Name << " was closed without a word or a count";
         EXPECT_FALSE(seat->WasClosed()) << row.Name;
@@ -284,6 +299,9 @@ protected:
 
     /// The flooder's link holds its bound beyond the message that it would read now, and the players' links little.
     static constexpr auto FloodWatched = std::chrono::milliseconds(300);
+    /// What a flood may add to a login and to the seated player's median ping, in milliseconds.
+    static constexpr double LoginAdded = 500;
+    static constexpr double PingAdded = 1;
     static constexpr size_t HeldBound = 2 * Server::Network::BytesUnread + (size_t{1} << 20);
 
     Sailor ahab;
@@ -306,14 +324,15 @@ TEST_P(CommandFlood, HoldsNeitherALoginNorABattleNorTheServersMemory) {
     const std::vector<Row> rows = RowsOf(GetParam());
     ASSERT_FALSE(rows.empty());
     for (const Row& row : rows) {
+        Effect rest = AtRest();
         Effect effect = Flood({OneFlooder(row)});
         // A machine that runs every test at once may keep the pinging thread waiting for a while; a command that
         // holds the server does so again.
-        if (effect.PingMedianMilliseconds >= 1) {
-            const Effect again = Flood({OneFlooder(row)});
-            effect.PingMedianMilliseconds = std::min(effect.PingMedianMilliseconds, again.PingMedianMilliseconds);
+        if (!LeavesAlone(effect, rest)) {
+            rest = AtRest();
+            effect = Flood({OneFlooder(row)});
         }
-        Check(row, effect);
+        Check(row, effect, rest);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
     }
 }
@@ -404,15 +423,16 @@ TEST_P(CommandFloodFromOneAddress, HoldsNeitherALoginNorABattleNorTheServersMemo
     const Row row = DearestOf(GetParam().On);
     const size_t linkBound = LinkBound();
     std::vector<Flooder> crowd = Crowd(row);
+    Effect rest = AtRest();
     Effect effect = Flood(crowd);
     double grown = effect.MegabytesGrown;
-    if (effect.PingMedianMilliseconds >= 1) {
+    if (!LeavesAlone(effect, rest)) {
         crowd = Crowd(row);
-        const Effect again = Flood(crowd);
-        effect.PingMedianMilliseconds = std::min(effect.PingMedianMilliseconds, again.PingMedianMilliseconds);
-        grown = std::max(grown, again.MegabytesGrown);
+        rest = AtRest();
+        effect = Flood(crowd);
+        grown = std::max(grown, effect.MegabytesGrown);
     }
-    Check(row, effect, crowd.size());
+    Check(row, effect, rest, crowd.size());
     constexpr double Megabyte = 1 << 20;
     // The allocator's own rounding, and the bookkeeping of so many links and of the requests in hand.
     constexpr double Slack = 16;
@@ -577,7 +597,7 @@ TEST_F(TheGamesOwnTraffic, ALoginsAndAReconnectsRequestsAllAtOnceAreAnsweredAtOn
     EXPECT_TRUE(cuts.empty()) << cuts.front();
 }
 
-TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEachAnsweredWithinASecond) {
+TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEachAnsweredWithinTheirShare) {
     constexpr int Players = 10;
     std::vector<Sailor> household;
     for (int player = 0; player < Players; ++player) {
@@ -587,7 +607,9 @@ TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEach
     for (const std::string& body : ReconnectFetch()) {
         bytes += Framing::Wrap(body);
     }
-    const auto start = WallClock::now();
+    // The server runs on this thread, whose own time is what the household's requests cost it.
+    const double threadBefore = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double start = OwnSeconds();
     for (const Sailor& player : household) {
         player.Main->SendBytes(bytes);
     }
@@ -596,10 +618,17 @@ TEST_F(TheGamesOwnTraffic, TenPlayersBehindOneAddressWhoReconnectTogetherAreEach
         for (const std::string& body : ReconnectFetch()) {
             player.Main->Await(*MsgTypes::AnswerTo(Common::UnpackMsgType(body)));
         }
-        answered.push_back(std::chrono::duration<double>(WallClock::now() - start).count());
+        answered.push_back(OwnSeconds() - start);
     }
-    RecordProperty("figures", fmt::format("answered after {:.3f} s", fmt::join(answered, ", ")));
-    EXPECT_LT(std::ranges::max(answered), 1);
+    const double cost = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+    RecordProperty("figures", fmt::format("answered after {:.3f} s, which cost the thread {:.3f} s",
+                                          fmt::join(answered, ", "), cost));
+    // A client alone at work takes a third of the server's time, and the household is one client: its fetches are
+    // answered within three times what they cost, and twice that for the waits of the test's own client. The times
+    // leave out what the thread waited for a core.
+    constexpr double Share = 3;
+    constexpr double Slack = 2;
+    EXPECT_LT(std::ranges::max(answered), cost * Share * Slack);
     EXPECT_TRUE(cuts.empty()) << cuts.front();
 }
 

@@ -98,6 +98,8 @@ protected:
     BareClient& ArriveAtLogin(BareClient& game) {
         game.Send(Msg::QueuingR());
         game.Send(Make<Msg::VerConfigR>("ver: 0"));
+        // It stands at its login scene once both are answered, which a loaded machine may hold up for a while.
+        AwaitHeard(game);
         pinging.push_back(&game);
         return game;
     }

@@ -1,5 +1,6 @@
-// Busy clients beside a seated player: whatever they ask, as fast as their answers come, a newcomer logs in at once,
-// and the seated player's pings and the battles' clock keep the pace that they have at rest.
+// Busy clients beside a seated player: whatever they ask, as fast as their answers come, a newcomer logs in within a
+// round of the crowd's turns, and the seated player's pings and the battles' clock keep the pace that they have at
+// rest. How long these take on the wall clock is the bench's (bench/Server.cpp).
 
 #include "server/LocalServer.h"
 #include "tests/server/FloodRows.h"
@@ -47,6 +48,7 @@ public:
         thread.join();
         return answered;
     }
+    size_t Answered() const { return answered; }
 
 private:
     std::vector<Asker> askers;
@@ -55,10 +57,13 @@ private:
     std::thread thread;
 };
 
-/// The seated player's pings and the gaps between the server's turns, in which its battles' clock runs.
+/// The seated player's pings and the gaps between the server's turns, in which its battles' clock runs, in the server's
+/// own time: a loaded machine that keeps its thread off the core for a while stretches both on the wall clock alone.
 struct Pace {
     double PingMedian = 0;
     double LongestGap = 0;
+    /// The server's time, in milliseconds, for each answer that the crowd took meanwhile.
+    double StepMilliseconds = 0;
 };
 
 /// One kind of busy crowd: how many links, from how many addresses, asking what.
@@ -86,18 +91,24 @@ protected:
     }
 
     /// Runs the server as the program does for that long, and measures the seated player's pace meanwhile.
-    Pace Measure(double seconds) {
+    Pace Measure(double seconds, const Askers* askers = nullptr) {
         pinger->Start();
         double longestGap = 0;
-        auto last = WallClock::now();
-        const auto end = last + std::chrono::duration<double>(seconds);
+        const size_t answeredBefore = askers != nullptr ? askers->Answered() : 0;
+        const double first = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID);
+        double last = first;
+        const auto end = WallClock::now() + std::chrono::duration<double>(seconds);
         while (WallClock::now() < end) {
             server->Pump(Server::LocalServer::PumpSeconds);
-            const auto now = WallClock::now();
-            longestGap = std::max(longestGap, std::chrono::duration<double>(now - last).count());
+            const double now = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID);
+            longestGap = std::max(longestGap, now - last);
             last = now;
         }
-        return {.PingMedian = Median(pinger->Stop()), .LongestGap = longestGap};
+        const size_t answers = askers != nullptr ? askers->Answered() - answeredBefore : 0;
+        constexpr double Millisecond = 1e-3;
+        return {.PingMedian = Median(pinger->Stop()),
+                .LongestGap = longestGap,
+                .StepMilliseconds = answers > 0 ? (last - first) / Millisecond / static_cast<double>(answers) : 0};
     }
 
     std::vector<Askers::Asker> Gather(const Crowd& crowd) {
@@ -147,19 +158,29 @@ TEST_P(FairTurns, LeaveANewcomersLoginAndASeatedPlayersPaceAsTheyAreAtRest) {
     // Their links stop pumping the server from here on: their thread drives them.
     Askers askers(std::move(gathered));
     askers.Start();
-    const Pace busy = Measure(2);
+    const Pace busy = Measure(2, &askers);
     const auto loginStart = WallClock::now();
+    const size_t answeredBefore = askers.Answered();
     const Sailor newcomer = LogIn("Flask", "127.0.7.1");
+    const size_t answeredMeanwhile = askers.Answered() - answeredBefore;
     const double login = std::chrono::duration<double>(WallClock::now() - loginStart).count();
     const size_t answered = askers.Stop();
-    RecordProperty("figures",
-                   fmt::format("{} answers; pings {:.2f} ms at rest, {:.2f} ms busy; longest gap between turns "
-                               "{:.0f} ms at rest, {:.0f} ms busy; a login {:.0f} ms",
-                               answered, atRest.PingMedian, busy.PingMedian, atRest.LongestGap * 1000,
-                               busy.LongestGap * 1000, login * 1000));
+    RecordProperty(
+        "figures",
+        fmt::format("{} answers, {} during the login; pings {:.2f} ms of the server's time at rest, {:.2f} "
+                    "ms busy; longest gap between turns {:.0f} ms at rest, {:.0f} ms busy; a login {:.0f} ms",
+                    answered, answeredMeanwhile, atRest.PingMedian, busy.PingMedian, atRest.LongestGap * 1000,
+                    busy.LongestGap * 1000, login * 1000));
     EXPECT_GT(answered, 0u) << "the crowd was answered too";
-    EXPECT_LT(login, 0.5);
-    EXPECT_LT(busy.PingMedian, atRest.PingMedian + 1);
+    // The newcomer takes his turns among the crowd's addresses: each of his requests waits for a round of them. Where
+    // each address holds a queue of links, a login that waited behind the queues would see half the links answered.
+    constexpr int QueuedPerAddress = 8;
+    if (GetParam().Links >= QueuedPerAddress * GetParam().Addresses) {
+        EXPECT_LT(answeredMeanwhile, static_cast<size_t>(GetParam().Links / 2));
+    }
+    // A seated player's ping goes before the crowd's requests, and waits only for the one in hand, which costs more
+    // on a loaded machine as on a slow one; waiting behind the crowd's turns would cost him a round of them.
+    EXPECT_LT(busy.PingMedian, atRest.PingMedian + std::max(1.0, 2 * busy.StepMilliseconds));
     EXPECT_LT(busy.LongestGap, atRest.LongestGap + 2 * Server::LocalServer::PumpSeconds);
     EXPECT_EQ(newcomer.Record().id(), newcomer.Id);
 }

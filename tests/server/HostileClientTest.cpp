@@ -50,7 +50,9 @@ TEST_F(HostileClient, CannotUpsetTheMainServer) {
                 continue;
             }
             sailor.Main->SendBody(RandomBody(code, {0, 1, -1, sailor.Id}));
-            if (sailor.Main->WasClosed()) {
+            // Closed or not, as the server has decided on what it read: a loaded machine may take a while to tell.
+            AwaitHeard(*sailor.Main);
+            if (sailor.Main->WasClosed() || !Holds(*sailor.Main)) {
                 sailor = LogIn("ann");
             }
         }

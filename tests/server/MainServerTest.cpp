@@ -59,7 +59,7 @@ TEST_F(MainServer, ALoginWhoseAccountWasNotStoredFindsNoOtherAccountWhenItComesA
             server->Pump(0.001);
             failed.Receive();
         }
-        EXPECT_TRUE(failed.WasClosed());
+        EXPECT_TRUE(failed.AwaitClosed());
         server->Store().BeforeWrite({});
     }
     const Sailor bob = LogIn("bob");
@@ -179,7 +179,7 @@ TEST_F(MainServer, BadInputCostsOnlyThatLinkAndABadRequestOnlyARefusal) {
     for (const std::string& bytes : broken) {
         BareClient& client = Connect(Options().MainPort);
         client.SendBytes(bytes);
-        EXPECT_TRUE(client.WasClosed()) << testing::PrintToString(bytes);
+        EXPECT_TRUE(client.AwaitClosed()) << testing::PrintToString(bytes);
     }
 
     struct Refused {
@@ -272,10 +272,19 @@ TEST_F(MainServerLog, RefusalsAndRepeatedReportsAsFastAsAClientSendsThemCostItAH
 
 TEST_F(MainServer, RunsWithoutATakenVoicePortButNotWithoutAnother) {
     const TemporaryFolder other;
-    EXPECT_EQ(Server::LocalServer({.DataFolder = other.Path(), .VoicePort = Options().VoicePort}).Options().VoicePort,
-              0);
-    EXPECT_THROW(Server::LocalServer({.DataFolder = other.Path(), .MainPort = Options().MainPort}), std::runtime_error);
-    EXPECT_THROW(Server::LocalServer({.DataFolder = folder.Path()}), std::runtime_error);
+    const PortLease spare(4);
+    const auto beside = [&](int mainPort, int voicePort) {
+        const std::vector<int>& own = spare.Ports();
+        return Server::ServerOptions{.DataFolder = other.Path(),
+                                     .UpdatePort = own[0],
+                                     .MainPort = mainPort,
+                                     .BattlePort = own[1],
+                                     .VoicePort = voicePort,
+                                     .PayPort = own[2]};
+    };
+    EXPECT_EQ(Server::LocalServer(beside(spare.Ports()[3], Options().VoicePort)).Options().VoicePort, 0);
+    EXPECT_THROW(Server::LocalServer(beside(Options().MainPort, spare.Ports()[3])), std::runtime_error);
+    EXPECT_THROW(Server::LocalServer(OnOwnPorts({.DataFolder = folder.Path()})), std::runtime_error);
 }
 
 TEST_F(MainServer, PaysIdleTimeAndAnAnnouncedSeaMonsterOnce) {

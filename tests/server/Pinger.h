@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
+#include <fstream>
+#include <pthread.h>
 #include <thread>
 
 inline double Median(std::vector<double> values) {
@@ -14,13 +17,51 @@ inline double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// Pings on a battle link of its own thread, as a seated player's game does, and times each answer.
+/// The processor time that a thread has taken, in seconds.
+inline double ThreadSeconds(clockid_t thread) {
+    timespec spent{};
+    clock_gettime(thread, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
+/// The calling thread's time on the wall clock less what it spent waiting for a core: what a loaded machine, which
+/// keeps it off its core for a while, does not add.
+inline double OwnSeconds() {
+    std::ifstream stats("/proc/thread-self/schedstat");
+    double running = 0;
+    double waiting = 0;
+    stats >> running >> waiting;
+    constexpr double Nanosecond = 1e-9;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return wall - waiting * Nanosecond;
+}
+
+/// The processor clock of the calling thread, which another thread may read.
+inline clockid_t ThisThreadsClock() {
+    clockid_t clock{};
+    pthread_getcpuclockid(pthread_self(), &clock);
+    return clock;
+}
+
+/// Pings on a battle link of its own thread, as a seated player's game does, and times each answer: on the wall
+/// clock, and on the clock of the server's thread, which is the one that makes the pinger. The server's time that a
+/// ping waits is what the server did before it answered; a loaded machine, which keeps the thread off its core for a
+/// while, adds to the first alone.
 class Pinger {
 public:
-    explicit Pinger(BareClient& link) : link(link) {}
+    explicit Pinger(BareClient& link) : link(link), serverClock(ThisThreadsClock()) {}
+    /// A test that failed while it pinged stops it here.
+    ~Pinger() {
+        if (thread.joinable()) {
+            Stop();
+        }
+    }
+    Pinger(const Pinger&) = delete;
+    Pinger& operator=(const Pinger&) = delete;
 
     void Start() {
         times.clear();
+        serverTimes.clear();
         count = 0;
         hasFailed = false;
         stop = false;
@@ -28,11 +69,14 @@ public:
     }
     size_t Count() const { return count; }
     bool HasFailed() const { return hasFailed; }
+    /// Milliseconds of the server's time that each ping waited.
     std::vector<double> Stop() {
         stop = true;
         thread.join();
-        return times;
+        return serverTimes;
     }
+    /// The same on the wall clock, for the figures.
+    const std::vector<double>& WallTimes() const { return times; }
 
 private:
     void Run() {
@@ -40,10 +84,13 @@ private:
         try {
             while (!stop) {
                 const auto sent = std::chrono::steady_clock::now();
+                const double serverAtSend = ThreadSeconds(serverClock);
                 link.Send(Make<Msg::Ping>("time1: 1"));
                 if (!AwaitAnswer(sent)) {
                     break;
                 }
+                constexpr double Millisecond = 1e-3;
+                serverTimes.push_back((ThreadSeconds(serverClock) - serverAtSend) / Millisecond);
                 times.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
                 ++count;
@@ -52,6 +99,7 @@ private:
         } catch (const std::runtime_error&) {
             // Ten seconds without an answer, or a cut link: no median could hide that.
             times.assign(1, std::numeric_limits<double>::infinity());
+            serverTimes = times;
             hasFailed = true;
         }
     }
@@ -76,7 +124,9 @@ private:
     }
 
     BareClient& link;
+    clockid_t serverClock;
     std::vector<double> times;
+    std::vector<double> serverTimes;
     std::atomic<size_t> count = 0;
     std::atomic<bool> stop = false;
     std::atomic<bool> hasFailed = false;

@@ -6,13 +6,17 @@
 
 namespace {
 
-/// The real program, on free ports unless the arguments say otherwise.
+/// The real program, on ports of its own, its main port aside if one is given.
 class ServerProgram {
 public:
-    ServerProgram(const TemporaryFolder& folder, const std::string& arguments = "--main-port 0") {
+    explicit ServerProgram(const TemporaryFolder& folder, std::optional<int> mainPort = {},
+                           const std::string& arguments = "") {
+        const std::vector<int>& own = ports.Ports();
         const std::string command = fmt::format(
-            "echo $$; exec '{}' --data-dir '{}' --update-port 0 --battle-port 0 --voice-port 0 --pay-port 0 {} 2>&1",
-            (Files::ProgramFolder() / "skarnell-server").string(), folder.Path().string(), arguments);
+            "echo $$; exec '{}' --data-dir '{}' --update-port {} --battle-port {} --voice-port {} --pay-port {} "
+            "--main-port {} {} 2>&1",
+            (Files::ProgramFolder() / "skarnell-server").string(), folder.Path().string(), own[0], own[1], own[2],
+            own[3], mainPort.value_or(own[4]), arguments);
         output = popen(command.c_str(), "r");
         process = std::stoi(ReadLine());
         FirstLine = ReadLine();
@@ -40,6 +44,7 @@ private:
         return fgets(line.data(), line.size(), output) != nullptr ? line.data() : "";
     }
 
+    PortLease ports{5};
     FILE* output = nullptr;
     pid_t process = 0;
 };
@@ -59,7 +64,7 @@ TEST(ServerProgram, LosesNothingThatItAnsweredWhenKilledAndEndsCleanlyWhenAsked)
     EXPECT_EQ(after.Ask<Msg::PlayerInfoR>().player().name(), "Ann");
 
     const TemporaryFolder other;
-    ServerProgram latecomer(other, fmt::format("--main-port {}", restarted.MainPort()));
+    ServerProgram latecomer(other, restarted.MainPort());
     EXPECT_TRUE(latecomer.FirstLine.starts_with("skarnell-server: Cannot listen on")) << latecomer.FirstLine;
     EXPECT_EQ(WEXITSTATUS(latecomer.Stop(0)), 1);
     EXPECT_EQ(restarted.Stop(SIGTERM), 0);
@@ -69,7 +74,7 @@ TEST(ServerProgram, RunsItsClockAheadByTheOffsetOfItsConfigFile) {
     const TemporaryFolder folder;
     const auto login = Make<Msg::DeviceLoginR>("deviceId: 'phone' uuid: 'phone'");
     const auto weekLeft = [&](const std::string& arguments) {
-        ServerProgram program(folder, "--main-port 0 " + arguments);
+        ServerProgram program(folder, {}, arguments);
         BareClient client(program.MainPort(), [] {});
         client.Ask(login);
         return client.Ask<Msg::PlayerInfoR>().player().weekrankend();

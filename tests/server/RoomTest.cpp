@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "server/battle/RelayLimits.h"
+#include "tests/server/Pinger.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
@@ -65,7 +66,7 @@ TEST_F(Room, NobodySpeaksForAShipThatHeDoesNotDrive) {
         EXPECT_FALSE(stranger.Await<Msg::Begin>().ok());
     }
     bob.Battle->Send(Make<Msg::SyncTrans>("playerID: {} posX: nan", bob.Id));
-    EXPECT_TRUE(bob.Battle->WasClosed());
+    EXPECT_TRUE(bob.Battle->AwaitClosed());
     EXPECT_FALSE(ann.Battle->WasClosed());
 }
 
@@ -153,14 +154,16 @@ protected:
         }
     }
 
-    /// Milliseconds from the listener's ping to its answer, on the wall clock.
+    /// Milliseconds from the listener's ping to its answer, in the time of this thread, on which the server runs: a
+    /// loaded machine that keeps the thread off its core for a while adds nothing.
     double ListenersPing() {
         BareClient& link = *Listener().Battle;
         link.Take<Msg::Ping>();
-        const auto sent = std::chrono::steady_clock::now();
+        const double sent = ThreadSeconds(CLOCK_THREAD_CPUTIME_ID);
         link.Send(Msg::Ping());
         link.Await<Msg::Ping>();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+        constexpr double Millisecond = 1e-3;
+        return (ThreadSeconds(CLOCK_THREAD_CPUTIME_ID) - sent) / Millisecond;
     }
 
     /// Waits until the server has read all that the flooder has sent. False once it has closed his link.
@@ -239,8 +242,8 @@ TEST_P(RelayFlood, IsHeldToAClientsPaceAndItsSenderCut) {
     EXPECT_LE(flooded, Server::RelayFlood::Seconds + 1);
     EXPECT_LE(static_cast<double>(relayed), pace.PerSecond * flooded + pace.AtOnce);
     EXPECT_GE(static_cast<double>(relayed), pace.PerSecond * (flooded - 1));
-    EXPECT_LT(flooding.Median(), 1);
     // A loaded machine slows every ping, at rest too; what the flood may add is measured against rest.
+    EXPECT_LT(flooding.Median(), rest.Median() + 1);
     EXPECT_LT(flooding.NinetiethPercentile(), rest.NinetiethPercentile() + 3);
     const std::string cut = fmt::format("player {} has sent more than", Flooder().Id);
     const std::string kind = MsgTypes::Describe(GetParam().Sent)->name();

@@ -245,15 +245,14 @@ protected:
     /// Logs in a guest from each address, all at once, and has each ping once, as a game in the menu does.
     std::vector<BareClient*> LogInGuests(const std::vector<std::string>& from) {
         std::vector<BareClient*> guests;
+        // One after another, as a link that has not yet logged in goes first when files run short: a loaded machine
+        // would otherwise leave some of them waiting for their turns as the files run out.
         for (const std::string& address : from) {
-            guests.push_back(&Connect(Options().MainPort, address));
+            BareClient& guest = *guests.emplace_back(&Connect(Options().MainPort, address));
             const auto login = Make<Msg::ChannelLoginR>(
                 "channelType: 'GUEST' channelToken: 'guest{0}' accessToken: '{0}'", ++floodNumber);
-            guests.back()->Send(login);
-        }
-        for (BareClient* guest : guests) {
-            EXPECT_TRUE(guest->Await<Msg::ChannelLoginA>().success());
-            guest->Send(Msg::Ping());
+            EXPECT_TRUE(guest.Ask(login).success());
+            guest.Send(Msg::Ping());
         }
         return guests;
     }
@@ -497,7 +496,7 @@ TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBatt
     }
     RunFor(1);
     // The newest is refused, and none that waits makes way for it.
-    EXPECT_TRUE(hosts.back()->WasClosed());
+    EXPECT_TRUE(hosts.back()->AwaitClosed());
     EXPECT_EQ(CountClosed(hosts), 1);
     hosts.pop_back();
     pinging.pop_back();
@@ -519,7 +518,7 @@ TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBatt
     idle->Send(Make<Msg::Ready>("playerID: {}", offer.player().id()));
     EXPECT_FALSE(idle->Await<Msg::Begin>().ok());
     RunFor(Server::BattleServer::SecondsToTakeBattle + 1);
-    EXPECT_TRUE(idle->WasClosed());
+    EXPECT_TRUE(idle->AwaitClosed());
     EXPECT_FALSE(next->WasClosed());
     EXPECT_EQ(CountClosed(hosts), 1);
     std::erase(pinging, idle);
@@ -548,7 +547,7 @@ TEST_F(ServerLinks, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndCl
     late.Send(Msg::Ping());
     EXPECT_GT(late.Await<Msg::Ping>().time2(), 0);
     EXPECT_EQ(CountClosed(silent), 1);
-    EXPECT_TRUE(silent.front().WasClosed());
+    EXPECT_TRUE(silent.front().AwaitClosed());
     for (const int hog : hogs) {
         close(hog);
     }
@@ -593,7 +592,7 @@ TEST_F(ServerLinks, TakeFramesUpToTheLongestOfTheirPortAndCloseALinkAtTheHeaderO
         closings.clear();
         BareClient& overlong = Connect(each.Port);
         overlong.SendBytes(Framing::Wrap(std::string(each.Limit + 1, 'x')).substr(0, Framing::HeaderSize));
-        EXPECT_TRUE(overlong.WasClosed()) << each.Name;
+        EXPECT_TRUE(overlong.AwaitClosed()) << each.Name;
         EXPECT_THAT(closings, testing::Contains(testing::HasSubstr("a broken frame"))) << each.Name;
     }
 }
@@ -618,7 +617,7 @@ TEST_F(ServerLinks, ClosedForFaultsAreLoggedAFewOfEachKindAMinuteAndTheRestCount
         } else {
             faulty.SendBytes(overlong);
         }
-        EXPECT_TRUE(faulty.WasClosed());
+        EXPECT_TRUE(faulty.AwaitClosed());
     }
     const auto count = [&](std::string_view part) {
         return std::ranges::count_if(lines,
@@ -682,7 +681,7 @@ TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
     }
     RunFor(1);
     for (BareClient* link : {&alive, &pay, &left}) {
-        EXPECT_TRUE(link->WasClosed());
+        EXPECT_TRUE(link->AwaitClosed());
     }
 
     // An unpacking as slow as can be, and then the next pack on the same link.
@@ -690,16 +689,16 @@ TEST_F(ServerLinks, AtWorkStayAsLongAsTheirClientsNeedThem) {
     EXPECT_GT(unpacking.AskText("check_version:Android:120:1").size(), 1u);
     RunFor(120);
     EXPECT_EQ(unpacking.AskText("check_version:Android:120:2").size(), 1u);
-    EXPECT_TRUE(stray.WasClosed());
+    EXPECT_TRUE(stray.AwaitClosed());
 
     RunFor(350);
     for (BareClient* link : {&listener, &host, quiet.Main, pinger.Main}) {
         EXPECT_FALSE(link->WasClosed());
     }
-    EXPECT_TRUE(unpacking.WasClosed());
+    EXPECT_TRUE(unpacking.AwaitClosed());
     // Ten minutes after its last word, a logged-in game is taken to have gone, as a phone keeps it in the background.
     RunFor(5);
-    EXPECT_TRUE(quiet.Main->WasClosed());
+    EXPECT_TRUE(quiet.Main->AwaitClosed());
     for (BareClient* link : {&listener, &host, pinger.Main}) {
         EXPECT_FALSE(link->WasClosed());
     }
@@ -721,8 +720,8 @@ TEST_F(ServerLinks, ABattleLinkThatFallsSilentIsLostAndCountedWithTheOthers) {
     EXPECT_FALSE(bob.Battle->WasClosed());
     EXPECT_FALSE(host.WasClosed());
     RunFor(2);
-    EXPECT_TRUE(bob.Battle->WasClosed());
-    EXPECT_TRUE(host.WasClosed());
+    EXPECT_TRUE(bob.Battle->AwaitClosed());
+    EXPECT_TRUE(host.AwaitClosed());
     EXPECT_FALSE(ann.Battle->WasClosed());
     EXPECT_EQ(ann.Battle->Await<Msg::LostPlayer>().playerid(), bob.Id);
     RunFor(60);
@@ -779,7 +778,7 @@ TEST_F(ServerLinks, OfOneAddressPastItsLimitCloseThoseThatHaveDoneLeastFirstAndA
     const Sailor stranger = LogIn("Starbuck");
     RunFor(1);
     EXPECT_EQ(CountClosed(crowd), 3);
-    EXPECT_TRUE(crowd.front().WasClosed());
+    EXPECT_TRUE(crowd.front().AwaitClosed());
     stillOpen();
 
     // Links that only ping go after those that do nothing, and before any that has done its work.
@@ -800,9 +799,9 @@ TEST_F(ServerLinks, OfOneAddressPastItsLimitCloseThoseThatHaveDoneLeastFirstAndA
         guests.push_back(LogIn(fmt::format("Guest{}", index), household));
     }
     EXPECT_EQ(CountClosed(pingers), static_cast<int>(PerAddress));
-    EXPECT_TRUE(listener.WasClosed());
-    EXPECT_TRUE(quiet.Main->WasClosed());
-    EXPECT_TRUE(guests.front().Main->WasClosed());
+    EXPECT_TRUE(listener.AwaitClosed());
+    EXPECT_TRUE(quiet.Main->AwaitClosed());
+    EXPECT_TRUE(guests.front().Main->AwaitClosed());
     for (BareClient* link : {ahab.Main, &host, stranger.Main, guests.back().Main}) {
         EXPECT_FALSE(link->WasClosed());
     }
@@ -831,8 +830,8 @@ TEST_F(ServerLinks, ALoginThatWaitsInTheQueueIsGivenItsWaitOnce) {
     EXPECT_FALSE(patient.WasClosed());
     EXPECT_FALSE(asking.WasClosed());
     RunFor(2);
-    EXPECT_TRUE(patient.WasClosed());
-    EXPECT_TRUE(asking.WasClosed());
+    EXPECT_TRUE(patient.AwaitClosed());
+    EXPECT_TRUE(asking.AwaitClosed());
 }
 
 TEST_F(ServerLinks, AGameThatTapsLateAfterItsWaitLogsInOnTheSameLink) {
@@ -855,7 +854,7 @@ TEST_F(ServerLinks, AGameThatTapsLateAfterItsWaitLogsInOnTheSameLink) {
     RunFor(KeptAfterWait - 20 - 1);
     EXPECT_FALSE(idle.WasClosed());
     RunFor(Server::Newcomers::SecondsToEngage + 2);
-    EXPECT_TRUE(idle.WasClosed());
+    EXPECT_TRUE(idle.AwaitClosed());
     EXPECT_FALSE(game.WasClosed());
 }
 

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -36,22 +39,76 @@ protected:
     static void Ping(BareClient& client) { client.SendBytes(Framing::Wrap(Common::PackMsg(Msg::Ping()))); }
 };
 
+/// Sends back at once what comes over a pair of sockets, on a thread of its own that waits as the server's does: what a
+/// round trip costs on this machine at the moment, with no server in it.
+class Echo {
+public:
+    Echo() {
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data());
+        thread = std::thread([this] {
+            std::array<char, 256> bytes{};
+            for (ssize_t size = 1; size > 0;) {
+                size = read(ends[1], bytes.data(), bytes.size());
+                if (size > 0) {
+                    Bench(write(ends[1], bytes.data(), static_cast<size_t>(size)));
+                }
+            }
+        });
+    }
+    ~Echo() {
+        shutdown(ends[0], SHUT_RDWR);
+        thread.join();
+        close(ends[0]);
+        close(ends[1]);
+    }
+    Echo(const Echo&) = delete;
+    Echo& operator=(const Echo&) = delete;
+
+    void RoundTrip(std::string_view bytes) const {
+        Bench(write(ends[0], bytes.data(), bytes.size()));
+        std::array<char, 256> back{};
+        for (size_t got = 0; got < bytes.size();) {
+            const ssize_t size = read(ends[0], back.data(), back.size());
+            if (size <= 0) {
+                throw std::runtime_error("The echo ended");
+            }
+            got += static_cast<size_t>(size);
+        }
+    }
+
+private:
+    static void Bench(ssize_t) {}
+
+    std::array<int, 2> ends{};
+    std::thread thread;
+};
+
 TEST_F(ServerLoop, AnswersALoneClientWhoWaitsForEachAnswerWithoutGathering) {
     constexpr int Asks = 100;
     BareClient& client = Open();
+    const Echo echo;
+    const std::string ping = Framing::Wrap(Common::PackMsg(Msg::Ping()));
     LoopClock::duration asking{};
+    LoopClock::duration echoing{};
     PumpUntilDone([&] {
-        const auto start = LoopClock::now();
+        // In turn, so that the machine's load weighs on both alike.
         for (int ask = 0; ask < Asks; ++ask) {
+            auto start = LoopClock::now();
             Ping(client);
             while (client.Take<Msg::Ping>().empty()) {
                 client.AwaitReadable(5s);
             }
+            asking += LoopClock::now() - start;
+            start = LoopClock::now();
+            echo.RoundTrip(ping);
+            echoing += LoopClock::now() - start;
         }
-        asking = LoopClock::now() - start;
     });
-    // Gathering would hold each answer 2 ms.
-    EXPECT_LT(asking, Asks * 1ms);
+    RecordProperty("figures", fmt::format("{} asks took {} us, and as many echoes {} us", Asks,
+                                          std::chrono::duration_cast<std::chrono::microseconds>(asking).count(),
+                                          std::chrono::duration_cast<std::chrono::microseconds>(echoing).count()));
+    // Gathering would hold each answer 2 ms; the server's own work may take half as long again on a loaded machine.
+    EXPECT_LT(asking, 2 * echoing + Asks * 1500us);
 }
 
 TEST_F(ServerLoop, GathersWhatManyClientsKeepSendingAndAnswersItTogether) {

@@ -5,6 +5,8 @@
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/Seeding.h"
 
+#include <unordered_map>
+
 ServerTest::ServerTest() {
     constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;
     Clock::MakeVirtual(WednesdayNoon);
@@ -14,11 +16,40 @@ ServerTest::ServerTest() {
 void ServerTest::Restart() {
     server.reset();
     server.emplace(
-        Server::ServerOptions{.DataFolder = folder.Path(), .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers});
+        OnOwnPorts({.DataFolder = folder.Path(), .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers}));
+}
+
+Server::ServerOptions ServerTest::OnOwnPorts(Server::ServerOptions options) const {
+    const std::array wanted{&options.UpdatePort, &options.MainPort, &options.BattlePort, &options.VoicePort,
+                            &options.PayPort};
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        if (*wanted.at(index) == 0) {
+            *wanted.at(index) = ports.Ports().at(index);
+        }
+    }
+    return options;
 }
 
 BareClient& ServerTest::Connect(int port, const std::string& from) {
-    return clients.emplace_back(port, [this] { server->Pump(); }, from);
+    auto link = std::make_shared<BareClient*>(nullptr);
+    BareClient& made = clients.emplace_back(port, [this, link] { PumpAfter(**link); }, from);
+    *link = &made;
+    return made;
+}
+
+void ServerTest::PumpAfter(const BareClient& link) {
+    // A test whose server failed to start again still closes its links as it ends.
+    if (!server) {
+        return;
+    }
+    // Once the clock has moved further than a link may stay silent, the server closes every link that has not spoken
+    // at the new time when it next runs: what this one has just said must have reached it.
+    constexpr double ShortestSilence = 5;
+    if (Clock::Monotonic() - pumpedAt >= ShortestSilence) {
+        link.AwaitDelivered();
+    }
+    server->Pump();
+    pumpedAt = Clock::Monotonic();
 }
 
 ServerTest::Sailor ServerTest::LogIn(const std::string& name, const std::string& from) {
@@ -32,6 +63,7 @@ ServerTest::Sailor ServerTest::LogIn(const std::string& name, const std::string&
 void ServerTest::RunFor(double seconds) {
     constexpr double LongestStride = 1;
     for (; seconds > 0; seconds -= LongestStride) {
+        AwaitHeard(pinging);
         Clock::Advance(std::min(seconds, LongestStride));
         for (BareClient* client : pinging) {
             client->Send(Msg::Ping());
@@ -39,6 +71,40 @@ void ServerTest::RunFor(double seconds) {
         }
         server->Pump();
     }
+    AwaitHeard(pinging);
+}
+
+bool ServerTest::Holds(const BareClient& link) {
+    return std::ranges::any_of(server->Links().Traffic(), [&](const Server::LinkTraffic& each) {
+        return each.PeerPort == link.LocalPort() && each.PeerAddress == link.From();
+    });
+}
+
+void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
+    // A second: what a loaded machine holds up comes within milliseconds.
+    constexpr int Polls = 1'000;
+    constexpr double PollSeconds = 0.001;
+    for (int poll = 0; poll < Polls; ++poll) {
+        // By the port of their client's end, which links from other addresses may share.
+        std::unordered_multimap<int, Server::LinkTraffic> traffic;
+        for (Server::LinkTraffic& each : server->Links().Traffic()) {
+            traffic.emplace(each.PeerPort, std::move(each));
+        }
+        const bool heard = std::ranges::all_of(links, [&](BareClient* link) {
+            // A link that its client closed is heard once the server has let it go.
+            const bool isClosed = link->ClosedPort() != 0;
+            const auto [first, last] = traffic.equal_range(isClosed ? link->ClosedPort() : link->LocalPort());
+            const auto far =
+                std::find_if(first, last, [&](const auto& each) { return each.second.PeerAddress == link->From(); });
+            return far == last ||
+                   (!isClosed && far->second.BytesRead >= link->BytesSent() && far->second.MessagesWaiting == 0);
+        });
+        if (heard) {
+            return;
+        }
+        server->Pump(PollSeconds);
+    }
+    // A link that the server holds back for good, as one that is closing may be, is left to the test's own checks.
 }
 
 void ServerTest::StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors) {

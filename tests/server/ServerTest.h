@@ -2,6 +2,7 @@
 
 #include "server/LocalServer.h"
 #include "tests/server/BareClient.h"
+#include "tests/support/PortLease.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <google/protobuf/text_format.h>
@@ -17,7 +18,8 @@ Message Make(fmt::format_string<Values...> text, Values&&... values) {
     return message;
 }
 
-/// A local server on the virtual clock, at noon on a Wednesday, and bare clients for it.
+/// A local server on the virtual clock, at noon on a Wednesday, and bare clients for it. The server listens on ports
+/// leased to the test, which it keeps however often it is started again.
 class ServerTest : public testing::Test {
 protected:
     /// A logged-in player. `Battle` is set once he has entered one.
@@ -35,11 +37,22 @@ protected:
     ServerTest();
 
     void Restart();
+    /// The options with the test's own ports wherever they ask for any free one.
+    Server::ServerOptions OnOwnPorts(Server::ServerOptions options) const;
     BareClient& Connect(int port, const std::string& from = "127.0.0.1");
     Sailor LogIn(const std::string& name, const std::string& from = "127.0.0.1");
 
-    /// Battle links keep pinging meanwhile, as the game's do.
+    /// Battle links keep pinging meanwhile, as the game's do. The clock moves only once the server has heard them.
     void RunFor(double seconds);
+
+    /// Lets the server work until it has read and handled all that these links sent: a loaded machine may leave bytes
+    /// on their way, or a client waiting for its turn, while the virtual clock would move on. A link that the server
+    /// has not taken in, or has closed, is not waited for; one that the test has closed, until the server lets it go.
+    /// It waits a second at most.
+    void AwaitHeard(const std::vector<BareClient*>& links);
+    void AwaitHeard(BareClient& link) { AwaitHeard(std::vector{&link}); }
+    /// Whether the server still holds the link open.
+    bool Holds(const BareClient& link);
 
     /// Matches the players together, enters the battle and sits out the countdown. The first becomes the AI holder.
     void StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors);
@@ -72,8 +85,14 @@ protected:
     const Tables& Data() { return server->ServedTables(); }
     Server::ServerOptions& Options() { return server->Options(); }
 
+    /// Lets the server run after the link has sent something.
+    void PumpAfter(const BareClient& link);
+
+    PortLease ports{5};
     TemporaryFolder folder;
     std::optional<Server::LocalServer> server;
     std::list<BareClient> clients;
     std::vector<BareClient*> pinging;
+    /// The clock's time when a link last let the server run.
+    double pumpedAt = 0;
 };

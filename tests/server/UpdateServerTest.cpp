@@ -115,7 +115,7 @@ TEST_F(UpdateServer, DropsALinkThatTalksNonsense) {
     for (const char* command : {"", "hello", "check_version:Android:120", "check_version:Android:120:x"}) {
         BareClient& client = Connect(Options().UpdatePort);
         client.SendBody(command);
-        EXPECT_TRUE(client.WasClosed()) << command;
+        EXPECT_TRUE(client.AwaitClosed()) << command;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "server/world/Presence.h"
 #include "server/world/Schedule.h"
 #include "server/world/SeededText.h"
+#include "tests/server/Pinger.h"
 #include "tests/server/ServerTest.h"
 
 namespace {
@@ -163,7 +164,8 @@ TEST_F(OnlineFriends, TellsAFriendAndAClanMateOfEachChangeOnceAndAtOnce) {
     RunFor(1);
     EXPECT_EQ(LastState(), 1);
     RunFor(90);
-    EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), 90);
+    // The server heard of both closings before the clock moved: he left 91 s ago.
+    EXPECT_EQ(Presence::StateOf(server->Lobby().Game(), newcomer.Id), 91);
     EXPECT_TRUE(NothingTold());
 }
 
@@ -177,6 +179,7 @@ TEST_F(World, KeepsTheSeatOfAPlayerWhoseLinkWasCutForHalfAMinute) {
     rooms.Seat(*rooms.Find(room), gone.Id);
     back.Main->Close();
     gone.Main->Close();
+    AwaitHeard({back.Main, gone.Main});
     RunFor(20);
     EXPECT_EQ(LogIn("back").Id, back.Id);
     RunFor(11);
@@ -194,19 +197,21 @@ TEST_F(World, HoldsALoginUnderHalfASecondBesideAThousandPlayersWhoPing) {
         guests.push_back(LogIn(fmt::format("guest-{}", guest), fmt::format("127.0.1.{}", 1 + guest % Addresses)).Main);
     }
     // Half a second of the game's pings, which the server must answer within the half second, and a login beside them.
-    const auto start = std::chrono::steady_clock::now();
+    // Timed by what the thread, which runs the server and the clients, did or waited for: not by what a loaded machine
+    // kept it waiting for a core.
+    const double start = OwnSeconds();
     for (BareClient* guest : guests) {
         guest->Send(Msg::Ping());
     }
     BareClient& newcomer = Connect(Options().MainPort);
     EXPECT_TRUE(
         newcomer.Ask(Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'n' accessToken: 'n!'")).success());
-    const double loggedIn = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double loggedIn = OwnSeconds() - start;
     for (BareClient* guest : guests) {
         guest->Await(Msg::ThePing);
     }
     EXPECT_LT(loggedIn, 0.5);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+    EXPECT_LT(OwnSeconds() - start, 0.5);
 }
 
 TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {

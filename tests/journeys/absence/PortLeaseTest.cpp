@@ -1,4 +1,4 @@
-#include "tests/rig/server/PortLease.h"
+#include "tests/support/PortLease.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/LocalServer.h"
-#include "tests/rig/server/PortLease.h"
+#include "tests/support/PortLease.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tests/rig/server/PortLease.h"
+#include "tests/support/PortLease.h"
 
 #include <fmt/format.h>
 
