@@ -143,7 +143,7 @@ public:
 
     bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
-    bool HasSent() const override { return traffic.BytesRead > 0; }
+    bool HasSent() const override { return messagesRead > 0; }
 
     /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
     /// as a large pack is by a phone in a bad spot, counts as talk. Closes the link if it has been silent too long, or

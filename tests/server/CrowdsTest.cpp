@@ -300,6 +300,32 @@ TEST_F(LoginSceneOnAFullServer, AGameThatWaitsBeforeItsVersionGoesThroughBesideT
     EXPECT_GE(std::ranges::count_if(bare, &BareClient::HasEnded), bareLinks - 1);
 }
 
+TEST_F(LoginSceneOnAFullServer, AGamesFreshLinkOutlastsTheLinksOfACrowdedAddressThatEachSentAByte) {
+    constexpr rlim_t Files = 2048;
+    constexpr int VoiceJoins = 2100;
+    constexpr int ByteLinks = 50;
+    RestartWithFiles(Files);
+    std::list<BareClient> bytes;
+    for (int index = 0; index < ByteLinks; ++index) {
+        OpenIn(bytes, Options().MainPort, "127.0.8.1").SendBytes(Framing::Wrap("x").substr(0, 1));
+    }
+    // Connected, and its first message still on its way.
+    BareClient& game = OpenIn(clients, Options().MainPort, "127.0.9.1");
+    server->Pump();
+    ASSERT_TRUE(Holds(game));
+
+    // The voice links fill the files, and then each closes one that has done less.
+    while (std::ranges::none_of(bytes, &BareClient::HasEnded)) {
+        ASSERT_LT(voiceRooms, VoiceJoins) << "the files never ran short";
+        JoinVoiceRoomOfItsOwn(voiceRooms++);
+        ASSERT_FALSE(game.HasEnded()) << "closed before any link that sent only a byte, by voice link " << voiceRooms;
+    }
+    EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
+    EXPECT_TRUE(GetsThrough(game));
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free"));
+}
+
 /// A game at its login scene beside links that connect so many a second and send nothing, from addresses that leave
 /// each far below its own limit: they fill the waiting list long before the files.
 class LoginSceneBesideSilentConnects : public LoginSceneOnAFullServer {
