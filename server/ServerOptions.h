@@ -40,8 +40,9 @@ struct ServerOptions {
     /// Each new link waits this long in the login queue.
     int QueueSeconds = 0;
 
-    /// How many links that have not yet logged in or begun their port's work may be open together; past it, the
-    /// oldest of them is closed for each new one. Unset, a quarter of the process's open-file limit. Read at the start.
+    /// How many links that have not yet logged in or begun their port's work may be open together; past it, one of
+    /// them is closed for each new one, a link of the game's login scene last (Network::LimitWaiting). Unset, a quarter
+    /// of the process's open-file limit. Read at the start.
     std::optional<int> MaxWaitingLinks;
 
     /// The guides that a new player is led through, in order. Name only guides that the client has.

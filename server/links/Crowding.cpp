@@ -63,8 +63,8 @@ bool Crowding::CloseForFiles(const Occupant& newcomer, bool mayCloseLoggedIn) {
         }
         mostLinks = std::max(mostLinks, count);
         const auto least = LeastNeeded(household->second, newcomer, now, mayCloseLoggedIn);
-        // The least needed tier first, and in it a link that has sent nothing, wherever it is; then the address that
-        // holds the most.
+        // The least needed tier first, and in it a link that has sent no whole message, wherever it is; then the
+        // address that holds the most.
         const auto key = [](const Choice& choice, size_t links) {
             return std::tuple(choice.Of.Tier, choice.Of.HasSent, -static_cast<std::ptrdiff_t>(links),
                               choice.Of.IsKeptAlive, choice.Number);

@@ -23,7 +23,8 @@ public:
     virtual std::optional<Standing> NeedShown() const = 0;
     /// Whether its client has pinged lately, as a game does twice a second.
     virtual bool IsKeptAlive(double now) const = 0;
-    /// Whether its client has sent a byte: one that has may wait for its request to be read or answered.
+    /// Whether its client has sent a whole message: one that has may wait for its answer. Bytes that make no whole
+    /// message count for nothing, as they cost a client nothing to send.
     virtual bool HasSent() const = 0;
     virtual void Abort() = 0;
 
@@ -60,7 +61,7 @@ private:
     struct Rank {
         /// Nothing done yet, then the standings of its work.
         int Tier = 0;
-        /// Within a tier, one that has sent nothing goes first, before one whose request may be being read or answered.
+        /// Within a tier, one that has sent no whole message goes first, before one whose request may be answered.
         bool HasSent = false;
         /// Then one that its client keeps alive goes after those that it does not.
         bool IsKeptAlive = false;

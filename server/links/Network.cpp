@@ -127,7 +127,12 @@ public:
         }
     }
 
-    void ShowNeed(Standing need) override { shownNeed = need; }
+    void ShowNeed(Standing need) override {
+        shownNeed = need;
+        if (place && need == Standing::LoggingIn) {
+            newcomers.Show(*place, Newcomers::Shown::LoginScene);
+        }
+    }
 
     void HeardPing() override { pingedAt = Clock::Monotonic(); }
 
@@ -138,7 +143,7 @@ public:
 
     bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
 
-    bool HasSent() const override { return traffic.BytesRead > 0; }
+    bool HasSent() const override { return messagesRead > 0; }
 
     /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
     /// as a large pack is by a phone in a bad spot, counts as talk. Closes the link if it has been silent too long, or
@@ -318,7 +323,16 @@ private:
             held.Add(body.size());
             inbox.push_back(std::move(body));
         }
+        CountRead(bodies.size());
         DeliverNext(isFirst);
+    }
+
+    /// Only a whole message shows that a client speaks: a stray byte or a header costs nothing to send.
+    void CountRead(size_t messages) {
+        if (messages > 0 && place) {
+            newcomers.Show(*place, Newcomers::Shown::Message);
+        }
+        messagesRead += messages;
     }
 
     /// Hands the service one message a turn, and reads on only once all have been handled: a client that sends many
@@ -520,6 +534,8 @@ private:
     std::string peerAddress;
     std::string ownAddress;
     LinkTraffic traffic;
+    /// Whole messages framed from what it sent.
+    std::uint64_t messagesRead = 0;
     FrameReader reader{service.LargestBody()};
     /// Received and not yet handled; nothing more is read meanwhile.
     std::deque<std::string> inbox;

@@ -54,8 +54,9 @@ public:
     /// Where the links that the server closes of its own accord are counted, and reported once a minute.
     LinkClosings& Closings();
 
-    /// Links that have not engaged yet (Link::Engage) are held to this many: past it, the oldest is closed for each
-    /// new one. A quarter of the process's open-file limit unless set.
+    /// Links that have not engaged yet (Link::Engage) are held to this many: past it, one is closed for each new one,
+    /// the oldest of those that have sent no whole message, else of those not at the game's login scene, else of all
+    /// (Newcomers). A quarter of the process's open-file limit unless set.
     void LimitWaiting(size_t count);
     static size_t DefaultWaitingLimit();
     /// How many links have not engaged yet.

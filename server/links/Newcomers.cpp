@@ -8,37 +8,69 @@ namespace Server {
 
 Newcomers::Place Newcomers::Add(const std::shared_ptr<Newcomer>& link) {
     // Those past the limit go first, so that a login always finds room.
-    while (!entries.empty() && entries.size() >= Limit) {
-        Close(entries.begin());
-        closings.CountForRoom();
+    while (Count() > 0 && Count() >= Limit) {
+        CloseForRoom();
     }
     const double now = Clock::Monotonic();
-    return entries.insert(entries.end(), {.Link = link, .ArrivedAt = now, .Deadline = now + SecondsToEngage});
+    Group& silent = GroupOf(Shown::Nothing);
+    const auto at = silent.emplace_hint(silent.end(), ++arrivals,
+                                        Entry{.Link = link, .ArrivedAt = now, .Deadline = now + SecondsToEngage});
+    return {.Of = Shown::Nothing, .At = at};
 }
 
-void Newcomers::Extend(Place place, double seconds) {
-    place->Deadline = std::max(place->Deadline, Clock::Monotonic() + seconds + SecondsToEngage);
+void Newcomers::Show(Place& place, Shown shown) {
+    if (shown <= place.Of) {
+        return;
+    }
+    auto entry = GroupOf(place.Of).extract(place.At);
+    place.At = GroupOf(shown).insert(std::move(entry)).position;
+    place.Of = shown;
 }
 
-void Newcomers::Close(Place place) {
+void Newcomers::Extend(const Place& place, double seconds) {
+    Entry& entry = place.At->second;
+    entry.Deadline = std::max(entry.Deadline, Clock::Monotonic() + seconds + SecondsToEngage);
+}
+
+size_t Newcomers::Count() const {
+    size_t count = 0;
+    for (const Group& group : groups) {
+        count += group.size();
+    }
+    return count;
+}
+
+void Newcomers::CloseForRoom() {
+    for (Group& group : groups) {
+        if (!group.empty()) {
+            Close(group, group.begin());
+            closings.CountForRoom();
+            return;
+        }
+    }
+}
+
+void Newcomers::Close(Group& group, Group::iterator entry) {
     // Closing the link takes it off the list.
-    if (const auto link = place->Link.lock()) {
+    if (const auto link = entry->second.Link.lock()) {
         link->Abort();
     } else {
-        entries.erase(place);
+        group.erase(entry);
     }
 }
 
 void Newcomers::CloseLate() {
     const double now = Clock::Monotonic();
-    // In the order of their arrival, and only those given a longer wait can be due later than that says.
-    for (auto entry = entries.begin(); entry != entries.end() && entry->ArrivedAt + SecondsToEngage <= now;) {
-        const auto next = std::next(entry);
-        if (entry->Deadline <= now) {
-            Close(entry);
-            closings.CountLate();
+    for (Group& group : groups) {
+        // In the order of their arrival, and only those given a longer wait can be due later than that says.
+        for (auto entry = group.begin(); entry != group.end() && entry->second.ArrivedAt + SecondsToEngage <= now;) {
+            const auto next = std::next(entry);
+            if (entry->second.Deadline <= now) {
+                Close(group, entry);
+                closings.CountLate();
+            }
+            entry = next;
         }
-        entry = next;
     }
 }
 

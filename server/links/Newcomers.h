@@ -2,9 +2,10 @@
 
 #include "server/links/LinkClosings.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <map>
 #include <memory>
 
 namespace Server {
@@ -18,13 +19,17 @@ protected:
     ~Newcomer() = default;
 };
 
-/// The links that have not engaged yet, oldest first, which are closed when they are late or when a newer one needs
-/// their room.
+/// The links that have not engaged yet, which are closed when they are late or when a newer one needs their room.
 class Newcomers {
 public:
     /// How long a new link may take to do its port's first real work. A client does it as soon as it connects; only a
     /// player who waits in the login queue takes longer, and is given his wait besides.
     static constexpr double SecondsToEngage = 15;
+
+    /// What a link has shown of itself, in the order in which a full list closes them: those that have sent no whole
+    /// message first, then those that have, and the game's login scene, which pings through its wait in the queue and
+    /// while its player ticks the agreement, only once no other is left. Of those that have shown as much, the oldest.
+    enum class Shown { Nothing, Message, LoginScene };
 
     explicit Newcomers(LinkClosings& closings) : closings(closings) {}
 
@@ -33,23 +38,34 @@ public:
         double ArrivedAt = 0;
         double Deadline = 0;
     };
-    using Place = std::list<Entry>::iterator;
+    /// By the order of their arrival.
+    using Group = std::map<std::uint64_t, Entry>;
+    struct Place {
+        Shown Of = Shown::Nothing;
+        Group::iterator At;
+    };
 
+    /// Takes in a link that has shown nothing yet, and closes another first if the list is full.
     Place Add(const std::shared_ptr<Newcomer>& link);
-    void Remove(Place place) { entries.erase(place); }
-    static void Extend(Place place, double seconds);
+    void Remove(const Place& place) { GroupOf(place.Of).erase(place.At); }
+    /// Moves the link on to what it has shown now; a link never falls back.
+    void Show(Place& place, Shown shown);
+    static void Extend(const Place& place, double seconds);
 
     void CloseLate();
 
-    size_t Count() const { return entries.size(); }
+    size_t Count() const;
 
     size_t Limit = SIZE_MAX;
 
 private:
-    void Close(Place place);
+    Group& GroupOf(Shown shown) { return groups.at(static_cast<size_t>(shown)); }
+    void CloseForRoom();
+    void Close(Group& group, Group::iterator entry);
 
     LinkClosings& closings;
-    std::list<Entry> entries;
+    std::array<Group, 3> groups;
+    std::uint64_t arrivals = 0;
 };
 
 } // namespace Server

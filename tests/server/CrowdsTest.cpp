@@ -8,6 +8,7 @@
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
+#include <regex>
 #include <sys/resource.h>
 
 namespace {
@@ -131,6 +132,19 @@ protected:
         return Clock::Monotonic();
     }
 
+    /// The links that a full waiting list closed to make room for newer ones, as the minute's lines count them.
+    int ReportedForRoom() const {
+        const std::regex forRoom(R"(and (\d+) more to make room for newer ones)");
+        int total = 0;
+        for (const std::string& line : reports) {
+            std::smatch match;
+            if (std::regex_search(line, match, forRoom)) {
+                total += std::stoi(match[1]);
+            }
+        }
+        return total;
+    }
+
     bool WasReported(const std::string& text) const {
         return std::ranges::any_of(reports,
                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -225,10 +239,19 @@ protected:
             return false;
         }
         const bool isCurrent = game.Ask(Make<Msg::VerConfigR>("ver: 0")).rlt() == Msg::VerConfigA::Success;
+        return isCurrent && LogsIn(game);
+    }
+
+    bool LogsIn(BareClient& game) {
+        if (game.HasEnded()) {
+            return false;
+        }
         const auto login =
             Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'game{}' accessToken: 'x'", game.LocalPort());
-        const bool isIn = isCurrent && game.Ask(login).success();
-        pinging.push_back(&game);
+        const bool isIn = game.Ask(login).success();
+        if (std::ranges::find(pinging, &game) == pinging.end()) {
+            pinging.push_back(&game);
+        }
         return isIn;
     }
 
@@ -275,6 +298,94 @@ TEST_F(LoginSceneOnAFullServer, AGameThatWaitsBeforeItsVersionGoesThroughBesideT
     }
     // The files were short: each bare link closed the one before it.
     EXPECT_GE(std::ranges::count_if(bare, &BareClient::HasEnded), bareLinks - 1);
+}
+
+TEST_F(LoginSceneOnAFullServer, AGamesFreshLinkOutlastsTheLinksOfACrowdedAddressThatEachSentAByte) {
+    constexpr rlim_t Files = 2048;
+    constexpr int VoiceJoins = 2100;
+    constexpr int ByteLinks = 50;
+    RestartWithFiles(Files);
+    std::list<BareClient> bytes;
+    for (int index = 0; index < ByteLinks; ++index) {
+        OpenIn(bytes, Options().MainPort, "127.0.8.1").SendBytes(Framing::Wrap("x").substr(0, 1));
+    }
+    // Connected, and its first message still on its way.
+    BareClient& game = OpenIn(clients, Options().MainPort, "127.0.9.1");
+    server->Pump();
+    ASSERT_TRUE(Holds(game));
+
+    // The voice links fill the files, and then each closes one that has done less.
+    while (std::ranges::none_of(bytes, &BareClient::HasEnded)) {
+        ASSERT_LT(voiceRooms, VoiceJoins) << "the files never ran short";
+        JoinVoiceRoomOfItsOwn(voiceRooms++);
+        ASSERT_FALSE(game.HasEnded()) << "closed before any link that sent only a byte, by voice link " << voiceRooms;
+    }
+    EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
+    EXPECT_TRUE(GetsThrough(game));
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free"));
+}
+
+/// A game at its login scene beside links that connect so many a second and send nothing, from addresses that leave
+/// each far below its own limit: they fill the waiting list long before the files.
+class LoginSceneBesideSilentConnects : public LoginSceneOnAFullServer {
+protected:
+    /// Lets a second pass as the game pings, while so many links connect, each from the address that `from` gives for
+    /// its number, and send nothing.
+    void ConnectSilentlyForASecond(int perSecond, const std::function<std::string(int)>& from) {
+        constexpr int Strides = 10;
+        for (int stride = 0; stride < Strides; ++stride) {
+            for (int index = 0; index < perSecond / Strides; ++index) {
+                OpenIn(bare, Options().MainPort, from(bareLinks++));
+            }
+            PassTime(1.0 / Strides);
+            std::erase_if(bare, [](BareClient& link) { return link.HasEnded(); });
+            mostWaiting = std::max(mostWaiting, server->Links().Waiting());
+        }
+    }
+
+    static std::string FreshAddress(int index) { return fmt::format("127.0.{}.{}", 10 + index / 250, index % 250 + 1); }
+
+    size_t mostWaiting = 0;
+};
+
+TEST_F(LoginSceneBesideSilentConnects, AQueuedGameLogsInBesideAHundredASecondFromFreshAddresses) {
+    constexpr rlim_t Files = 2048;
+    constexpr int QueueSeconds = 8;
+    constexpr int PerSecond = 100;
+    Options().QueueSeconds = QueueSeconds;
+    RestartWithFiles(Files);
+    BareClient& game = Queued(QueueSeconds);
+    pinging.push_back(&game);
+    for (int second = 1; second <= QueueSeconds + 1; ++second) {
+        ConnectSilentlyForASecond(PerSecond, FreshAddress);
+        ASSERT_FALSE(game.HasEnded()) << "closed after " << second << " s of its wait";
+    }
+    EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
+    EXPECT_TRUE(GetsThrough(game));
+    // The list, a quarter of the files, was full, and closed the silent links for one another.
+    EXPECT_EQ(mostWaiting, Files / 4);
+    RunFor(60);
+    EXPECT_GE(ReportedForRoom(), PerSecond * (QueueSeconds + 1) - static_cast<int>(Files / 4));
+}
+
+TEST_F(LoginSceneBesideSilentConnects, APlayerWhoPingsAtTheLoginScreenForFifteenSecondsLogsInBesideTwentyASecond) {
+    constexpr rlim_t Files = 1024;
+    constexpr int Seconds = 15;
+    constexpr int PerSecond = 20;
+    const auto fortyAddresses = [](int index) { return fmt::format("127.0.20.{}", index % 40 + 1); };
+    RestartWithFiles(Files);
+    BareClient& game = Queued(0);
+    EXPECT_EQ(game.Ask(Make<Msg::VerConfigR>("ver: 0")).rlt(), Msg::VerConfigA::Success);
+    pinging.push_back(&game);
+    for (int second = 1; second <= Seconds; ++second) {
+        ConnectSilentlyForASecond(PerSecond, fortyAddresses);
+        ASSERT_FALSE(game.HasEnded()) << "closed after " << second << " s at the login screen";
+    }
+    EXPECT_TRUE(LogsIn(game));
+    EXPECT_EQ(mostWaiting, Files / 4);
+    RunFor(60);
+    EXPECT_GE(ReportedForRoom(), PerSecond * Seconds - static_cast<int>(Files / 4));
 }
 
 /// Games that arrive so many a second, each of which asks its version a little after the queue has answered it.

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <ranges>
 #include <regex>
 #include <sys/resource.h>
 
@@ -752,6 +753,63 @@ TEST_F(ServerLinks, PastTheLimitMakeRoomForALoginOldestFirst) {
     EXPECT_EQ(ReportedWaiting(), std::pair(Room - 1, Silent - Room + 1));
     EXPECT_LE(reports.size(), 3u);
     EXPECT_FALSE(ishmael.Main->WasClosed());
+}
+
+TEST_F(ServerLinks, PastTheLimitCloseThoseThatSentNoWholeMessageFirstAndTheLoginScenesOnlyWhenNoneElseIsLeft) {
+    constexpr int Room = 50;
+    constexpr int Pushed = 5;
+    constexpr int QueueSeconds = 30;
+    Options().QueueSeconds = QueueSeconds;
+    RestartWithRoomFor(Room);
+    const auto pump = [this] { server->Pump(); };
+    const auto firstClosed = [](Crowd& crowd, int count) {
+        return std::ranges::all_of(std::views::take(crowd, count), &BareClient::WasClosed);
+    };
+    Crowd queued;
+    const auto queue = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            BareClient& game = queued.emplace_back(Options().MainPort, pump, AddressOf(index));
+            EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), QueueSeconds);
+        }
+    };
+    Crowd bytes;
+    const auto sendAByte = [&] {
+        bytes.emplace_back(Options().MainPort, pump, AddressOf(0)).SendBytes(Framing::Wrap("x").substr(0, 1));
+    };
+
+    // Games at the login scene, a link that has sent a message, and then links that have sent only a byte, the first
+    // of which fills the list: each further one closes the one before it, and neither the older message nor a game.
+    queue(Room - 2);
+    BareClient pinger(Options().MainPort, pump, AddressOf(0));
+    pinger.Send(Msg::Ping());
+    pinger.Await<Msg::Ping>();
+    for (int index = 0; index < Pushed; ++index) {
+        sendAByte();
+    }
+    PumpUntil([&] { return CountClosed(bytes) == Pushed - 1; });
+    EXPECT_TRUE(firstClosed(bytes, Pushed - 1));
+    EXPECT_FALSE(pinger.WasClosed());
+    EXPECT_EQ(CountClosed(queued), 0);
+    EXPECT_EQ(server->Links().Waiting(), size_t{Room});
+
+    // Links that only ask the queue close the last of those, and then the oldest of their own: they are held to the
+    // count all the same.
+    queue(Pushed + 2);
+    PumpUntil([&] { return CountClosed(bytes) == Pushed && pinger.WasClosed() && CountClosed(queued) == Pushed; });
+    EXPECT_TRUE(firstClosed(queued, Pushed));
+    EXPECT_EQ(server->Links().Waiting(), size_t{Room});
+
+    // A newcomer closes a game when nothing else is left, and is still closed once late, the games after their wait.
+    sendAByte();
+    PumpUntil([&] { return CountClosed(queued) == Pushed + 1; });
+    RunFor(Server::Newcomers::SecondsToEngage + 1);
+    EXPECT_TRUE(bytes.back().AwaitClosed());
+    EXPECT_EQ(CountClosed(queued), Pushed + 1);
+    RunFor(QueueSeconds);
+    PumpUntil([&] { return CountClosed(queued) == static_cast<int>(queued.size()); });
+    RunFor(60);
+    constexpr int ForRoom = Pushed - 1 + 2 + Pushed + 1;
+    EXPECT_EQ(ReportedWaiting(), std::pair(Room, ForRoom));
 }
 
 TEST_F(ServerLinks, OfOneAddressPastItsLimitCloseThoseThatHaveDoneLeastFirstAndALoggedInGameOnlyForALogin) {
