@@ -125,6 +125,22 @@ void NewPlayerRig::PlayOnUntil(const std::function<bool()>& isDone, int mostBatt
     Stuck(fmt::format("still not there after {} actions", MostActions));
 }
 
+void NewPlayerRig::PlayOnUntilTheGuideIsAt(int step, int mostBattles) {
+    for (int action = 0; action < MostActions; ++action) {
+        if (Guide4MainMgr::Ins && MenuGuide::CurrentStep() == step) {
+            return;
+        }
+        if (DoWhatIsAsked()) {
+            continue;
+        }
+        if (battles >= mostBattles) {
+            Stuck(fmt::format("no guide came to step {} in {} battles", step, battles));
+        }
+        SailAndWin();
+    }
+    Stuck(fmt::format("no guide came to step {} in {} actions", step, MostActions));
+}
+
 bool NewPlayerRig::DoWhatIsAsked() {
     // A screen that still comes in, or a count that still runs, asks for nothing yet.
     RunFor(SettleSeconds);

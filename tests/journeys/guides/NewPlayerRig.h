@@ -19,6 +19,8 @@ public:
     /// Plays on in the menu and in battle until `isDone` holds in the menu with nothing over it; a battle is sailed
     /// only when nothing else is left to do.
     void PlayOnUntil(const std::function<bool()>& isDone, int mostBattles);
+    /// Plays on the same way until a menu guide stands at that step, and leaves the step to the test.
+    void PlayOnUntilTheGuideIsAt(int step, int mostBattles);
     /// The first time that the dialog shows, he taps that control in it instead of what he would.
     void TapOnceIn(const std::string& dialog, const std::string& control) { tapsOnce[dialog] = control; }
     /// The menu stands open to the player: no guide, dialog, panel, count or overlay over it.
