@@ -247,23 +247,31 @@ protected:
         });
     }
 
-    /// Sends the reports as fast as the server takes them, and checks that each is answered as the game waits for.
+    /// Sends the reports as fast as the server takes them, each after a request that is refused if asked, and checks
+    /// that each is answered as the game waits for.
     void SendReports(const Sailor& reporter, int copies,
-                     const std::function<std::pair<Server::PlayerId, std::int64_t>(int copy)>& reportOf) {
+                     const std::function<std::pair<Server::PlayerId, std::int64_t>(int copy)>& reportOf,
+                     bool besideARefusal) {
         // Within what the server holds of a client's unread answers.
         constexpr int Together = 100;
         const std::string emptyAnswer = Common::PackMsg(Msg::ReportPlayerA());
+        const std::string refused = Framing::Wrap(Common::PackMsg(Make<Msg::ActiveMatchRankR>("MatchId: 987654")));
         for (int sent = 0; sent < copies;) {
             const int batch = std::min(Together, copies - sent);
             std::string bytes;
             for (int copy = sent; copy < sent + batch; ++copy) {
+                bytes += besideARefusal ? refused : "";
                 const auto [player, room] = reportOf(copy);
                 bytes +=
                     Framing::Wrap(Common::PackMsg(Make<Msg::ReportPlayerR>("playerId: {} roomId: {}", player, room)));
             }
             reporter.Main->SendBytes(bytes);
-            for (int answered = 0; answered < batch;) {
+            for (int answered = 0; answered < (besideARefusal ? 2 : 1) * batch;) {
                 ASSERT_FALSE(reporter.Main->HasEnded());
+                for (const auto& refusal : reporter.Main->Take<Msg::ActiveMatchRankA>()) {
+                    EXPECT_FALSE(refusal.has_selfinfo());
+                    ++answered;
+                }
                 for (const std::string& answer : reporter.Main->Take(Msg::TheReportPlayerA)) {
                     EXPECT_EQ(answer, emptyAnswer);
                     ++answered;
@@ -303,15 +311,18 @@ TEST_F(MainServerLog, AReportFromABattleThatTheTwoPlayedGetsALineAndAnyOtherOnly
         /// Reports that the server keeps to know their repeats, beyond those that it kept before.
         size_t Kept;
         std::function<void()> Before = [] {};
+        bool BesideARefusal = false;
     };
     const Row rows[] = {
-        {"a battle that the two played, and its repeats",
+        {"a battle that the two played, and its repeats, each beside a refused request",
          &ann,
          Copies,
          [&](int) { return Report{bob.Id, together}; },
-         {annReportsBob,
+         {annReportsBob, refused(Copies, "no such event match"),
           fmt::format("Took {0} reports that repeat one taken before, {0} of them for {1}", Copies - 1, annReportsBob)},
-         1},
+         1,
+         [] {},
+         true},
         {"made-up players in made-up battles",
          &ann,
          Copies,
@@ -360,7 +371,7 @@ TEST_F(MainServerLog, AReportFromABattleThatTheTwoPlayedGetsALineAndAnyOtherOnly
         row.Before();
         lines.clear();
         const size_t heldBefore = ReportsHeld();
-        SendReports(*row.Reporter, row.Copies, row.ReportOf);
+        SendReports(*row.Reporter, row.Copies, row.ReportOf, row.BesideARefusal);
         RunFor(60);
         // Enough of them to tell, and no more: a flood would fill the failure's message.
         const std::vector<std::string> shown(lines.begin(),
