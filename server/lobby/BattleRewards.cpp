@@ -162,11 +162,25 @@ private:
     const bool best;
 };
 
+/// The battle as his reports from its scoreboard need it: each row of the scoreboard is a record.
+PlayedBattle PlayedBy(PlayerId player, const Msg::GameOver& result) {
+    PlayedBattle played;
+    played.set_room(result.roomid());
+    for (const Msg::BattleRecord& record : result.records()) {
+        if (record.playerid() != player) {
+            played.add_others(record.playerid());
+        }
+    }
+    return played;
+}
+
 } // namespace
 
 void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result,
                   const std::set<PlayerId>& players) {
     for (const PlayerId id : players) {
+        // A practice is not shown again at the next login, but its scoreboard may report as any other.
+        world.Players.Edit(id, [&](Account& account) { *account.mutable_last_battle() = PlayedBy(id, result); });
         Msg::CheckGameOverA own;
         *own.mutable_mgo() = result;
         own.mutable_players()->Add(plan.Roster.begin(), plan.Roster.end());

@@ -6,7 +6,8 @@
 // What a battle earns.
 namespace Server {
 
-/// Pays each player, keeps the result for him until he has seen it, and pushes it to those who are online.
+/// Pays each player, keeps the result for him until he has seen it, and pushes it to those who are online. Each keeps
+/// who played the battle with him until his next one, for his reports from its scoreboard.
 void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players);
 
 /// Returns the gems that the day's limit lets through.

@@ -216,10 +216,29 @@ void ReportErrors(LogLevel level, std::string_view line) {
     }
 }
 
-/// A main server whose log lines a test keeps from when it asks.
+/// A main server whose log lines a test keeps from when it asks. Ann and Bob have played a battle together, whose
+/// scoreboard Ann has seen and Bob has not; Carl has played a practice against bots.
 class MainServerLog : public ServerTest {
 protected:
+    MainServerLog() {
+        StartBattle(Server::Mode::KillRace, {&ann, &bob});
+        together = PlayOut(ann).roomid();
+        // As the game does when it shows the scoreboard, before any report from it.
+        ann.Main->Send(Msg::CheckGameOverN());
+        carl.Main->Ask<Msg::BeginTrainingR>();
+        Enter(carl);
+        const Msg::GameOver practice = PlayOut(carl);
+        carlsPractice = practice.roomid();
+        carlsBot =
+            practice.records(0).playerid() != carl.Id ? practice.records(0).playerid() : practice.records(1).playerid();
+    }
+
     ~MainServerLog() override { Log::Observe(ReportErrors); }
+
+    Msg::GameOver PlayOut(const Sailor& sailor) {
+        server->Battles().RoomOf(sailor.Id)->Finish(1);
+        return sailor.Main->Await<Msg::GameOver>();
+    }
 
     void KeepLines() {
         Log::Observe([this](LogLevel level, std::string_view line) {
@@ -228,46 +247,138 @@ protected:
         });
     }
 
+    /// Sends the reports as fast as the server takes them, each after a request that is refused if asked, and checks
+    /// that each is answered as the game waits for.
+    void SendReports(const Sailor& reporter, int copies,
+                     const std::function<std::pair<Server::PlayerId, std::int64_t>(int copy)>& reportOf,
+                     bool besideARefusal) {
+        // Within what the server holds of a client's unread answers.
+        constexpr int Together = 100;
+        const std::string emptyAnswer = Common::PackMsg(Msg::ReportPlayerA());
+        const std::string refused = Framing::Wrap(Common::PackMsg(Make<Msg::ActiveMatchRankR>("MatchId: 987654")));
+        for (int sent = 0; sent < copies;) {
+            const int batch = std::min(Together, copies - sent);
+            std::string bytes;
+            for (int copy = sent; copy < sent + batch; ++copy) {
+                bytes += besideARefusal ? refused : "";
+                const auto [player, room] = reportOf(copy);
+                bytes +=
+                    Framing::Wrap(Common::PackMsg(Make<Msg::ReportPlayerR>("playerId: {} roomId: {}", player, room)));
+            }
+            reporter.Main->SendBytes(bytes);
+            for (int answered = 0; answered < (besideARefusal ? 2 : 1) * batch;) {
+                ASSERT_FALSE(reporter.Main->HasEnded());
+                for (const auto& refusal : reporter.Main->Take<Msg::ActiveMatchRankA>()) {
+                    EXPECT_FALSE(refusal.has_selfinfo());
+                    ++answered;
+                }
+                for (const std::string& answer : reporter.Main->Take(Msg::TheReportPlayerA)) {
+                    EXPECT_EQ(answer, emptyAnswer);
+                    ++answered;
+                }
+            }
+            sent += batch;
+        }
+    }
+
+    size_t ReportsHeld() { return server->Lobby().Game().Reports.Held(); }
+
+    Sailor ann = LogIn("ann");
+    Sailor bob = LogIn("bob");
+    Sailor carl = LogIn("carl");
+    std::int64_t together = 0;
+    std::int64_t carlsPractice = 0;
+    Server::PlayerId carlsBot = 0;
     std::vector<std::string> lines;
 };
 
-TEST_F(MainServerLog, RefusalsAndRepeatedReportsAsFastAsAClientSendsThemCostItAHandfulOfLines) {
+TEST_F(MainServerLog, AReportFromABattleThatTheTwoPlayedGetsALineAndAnyOtherOnlyTheRefusalsMinuteLine) {
     constexpr int Copies = 10'000;
-    // Within what the server holds of a client's unread answers.
-    constexpr int Together = 100;
-    const Sailor sailor = LogIn("ann");
+    const std::string annReportsBob = fmt::format("Player {} reports player {} of battle {}", ann.Id, bob.Id, together);
+    const std::string bobReportsAnn = fmt::format("Player {} reports player {} of battle {}", bob.Id, ann.Id, together);
+    const auto refused = [&](int count, std::string_view reason) {
+        return fmt::format("Refused {0} requests in a minute, {0} of them for player {1}: {2}", count, ann.Id, reason);
+    };
+    const std::string notPlayed = "a report of a battle that he did not play";
+    const std::string notWithHim = "a report of a player who did not play his battle with him";
+    using Report = std::pair<Server::PlayerId, std::int64_t>;
+    struct Row {
+        std::string Case;
+        Sailor* Reporter;
+        int Copies;
+        std::function<Report(int copy)> ReportOf;
+        std::vector<std::string> Lines;
+        /// Reports that the server keeps to know their repeats, beyond those that it kept before.
+        size_t Kept;
+        std::function<void()> Before = [] {};
+        bool BesideARefusal = false;
+    };
+    const Row rows[] = {
+        {"a battle that the two played, and its repeats, each beside a refused request",
+         &ann,
+         Copies,
+         [&](int) { return Report{bob.Id, together}; },
+         {annReportsBob, refused(Copies, "no such event match"),
+          fmt::format("Took {0} reports that repeat one taken before, {0} of them for {1}", Copies - 1, annReportsBob)},
+         1,
+         [] {},
+         true},
+        {"made-up players in made-up battles",
+         &ann,
+         Copies,
+         [](int copy) { return Report{4242 + copy, 77 + copy}; },
+         {refused(Copies, notPlayed)},
+         0},
+        {"a real player in battles that the reporter never played",
+         &ann,
+         Copies,
+         [&](int copy) { return Report{carl.Id, carlsPractice + copy}; },
+         {refused(Copies, notPlayed)},
+         0},
+        {"a real battle and a real player who was not in it",
+         &ann,
+         Copies,
+         [&](int) { return Report{carl.Id, together}; },
+         {refused(Copies, notWithHim)},
+         0},
+        {"the reporter himself",
+         &ann,
+         100,
+         [&](int) { return Report{ann.Id, together}; },
+         {refused(100, notWithHim)},
+         0},
+        {"a bot on the scoreboard of a practice",
+         &carl,
+         1,
+         [&](int) { return Report{carlsBot, carlsPractice}; },
+         {fmt::format("Player {} reports player {} of battle {}", carl.Id, carlsBot, carlsPractice)},
+         1},
+        {"the scoreboard shown again at the login after a restart",
+         &bob,
+         2,
+         [&](int) { return Report{ann.Id, together}; },
+         {bobReportsAnn, fmt::format("Took 1 reports that repeat one taken before, 1 of them for {}", bobReportsAnn)},
+         1,
+         [&] {
+             Restart();
+             bob = LogIn("bob");
+             EXPECT_EQ(bob.Main->Ask<Msg::CheckGameOverR>().mgo().roomid(), together);
+             bob.Main->Send(Msg::CheckGameOverN());
+         }},
+    };
     KeepLines();
-    const std::string pair = Framing::Wrap(Common::PackMsg(Make<Msg::ActiveMatchRankR>("MatchId: 987654"))) +
-                             Framing::Wrap(Common::PackMsg(Make<Msg::ReportPlayerR>("playerId: 4242 roomId: 77")));
-    std::string pairs;
-    for (int copy = 0; copy < Together; ++copy) {
-        pairs += pair;
+    for (const Row& row : rows) {
+        row.Before();
+        lines.clear();
+        const size_t heldBefore = ReportsHeld();
+        SendReports(*row.Reporter, row.Copies, row.ReportOf, row.BesideARefusal);
+        RunFor(60);
+        // Enough of them to tell, and no more: a flood would fill the failure's message.
+        const std::vector<std::string> shown(lines.begin(),
+                                             lines.begin() + std::min(lines.size(), row.Lines.size() + 1));
+        EXPECT_EQ(shown, row.Lines) << row.Case << ": " << lines.size() << " lines";
+        EXPECT_EQ(ReportsHeld(), heldBefore + row.Kept) << row.Case;
     }
-    for (int sent = 0; sent < Copies; sent += Together) {
-        sailor.Main->SendBytes(pairs);
-        for (int answered = 0; answered < 2 * Together;) {
-            ASSERT_FALSE(sailor.Main->HasEnded());
-            for (const auto& refusal : sailor.Main->Take<Msg::ActiveMatchRankA>()) {
-                EXPECT_FALSE(refusal.has_selfinfo());
-                ++answered;
-            }
-            answered += static_cast<int>(sailor.Main->Take<Msg::ReportPlayerA>().size());
-        }
-    }
-    // The same player of another battle is another report.
-    sailor.Main->Ask(Make<Msg::ReportPlayerR>("playerId: 4242 roomId: 78"));
-    RunFor(60);
-
-    const std::string reported = fmt::format("Player {} reports player 4242 of battle 77", sailor.Id);
-    EXPECT_THAT(lines, testing::Contains(reported));
-    EXPECT_THAT(lines, testing::Contains(fmt::format("Player {} reports player 4242 of battle 78", sailor.Id)));
-    EXPECT_THAT(lines, testing::Contains(fmt::format("Refused {} requests in a minute, {} of them for player {}: no "
-                                                     "such event match",
-                                                     Copies, Copies, sailor.Id)));
-    EXPECT_THAT(lines,
-                testing::Contains(fmt::format("Took {0} reports that repeat one taken before, {0} of them for {1}",
-                                              Copies - 1, reported)));
-    EXPECT_LE(lines.size(), 6U) << "the first of them: " << lines.front();
 }
 
 TEST_F(MainServer, RunsWithoutATakenVoicePortButNotWithoutAnother) {

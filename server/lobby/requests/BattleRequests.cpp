@@ -52,8 +52,17 @@ void NoteResultSeen(const Caller& caller, const Msg::CheckGameOverN&) {
     caller.Me.clear_unseen_result();
 }
 
-/// The operators read reports in the server's log; the player is only told that it was sent.
+/// The operators read reports in the server's log; the player is only told that it was sent. The game reports only
+/// from the scoreboard of the battle that he played last, live or shown again at his next login, and only the others
+/// on it. Any other report is a refusal, which the empty answer cannot show, and which is only counted.
 void TakeReport(const Caller& caller, const Msg::ReportPlayerR& request, Msg::ReportPlayerA&) {
+    const PlayedBattle& battle = caller.Me.last_battle();
+    if (battle.room() == 0 || battle.room() != request.roomid()) {
+        throw BadInput("a report of a battle that he did not play");
+    }
+    if (!Holds(battle.others(), request.playerid())) {
+        throw BadInput("a report of a player who did not play his battle with him");
+    }
     caller.Game.Reports.Take(caller.Player().id(), request.playerid(), request.roomid());
 }
 

@@ -195,6 +195,8 @@ TEST(Results, ADefeatBringsNoChestAndPlayersCanBeBefriendedAndReported) {
     rig.Tap("ProsecutionPanel/Confirm");
     rig.RunUntil([&] { return !rig.IsShown("ProsecutionPanel"); });
     EXPECT_FALSE(rogue->ProsecutionIcon->Active());
+    // Taken as a report of a player of his battle, which the operators read, not as a refusal.
+    EXPECT_EQ(rig.TheServer().Lobby().Game().Reports.Held(), 1U);
 
     const Ref<ShareMediator> sharing = ShareMediator::Instance();
     sharing->OnShareBegin.Raise();
