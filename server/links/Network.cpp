@@ -11,12 +11,14 @@
 #include "server/links/Turns.h"
 
 #include <array>
+#include <asio/bind_allocator.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -35,10 +37,59 @@ namespace Server {
 namespace {
 
 constexpr size_t ReadBufferSize = 16384;
+/// Room for what a link's client sends at once, as a rule: a ping, a battle's message, a request of the menus. Each
+/// link has its own, as the kernel tells of many links at once.
+constexpr size_t ArrivalSize = 4096;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
 using asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
+
+/// Room for the handler of the one read that a link has asio do at a time, which asio would otherwise allocate for
+/// each message. Whatever does not fit, or comes while the room is taken, goes to the heap.
+class HandlerRoom {
+public:
+    void* Take(size_t size) {
+        if (isTaken || size > sizeof(room)) {
+            return ::operator new(size);
+        }
+        isTaken = true;
+        return room;
+    }
+
+    void Give(void* memory) {
+        if (memory == room) {
+            isTaken = false;
+        } else {
+            ::operator delete(memory);
+        }
+    }
+
+private:
+    alignas(std::max_align_t) std::byte room[256];
+    bool isTaken = false;
+};
+
+/// What asio allocates a handler with, from its link's room.
+template <typename T>
+class InRoom {
+public:
+    using value_type = T;
+
+    explicit InRoom(HandlerRoom& room) : room(&room) {}
+    template <typename Other>
+    InRoom(const InRoom<Other>& other) : room(other.room) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(room->Take(sizeof(T) * count)); }
+    void deallocate(T* memory, size_t) { room->Give(memory); }
+    bool operator==(const InRoom& other) const { return room == other.room; }
+
+private:
+    template <typename Other>
+    friend class InRoom;
+
+    HandlerRoom* room;
+};
 
 class SocketLink;
 /// The links that the network owns, from their acceptance until their service has heard of their closing.
@@ -60,7 +111,11 @@ struct LinkHub {
     std::function<void(const void*)> Heard;
 };
 
-class SocketLink : public Link, public Newcomer, public Occupant, public std::enable_shared_from_this<SocketLink> {
+class SocketLink : public Link,
+                   public Newcomer,
+                   public Occupant,
+                   public Turns::Taker,
+                   public std::enable_shared_from_this<SocketLink> {
 public:
     SocketLink(tcp::socket accepted, Service& service, LinkHub& hub)
         : socket(std::move(accepted)),
@@ -239,7 +294,25 @@ public:
         });
     }
 
+    void TakeStep() override {
+        switch (next) {
+        case Step::TakeArrival:
+            // Whether it goes first is asked as it runs, as a link may have been seated meanwhile.
+            TakeArrival(IsSeated());
+            break;
+        case Step::Read:
+            ReadSome(nextGoesFirst);
+            break;
+        case Step::Deliver:
+            DeliverNext(nextGoesFirst);
+            break;
+        }
+    }
+
 private:
+    /// What the link does in its next turn.
+    enum class Step { TakeArrival, Read, Deliver };
+
     /// Forgets the socket before closing it: a copy held elsewhere, as by a child process that has not yet started its
     /// program, would otherwise keep it watched.
     void CloseSocket() {
@@ -259,29 +332,50 @@ private:
 
     bool GoesFirst(std::string_view body) const { return IsSeated() && service.GoesFirst(body); }
 
-    /// Runs the step in the link's turn: before the clients' if it goes first, and else in its client's.
-    void InTurn(bool isFirst, Turns::Step step) {
+    /// Takes the step in the link's turn: before the clients' if it goes first, and else in its client's.
+    void InTurn(bool isFirst, Step step) {
+        next = step;
+        nextGoesFirst = isFirst;
         if (isFirst) {
-            hub.Turns.PostFirst(std::move(step));
+            hub.Turns.PostFirst(shared_from_this());
         } else {
-            hub.Turns.Post(*part, std::move(step));
+            hub.Turns.Post(*part, shared_from_this());
         }
     }
 
-    /// Waits for the kernel to tell of bytes, or of the link's end, which it tells however little came before it.
+    /// Has asio read what comes, or the link's end, which the kernel tells however little came before it, and takes
+    /// it in in the link's turn. asio reads at once what is there already, and else reads as the kernel tells of
+    /// more, on the watch that the socket has had since it came: a wait for readiness alone would have the kernel
+    /// watch the socket afresh for each message.
     void AwaitBytes() {
-        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](std::error_code error) {
+        const auto arrive = [self = shared_from_this()](std::error_code error, size_t size) {
             if (error == asio::error::operation_aborted || !self->IsOpen()) {
                 return;
             }
             self->hub.Heard(self.get());
-            self->InTurn(self->IsSeated(), [self] { self->ReadSome(self->IsSeated()); });
-        });
+            self->arrived = size;
+            self->arrivalError = error;
+            self->InTurn(self->IsSeated(), Step::TakeArrival);
+        };
+        socket.async_read_some(asio::buffer(arrival), asio::bind_allocator(InRoom<char>(readRoom), arrive));
     }
 
-    /// Reads what the kernel holds, as much as the buffer takes: a read that fills it may leave more, which is read
-    /// in the link's next turn, and one that does not is followed by a wait, which a link that has ended passes at
-    /// once.
+    void TakeArrival(bool isFirst) {
+        if (!IsOpen()) {
+            return;
+        }
+        if (arrivalError) {
+            // Closed by its client, or failed.
+            Abort();
+            return;
+        }
+        mayHoldMore = arrived == arrival.size();
+        Receive({arrival.data(), arrived}, isFirst);
+    }
+
+    /// Reads what the kernel holds after an arrival that filled its room, as much as the shared buffer takes: a read
+    /// that fills it may leave more, which is read in the link's next turn, and one that does not is followed by a
+    /// wait, which a link that has ended passes at once.
     void ReadSome(bool isFirst) {
         if (!IsOpen()) {
             return;
@@ -291,7 +385,7 @@ private:
         if (error == asio::error::would_block || error == asio::error::try_again) {
             AwaitBytes();
         } else if (error == asio::error::interrupted) {
-            InTurn(isFirst, [self = shared_from_this(), isFirst] { self->ReadSome(isFirst); });
+            InTurn(isFirst, Step::Read);
         } else if (error) {
             // Closed by its client, or failed.
             Abort();
@@ -362,7 +456,7 @@ private:
 
     void AwaitTurn() {
         const bool isFirst = !closing && !inbox.empty() && GoesFirst(inbox.front());
-        InTurn(isFirst, [self = shared_from_this(), isFirst] { self->DeliverNext(isFirst); });
+        InTurn(isFirst, Step::Deliver);
     }
 
     /// Reads again in the link's turn if the last read may have left more, and else once the kernel tells of more.
@@ -371,8 +465,7 @@ private:
             return;
         }
         if (std::exchange(mayHoldMore, false)) {
-            const bool isFirst = IsSeated();
-            InTurn(isFirst, [self = shared_from_this(), isFirst] { self->ReadSome(isFirst); });
+            InTurn(IsSeated(), Step::Read);
         } else {
             AwaitBytes();
         }
@@ -521,6 +614,13 @@ private:
     /// Set while the link is watched for silence.
     SilenceWatch::Place silencePlace;
     std::array<char, ReadBufferSize>& reading;
+    /// What asio read as the kernel told of it, which the link takes in in its turn.
+    std::array<char, ArrivalSize> arrival{};
+    HandlerRoom readRoom;
+    size_t arrived = 0;
+    std::error_code arrivalError;
+    Step next = Step::TakeArrival;
+    bool nextGoesFirst = false;
     LinkShelf::iterator owned;
     /// The share of the server's time of its client, which the other links of its address share.
     std::shared_ptr<Turns::Part> part;
@@ -708,7 +808,9 @@ struct Network::State {
     double silenceCheckedAt = -std::numeric_limits<double>::infinity();
     double sweptAt = -std::numeric_limits<double>::infinity();
 
-    asio::io_context Context{1};
+    /// Run and reached by the server's one thread alone, so that asio's locks would guard nothing and cost a few for
+    /// each message.
+    asio::io_context Context{ASIO_CONCURRENCY_HINT_UNSAFE};
     /// The work that waits in the turns rather than in the context, which would otherwise stop once none of its own
     /// is left.
     asio::executor_work_guard<asio::io_context::executor_type> KeepsRunning = asio::make_work_guard(Context);

@@ -1,19 +1,59 @@
 #include "server/links/Turns.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Server {
 namespace {
 
 using std::chrono::steady_clock;
 
+/// A step of the network's own, which waits among the links' steps that go first.
+class StepOnce final : public Turns::Taker {
+public:
+    explicit StepOnce(std::function<void()> step) : step(std::move(step)) {}
+
+    void TakeStep() override { step(); }
+
+private:
+    std::function<void()> step;
+};
+
 } // namespace
 
 Turns::~Turns() {
-    // The steps own links, which hold their parts: each part at work lets go of its steps, or they would keep each
+    // The steps hold links, which hold their parts: each part at work lets go of its steps, or they would keep each
     // other.
     for (const std::shared_ptr<Part>& part : atWork) {
-        std::exchange(part->steps, {}).clear();
+        part->steps.Clear();
+    }
+}
+
+void Turns::Queue::Push(std::shared_ptr<Taker> taker) {
+    Taker& pushed = *taker;
+    // A taker waits in one place at a time: a second would break the queue that holds it.
+    if (pushed.held) {
+        throw std::logic_error("A step posted while another of its taker waits");
+    }
+    pushed.held = std::move(taker);
+    (back ? back->behind : front) = &pushed;
+    back = &pushed;
+    ++size;
+}
+
+std::shared_ptr<Turns::Taker> Turns::Queue::Pop() {
+    Taker& popped = *front;
+    front = std::exchange(popped.behind, nullptr);
+    if (!front) {
+        back = nullptr;
+    }
+    --size;
+    return std::exchange(popped.held, nullptr);
+}
+
+void Turns::Queue::Clear() {
+    while (!IsEmpty()) {
+        Pop();
     }
 }
 
@@ -41,19 +81,23 @@ std::shared_ptr<Turns::Part> Turns::PartOf(const std::string& address) {
     return part;
 }
 
-void Turns::Post(Part& part, Step step) {
-    part.steps.push_back(std::move(step));
+void Turns::Post(Part& part, std::shared_ptr<Taker> taker) {
+    part.steps.Push(std::move(taker));
     if (!part.place) {
-        part.place = atWork.insert(atWork.end(), part.shared_from_this());
+        StartWork(part.shared_from_this());
     }
 }
 
-void Turns::PostFirst(Step step) {
-    first.push_back(std::move(step));
+void Turns::PostFirst(std::shared_ptr<Taker> taker) {
+    first.Push(std::move(taker));
+}
+
+void Turns::PostFirst(std::function<void()> step) {
+    first.Push(std::make_shared<StepOnce>(std::move(step)));
 }
 
 std::optional<Turns::Moment> Turns::NextTurn() const {
-    if (!first.empty()) {
+    if (!first.IsEmpty()) {
         return steady_clock::now();
     }
     std::optional<Moment> next;
@@ -74,13 +118,13 @@ void Turns::Run(Moment until, const std::function<void()>& listen) {
     // At least one round, so that a server that does not wait gets on with its work.
     for (bool isFirstRound = true; isFirstRound || steady_clock::now() < until; isFirstRound = false) {
         RunFirst(until);
-        const std::vector<std::shared_ptr<Part>> round = Round(steady_clock::now());
-        if (round.empty() && first.empty()) {
+        Rank(steady_clock::now());
+        if (round.empty() && first.IsEmpty()) {
             return;
         }
-        for (const std::shared_ptr<Part>& part : round) {
-            if (!part->steps.empty()) {
-                RunOneStep(part);
+        for (const Ranked& ranked : round) {
+            if (!ranked.Client->steps.IsEmpty()) {
+                RunOneStep(*ranked.Client);
             }
             // The kernel is asked what came meanwhile often enough for a battle's messages to go before the rest.
             if (steady_clock::now() >= listenedAt + ListenEvery) {
@@ -96,43 +140,58 @@ void Turns::Run(Moment until, const std::function<void()>& listen) {
 
 void Turns::RunFirst(Moment until) {
     // Those posted meanwhile wait for the next round, so that a step that posts another cannot hold the turn.
-    const size_t count = first.size();
+    const size_t count = first.Size();
     for (size_t step = 0; step < count && (step == 0 || steady_clock::now() < until); ++step) {
-        const Step next = std::move(first.front());
-        first.pop_front();
-        next();
+        first.Pop()->TakeStep();
     }
 }
 
-std::vector<std::shared_ptr<Turns::Part>> Turns::Round(Moment now) const {
+void Turns::Rank(Moment now) {
     // Those within their part, most left first; the rest wait until they have earned their turn again.
-    std::vector<std::pair<Duration, std::shared_ptr<Part>>> ranked;
+    round.clear();
+    size_t place = 0;
     for (const std::shared_ptr<Part>& part : atWork) {
         if (const Duration credit = part->CreditAt(now, Sharing()); credit >= Duration::zero()) {
-            ranked.emplace_back(credit, part);
+            round.push_back({.Credit = credit, .Place = place, .Client = part.get()});
         }
+        ++place;
     }
-    // Stable, so that of equals the one whose turn came first goes first.
-    std::ranges::stable_sort(ranked, std::ranges::greater(), &std::pair<Duration, std::shared_ptr<Part>>::first);
-    std::vector<std::shared_ptr<Part>> round;
-    for (auto& ranking : ranked) {
-        round.push_back(std::move(ranking.second));
-    }
-    return round;
+    // Of equals, the one whose turn came first goes first.
+    std::ranges::sort(round, [](const Ranked& one, const Ranked& other) {
+        return one.Credit != other.Credit ? one.Credit > other.Credit : one.Place < other.Place;
+    });
 }
 
-void Turns::RunOneStep(const std::shared_ptr<Part>& part) {
+void Turns::RunOneStep(Part& part) {
     const size_t sharing = Sharing();
-    const Step step = std::move(part->steps.front());
-    part->steps.pop_front();
+    const std::shared_ptr<Taker> taker = part.steps.Pop();
+    // Held through its step, which may close the last link that holds it.
+    const std::shared_ptr<Part> held = **part.place;
     // Behind the others, if it has more.
-    atWork.erase(*std::exchange(part->place, std::nullopt));
-    if (!part->steps.empty()) {
-        part->place = atWork.insert(atWork.end(), part);
+    if (part.steps.IsEmpty()) {
+        EndWork(part);
+    } else {
+        atWork.splice(atWork.end(), atWork, *part.place);
     }
     const auto start = steady_clock::now();
-    step();
-    part->Spend(start, steady_clock::now(), sharing);
+    taker->TakeStep();
+    part.Spend(start, steady_clock::now(), sharing);
+}
+
+void Turns::StartWork(std::shared_ptr<Part> part) {
+    if (spare.empty()) {
+        spare.emplace_back();
+    }
+    Part& starting = *part;
+    spare.front() = std::move(part);
+    atWork.splice(atWork.end(), spare, spare.begin());
+    starting.place = std::prev(atWork.end());
+}
+
+void Turns::EndWork(Part& part) {
+    const auto place = *std::exchange(part.place, std::nullopt);
+    spare.splice(spare.end(), atWork, place);
+    spare.back() = nullptr;
 }
 
 void Turns::Sweep() {

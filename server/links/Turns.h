@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -19,7 +18,27 @@ namespace Server {
 /// address weigh as one client, and the players behind one address share its part.
 class Turns {
 public:
-    using Step = std::function<void()>;
+    /// What takes its steps in the turns, one at a time: a link with work. The turns hold it while its step waits, so
+    /// that a link closed meanwhile outlives it, and posting it costs no allocation: it is its own place in the queue.
+    class Taker {
+    public:
+        Taker() = default;
+        Taker(const Taker&) = delete;
+        Taker& operator=(const Taker&) = delete;
+
+        virtual void TakeStep() = 0;
+
+    protected:
+        ~Taker() = default;
+
+    private:
+        friend class Turns;
+
+        /// Set while its step waits.
+        std::shared_ptr<Taker> held;
+        Taker* behind = nullptr;
+    };
+
     using Moment = std::chrono::steady_clock::time_point;
     using Duration = std::chrono::steady_clock::duration;
 
@@ -30,6 +49,29 @@ public:
     /// The clients among whom the time is shared, however few are at work: a client alone at work takes a third of it
     /// at most, so that a battle's message, or a newcomer's, finds the thread free most of the time.
     static constexpr size_t FewestSharing = 3;
+
+    /// Takers in the order of their steps, each once at most.
+    class Queue {
+    public:
+        Queue() = default;
+        Queue(const Queue&) = delete;
+        Queue& operator=(const Queue&) = delete;
+        ~Queue() { Clear(); }
+
+        bool IsEmpty() const { return front == nullptr; }
+        size_t Size() const { return size; }
+        /// The taker must not be waiting already.
+        void Push(std::shared_ptr<Taker> taker);
+        /// The first taker, whom the queue no longer holds.
+        std::shared_ptr<Taker> Pop();
+        /// Lets go of every taker.
+        void Clear();
+
+    private:
+        Taker* front = nullptr;
+        Taker* back = nullptr;
+        size_t size = 0;
+    };
 
     /// One client's steps, and the server's time that it has used of late.
     class Part : public std::enable_shared_from_this<Part> {
@@ -45,7 +87,7 @@ public:
         void Spend(Moment start, Moment end, size_t sharing);
 
         std::string address;
-        std::deque<Step> steps;
+        Queue steps;
         Duration credit = Burst;
         Moment filledAt;
         /// Set while it waits for its turn among the clients at work.
@@ -60,10 +102,13 @@ public:
     /// The part of the client at that address, which its links share while any holds it.
     std::shared_ptr<Part> PartOf(const std::string& address);
 
-    /// Runs the step in the client's next turn, behind its steps that wait already.
-    void Post(Part& part, Step step);
-    /// Runs the step before any client's next: a battle's message, or what the network must do for every client.
-    void PostFirst(Step step);
+    /// Lets the taker take its step in the client's next turn, behind the steps that wait already.
+    void Post(Part& part, std::shared_ptr<Taker> taker);
+    /// Lets it take its step before any client's next: a battle's message.
+    void PostFirst(std::shared_ptr<Taker> taker);
+    /// Runs the step before any client's next, in the same order as the takers': what the network must do for every
+    /// client.
+    void PostFirst(std::function<void()> step);
 
     /// When a step may run next: now if one may, or once a client has earned its turn again. Empty if none waits.
     std::optional<Moment> NextTurn() const;
@@ -82,15 +127,30 @@ public:
     void Sweep();
 
 private:
+    /// A client that takes a step in the round, by what it has left of its part and where it stands among those at
+    /// work.
+    struct Ranked {
+        Duration Credit;
+        size_t Place = 0;
+        Part* Client = nullptr;
+    };
+
     size_t Sharing() const { return std::max(atWork.size(), FewestSharing); }
     void RunFirst(Moment until);
-    /// The clients that take a step in this round, in their order.
-    std::vector<std::shared_ptr<Part>> Round(Moment now) const;
-    void RunOneStep(const std::shared_ptr<Part>& part);
+    /// Puts in `round` the clients that take a step in this round, in their order.
+    void Rank(Moment now);
+    void RunOneStep(Part& part);
+    /// Behind the clients at work.
+    void StartWork(std::shared_ptr<Part> part);
+    void EndWork(Part& part);
 
-    std::deque<Step> first;
+    Queue first;
     /// The clients that have steps waiting, each once, in the order of their turns.
     std::list<std::shared_ptr<Part>> atWork;
+    /// Empty places, which clients that come to work take, so that a step posted costs no allocation.
+    std::list<std::shared_ptr<Part>> spare;
+    /// The round that runs, kept from one to the next for its room. Each of its clients is at work until its step.
+    std::vector<Ranked> round;
     std::unordered_map<std::string, std::weak_ptr<Part>> parts;
 };
 
