@@ -35,7 +35,7 @@ constexpr int Newcomers = 9;
 constexpr std::string_view UnknownName = "nobody of that name";
 /// Held by nine of the sixty names that planting gives, and so by thousands of the planted players.
 constexpr std::string_view PlantedPart = "海";
-/// The most that a search by name may take of the server's thread, at any number of matches.
+/// The most that the median of a search's asks by name may take of the server's thread, at any number of matches.
 constexpr double SearchAtMost = 0.0005;
 
 double ThreadSeconds() {

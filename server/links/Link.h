@@ -127,6 +127,8 @@ struct LinkTraffic {
     std::uint64_t BytesSent = 0; ///< Those that still wait to be written included.
     /// Read whole, and not yet handled: a link that sends many at once waits for its turns between them.
     std::size_t MessagesWaiting = 0;
+    /// On its way to closing: what it has still to write goes on, but nothing more that it sends is handled.
+    bool IsClosing = false;
 };
 
 } // namespace Server

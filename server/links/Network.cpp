@@ -151,6 +151,7 @@ public:
     LinkTraffic Traffic() const {
         LinkTraffic now = traffic;
         now.MessagesWaiting = inbox.size();
+        now.IsClosing = closing;
         return now;
     }
     bool IsOpen() const { return socket.is_open(); }

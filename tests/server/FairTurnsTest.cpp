@@ -73,6 +73,8 @@ struct Crowd {
     int Addresses = 1;
     /// On the battle port, where nobody logs in; else on the main port, logged in.
     bool IsOnBattlePort = false;
+    /// From the seated player's own address, as a household's other players are: his pings go first all the same.
+    bool IsBesideTheSeat = false;
 };
 
 class FairTurns : public ServerTest, public testing::WithParamInterface<Crowd> {
@@ -114,7 +116,8 @@ protected:
     std::vector<Askers::Asker> Gather(const Crowd& crowd) {
         std::vector<Askers::Asker> askers;
         for (int index = 0; index < crowd.Links; ++index) {
-            const std::string from = fmt::format("127.0.6.{}", index % crowd.Addresses + 1);
+            const std::string from =
+                crowd.IsBesideTheSeat ? ahab.Address : fmt::format("127.0.6.{}", index % crowd.Addresses + 1);
             if (crowd.IsOnBattlePort) {
                 BareClient& link = clients.emplace_back(Options().BattlePort, [] {}, from);
                 const bool readies = index % 2 == 1;
@@ -168,9 +171,10 @@ TEST_P(FairTurns, LeaveANewcomersLoginAndASeatedPlayersPaceAsTheyAreAtRest) {
     RecordProperty(
         "figures",
         fmt::format("{} answers, {} during the login; pings {:.2f} ms of the server's time at rest, {:.2f} "
-                    "ms busy; longest gap between turns {:.0f} ms at rest, {:.0f} ms busy; a login {:.0f} ms",
-                    answered, answeredMeanwhile, atRest.PingMedian, busy.PingMedian, atRest.LongestGap * 1000,
-                    busy.LongestGap * 1000, login * 1000));
+                    "ms busy, a crowd's step {:.2f} ms; longest gap between turns {:.0f} ms at rest, {:.0f} ms busy; "
+                    "a login {:.0f} ms",
+                    answered, answeredMeanwhile, atRest.PingMedian, busy.PingMedian, busy.StepMilliseconds,
+                    atRest.LongestGap * 1000, busy.LongestGap * 1000, login * 1000));
     EXPECT_GT(answered, 0u) << "the crowd was answered too";
     // The newcomer takes his turns among the crowd's addresses: each of his requests waits for a round of them. Where
     // each address holds a queue of links, a login that waited behind the queues would see half the links answered.
@@ -179,15 +183,18 @@ TEST_P(FairTurns, LeaveANewcomersLoginAndASeatedPlayersPaceAsTheyAreAtRest) {
         EXPECT_LT(answeredMeanwhile, static_cast<size_t>(GetParam().Links / 2));
     }
     // A seated player's ping goes before the crowd's requests, and waits only for the one in hand, which costs more
-    // on a loaded machine as on a slow one; waiting behind the crowd's turns would cost him a round of them.
-    EXPECT_LT(busy.PingMedian, atRest.PingMedian + std::max(1.0, 2 * busy.StepMilliseconds));
+    // on a loaded machine as on a slow one; waiting behind the crowd's turns would cost him a round of them. The step
+    // is measured by what the crowd was answered, which a crowd kept off the cores makes dearer without end: a few
+    // milliseconds is as dear as the dearest step may be, far below a round of the crowd's turns.
+    constexpr double DearestStepMilliseconds = 5;
+    EXPECT_LT(busy.PingMedian, atRest.PingMedian + std::clamp(2 * busy.StepMilliseconds, 1.0, DearestStepMilliseconds));
     EXPECT_LT(busy.LongestGap, atRest.LongestGap + 2 * Server::LocalServer::PumpSeconds);
     EXPECT_EQ(newcomer.Record().id(), newcomer.Id);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , FairTurns,
-    testing::Values(Crowd{.Name = "EveryTableFromOneAddress", .Links = 60},
+    testing::Values(Crowd{.Name = "EveryTableFromTheSeatedPlayersAddress", .Links = 60, .IsBesideTheSeat = true},
                     Crowd{.Name = "EveryTableFromSixtyAddresses", .Links = 2'400, .Addresses = 60},
                     Crowd{.Name = "PlayerInfo", .Links = 500, .Addresses = 13},
                     Crowd{.Name = "PingsAndReadies", .Links = 120, .Addresses = 60, .IsOnBattlePort = true}),

@@ -80,31 +80,62 @@ bool ServerTest::Holds(const BareClient& link) {
     });
 }
 
-void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
-    // A second: what a loaded machine holds up comes within milliseconds.
-    constexpr int Polls = 1'000;
-    constexpr double PollSeconds = 0.001;
-    for (int poll = 0; poll < Polls; ++poll) {
-        // By the port of their client's end, which links from other addresses may share.
-        std::unordered_multimap<int, Server::LinkTraffic> traffic;
-        for (Server::LinkTraffic& each : server->Links().Traffic()) {
-            traffic.emplace(each.PeerPort, std::move(each));
+std::vector<std::string> ServerTest::Unheard(const std::vector<BareClient*>& links) {
+    // By the port of their client's end, which links from other addresses may share.
+    std::unordered_multimap<int, Server::LinkTraffic> traffic;
+    for (Server::LinkTraffic& each : server->Links().Traffic()) {
+        traffic.emplace(each.PeerPort, std::move(each));
+    }
+    std::vector<std::string> unheard;
+    for (BareClient* link : links) {
+        const bool isClosed = link->ClosedPort() != 0;
+        const int port = isClosed ? link->ClosedPort() : link->LocalPort();
+        const auto [first, last] = traffic.equal_range(port);
+        const auto far =
+            std::find_if(first, last, [&](const auto& each) { return each.second.PeerAddress == link->From(); });
+        const std::string name = fmt::format("{}:{}", link->From(), port);
+        if (far == last) {
+            // Not held: let go, or closed by the server, which its client sees at once; else not yet taken in.
+            if (!isClosed && !link->HasEnded()) {
+                unheard.push_back(name + ", which the server has not taken in");
+            }
+            continue;
         }
-        const bool heard = std::ranges::all_of(links, [&](BareClient* link) {
-            // A link that its client closed is heard once the server has let it go.
-            const bool isClosed = link->ClosedPort() != 0;
-            const auto [first, last] = traffic.equal_range(isClosed ? link->ClosedPort() : link->LocalPort());
-            const auto far =
-                std::find_if(first, last, [&](const auto& each) { return each.second.PeerAddress == link->From(); });
-            return far == last ||
-                   (!isClosed && far->second.BytesRead >= link->BytesSent() && far->second.MessagesWaiting == 0);
-        });
-        if (heard) {
+        const Server::LinkTraffic& held = far->second;
+        if (isClosed) {
+            unheard.push_back(name + ", which its client closed and the server holds");
+        } else if (!held.IsClosing && (held.BytesRead < link->BytesSent() || held.MessagesWaiting > 0)) {
+            unheard.push_back(fmt::format("{}, of which the server read {} of {} bytes and has {} messages to handle",
+                                          name, held.BytesRead, link->BytesSent(), held.MessagesWaiting));
+        }
+    }
+    return unheard;
+}
+
+void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
+    // A loaded machine on which thousands of links share the server's turns may hear them a few at a time, each
+    // client in its turn; a link that none of these turns reaches for so long is not heard at all.
+    constexpr auto GivesUpAfter = std::chrono::seconds(30);
+    constexpr double PollSeconds = 0.001;
+    std::vector<std::string> unheard = Unheard(links);
+    size_t fewest = unheard.size();
+    auto heardAt = std::chrono::steady_clock::now();
+    while (!unheard.empty()) {
+        if (unheard.size() < fewest) {
+            fewest = unheard.size();
+            heardAt = std::chrono::steady_clock::now();
+        }
+        if (std::chrono::steady_clock::now() >= heardAt + GivesUpAfter) {
+            constexpr size_t Named = 10;
+            const size_t named = std::min(unheard.size(), Named);
+            ADD_FAILURE() << fmt::format("The server heard none of {} links in {} s, among them {}", unheard.size(),
+                                         GivesUpAfter.count(),
+                                         fmt::join(unheard.begin(), unheard.begin() + named, "; "));
             return;
         }
         server->Pump(PollSeconds);
+        unheard = Unheard(links);
     }
-    // A link that the server holds back for good, as one that is closing may be, is left to the test's own checks.
 }
 
 void ServerTest::StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors) {

@@ -46,13 +46,15 @@ protected:
     void RunFor(double seconds);
 
     /// Lets the server work until it has read and handled all that these links sent: a loaded machine may leave bytes
-    /// on their way, or a client waiting for its turn, while the virtual clock would move on. A link that the server
-    /// has not taken in, or has closed, is not waited for; one that the test has closed, until the server lets it go.
-    /// It waits a second at most.
+    /// on their way, a link waiting to be taken in, or a client waiting for its turn, while the virtual clock would
+    /// move on. A link that the server has closed, or is closing, is not waited for; one that the test has closed,
+    /// until the server lets it go. Fails the test once the server has heard none of those left for half a minute.
     void AwaitHeard(const std::vector<BareClient*>& links);
     void AwaitHeard(BareClient& link) { AwaitHeard(std::vector{&link}); }
     /// Whether the server still holds the link open.
     bool Holds(const BareClient& link);
+    /// The links of these that the server has yet to hear, each with what it lacks.
+    std::vector<std::string> Unheard(const std::vector<BareClient*>& links);
 
     /// Matches the players together, enters the battle and sits out the countdown. The first becomes the AI holder.
     void StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors);

@@ -210,8 +210,11 @@ TEST_F(World, HoldsALoginUnderHalfASecondBesideAThousandPlayersWhoPing) {
     for (BareClient* guest : guests) {
         guest->Await(Msg::ThePing);
     }
+    const double answered = OwnSeconds() - start;
+    RecordProperty("figures", fmt::format("logged in after {:.0f} ms, every ping answered after {:.0f} ms",
+                                          loggedIn * 1000, answered * 1000));
     EXPECT_LT(loggedIn, 0.5);
-    EXPECT_LT(OwnSeconds() - start, 0.5);
+    EXPECT_LT(answered, 0.5);
 }
 
 TEST_F(World, PlantsAFullWorldOnceOnTheFirstStart) {
