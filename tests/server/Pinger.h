@@ -24,16 +24,21 @@ inline double ThreadSeconds(clockid_t thread) {
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
-/// The calling thread's time on the wall clock less what it spent waiting for a core: what a loaded machine, which
-/// keeps it off its core for a while, does not add.
-inline double OwnSeconds() {
+/// How long the calling thread has waited for a core, runnable but not running, in seconds.
+inline double WaitedForACore() {
     std::ifstream stats("/proc/thread-self/schedstat");
     double running = 0;
     double waiting = 0;
     stats >> running >> waiting;
     constexpr double Nanosecond = 1e-9;
+    return waiting * Nanosecond;
+}
+
+/// The calling thread's time on the wall clock less what it spent waiting for a core: what a loaded machine, which
+/// keeps it off its core for a while, does not add.
+inline double OwnSeconds() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    return wall - waiting * Nanosecond;
+    return wall - WaitedForACore();
 }
 
 /// The processor clock of the calling thread, which another thread may read.
@@ -46,7 +51,8 @@ inline clockid_t ThisThreadsClock() {
 /// Pings on a battle link of its own thread, as a seated player's game does, and times each answer: on the wall
 /// clock, and on the clock of the server's thread, which is the one that makes the pinger. The server's time that a
 /// ping waits is what the server did before it answered; a loaded machine, which keeps the thread off its core for a
-/// while, adds to the first alone.
+/// while, adds to the first alone. The pinger too may wait for a core once its answer has come, while the server works
+/// on: the server's time counted for a ping leaves out as much as the pinger waited for a core meanwhile.
 class Pinger {
 public:
     explicit Pinger(BareClient& link) : link(link), serverClock(ThisThreadsClock()) {}
@@ -85,12 +91,15 @@ private:
             while (!stop) {
                 const auto sent = std::chrono::steady_clock::now();
                 const double serverAtSend = ThreadSeconds(serverClock);
+                const double waitedAtSend = WaitedForACore();
                 link.Send(Make<Msg::Ping>("time1: 1"));
                 if (!AwaitAnswer(sent)) {
                     break;
                 }
+                const double serverSpent = ThreadSeconds(serverClock) - serverAtSend;
+                const double pingerWaited = WaitedForACore() - waitedAtSend;
                 constexpr double Millisecond = 1e-3;
-                serverTimes.push_back((ThreadSeconds(serverClock) - serverAtSend) / Millisecond);
+                serverTimes.push_back(std::max(0.0, serverSpent - pingerWaited) / Millisecond);
                 times.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
                 ++count;
