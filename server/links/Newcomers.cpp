@@ -41,12 +41,15 @@ size_t Newcomers::Count() const {
 }
 
 void Newcomers::CloseForRoom() {
-    for (Group& group : groups) {
-        if (!group.empty()) {
-            Close(group, group.begin());
-            closings.CountForRoom();
-            return;
-        }
+    Group& silent = GroupOf(Shown::Nothing);
+    Group& spoken = GroupOf(Shown::Message);
+    const bool isSilent = !silent.empty() && silent.begin()->second.ArrivedAt + SecondsToSpeak <= Clock::Monotonic();
+    // Else the oldest of those that have spoken and those that have only just come.
+    const bool isOlder = !silent.empty() && (spoken.empty() || silent.begin()->first < spoken.begin()->first);
+    Group& group = isSilent || isOlder ? silent : !spoken.empty() ? spoken : GroupOf(Shown::LoginScene);
+    if (!group.empty()) {
+        Close(group, group.begin());
+        closings.CountForRoom();
     }
 }
 

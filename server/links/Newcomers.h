@@ -25,10 +25,14 @@ public:
     /// How long a new link may take to do its port's first real work. A client does it as soon as it connects; only a
     /// player who waits in the login queue takes longer, and is given his wait besides.
     static constexpr double SecondsToEngage = 15;
+    /// How long a new link has to send its first message before it counts as one that sends nothing. A game speaks as
+    /// soon as its connect is through, a frame later; until then it goes as one that has spoken.
+    static constexpr double SecondsToSpeak = 1;
 
     /// What a link has shown of itself, in the order in which a full list closes them: those that have sent no whole
-    /// message first, then those that have, and the game's login scene, which pings through its wait in the queue and
-    /// while its player ticks the agreement, only once no other is left. Of those that have shown as much, the oldest.
+    /// message in their first `SecondsToSpeak` first, then those that have, or have not had the time to, and the game's
+    /// login scene, which pings through its wait in the queue and while its player ticks the agreement, only once no
+    /// other is left. Of those that have shown as much, the oldest.
     enum class Shown { Nothing, Message, LoginScene };
 
     explicit Newcomers(LinkClosings& closings) : closings(closings) {}

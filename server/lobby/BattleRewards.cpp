@@ -162,7 +162,8 @@ private:
     const bool best;
 };
 
-/// The battle as his reports from its scoreboard need it: each row of the scoreboard is a record.
+} // namespace
+
 PlayedBattle PlayedBy(PlayerId player, const Msg::GameOver& result) {
     PlayedBattle played;
     played.set_room(result.roomid());
@@ -173,8 +174,6 @@ PlayedBattle PlayedBy(PlayerId player, const Msg::GameOver& result) {
     }
     return played;
 }
-
-} // namespace
 
 void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result,
                   const std::set<PlayerId>& players) {

@@ -10,6 +10,9 @@ namespace Server {
 /// who played the battle with him until his next one, for his reports from its scoreboard.
 void SettleBattle(World& world, const BattlePlan& plan, const Msg::GameOver& result, const std::set<PlayerId>& players);
 
+/// The battle as his reports from its scoreboard need it: each row of the scoreboard is a record.
+PlayedBattle PlayedBy(PlayerId player, const Msg::GameOver& result);
+
 /// Returns the gems that the day's limit lets through.
 int GrantItemGems(World& world, Account& account, int gems);
 

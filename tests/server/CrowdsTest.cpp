@@ -500,3 +500,32 @@ TEST_F(Crowds, FakeHostsThatLeaveAtTheirOfferAndComeBackHoldTheRealOneBackNoLong
 }
 
 } // namespace
+
+TEST_F(LoginSceneBesideSilentConnects, AGamesFreshLinksOutlastTheConnectsAfterThemWhenTheListIsFullOfLinksThatPinged) {
+    constexpr rlim_t Files = 2048;
+    // Ten links each tenth of a second for six seconds: more than the list holds.
+    constexpr int Strides = 60;
+    RestartWithFiles(Files);
+    const auto connectAndPing = [&] {
+        OpenIn(bare, Options().MainPort, FreshAddress(bareLinks++)).Send(Msg::Ping());
+        server->Pump();
+    };
+    for (int stride = 0; stride < Strides; ++stride) {
+        for (int index = 0; index < 10; ++index) {
+            connectAndPing();
+        }
+        PassTime(0.1);
+        std::erase_if(bare, [](BareClient& link) { return link.HasEnded(); });
+    }
+    ASSERT_EQ(server->Links().Waiting(), Files / 4);
+
+    // The links that connect in the moment before the game's first messages leave.
+    BareClient& main = OpenIn(clients, Options().MainPort, "127.0.9.1");
+    BareClient& battle = OpenIn(clients, Options().BattlePort, "127.0.9.1");
+    for (int index = 0; index < 10; ++index) {
+        connectAndPing();
+    }
+    EXPECT_FALSE(main.HasEnded());
+    EXPECT_FALSE(battle.HasEnded());
+    EXPECT_EQ(main.Ask(Msg::QueuingR()).second(), 0);
+}

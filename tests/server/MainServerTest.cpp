@@ -381,6 +381,25 @@ TEST_F(MainServerLog, AReportFromABattleThatTheTwoPlayedGetsALineAndAnyOtherOnly
     }
 }
 
+TEST_F(MainServerLog, AScoreboardKeptByAServerThatDidNotYetKeepItsBattleReportsAfterTheUpgrade) {
+    // Bob's result was stored before the server kept the battles of its players.
+    server->Players().Edit(bob.Id, [](Server::Account& account) { account.clear_last_battle(); });
+    Restart();
+    bob = LogIn("bob");
+    ASSERT_EQ(bob.Main->Ask<Msg::CheckGameOverR>().mgo().roomid(), together);
+    bob.Main->Send(Msg::CheckGameOverN());
+    KeepLines();
+
+    bob.Main->Ask(Make<Msg::ReportPlayerR>("playerId: {} roomId: {}", ann.Id, together));
+    bob.Main->Ask(Make<Msg::ReportPlayerR>("playerId: {} roomId: {}", carl.Id, together));
+    RunFor(60);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         fmt::format("Player {} reports player {} of battle {}", bob.Id, ann.Id, together),
+                         fmt::format("Refused 1 requests in a minute, 1 of them for player {}: a report of a player "
+                                     "who did not play his battle with him",
+                                     bob.Id)}));
+}
+
 TEST_F(MainServer, RunsWithoutATakenVoicePortButNotWithoutAnother) {
     const TemporaryFolder other;
     const PortLease spare(4);

@@ -773,8 +773,10 @@ TEST_F(ServerLinks, PastTheLimitCloseThoseThatSentNoWholeMessageFirstAndTheLogin
         }
     };
     Crowd bytes;
+    // Each has had the time to send a message before the next comes.
     const auto sendAByte = [&] {
         bytes.emplace_back(Options().MainPort, pump, AddressOf(0)).SendBytes(Framing::Wrap("x").substr(0, 1));
+        RunFor(Server::Newcomers::SecondsToSpeak);
     };
 
     // Games at the login scene, a link that has sent a message, and then links that have sent only a byte, the first

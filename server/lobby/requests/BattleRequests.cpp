@@ -1,4 +1,5 @@
 #include "server/battle/BattleServer.h"
+#include "server/lobby/BattleRewards.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Roster.h"
 #include "server/lobby/requests/Requests.h"
@@ -49,6 +50,11 @@ void SendUnseenResult(const Caller& caller, const Msg::CheckGameOverR&, Msg::Che
 }
 
 void NoteResultSeen(const Caller& caller, const Msg::CheckGameOverN&) {
+    // An account stored before the server kept the battle that its player may report from learns it from the result
+    // that the game shows him now.
+    if (!caller.Me.has_last_battle() && caller.Me.has_unseen_result()) {
+        *caller.Me.mutable_last_battle() = PlayedBy(caller.Player().id(), caller.Me.unseen_result().mgo());
+    }
     caller.Me.clear_unseen_result();
 }
 
