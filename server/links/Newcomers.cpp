@@ -41,16 +41,26 @@ size_t Newcomers::Count() const {
 }
 
 void Newcomers::CloseForRoom() {
-    Group& silent = GroupOf(Shown::Nothing);
-    Group& spoken = GroupOf(Shown::Message);
-    const bool isSilent = !silent.empty() && silent.begin()->second.ArrivedAt + SecondsToSpeak <= Clock::Monotonic();
-    // Else the oldest of those that have spoken and those that have only just come.
-    const bool isOlder = !silent.empty() && (spoken.empty() || silent.begin()->first < spoken.begin()->first);
-    Group& group = isSilent || isOlder ? silent : !spoken.empty() ? spoken : GroupOf(Shown::LoginScene);
+    Group& group = NextToClose();
     if (!group.empty()) {
         Close(group, group.begin());
         closings.CountForRoom();
     }
+}
+
+Newcomers::Group& Newcomers::NextToClose() {
+    Group& silent = GroupOf(Shown::Nothing);
+    Group& spoken = GroupOf(Shown::Message);
+    if (silent.empty()) {
+        return spoken.empty() ? GroupOf(Shown::LoginScene) : spoken;
+    }
+    const Group::iterator oldestSilent = silent.begin();
+    if (oldestSilent->second.ArrivedAt + SecondsToSpeak <= Clock::Monotonic()) {
+        return silent;
+    }
+    // Every silent one has only just come: the oldest of them and of those that have spoken.
+    const bool isSilentOlder = spoken.empty() || oldestSilent->first < spoken.begin()->first;
+    return isSilentOlder ? silent : spoken;
 }
 
 void Newcomers::Close(Group& group, Group::iterator entry) {

@@ -65,6 +65,8 @@ public:
 private:
     Group& GroupOf(Shown shown) { return groups.at(static_cast<size_t>(shown)); }
     void CloseForRoom();
+    /// The group whose oldest link a full list closes.
+    Group& NextToClose();
     void Close(Group& group, Group::iterator entry);
 
     LinkClosings& closings;
