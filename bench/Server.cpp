@@ -417,13 +417,12 @@ void MeasurePlayersOnline() {
             shares[online] = ShareOfACore(server);
             // asio reads a socket once more for each message than a loop of its own on epoll would, to see that it
             // is empty before it waits on it, and asks the kernel once more for news after the handlers that it ran:
-            // 3.5 calls to the kernel a message at 2,000, against 2.2. That costs about an eighth more of a core than
-            // such a loop: 5.5 to 7.5 % beside its 4.8 to 6.7 % in turns on a busy machine, which gives less than a
-            // quiet one, where that loop took 9.3 %. The bar leaves room for a quiet machine's spread from run to run.
+            // 3.5 calls to the kernel a message at 2,000, against 2.2. That costs about a tenth more of a core than
+            // such a loop: on a quiet machine, taken in turns, 6.5 to 7.3 % beside its 5.7 to 6.7 %.
             Bench::Report({.Name = fmt::format("{} players online, each pinging as the game does", online),
                            .Value = 100 * shares[online],
                            .Unit = "% of a core",
-                           .AtMost = online == PlayersOnline.back() ? std::optional(11.0) : std::nullopt,
+                           .AtMost = online == PlayersOnline.back() ? std::optional(10.0) : std::nullopt,
                            .BaselineName = "with nobody online",
                            .Baseline = 100 * idle});
             Bench::Report({.Name = "  the slowest of five fresh logins beside them",
