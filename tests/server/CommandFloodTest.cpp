@@ -206,6 +206,7 @@ protected:
     struct Effect {
         double LoginMilliseconds = 0;
         double PingMedianMilliseconds = 0;
+        double PingLongestMilliseconds = 0;
         size_t MostHeld = 0;
         /// What the process held beyond what it held as the flood began, the flood's own bytes aside.
         double MegabytesGrown = 0;
@@ -251,8 +252,10 @@ protected:
             // Its client gives up, which would otherwise be a while.
             flooders[index].Link->Close();
         }
+        const std::vector<double> pings = pinger->Stop();
         const Effect effect = {.LoginMilliseconds = login,
-                               .PingMedianMilliseconds = Median(pinger->Stop()),
+                               .PingMedianMilliseconds = Median(pings),
+                               .PingLongestMilliseconds = pings.empty() ? 0 : std::ranges::max(pings),
                                .MostHeld = server->Links().TakeMostBytesHeld(),
                                .MegabytesGrown = mostInUse - inUseBefore,
                                .IsCut = isCut,
@@ -272,7 +275,8 @@ protected:
     /// a step of the flood's in the server's turns adds. The figures themselves are the bench's.
     static bool LeavesAlone(const Effect& effect, const Effect& rest) {
         return effect.LoginMilliseconds < rest.LoginMilliseconds + LoginAdded &&
-               effect.PingMedianMilliseconds < rest.PingMedianMilliseconds + PingAdded;
+               effect.PingMedianMilliseconds < rest.PingMedianMilliseconds + PingAdded &&
+               effect.PingLongestMilliseconds < rest.PingLongestMilliseconds + LongestPingAdded;
     }
 
     void Check(const Row& row, const Effect& effect, const Effect& rest, size_t flooders = 1) {
@@ -281,6 +285,7 @@ protected:
         mostHeld = std::max(mostHeld, effect.MostHeld);
         EXPECT_LT(effect.LoginMilliseconds, rest.LoginMilliseconds + LoginAdded) << row.Name;
         EXPECT_LT(effect.PingMedianMilliseconds, rest.PingMedianMilliseconds + PingAdded) << row.Name;
+        EXPECT_LT(effect.PingLongestMilliseconds, rest.PingLongestMilliseconds + LongestPingAdded) << row.Name;
         EXPECT_LE(effect.MostHeld, flooders * HeldBound) << row.Name;
         EXPECT_FALSE(effect.IsCutInSilence) << row.Name << " was closed without a word or a count";
         EXPECT_FALSE(seat->WasClosed()) << row.Name;
@@ -302,6 +307,9 @@ protected:
     /// What a flood may add to a login and to the seated player's median ping, in milliseconds.
     static constexpr double LoginAdded = 500;
     static constexpr double PingAdded = 1;
+    /// What it may add to his longest ping: a step of the flood's that the server has in hand, a message of it. A
+    /// median hides a turn that takes many of the flood's messages at once; his longest ping shows it.
+    static constexpr double LongestPingAdded = 10;
     static constexpr size_t HeldBound = 2 * Server::Network::BytesUnread + (size_t{1} << 20);
 
     Sailor ahab;
