@@ -44,6 +44,14 @@ LocalServer::LocalServer(ServerOptions settings)
     }
 }
 
+LocalServer::~LocalServer() {
+    // While its parts stand, so that what they gathered is written once, and before the links that close with it.
+    Contain(nullptr, "the lines gathered as the server stops", [&] {
+        lobby.LogGathered();
+        network.Closings().ReportGathered(network.Waiting());
+    });
+}
+
 void LocalServer::Pump(double waitSeconds) {
     WorldClock::SetOffset(options.TimeOffsetSeconds);
     network.Poll(waitSeconds);

@@ -20,6 +20,8 @@ class LocalServer {
 public:
     /// Throws, with a line fit to show, if the accounts cannot be read or a port other than the relay's is taken.
     explicit LocalServer(ServerOptions options);
+    /// Logs what waits for its minute's line: the refusals, the repeated reports and the links closed.
+    ~LocalServer();
 
     /// How long the program lets each Pump wait for traffic: the battles' clocks run at least this often, and a
     /// server with nothing to do wakes no more often than this.

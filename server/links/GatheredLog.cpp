@@ -52,7 +52,13 @@ bool GatheredLog::Logs(std::string_view line) {
 }
 
 void GatheredLog::LogMinute() {
-    if (kinds.empty() || Clock::Monotonic() < minuteEndsAt) {
+    if (Clock::Monotonic() >= minuteEndsAt) {
+        LogGathered();
+    }
+}
+
+void GatheredLog::LogGathered() {
+    if (kinds.empty()) {
         return;
     }
     Minute minute{.Kinds = kinds.size()};

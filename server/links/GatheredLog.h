@@ -38,6 +38,8 @@ public:
     /// Once the minute after the first line that it counts is over, writes its line if some went unlogged, and starts
     /// afresh. Called often, on `Clock::Monotonic`.
     void LogMinute();
+    /// Writes the line of the minute so far at once, if some went unlogged, and starts afresh: as the server stops.
+    void LogGathered();
 
 private:
     struct Kind {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <new>
 
 namespace Server {
 
 /// Room for the handler of the one read that a link has asio do at a time, which asio would otherwise allocate for
-/// each message. Whatever does not fit, or comes while the room is taken, goes to the heap.
+/// each message. Whatever does not fit, or comes while the room is taken, goes to the heap, and is counted.
 class HandlerRoom {
 public:
     void* Take(size_t size) {
         if (isTaken || size > sizeof(room)) {
+            heapTakes.fetch_add(1, std::memory_order_relaxed);
             return ::operator new(size);
         }
         isTaken = true;
@@ -25,7 +27,14 @@ public:
         }
     }
 
+    /// The handlers of every link in this process that went to the heap: while it stays 0, a message costs no
+    /// allocation for its read, on which the server's share of a core at 2,000 players online relies.
+    static long HeapTakes() { return heapTakes.load(std::memory_order_relaxed); }
+
 private:
+    /// Of every server in the process, which tests may run on threads of their own.
+    static inline std::atomic<long> heapTakes = 0;
+
     alignas(std::max_align_t) std::byte room[256];
     bool isTaken = false;
 };

@@ -42,11 +42,20 @@ LinkClosings::LinkClosings()
       }) {}
 
 void LinkClosings::Report(size_t stillWaiting) {
-    const double now = Clock::Monotonic();
     faults.LogMinute();
-    if (IsEmpty() || now < nextReportAt) {
-        return;
+    if (!IsEmpty() && Clock::Monotonic() >= nextReportAt) {
+        ReportCounts(stillWaiting);
     }
+}
+
+void LinkClosings::ReportGathered(size_t stillWaiting) {
+    faults.LogGathered();
+    if (!IsEmpty()) {
+        ReportCounts(stillWaiting);
+    }
+}
+
+void LinkClosings::ReportCounts(size_t stillWaiting) {
     if (late + forRoom > 0) {
         ReportWaiting(stillWaiting);
     }
@@ -66,7 +75,7 @@ void LinkClosings::Report(size_t stillWaiting) {
     forFiles.clear();
     surplusHosts = 0;
     idleHosts = 0;
-    nextReportAt = now + ReportSeconds;
+    nextReportAt = Clock::Monotonic() + ReportSeconds;
 }
 
 void LinkClosings::ReportWaiting(size_t stillWaiting) const {

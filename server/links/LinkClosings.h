@@ -34,9 +34,13 @@ public:
     void CountSurplusHost() { ++surplusHosts; }
     void CountIdleHost() { ++idleHosts; }
 
+    /// Logs what was counted, at the first closings and then at most once a minute.
     void Report(size_t stillWaiting);
+    /// Logs at once what has been counted since the last report, as the server stops.
+    void ReportGathered(size_t stillWaiting);
 
 private:
+    void ReportCounts(size_t stillWaiting);
     void ReportWaiting(size_t stillWaiting) const;
     void ReportAtWork() const;
     void ReportForFiles() const;

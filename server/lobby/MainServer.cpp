@@ -108,6 +108,11 @@ void MainServer::Tick() {
     world.Reports.LogMinute();
 }
 
+void MainServer::LogGathered() {
+    router.LogGathered();
+    world.Reports.LogGathered();
+}
+
 bool MainServer::MaySailAs(PlayerId player, const std::string& address) const {
     const auto known = addresses.find(player);
     return known != addresses.end() && known->second == address;

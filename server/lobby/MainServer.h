@@ -22,6 +22,8 @@ public:
     size_t LargestBody() const override { return LongestRequest; }
     void OnClosed(Link& link) override;
     void Tick();
+    /// Logs at once the refusals and the repeated reports that wait for their minute's line, as the server stops.
+    void LogGathered();
 
     bool MaySailAs(PlayerId player, const std::string& address) const override;
     int PickUpGems(PlayerId player, int gems) override;

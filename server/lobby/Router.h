@@ -52,6 +52,7 @@ public:
     /// The refusals are logged together, on one line a minute after the first of them, so that a client which sends
     /// what is refused as fast as it can does not flood the log.
     void LogMinute() { refusals.LogMinute(); }
+    void LogGathered() { refusals.LogGathered(); }
 
 private:
     template <class Sender>

@@ -22,6 +22,7 @@ public:
 
     /// The repeats, counted on one line a minute after the first of them.
     void LogMinute() { repeats.LogMinute(); }
+    void LogGathered() { repeats.LogGathered(); }
 
 private:
     struct Battle {

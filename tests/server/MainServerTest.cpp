@@ -248,12 +248,15 @@ protected:
     }
 
     /// Sends the reports as fast as the server takes them, each after a request that is refused if asked, and checks
-    /// that each is answered as the game waits for.
+    /// that each is answered as the game waits for. Fails once no answer has come for half a minute.
     void SendReports(const Sailor& reporter, int copies,
                      const std::function<std::pair<Server::PlayerId, std::int64_t>(int copy)>& reportOf,
                      bool besideARefusal) {
         // Within what the server holds of a client's unread answers.
         constexpr int Together = 100;
+        constexpr auto MostSilence = std::chrono::seconds(30);
+        const int asked = besideARefusal ? 2 : 1;
+        auto answeredAt = std::chrono::steady_clock::now();
         const std::string emptyAnswer = Common::PackMsg(Msg::ReportPlayerA());
         const std::string refused = Framing::Wrap(Common::PackMsg(Make<Msg::ActiveMatchRankR>("MatchId: 987654")));
         for (int sent = 0; sent < copies;) {
@@ -266,8 +269,9 @@ protected:
                     Framing::Wrap(Common::PackMsg(Make<Msg::ReportPlayerR>("playerId: {} roomId: {}", player, room)));
             }
             reporter.Main->SendBytes(bytes);
-            for (int answered = 0; answered < (besideARefusal ? 2 : 1) * batch;) {
+            for (int answered = 0; answered < asked * batch;) {
                 ASSERT_FALSE(reporter.Main->HasEnded());
+                const int before = answered;
                 for (const auto& refusal : reporter.Main->Take<Msg::ActiveMatchRankA>()) {
                     EXPECT_FALSE(refusal.has_selfinfo());
                     ++answered;
@@ -276,6 +280,11 @@ protected:
                     EXPECT_EQ(answer, emptyAnswer);
                     ++answered;
                 }
+                const auto now = std::chrono::steady_clock::now();
+                answeredAt = answered > before ? now : answeredAt;
+                ASSERT_LT(now - answeredAt, MostSilence)
+                    << fmt::format("The server answered {} of {} requests, and then none for {} s",
+                                   asked * sent + answered, asked * copies, MostSilence.count());
             }
             sent += batch;
         }
@@ -371,7 +380,7 @@ TEST_F(MainServerLog, AReportFromABattleThatTheTwoPlayedGetsALineAndAnyOtherOnly
         row.Before();
         lines.clear();
         const size_t heldBefore = ReportsHeld();
-        SendReports(*row.Reporter, row.Copies, row.ReportOf, row.BesideARefusal);
+        ASSERT_NO_FATAL_FAILURE(SendReports(*row.Reporter, row.Copies, row.ReportOf, row.BesideARefusal)) << row.Case;
         RunFor(60);
         // Enough of them to tell, and no more: a flood would fill the failure's message.
         const std::vector<std::string> shown(lines.begin(),

@@ -1,6 +1,8 @@
 // The server's one loop as its clients see it: a lone client is answered at once, many are gathered, and a burst far
-// longer than one read is answered whole and in order.
+// longer than one read is answered whole and in order; and no read of any link puts its handler on the heap.
 
+#include "protocol/VoiceFrame.h"
+#include "server/links/HandlerRoom.h"
 #include "tests/server/ServerTest.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,38 @@ TEST_F(ServerLoop, AnswersEveryMessageOfABurstLongerThanOneReadInOrder) {
     ASSERT_EQ(answered.size(), size_t{Pings});
     EXPECT_TRUE(std::ranges::is_sorted(answered));
     EXPECT_EQ(answered.back(), Pings);
+}
+
+TEST_F(ServerLoop, ReadsEveryMessageOfAPlayersMainBattleAndVoiceLinksWithoutAHandlerOnTheHeap) {
+    const long before = Server::HandlerRoom::HeapTakes();
+    Sailor ann = LogIn("ann");
+    StartBattle(Server::Mode::KillRace, {&ann});
+    BareClient& voice = Connect(Options().VoicePort);
+    const std::string room = std::to_string(ann.Begin.roomid());
+    voice.SendBody(VoiceFrame{.What = VoiceFrame::Kind::Join, .Room = room}.Encode());
+    ASSERT_EQ(VoiceFrame::Decode(voice.Await([](std::string_view) { return true; }))->What, VoiceFrame::Kind::Joined);
+
+    // Each burst far longer than a link's own room for what arrives, so that its reads go on into the shared one.
+    constexpr int Messages = 200;
+    std::string pings;
+    std::string poses;
+    std::string speech;
+    for (int message = 0; message < Messages; ++message) {
+        pings += Framing::Wrap(Common::PackMsg(Msg::Ping()));
+        poses += Framing::Wrap(Common::PackMsg(Make<Msg::SyncTrans>("playerID: {} posX: {}", ann.Id, message)));
+        speech += Framing::Wrap(VoiceFrame{.Room = room,
+                                           .Sequence = static_cast<std::uint32_t>(message),
+                                           .Packet = std::string(VoiceFrame::MaxPacketSize, 'v')}
+                                    .Encode());
+    }
+    ann.Main->SendBytes(pings);
+    ann.Battle->SendBytes(poses);
+    voice.SendBytes(speech);
+    RunFor(2);
+    AwaitHeard({ann.Main, ann.Battle, &voice});
+    EXPECT_EQ(ann.Main->Take<Msg::Ping>().size(), size_t{Messages});
+    EXPECT_FALSE(voice.WasClosed());
+    EXPECT_EQ(Server::HandlerRoom::HeapTakes() - before, 0) << "reads whose handlers did not fit their link's room";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "tests/server/ServerTest.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/time/Clock.h"
 #include "server/WorldClock.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/Seeding.h"
+#include "tests/support/ExpectedError.h"
 
 #include <unordered_map>
 
@@ -11,6 +13,16 @@ ServerTest::ServerTest() {
     constexpr std::int64_t WednesdayNoon = 1'768'392'000'000;
     Clock::MakeVirtual(WednesdayNoon);
     Restart();
+}
+
+ServerTest::~ServerTest() {
+    // The server logs what it gathered as it stops, once the test's own observer may have outlived what it watched.
+    Log::Observe([](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            ExpectedError::Report(line);
+        }
+    });
+    server.reset();
 }
 
 void ServerTest::Restart() {

@@ -35,6 +35,7 @@ protected:
     };
 
     ServerTest();
+    ~ServerTest() override;
 
     void Restart();
     /// The options with the test's own ports wherever they ask for any free one.
