@@ -64,9 +64,11 @@ bool Crowding::CloseForFiles(const Occupant& newcomer, bool mayCloseLoggedIn) {
         mostLinks = std::max(mostLinks, count);
         const auto least = LeastNeeded(household->second, newcomer, now, mayCloseLoggedIn);
         // The least needed tier first, and in it a link that has sent no whole message, wherever it is; then the
-        // address that holds the most.
+        // address that holds the most. Of links in their first second the oldest, however many links its address
+        // holds: a game's battle link comes from the address of its main link.
         const auto key = [](const Choice& choice, size_t links) {
-            return std::tuple(choice.Of.Tier, choice.Of.HasSent, -static_cast<std::ptrdiff_t>(links),
+            const bool isByAgeAlone = choice.Of.Shown == Sent::NotYet;
+            return std::tuple(choice.Of.Tier, choice.Of.Shown, isByAgeAlone ? 0 : -static_cast<std::ptrdiff_t>(links),
                               choice.Of.IsKeptAlive, choice.Number);
         };
         if (least && (!chosen || key(*least, count) < key(*chosen, chosenCount))) {
@@ -105,8 +107,15 @@ std::optional<Crowding::Rank> Crowding::RankOf(const Occupant& link, double now,
         return std::nullopt;
     }
     return Rank{.Tier = need ? TierOf(*need) : NothingDoneTier,
-                .HasSent = link.HasSent(),
+                .Shown = ShownBy(link, now),
                 .IsKeptAlive = link.IsKeptAlive(now)};
+}
+
+Crowding::Sent Crowding::ShownBy(const Occupant& link, double now) {
+    if (link.HasSent()) {
+        return Sent::Message;
+    }
+    return link.HasJustCome(now) ? Sent::NotYet : Sent::Nothing;
 }
 
 std::optional<Crowding::Choice> Crowding::LeastNeeded(const Household& household, const Occupant& spared, double now,

@@ -26,6 +26,8 @@ public:
     /// Whether its client has sent a whole message: one that has may wait for its answer. Bytes that make no whole
     /// message count for nothing, as they cost a client nothing to send.
     virtual bool HasSent() const = 0;
+    /// Whether it is still in the time that a new link has to send its first message (`Newcomers::SecondsToSpeak`).
+    virtual bool HasJustCome(double now) const = 0;
     virtual void Abort() = 0;
 
     /// Came when files were short, and found no link that could make room for it before it logged in.
@@ -57,12 +59,15 @@ public:
     FileReserve Files;
 
 private:
+    /// What a link has sent, in the order in which the links of a tier are closed: one that has sent no whole message
+    /// goes first, then one whose request may be being answered, and last one that has sent nothing in its first
+    /// second yet, as a game speaks a frame after its connect.
+    enum class Sent { Nothing, Message, NotYet };
     /// How readily a link is closed, lowest first.
     struct Rank {
         /// Nothing done yet, then the standings of its work.
         int Tier = 0;
-        /// Within a tier, one that has sent no whole message goes first, before one whose request may be answered.
-        bool HasSent = false;
+        Sent Shown = Sent::Nothing;
         /// Then one that its client keeps alive goes after those that it does not.
         bool IsKeptAlive = false;
         auto operator<=>(const Rank&) const = default;
@@ -84,6 +89,7 @@ private:
     static size_t Count(Household& household);
     /// Empty for a link that is never closed to make room, or not yet since the newcomer has not logged in.
     static std::optional<Rank> RankOf(const Occupant& link, double now, bool mayCloseLoggedIn);
+    static Sent ShownBy(const Occupant& link, double now);
     static std::optional<Choice> LeastNeeded(const Household& household, const Occupant& spared, double now,
                                              bool mayCloseLoggedIn);
 

@@ -156,6 +156,12 @@ public:
 
     bool HasSent() const override { return messagesRead > 0; }
 
+    /// As long as the waiting list counts it as a link that may not have had the time to speak, and no longer once it
+    /// has begun its work.
+    bool HasJustCome(double now) const override {
+        return place && now < place->At->second.ArrivedAt + Newcomers::SecondsToSpeak;
+    }
+
     /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
     /// as a large pack is by a phone in a bad spot, counts as talk. Closes the link if it has been silent too long, or
     /// has had its time to write its last answers, and else says when to look at it again. True if it closed for

@@ -326,6 +326,51 @@ TEST_F(LoginSceneOnAFullServer, AGamesFreshLinkOutlastsTheLinksOfACrowdedAddress
     EXPECT_TRUE(WasReported("to keep open files free"));
 }
 
+TEST_F(LoginSceneOnAFullServer, AGamesFreshLinksOutlastTheConnectsThatEachPingOnceBeforeTheirFirstMessages) {
+    // Room for a few links beside the voice links, and many more connects than that in the frame after each of the
+    // game's connects, each from an address that never came before.
+    constexpr size_t Room = 8;
+    constexpr int ConnectsInAFrame = 40;
+    constexpr double Frame = 1.0 / 60;
+    FillWithVoiceJoins();
+    std::vector<BareClient*> leaving;
+    for (auto link = crowd.begin(); leaving.size() < Room; ++link) {
+        link->Close();
+        leaving.push_back(&*link);
+    }
+    AwaitHeard(leaving);
+    GiveUpClosed();
+    int pingersClosed = 0;
+    // How many of the connects that ping once in the frame after it the game's fresh link outlasts.
+    const auto outlasted = [&](BareClient& fresh) {
+        for (int connect = 0; connect < ConnectsInAFrame; ++connect) {
+            Clock::Advance(Frame / ConnectsInAFrame);
+            ConnectBare();
+            bare.back().Send(Msg::Ping());
+            pingersClosed += static_cast<int>(std::erase_if(bare, [](BareClient& link) { return link.HasEnded(); }));
+            if (fresh.HasEnded()) {
+                return connect;
+            }
+        }
+        return ConnectsInAFrame;
+    };
+
+    BareClient& main = OpenIn(clients, Options().MainPort, "127.0.9.1");
+    ASSERT_EQ(outlasted(main), ConnectsInAFrame) << "the main link was closed before its QueuingR";
+    EXPECT_EQ(main.Ask(Msg::QueuingR()).second(), 0);
+    ASSERT_TRUE(GetsThrough(main));
+    const Sailor sailor{.Id = main.Ask<Msg::PlayerInfoR>().player().id(), .Address = main.From(), .Main = &main};
+    OpenBattleFor(sailor);
+    BareClient& battle = OpenIn(clients, Options().BattlePort, sailor.Address);
+    ASSERT_EQ(outlasted(battle), ConnectsInAFrame) << "the battle link was closed before its Ready";
+    battle.Send(Make<Msg::Ready>("playerID: {}", sailor.Id));
+    EXPECT_TRUE(battle.Await<Msg::Begin>().ok());
+    EXPECT_FALSE(main.HasEnded());
+    // The files were short: the connects closed one another.
+    EXPECT_GE(pingersClosed, 2 * (ConnectsInAFrame - static_cast<int>(Room)));
+    RecordProperty("figures", fmt::format("{} of {} connects closed", pingersClosed, 2 * ConnectsInAFrame));
+}
+
 /// A game at its login scene beside links that connect so many a second and send nothing, from addresses that leave
 /// each far below its own limit: they fill the waiting list long before the files.
 class LoginSceneBesideSilentConnects : public LoginSceneOnAFullServer {
