@@ -39,7 +39,7 @@ protected:
     void Restart();
     /// The options with the test's own ports wherever they ask for any free one.
     Server::ServerOptions OnOwnPorts(Server::ServerOptions options) const;
-    BareClient& Connect(int port, const std::string& from = "127.0.0.1");
+    BareClient& Connect(int port, const std::string& from = "127.0.0.1", int ownPort = 0);
     Sailor LogIn(const std::string& name, const std::string& from = "127.0.0.1");
 
     /// Battle links keep pinging meanwhile, as the game's do. The clock moves only once the server has heard them.
@@ -53,8 +53,12 @@ protected:
     void AwaitHeard(BareClient& link) { AwaitHeard(std::vector{&link}); }
     /// Whether the server still holds the link open.
     bool Holds(const BareClient& link);
-    /// The links of these that the server has yet to hear, each with what it lacks.
+    /// The links of these that the server has yet to hear, each named by its address and both ports, with what it
+    /// lacks.
     std::vector<std::string> Unheard(const std::vector<BareClient*>& links);
+    /// Whether the server's end `traffic` is that of a link from that address and port to `serverPort`: links of one
+    /// address to two of the server's ports may share the port of their client's end.
+    static bool IsEndOf(const Server::LinkTraffic& traffic, const std::string& from, int clientPort, int serverPort);
 
     /// Matches the players together, enters the battle and sits out the countdown. The first becomes the AI holder.
     void StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors);
