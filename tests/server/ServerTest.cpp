@@ -133,10 +133,9 @@ void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
         if (std::chrono::steady_clock::now() >= heardAt + GivesUpAfter) {
             constexpr size_t Named = 10;
             const size_t named = std::min(unheard.size(), Named);
-            ADD_FAILURE() << fmt::format("The server heard none of {} links in {} s, among them {}", unheard.size(),
-                                         GivesUpAfter.count(),
-                                         fmt::join(unheard.begin(), unheard.begin() + named, "; "));
-            return;
+            throw NotHeard(fmt::format("The server heard none of {} links in {} s, among them {}", unheard.size(),
+                                       GivesUpAfter.count(),
+                                       fmt::join(unheard.begin(), unheard.begin() + named, "; ")));
         }
         server->Pump(PollSeconds);
         unheard = Unheard(links);

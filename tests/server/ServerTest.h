@@ -18,6 +18,17 @@ Message Make(fmt::format_string<Values...> text, Values&&... values) {
     return message;
 }
 
+/// Ends a test whose server has stopped hearing its links, which at each later step would wait as long again. Not a
+/// `std::runtime_error`, which tests catch where the server may close a link.
+class NotHeard : public std::exception {
+public:
+    explicit NotHeard(std::string message) : message(std::move(message)) {}
+    const char* what() const noexcept override { return message.c_str(); }
+
+private:
+    std::string message;
+};
+
 /// A local server on the virtual clock, at noon on a Wednesday, and bare clients for it. The server listens on ports
 /// leased to the test, which it keeps however often it is started again.
 class ServerTest : public testing::Test {
@@ -48,7 +59,8 @@ protected:
     /// Lets the server work until it has read and handled all that these links sent: a loaded machine may leave bytes
     /// on their way, a link waiting to be taken in, or a client waiting for its turn, while the virtual clock would
     /// move on. A link that the server has closed, or is closing, is not waited for; one that the test has closed,
-    /// until the server lets it go. Fails the test once the server has heard none of those left for half a minute.
+    /// until the server lets it go. Ends the test, failed, with `NotHeard` once the server has heard none of those
+    /// left for half a minute.
     void AwaitHeard(const std::vector<BareClient*>& links);
     void AwaitHeard(BareClient& link) { AwaitHeard(std::vector{&link}); }
     /// Whether the server still holds the link open.
