@@ -79,7 +79,8 @@ TEST_F(LinkEndings, AClientThatSendsItsLastAndItsEndTogetherIsClosedWithinASecon
     for (const LastWord& word : words) {
         BareClient& client = Connect(word.Number(Options()));
         const int clientPort = client.LocalPort();
-        PumpInRealTime(1, [&] { return HoldsLinkOf(client, clientPort); });
+        ASSERT_TRUE(PumpInRealTime(5, [&] { return HoldsLinkOf(client, clientPort); }))
+            << word.Port << " link not taken in";
         client.SendLast(Framing::Wrap(word.Body));
         EXPECT_TRUE(PumpInRealTime(1, [&] { return !HoldsLinkOf(client, clientPort) && client.HasEnded(); }))
             << word.Port;
