@@ -11,13 +11,18 @@
 #include <cstring>
 #include <filesystem>
 
-BareClient::BareClient(int port, std::function<void()> pump, const std::string& from)
-    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)), from(from) {
+BareClient::BareClient(int port, std::function<void()> pump, const std::string& from, int ownPort)
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)), from(from), serverPort(port) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    // The port is chosen as the link is made, so that thousands of links do not use up the ports of one address.
-    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
-    sockaddr_in source{.sin_family = AF_INET};
+    if (ownPort == 0) {
+        // The port is chosen as the link is made, so that thousands of links do not use up the ports of one address.
+        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+    } else {
+        // Every link bound to the port must allow it to be shared.
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    }
+    sockaddr_in source{.sin_family = AF_INET, .sin_port = htons(ownPort)};
     const bool isBound = inet_pton(AF_INET, from.c_str(), &source.sin_addr) == 1 &&
                          bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -9,8 +9,10 @@
 /// A socket that speaks frames and nothing else, with everything that it has received.
 class BareClient {
 public:
-    /// `pump` lets the server run while the client waits. The link comes from `from`, an address of this machine.
-    BareClient(int port, std::function<void()> pump, const std::string& from = "127.0.0.1");
+    /// `pump` lets the server run while the client waits. The link comes from `from`, an address of this machine, and
+    /// from `ownPort` of it, if set, which links from there to other ports of the server may share; the kernel may
+    /// give such links one port by itself too.
+    BareClient(int port, std::function<void()> pump, const std::string& from = "127.0.0.1", int ownPort = 0);
     ~BareClient();
     BareClient(const BareClient&) = delete;
     BareClient& operator=(const BareClient&) = delete;
@@ -63,9 +65,12 @@ public:
     bool HasEnded();
     void Close();
 
-    /// The port of this end, by which the server's traffic tells its link apart; 0 once closed.
+    /// The port of this end, by which, with its address and the server's port, the server's traffic tells its link
+    /// apart; 0 once closed.
     int LocalPort() const;
     const std::string& From() const { return from; }
+    /// The server's port that it connected to.
+    int ServerPort() const { return serverPort; }
     /// The port that its end had when this client closed it; 0 while open, or if the server closed it.
     int ClosedPort() const { return closedPort; }
     /// What it has handed to its socket.
@@ -83,6 +88,7 @@ private:
     int socket = -1;
     std::function<void()> pump;
     std::string from;
+    int serverPort = 0;
     int closedPort = 0;
     /// A pinging thread may send while the test's own asks what was sent.
     std::atomic<std::uint64_t> bytesSent = 0;

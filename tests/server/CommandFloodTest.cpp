@@ -248,7 +248,8 @@ protected:
         }
         bool isCut = false;
         for (size_t index = 0; index < flooders.size(); ++index) {
-            isCut = isCut || !BytesReadFrom(flooders[index].Address, flooderPorts[index]);
+            isCut = isCut ||
+                    !BytesReadFrom(flooders[index].Address, flooderPorts[index], flooders[index].Link->ServerPort());
             // Its client gives up, which would otherwise be a while.
             flooders[index].Link->Close();
         }
@@ -293,9 +294,9 @@ protected:
 
     /// What the server has read of a flooder's link, as long as the link is open; the flooder never reads, so
     /// that only the server can tell.
-    std::optional<std::uint64_t> BytesReadFrom(const std::string& address, int flooderPort) {
+    std::optional<std::uint64_t> BytesReadFrom(const std::string& address, int flooderPort, int serverPort) {
         for (const Server::LinkTraffic& link : server->Links().Traffic()) {
-            if (link.PeerAddress == address && link.PeerPort == flooderPort) {
+            if (IsEndOf(link, address, flooderPort, serverPort)) {
                 return link.BytesRead;
             }
         }

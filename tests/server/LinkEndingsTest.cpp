@@ -35,9 +35,11 @@ protected:
         return true;
     }
 
-    bool HoldsLinkFrom(int clientPort) {
+    /// Whether the server holds the client's link, by the port that its end had while open.
+    bool HoldsLinkOf(const BareClient& client, int clientPort) {
         const auto traffic = server->Links().Traffic();
-        return std::ranges::any_of(traffic, [&](const auto& link) { return link.PeerPort == clientPort; });
+        return std::ranges::any_of(
+            traffic, [&](const auto& link) { return IsEndOf(link, client.From(), clientPort, client.ServerPort()); });
     }
 
     static void ReportErrorsOnly() {
@@ -77,9 +79,11 @@ TEST_F(LinkEndings, AClientThatSendsItsLastAndItsEndTogetherIsClosedWithinASecon
     for (const LastWord& word : words) {
         BareClient& client = Connect(word.Number(Options()));
         const int clientPort = client.LocalPort();
-        PumpInRealTime(1, [&] { return HoldsLinkFrom(clientPort); });
+        ASSERT_TRUE(PumpInRealTime(5, [&] { return HoldsLinkOf(client, clientPort); }))
+            << word.Port << " link not taken in";
         client.SendLast(Framing::Wrap(word.Body));
-        EXPECT_TRUE(PumpInRealTime(1, [&] { return !HoldsLinkFrom(clientPort) && client.HasEnded(); })) << word.Port;
+        EXPECT_TRUE(PumpInRealTime(1, [&] { return !HoldsLinkOf(client, clientPort) && client.HasEnded(); }))
+            << word.Port;
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     ReportErrorsOnly();
@@ -131,7 +135,7 @@ TEST_F(LinkEndings, ALinkCutForAFaultWhileItsAnswersWaitIsGoneWithinItsBoundAndC
     ASSERT_TRUE(PumpInRealTime(5, [&] {
         return std::ranges::any_of(faults, [](const auto& line) { return line.find("unknown update") != line.npos; });
     }));
-    ASSERT_TRUE(HoldsLinkFrom(faultyPort)) << "what it was sent is still being written";
+    ASSERT_TRUE(HoldsLinkOf(faulty, faultyPort)) << "what it was sent is still being written";
 
     // The closing link and the others make the address's whole count: one more closes one of the others.
     std::list<BareClient> others;
@@ -152,7 +156,7 @@ TEST_F(LinkEndings, ALinkCutForAFaultWhileItsAnswersWaitIsGoneWithinItsBoundAndC
     for (int pump = 0; pump < 10; ++pump) {
         server->Pump();
     }
-    EXPECT_FALSE(HoldsLinkFrom(faultyPort));
+    EXPECT_FALSE(HoldsLinkOf(faulty, faultyPort));
     ReportErrorsOnly();
 }
 

@@ -271,6 +271,35 @@ protected:
     int floodNumber = 0;
 };
 
+TEST_F(ServerLinks, OfOneAddressAndPortToTwoPortsOfTheServerAreEachHeardAndHeldAsThemselves) {
+    // The kernel, which picks a link's port for the place that it goes to, may give two such links one port by itself.
+    const PortLease shared(1);
+    const std::string from = "127.0.0.61";
+    Crowd links;
+    BareClient& main = links.emplace_back(Options().MainPort, [] {}, from, shared.Ports().front());
+    BareClient& battle = links.emplace_back(Options().BattlePort, [] {}, from, shared.Ports().front());
+    ASSERT_EQ(main.LocalPort(), battle.LocalPort());
+    // The main link sends more than the battle link ever does, so that either's figures would pass for the other's.
+    constexpr int MainPings = 5;
+    for (int ping = 0; ping < MainPings; ++ping) {
+        main.Send(Msg::Ping());
+    }
+    battle.Send(Msg::Ping());
+    AwaitHeard({&main, &battle});
+
+    battle.Send(Msg::Ping());
+    ASSERT_LT(battle.BytesSent(), main.BytesSent());
+    const std::string battleName =
+        fmt::format("{}:{} on the server's port {}", from, battle.LocalPort(), Options().BattlePort);
+    EXPECT_THAT(Unheard({&main, &battle}), testing::ElementsAre(testing::StartsWith(battleName)));
+    AwaitHeard({&main, &battle});
+
+    // Its client has yet to read that the server let it go.
+    server->Links().Cut(Options().BattlePort);
+    EXPECT_FALSE(Holds(battle));
+    EXPECT_TRUE(Holds(main));
+}
+
 TEST_F(ServerLinks, ThatNeverBeginAreClosedAfterFifteenSecondsOnEveryPortWhileAPlayerPlays) {
     constexpr int SilentPerPort = 200;
     constexpr int Pingers = 100;

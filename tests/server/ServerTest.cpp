@@ -42,9 +42,9 @@ Server::ServerOptions ServerTest::OnOwnPorts(Server::ServerOptions options) cons
     return options;
 }
 
-BareClient& ServerTest::Connect(int port, const std::string& from) {
+BareClient& ServerTest::Connect(int port, const std::string& from, int ownPort) {
     auto link = std::make_shared<BareClient*>(nullptr);
-    BareClient& made = clients.emplace_back(port, [this, link] { PumpAfter(**link); }, from);
+    BareClient& made = clients.emplace_back(port, [this, link] { PumpAfter(**link); }, from, ownPort);
     *link = &made;
     return made;
 }
@@ -86,14 +86,18 @@ void ServerTest::RunFor(double seconds) {
     AwaitHeard(pinging);
 }
 
+bool ServerTest::IsEndOf(const Server::LinkTraffic& traffic, const std::string& from, int clientPort, int serverPort) {
+    return traffic.PeerPort == clientPort && traffic.OwnPort == serverPort && traffic.PeerAddress == from;
+}
+
 bool ServerTest::Holds(const BareClient& link) {
     return std::ranges::any_of(server->Links().Traffic(), [&](const Server::LinkTraffic& each) {
-        return each.PeerPort == link.LocalPort() && each.PeerAddress == link.From();
+        return IsEndOf(each, link.From(), link.LocalPort(), link.ServerPort());
     });
 }
 
 std::vector<std::string> ServerTest::Unheard(const std::vector<BareClient*>& links) {
-    // By the port of their client's end, which links from other addresses may share.
+    // By the port of their client's end, which links from other addresses, or to other ports of the server, may share.
     std::unordered_multimap<int, Server::LinkTraffic> traffic;
     for (Server::LinkTraffic& each : server->Links().Traffic()) {
         traffic.emplace(each.PeerPort, std::move(each));
@@ -103,9 +107,10 @@ std::vector<std::string> ServerTest::Unheard(const std::vector<BareClient*>& lin
         const bool isClosed = link->ClosedPort() != 0;
         const int port = isClosed ? link->ClosedPort() : link->LocalPort();
         const auto [first, last] = traffic.equal_range(port);
-        const auto far =
-            std::find_if(first, last, [&](const auto& each) { return each.second.PeerAddress == link->From(); });
-        const std::string name = fmt::format("{}:{}", link->From(), port);
+        const auto far = std::find_if(first, last, [&](const auto& each) {
+            return IsEndOf(each.second, link->From(), port, link->ServerPort());
+        });
+        const std::string name = fmt::format("{}:{} on the server's port {}", link->From(), port, link->ServerPort());
         if (far == last) {
             // Not held: let go, or closed by the server, which its client sees at once; else not yet taken in.
             if (!isClosed && !link->HasEnded()) {
@@ -140,10 +145,9 @@ void ServerTest::AwaitHeard(const std::vector<BareClient*>& links) {
         if (std::chrono::steady_clock::now() >= heardAt + GivesUpAfter) {
             constexpr size_t Named = 10;
             const size_t named = std::min(unheard.size(), Named);
-            ADD_FAILURE() << fmt::format("The server heard none of {} links in {} s, among them {}", unheard.size(),
-                                         GivesUpAfter.count(),
-                                         fmt::join(unheard.begin(), unheard.begin() + named, "; "));
-            return;
+            throw NotHeard(fmt::format("The server heard none of {} links in {} s, among them {}", unheard.size(),
+                                       GivesUpAfter.count(),
+                                       fmt::join(unheard.begin(), unheard.begin() + named, "; ")));
         }
         server->Pump(PollSeconds);
         unheard = Unheard(links);

@@ -18,6 +18,17 @@ Message Make(fmt::format_string<Values...> text, Values&&... values) {
     return message;
 }
 
+/// Ends a test whose server has stopped hearing its links, which at each later step would wait as long again. Not a
+/// `std::runtime_error`, which tests catch where the server may close a link.
+class NotHeard : public std::exception {
+public:
+    explicit NotHeard(std::string message) : message(std::move(message)) {}
+    const char* what() const noexcept override { return message.c_str(); }
+
+private:
+    std::string message;
+};
+
 /// A local server on the virtual clock, at noon on a Wednesday, and bare clients for it. The server listens on ports
 /// leased to the test, which it keeps however often it is started again.
 class ServerTest : public testing::Test {
@@ -40,7 +51,7 @@ protected:
     void Restart();
     /// The options with the test's own ports wherever they ask for any free one.
     Server::ServerOptions OnOwnPorts(Server::ServerOptions options) const;
-    BareClient& Connect(int port, const std::string& from = "127.0.0.1");
+    BareClient& Connect(int port, const std::string& from = "127.0.0.1", int ownPort = 0);
     Sailor LogIn(const std::string& name, const std::string& from = "127.0.0.1");
 
     /// Battle links keep pinging meanwhile, as the game's do. The clock moves only once the server has heard them.
@@ -49,13 +60,18 @@ protected:
     /// Lets the server work until it has read and handled all that these links sent: a loaded machine may leave bytes
     /// on their way, a link waiting to be taken in, or a client waiting for its turn, while the virtual clock would
     /// move on. A link that the server has closed, or is closing, is not waited for; one that the test has closed,
-    /// until the server lets it go. Fails the test once the server has heard none of those left for half a minute.
+    /// until the server lets it go. Ends the test, failed, with `NotHeard` once the server has heard none of those
+    /// left for half a minute.
     void AwaitHeard(const std::vector<BareClient*>& links);
     void AwaitHeard(BareClient& link) { AwaitHeard(std::vector{&link}); }
     /// Whether the server still holds the link open.
     bool Holds(const BareClient& link);
-    /// The links of these that the server has yet to hear, each with what it lacks.
+    /// The links of these that the server has yet to hear, each named by its address and both ports, with what it
+    /// lacks.
     std::vector<std::string> Unheard(const std::vector<BareClient*>& links);
+    /// Whether the server's end `traffic` is that of a link from that address and port to `serverPort`: links of one
+    /// address to two of the server's ports may share the port of their client's end.
+    static bool IsEndOf(const Server::LinkTraffic& traffic, const std::string& from, int clientPort, int serverPort);
 
     /// Matches the players together, enters the battle and sits out the countdown. The first becomes the AI holder.
     void StartBattle(Server::Mode mode, const std::vector<Sailor*>& sailors);
