@@ -59,20 +59,21 @@ void Newcomers::CloseForRoom() {
 }
 
 std::optional<Newcomers::Place> Newcomers::NextToClose() {
+    // Of those that have spoken, or, when none has, of the login scene's.
     Group& spoken = GroupOf(Shown::Message);
-    const std::optional<Place> nextSpoken =
+    const std::optional<Place> nextOfTheOthers =
         spoken.empty() ? NextOfTheLoginScene() : Place{.Of = Shown::Message, .At = spoken.begin()};
     Group& silent = GroupOf(Shown::Nothing);
     if (silent.empty()) {
-        return nextSpoken;
+        return nextOfTheOthers;
     }
     const Place oldestSilent{.Of = Shown::Nothing, .At = silent.begin()};
     const bool hasHadItsSecond = oldestSilent.At->second.ArrivedAt + SecondsToSpeak <= Clock::Monotonic();
     // Every silent one has only just come, as a game's fresh link has: it goes by age with the others.
-    if (hasHadItsSecond || !nextSpoken || oldestSilent.At->first < nextSpoken->At->first) {
+    if (hasHadItsSecond || !nextOfTheOthers || oldestSilent.At->first < nextOfTheOthers->At->first) {
         return oldestSilent;
     }
-    return nextSpoken;
+    return nextOfTheOthers;
 }
 
 std::optional<Newcomers::Place> Newcomers::NextOfTheLoginScene() {

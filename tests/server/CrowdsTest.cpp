@@ -345,8 +345,8 @@ void PrintTo(const Flood& flood, std::ostream* out) {
     *out << flood.Name;
 }
 
-/// A game at its login scene beside links that connect so many a second, from addresses that leave each far below its
-/// own limit: they fill the waiting list long before the files.
+/// A game at its login scene beside links that connect so many a second and send what the row says, from addresses that
+/// leave each far below its own limit: they fill the waiting list long before the files.
 class LoginSceneBesideSilentConnects : public LoginSceneOnAFullServer, public testing::WithParamInterface<Flood> {
 protected:
     /// Lets a second pass as the game pings, while so many links of the flood connect.
@@ -383,7 +383,7 @@ protected:
         }
     }
 
-    /// The flood's answers are left unread, as the kernel holds them.
+    /// Each link of a flood that asks the queue pings on, as the game does at its login scene.
     void PingAsTheLoginSceneDoes() {
         if (GetParam().What != Sends::TheQueueAndPings) {
             return;
@@ -451,7 +451,8 @@ TEST_P(LoginSceneBesideSilentConnects, AGamesFreshLinksOutlastTheConnectsAfterTh
         FloodForASecond(PerSecond);
     }
     ASSERT_EQ(server->Links().Waiting(), Files / 4);
-    // Each has shown what it is: with nothing sent, none has just come.
+    EXPECT_LE(mostOpen, Files / 4);
+    // The server has read what each sent, so that none of them still waits to show what it is.
     std::vector<BareClient*> flood;
     for (BareClient& link : bare) {
         flood.push_back(&link);
