@@ -117,7 +117,7 @@ public:
     void Welcome() {
         owned = hub.Shelf.insert(hub.Shelf.end(), shared_from_this());
         crowds.Welcome(shared_from_this());
-        place = newcomers.Add(shared_from_this());
+        place = newcomers.Add(shared_from_this(), peerAddress);
         AwaitBytes();
     }
 

@@ -55,8 +55,9 @@ public:
     LinkClosings& Closings();
 
     /// Links that have not engaged yet (Link::Engage) are held to this many: past it, one is closed for each new one,
-    /// the oldest of those that have sent no whole message, else of those not at the game's login scene, else of all
-    /// (Newcomers). A quarter of the process's open-file limit unless set.
+    /// the oldest of those that have sent no whole message in their first second, else of those not at the game's
+    /// login scene, else the oldest of the address that holds the most at the login scene (Newcomers). A quarter of
+    /// the process's open-file limit unless set.
     void LimitWaiting(size_t count);
     static size_t DefaultWaitingLimit();
     /// How many links have not engaged yet.

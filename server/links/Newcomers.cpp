@@ -6,16 +6,24 @@
 
 namespace Server {
 
-Newcomers::Place Newcomers::Add(const std::shared_ptr<Newcomer>& link) {
+Newcomers::Place Newcomers::Add(const std::shared_ptr<Newcomer>& link, const std::string& address) {
     // Those past the limit go first, so that a login always finds room.
     while (Count() > 0 && Count() >= Limit) {
         CloseForRoom();
     }
     const double now = Clock::Monotonic();
     Group& silent = GroupOf(Shown::Nothing);
-    const auto at = silent.emplace_hint(silent.end(), ++arrivals,
-                                        Entry{.Link = link, .ArrivedAt = now, .Deadline = now + SecondsToEngage});
+    const auto at = silent.emplace_hint(
+        silent.end(), ++arrivals,
+        Entry{.Link = link, .Address = address, .ArrivedAt = now, .Deadline = now + SecondsToEngage});
     return {.Of = Shown::Nothing, .At = at};
+}
+
+void Newcomers::Remove(const Place& place) {
+    if (place.Of == Shown::LoginScene) {
+        UncountAtTheLoginScene(place.At);
+    }
+    GroupOf(place.Of).erase(place.At);
 }
 
 void Newcomers::Show(Place& place, Shown shown) {
@@ -25,6 +33,9 @@ void Newcomers::Show(Place& place, Shown shown) {
     auto entry = GroupOf(place.Of).extract(place.At);
     place.At = GroupOf(shown).insert(std::move(entry)).position;
     place.Of = shown;
+    if (shown == Shown::LoginScene) {
+        CountAtTheLoginScene(place.At);
+    }
 }
 
 void Newcomers::Extend(const Place& place, double seconds) {
@@ -41,45 +52,76 @@ size_t Newcomers::Count() const {
 }
 
 void Newcomers::CloseForRoom() {
-    Group& group = NextToClose();
-    if (!group.empty()) {
-        Close(group, group.begin());
+    if (const std::optional<Place> next = NextToClose()) {
+        Close(*next);
         closings.CountForRoom();
     }
 }
 
-Newcomers::Group& Newcomers::NextToClose() {
-    Group& silent = GroupOf(Shown::Nothing);
+std::optional<Newcomers::Place> Newcomers::NextToClose() {
+    // Of those that have spoken, or, when none has, of the login scene's.
     Group& spoken = GroupOf(Shown::Message);
+    const std::optional<Place> nextOfTheOthers =
+        spoken.empty() ? NextOfTheLoginScene() : Place{.Of = Shown::Message, .At = spoken.begin()};
+    Group& silent = GroupOf(Shown::Nothing);
     if (silent.empty()) {
-        return spoken.empty() ? GroupOf(Shown::LoginScene) : spoken;
+        return nextOfTheOthers;
     }
-    const Group::iterator oldestSilent = silent.begin();
-    if (oldestSilent->second.ArrivedAt + SecondsToSpeak <= Clock::Monotonic()) {
-        return silent;
+    const Place oldestSilent{.Of = Shown::Nothing, .At = silent.begin()};
+    const bool hasHadItsSecond = oldestSilent.At->second.ArrivedAt + SecondsToSpeak <= Clock::Monotonic();
+    // Every silent one has only just come, as a game's fresh link has: it goes by age with the others.
+    if (hasHadItsSecond || !nextOfTheOthers || oldestSilent.At->first < nextOfTheOthers->At->first) {
+        return oldestSilent;
     }
-    // Every silent one has only just come: the oldest of them and of those that have spoken.
-    const bool isSilentOlder = spoken.empty() || oldestSilent->first < spoken.begin()->first;
-    return isSilentOlder ? silent : spoken;
+    return nextOfTheOthers;
 }
 
-void Newcomers::Close(Group& group, Group::iterator entry) {
+std::optional<Newcomers::Place> Newcomers::NextOfTheLoginScene() {
+    if (loginSceneAddresses.empty()) {
+        return std::nullopt;
+    }
+    const std::uint64_t oldest = loginSceneAddresses.begin()->Oldest;
+    return Place{.Of = Shown::LoginScene, .At = GroupOf(Shown::LoginScene).find(oldest)};
+}
+
+void Newcomers::Close(const Place& place) {
     // Closing the link takes it off the list.
-    if (const auto link = entry->second.Link.lock()) {
+    if (const auto link = place.At->second.Link.lock()) {
         link->Abort();
     } else {
-        group.erase(entry);
+        Remove(place);
+    }
+}
+
+void Newcomers::CountAtTheLoginScene(Group::iterator entry) {
+    std::set<std::uint64_t>& there = loginScenesOf[entry->second.Address];
+    if (!there.empty()) {
+        loginSceneAddresses.erase(LoadOf(there));
+    }
+    there.insert(entry->first);
+    loginSceneAddresses.insert(LoadOf(there));
+}
+
+void Newcomers::UncountAtTheLoginScene(Group::iterator entry) {
+    const auto there = loginScenesOf.find(entry->second.Address);
+    loginSceneAddresses.erase(LoadOf(there->second));
+    there->second.erase(entry->first);
+    if (there->second.empty()) {
+        loginScenesOf.erase(there);
+    } else {
+        loginSceneAddresses.insert(LoadOf(there->second));
     }
 }
 
 void Newcomers::CloseLate() {
     const double now = Clock::Monotonic();
-    for (Group& group : groups) {
+    for (const Shown shown : {Shown::Nothing, Shown::Message, Shown::LoginScene}) {
+        Group& group = GroupOf(shown);
         // In the order of their arrival, and only those given a longer wait can be due later than that says.
         for (auto entry = group.begin(); entry != group.end() && entry->second.ArrivedAt + SecondsToEngage <= now;) {
             const auto next = std::next(entry);
             if (entry->second.Deadline <= now) {
-                Close(group, entry);
+                Close({.Of = shown, .At = entry});
                 closings.CountLate();
             }
             entry = next;

@@ -371,30 +371,81 @@ TEST_F(LoginSceneOnAFullServer, AGamesFreshLinksOutlastTheConnectsThatEachPingOn
     RecordProperty("figures", fmt::format("{} of {} connects closed", pingersClosed, 2 * ConnectsInAFrame));
 }
 
-/// A game at its login scene beside links that connect so many a second and send nothing, from addresses that leave
-/// each far below its own limit: they fill the waiting list long before the files.
-class LoginSceneBesideSilentConnects : public LoginSceneOnAFullServer {
+/// What each link of a flood sends once it has connected.
+enum class Sends {
+    Nothing,
+    APing,
+    /// The queue's question, as the game's login scene asks it, and then a ping every half second.
+    TheQueueAndPings,
+};
+
+struct Flood {
+    const char* Name;
+    Sends What;
+    /// How many addresses its links come from, in turn; 0 for one that has never come before for each.
+    int Addresses;
+};
+
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.Name;
+}
+
+/// A game at its login scene beside links that connect so many a second and send what the row says, from addresses that
+/// leave each far below its own limit: they fill the waiting list long before the files.
+class LoginSceneBesideSilentConnects : public LoginSceneOnAFullServer, public testing::WithParamInterface<Flood> {
 protected:
-    /// Lets a second pass as the game pings, while so many links connect, each from the address that `from` gives for
-    /// its number, and send nothing.
-    void ConnectSilentlyForASecond(int perSecond, const std::function<std::string(int)>& from) {
+    /// Lets a second pass as the game pings, while so many links of the flood connect.
+    void FloodForASecond(int perSecond) {
         constexpr int Strides = 10;
+        constexpr int PingEvery = Strides / 2;
         for (int stride = 0; stride < Strides; ++stride) {
             for (int index = 0; index < perSecond / Strides; ++index) {
-                OpenIn(bare, Options().MainPort, from(bareLinks++));
+                ConnectOneOfTheFlood();
+            }
+            if (stride % PingEvery == 0) {
+                PingAsTheLoginSceneDoes();
             }
             PassTime(1.0 / Strides);
             std::erase_if(bare, [](BareClient& link) { return link.HasEnded(); });
             mostWaiting = std::max(mostWaiting, server->Links().Waiting());
+            const auto traffic = server->Links().Traffic();
+            const auto open = std::ranges::count_if(traffic, [](const auto& link) { return !link.IsClosing; });
+            mostOpen = std::max(mostOpen, static_cast<size_t>(open));
+        }
+    }
+
+    void ConnectOneOfTheFlood() {
+        const int index = bareLinks++;
+        const int addresses = GetParam().Addresses;
+        const std::string from =
+            addresses == 0 ? FreshAddress(index) : fmt::format("127.0.20.{}", index % addresses + 1);
+        BareClient& link = OpenIn(bare, Options().MainPort, from);
+        if (GetParam().What == Sends::APing) {
+            link.Send(Msg::Ping());
+        } else if (GetParam().What == Sends::TheQueueAndPings) {
+            link.Send(Msg::QueuingR());
+            link.Send(Msg::Ping());
+        }
+    }
+
+    /// Each link of a flood that asks the queue pings on, as the game does at its login scene.
+    void PingAsTheLoginSceneDoes() {
+        if (GetParam().What != Sends::TheQueueAndPings) {
+            return;
+        }
+        for (BareClient& link : bare) {
+            link.Send(Msg::Ping());
         }
     }
 
     static std::string FreshAddress(int index) { return fmt::format("127.0.{}.{}", 10 + index / 250, index % 250 + 1); }
 
     size_t mostWaiting = 0;
+    /// Of the links that the server holds, none of which has begun its work.
+    size_t mostOpen = 0;
 };
 
-TEST_F(LoginSceneBesideSilentConnects, AQueuedGameLogsInBesideAHundredASecondFromFreshAddresses) {
+TEST_P(LoginSceneBesideSilentConnects, AQueuedGameLogsInBesideAHundredConnectsASecond) {
     constexpr rlim_t Files = 2048;
     constexpr int QueueSeconds = 8;
     constexpr int PerSecond = 100;
@@ -403,35 +454,72 @@ TEST_F(LoginSceneBesideSilentConnects, AQueuedGameLogsInBesideAHundredASecondFro
     BareClient& game = Queued(QueueSeconds);
     pinging.push_back(&game);
     for (int second = 1; second <= QueueSeconds + 1; ++second) {
-        ConnectSilentlyForASecond(PerSecond, FreshAddress);
+        FloodForASecond(PerSecond);
         ASSERT_FALSE(game.HasEnded()) << "closed after " << second << " s of its wait";
     }
     EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
     EXPECT_TRUE(GetsThrough(game));
-    // The list, a quarter of the files, was full, and closed the silent links for one another.
+    // The list, a quarter of the files, was full, and held the flood to its count.
     EXPECT_EQ(mostWaiting, Files / 4);
+    EXPECT_LE(mostOpen, Files / 4);
     RunFor(60);
     EXPECT_GE(ReportedForRoom(), PerSecond * (QueueSeconds + 1) - static_cast<int>(Files / 4));
 }
 
-TEST_F(LoginSceneBesideSilentConnects, APlayerWhoPingsAtTheLoginScreenForFifteenSecondsLogsInBesideTwentyASecond) {
+TEST_P(LoginSceneBesideSilentConnects, APlayerWhoPingsAtTheLoginScreenForFifteenSecondsLogsInBesideTwentyASecond) {
     constexpr rlim_t Files = 1024;
     constexpr int Seconds = 15;
     constexpr int PerSecond = 20;
-    const auto fortyAddresses = [](int index) { return fmt::format("127.0.20.{}", index % 40 + 1); };
     RestartWithFiles(Files);
     BareClient& game = Queued(0);
     EXPECT_EQ(game.Ask(Make<Msg::VerConfigR>("ver: 0")).rlt(), Msg::VerConfigA::Success);
     pinging.push_back(&game);
     for (int second = 1; second <= Seconds; ++second) {
-        ConnectSilentlyForASecond(PerSecond, fortyAddresses);
+        FloodForASecond(PerSecond);
         ASSERT_FALSE(game.HasEnded()) << "closed after " << second << " s at the login screen";
     }
     EXPECT_TRUE(LogsIn(game));
     EXPECT_EQ(mostWaiting, Files / 4);
+    EXPECT_LE(mostOpen, Files / 4);
     RunFor(60);
     EXPECT_GE(ReportedForRoom(), PerSecond * Seconds - static_cast<int>(Files / 4));
 }
+
+TEST_P(LoginSceneBesideSilentConnects, AGamesFreshLinksOutlastTheConnectsAfterThemWhenTheListIsFull) {
+    constexpr rlim_t Files = 2048;
+    // More than the list holds.
+    constexpr int Seconds = 6;
+    constexpr int PerSecond = 100;
+    constexpr int ConnectsAfter = 10;
+    RestartWithFiles(Files);
+    for (int second = 0; second < Seconds; ++second) {
+        FloodForASecond(PerSecond);
+    }
+    ASSERT_EQ(server->Links().Waiting(), Files / 4);
+    EXPECT_LE(mostOpen, Files / 4);
+    // The server has read what each sent, so that none of them still waits to show what it is.
+    std::vector<BareClient*> flood;
+    for (BareClient& link : bare) {
+        flood.push_back(&link);
+    }
+    AwaitHeard(flood);
+
+    // The links that connect in the moment before the game's first messages leave.
+    BareClient& main = OpenIn(clients, Options().MainPort, "127.0.9.1");
+    BareClient& battle = OpenIn(clients, Options().BattlePort, "127.0.9.1");
+    for (int index = 0; index < ConnectsAfter; ++index) {
+        ConnectOneOfTheFlood();
+        server->Pump();
+    }
+    ASSERT_FALSE(main.HasEnded()) << "the game's main link was closed by the connects after it";
+    ASSERT_FALSE(battle.HasEnded()) << "the game's battle link was closed by the connects after it";
+    EXPECT_EQ(main.Ask(Msg::QueuingR()).second(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginSceneBesideSilentConnects,
+                         testing::Values(Flood{"Silent", Sends::Nothing, 0}, Flood{"PingingOnce", Sends::APing, 0},
+                                         Flood{"AskingTheQueueFromFortyAddresses", Sends::TheQueueAndPings, 40}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 /// Games that arrive so many a second, each of which asks its version a little after the queue has answered it.
 class GamesArriving : public LoginSceneOnAFullServer, public testing::WithParamInterface<int> {};
@@ -545,32 +633,3 @@ TEST_F(Crowds, FakeHostsThatLeaveAtTheirOfferAndComeBackHoldTheRealOneBackNoLong
 }
 
 } // namespace
-
-TEST_F(LoginSceneBesideSilentConnects, AGamesFreshLinksOutlastTheConnectsAfterThemWhenTheListIsFullOfLinksThatPinged) {
-    constexpr rlim_t Files = 2048;
-    // Ten links each tenth of a second for six seconds: more than the list holds.
-    constexpr int Strides = 60;
-    RestartWithFiles(Files);
-    const auto connectAndPing = [&] {
-        OpenIn(bare, Options().MainPort, FreshAddress(bareLinks++)).Send(Msg::Ping());
-        server->Pump();
-    };
-    for (int stride = 0; stride < Strides; ++stride) {
-        for (int index = 0; index < 10; ++index) {
-            connectAndPing();
-        }
-        PassTime(0.1);
-        std::erase_if(bare, [](BareClient& link) { return link.HasEnded(); });
-    }
-    ASSERT_EQ(server->Links().Waiting(), Files / 4);
-
-    // The links that connect in the moment before the game's first messages leave.
-    BareClient& main = OpenIn(clients, Options().MainPort, "127.0.9.1");
-    BareClient& battle = OpenIn(clients, Options().BattlePort, "127.0.9.1");
-    for (int index = 0; index < 10; ++index) {
-        connectAndPing();
-    }
-    EXPECT_FALSE(main.HasEnded());
-    EXPECT_FALSE(battle.HasEnded());
-    EXPECT_EQ(main.Ask(Msg::QueuingR()).second(), 0);
-}
