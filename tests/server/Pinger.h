@@ -6,6 +6,7 @@
 #include <atomic>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <pthread.h>
 #include <thread>
 
@@ -52,7 +53,9 @@ inline clockid_t ThisThreadsClock() {
 /// clock, and on the clock of the server's thread, which is the one that makes the pinger. The server's time that a
 /// ping waits is what the server did before it answered; a loaded machine, which keeps the thread off its core for a
 /// while, adds to the first alone. The pinger too may wait for a core once its answer has come, while the server works
-/// on: the server's time counted for a ping leaves out as much as the pinger waited for a core meanwhile.
+/// on: the server's time counted for a ping leaves out what the pinger waited for a core from its last look that found
+/// no answer. What it waited at its earlier looks came before the answer, while the server worked on the ping, and
+/// counts.
 class Pinger {
 public:
     explicit Pinger(BareClient& link) : link(link), serverClock(ThisThreadsClock()) {}
@@ -73,9 +76,11 @@ public:
         stop = false;
         thread = std::thread([this] { Run(); });
     }
+    /// The pings answered.
     size_t Count() const { return count; }
     bool HasFailed() const { return hasFailed; }
-    /// Milliseconds of the server's time that each ping waited.
+    /// Milliseconds of the server's time that each ping waited, the one still waiting for its answer included, with
+    /// the server's time since it was sent.
     std::vector<double> Stop() {
         stop = true;
         thread.join();
@@ -91,17 +96,18 @@ private:
             while (!stop) {
                 const auto sent = std::chrono::steady_clock::now();
                 const double serverAtSend = ThreadSeconds(serverClock);
-                const double waitedAtSend = WaitedForACore();
                 link.Send(Make<Msg::Ping>("time1: 1"));
-                if (!AwaitAnswer(sent)) {
-                    break;
-                }
+                const std::optional<double> waitedAtLastLook = AwaitAnswer(sent);
                 const double serverSpent = ThreadSeconds(serverClock) - serverAtSend;
-                const double pingerWaited = WaitedForACore() - waitedAtSend;
+                // Unanswered as the pinger stops: all of the server's time since counts.
+                const double pingerWaited = waitedAtLastLook ? WaitedForACore() - *waitedAtLastLook : 0;
                 constexpr double Millisecond = 1e-3;
                 serverTimes.push_back(std::max(0.0, serverSpent - pingerWaited) / Millisecond);
                 times.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+                if (!waitedAtLastLook) {
+                    break;
+                }
                 ++count;
                 std::this_thread::sleep_for(Pause);
             }
@@ -113,14 +119,17 @@ private:
         }
     }
 
-    /// Waits by the clock, for relays may keep the link busy meanwhile. False when told to stop first, as the server
-    /// is no longer pumped then.
-    bool AwaitAnswer(std::chrono::steady_clock::time_point sent) {
+    /// Waits by the clock, for relays may keep the link busy meanwhile. Gives how long the pinger had waited for a
+    /// core, in seconds, at its last look that found no answer: the answer came after it. Empty when told to stop
+    /// first, as the server is no longer pumped then.
+    std::optional<double> AwaitAnswer(std::chrono::steady_clock::time_point sent) {
         constexpr auto GivesUpAfter = std::chrono::seconds(10);
         constexpr auto Pause = std::chrono::milliseconds(5);
+        double waitedAtLook = WaitedForACore();
         while (link.Take<Msg::Ping>().empty()) {
+            waitedAtLook = WaitedForACore();
             if (stop) {
-                return false;
+                return std::nullopt;
             }
             // A closed link ends it here too. Asking whether it is closed would take in what has come, and the wait
             // below would miss it.
@@ -129,7 +138,7 @@ private:
             }
             link.AwaitReadable(Pause);
         }
-        return true;
+        return waitedAtLook;
     }
 
     BareClient& link;
