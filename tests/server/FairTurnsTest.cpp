@@ -142,7 +142,7 @@ protected:
         for (const Server::LinkTraffic& link : traffic) {
             const auto [first, last] = crowdLinks.equal_range(link.PeerPort);
             const auto known = std::find_if(first, last, [&](const auto& each) {
-                return each.second.From == link.PeerAddress && each.second.ServerPort == link.OwnPort;
+                return IsEndOf(link, each.second.From, each.first, each.second.ServerPort);
             });
             if (known != last) {
                 handled += link.BytesRead / known->second.RequestBytes;
