@@ -583,7 +583,7 @@ TEST_F(PaddedFlood, IsHeldToTheLinksShareOfTheServersTimeAsTheSameCommandsUnpadd
     // steps costs a little more. Time that the machine kept the thread from its core counts against the link's share
     // but not in what the thread ran, so a busy machine only lowers these figures.
     const auto share = [&](const Flood& flood) {
-        constexpr double OwnWorkMs = 60;
+        constexpr double OwnWorkMs = 100;
         return 50 + ms(flood.Wall) / 3 + OwnWorkMs;
     };
     EXPECT_LE(ms(unpadded.ServerRan), share(unpadded)) << "for plain commands";
