@@ -13,6 +13,8 @@
 
 BareClient::BareClient(int port, std::function<void()> pump, const std::string& from, int ownPort)
     : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), pump(std::move(pump)), from(from), serverPort(port) {
+    // Out of files, most likely, which the calls below would report as a bad descriptor.
+    const int openFault = socket < 0 ? errno : 0;
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (ownPort == 0) {
@@ -27,9 +29,10 @@ BareClient::BareClient(int port, std::function<void()> pump, const std::string& 
                          bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (!isBound || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        const int fault = errno;
+        const int fault = openFault != 0 ? openFault : errno;
         Close();
-        throw std::runtime_error(std::string("Cannot connect: ") + std::strerror(fault));
+        throw std::runtime_error(std::string("Cannot connect: ") + std::strerror(fault) + " from " + from +
+                                 " to port " + std::to_string(port));
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <ctime>
 #include <fstream>
 #include <netinet/in.h>
 #include <sanitizer/allocator_interface.h>
@@ -488,49 +489,77 @@ INSTANTIATE_TEST_SUITE_P(EveryPort, CommandFlood, testing::ValuesIn([] {
 /// Every table asked again and again on one link, its client reading the answers as they come.
 class PaddedFlood : public ServerTest {
 protected:
-    /// The answers to `asks` copies of the body, sent in one write, that the client has read within a second.
-    size_t AnswersWithinASecond(const std::string& body, int asks) {
+    /// What a second of one command sent without pause got from the server.
+    struct Flood {
+        size_t Answers = 0;
+        /// The copies that the server's kernel took from the client.
+        std::uint64_t Asked = 0;
+        /// The time that the server's thread ran, which a machine that keeps it from its core does not lengthen.
+        std::chrono::nanoseconds ServerRan{};
+        std::chrono::nanoseconds Wall{};
+    };
+
+    static std::chrono::nanoseconds ThreadTime() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
+    /// Copies of the body written without pause for a second, so that the link has work to the end however fast the
+    /// machine answers, and what it got meanwhile.
+    Flood FloodForASecond(const std::string& body) {
         BareClient link(Options().MainPort, [] {});
         link.Send(Make<Msg::ChannelLoginR>("channelType: 'GUEST' channelToken: 'f{0}' accessToken: 'f{0}!'", ++logins));
         while (link.Take(Msg::TheChannelLoginA).empty()) {
             server->Pump();
         }
+        const std::string frame = Framing::Wrap(body);
+        constexpr int CopiesAWrite = 100;
         std::string bytes;
-        for (int ask = 0; ask < asks; ++ask) {
-            bytes += Framing::Wrap(body);
+        for (int copy = 0; copy < CopiesAWrite; ++copy) {
+            bytes += frame;
         }
+        const std::uint64_t sentBefore = link.BytesSent();
         std::atomic<size_t> answers = 0;
         std::atomic<bool> stop = false;
         // Both ends live in this process, so the client writes and reads on threads of its own while the server runs.
-        std::thread writer([&] { link.SendBytes(bytes); });
+        std::thread writer([&] {
+            while (!stop) {
+                link.SendBytes(bytes);
+            }
+        });
         std::thread reader([&] {
             while (!stop && !link.HasEnded()) {
                 answers += link.Take(Msg::TheTableA).size();
                 link.AwaitReadable(std::chrono::milliseconds(1));
             }
         });
-        const auto end = WallClock::now() + std::chrono::seconds(1);
+        const auto ranBefore = ThreadTime();
+        const auto start = WallClock::now();
+        const auto end = start + std::chrono::seconds(1);
         while (WallClock::now() < end) {
             server->Pump(0.001);
         }
+        Flood flood{.ServerRan = ThreadTime() - ranBefore, .Wall = WallClock::now() - start};
         stop = true;
         reader.join();
+        flood.Answers = answers;
+        flood.Asked = (link.BytesSent() - sentBefore) / frame.size();
         // What the writer has still to write is refused.
         server->Links().Cut(Options().MainPort);
         server->Pump();
         writer.join();
-        return answers;
+        return flood;
     }
 
     int logins = 0;
 };
 
 TEST_F(PaddedFlood, IsHeldToTheLinksShareOfTheServersTimeAsTheSameCommandsUnpadded) {
-    constexpr int Asks = 400;
     // A frame longer than one read of the server's, so that each read completes one command at most.
     constexpr size_t FillsARead = 20'000;
     const std::string plain = MessageBody(Msg::TheTableR, 0);
-    const size_t unpadded = AnswersWithinASecond(plain, Asks);
+    const Flood unpadded = FloodForASecond(plain);
     // A field that TableR does not have, which its parse keeps aside.
     constexpr char UnknownBytesField = '\x7A';
     const size_t padding = FillsARead - plain.size() - 3 - 1;
@@ -540,10 +569,25 @@ TEST_F(PaddedFlood, IsHeldToTheLinksShareOfTheServersTimeAsTheSameCommandsUnpadd
     }
     const std::string padded = plain + UnknownBytesField + length + std::string(padding, 'x');
     ASSERT_EQ(length.size(), 3u);
-    const size_t answered = AnswersWithinASecond(padded, Asks);
-    RecordProperty("figures", fmt::format("{} answers unpadded and {} padded within a second", unpadded, answered));
-    EXPECT_LT(unpadded, Asks) << "the commands cost too little to need their share";
-    EXPECT_LE(answered, 2 * unpadded + 5);
+    const Flood answered = FloodForASecond(padded);
+    const auto ms = [](std::chrono::nanoseconds time) {
+        return std::chrono::duration<double, std::milli>(time).count();
+    };
+    RecordProperty("figures",
+                   fmt::format("unpadded {} of {} answered, the server ran {:.0f} ms of {:.0f}; padded {} of "
+                               "{}, {:.0f} ms of {:.0f}",
+                               unpadded.Answers, unpadded.Asked, ms(unpadded.ServerRan), ms(unpadded.Wall),
+                               answered.Answers, answered.Asked, ms(answered.ServerRan), ms(answered.Wall)));
+    EXPECT_LT(unpadded.Answers, unpadded.Asked) << "the link ran out of work before the second was over";
+    // A client alone at work may take 50 ms at once and then a third of the time; the server's own work between its
+    // steps costs a little more. Time that the machine kept the thread from its core counts against the link's share
+    // but not in what the thread ran, so a busy machine only lowers these figures.
+    const auto share = [&](const Flood& flood) {
+        constexpr double OwnWorkMs = 100;
+        return 50 + ms(flood.Wall) / 3 + OwnWorkMs;
+    };
+    EXPECT_LE(ms(unpadded.ServerRan), share(unpadded)) << "for plain commands";
+    EXPECT_LE(ms(answered.ServerRan), share(answered)) << "for padded commands, which the link's share did not hold";
 }
 
 } // namespace

@@ -305,20 +305,29 @@ TEST_F(LoginSceneOnAFullServer, AGamesFreshLinkOutlastsTheLinksOfACrowdedAddress
     constexpr int VoiceJoins = 2100;
     constexpr int ByteLinks = 50;
     RestartWithFiles(Files);
+    const std::string crowded = "127.0.8.1";
+    // Older than the others of its address, and it has spoken: once their first second is over, what tells it from
+    // them is only that their byte made no whole message.
+    BareClient& spoken = OpenIn(clients, Options().MainPort, crowded);
+    ASSERT_EQ(spoken.Ask(Make<Msg::VerConfigR>("ver: 0")).rlt(), Msg::VerConfigA::Success);
     std::list<BareClient> bytes;
     for (int index = 0; index < ByteLinks; ++index) {
-        OpenIn(bytes, Options().MainPort, "127.0.8.1").SendBytes(Framing::Wrap("x").substr(0, 1));
+        OpenIn(bytes, Options().MainPort, crowded).SendBytes(Framing::Wrap("x").substr(0, 1));
     }
+    PassTime(1.5);
     // Connected, and its first message still on its way.
     BareClient& game = OpenIn(clients, Options().MainPort, "127.0.9.1");
     server->Pump();
     ASSERT_TRUE(Holds(game));
 
     // The voice links fill the files, and then each closes one that has done less.
-    while (std::ranges::none_of(bytes, &BareClient::HasEnded)) {
+    while (!std::ranges::all_of(bytes, &BareClient::HasEnded)) {
         ASSERT_LT(voiceRooms, VoiceJoins) << "the files never ran short";
         JoinVoiceRoomOfItsOwn(voiceRooms++);
-        ASSERT_FALSE(game.HasEnded()) << "closed before any link that sent only a byte, by voice link " << voiceRooms;
+        ASSERT_FALSE(game.HasEnded()) << "closed before the links that sent only a byte, by voice link " << voiceRooms;
+        ASSERT_FALSE(spoken.HasEnded()) << "the link that had spoken closed before those of its address that sent only "
+                                           "a byte, by voice link "
+                                        << voiceRooms;
     }
     EXPECT_EQ(game.Ask(Msg::QueuingR()).second(), 0);
     EXPECT_TRUE(GetsThrough(game));

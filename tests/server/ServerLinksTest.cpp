@@ -211,13 +211,20 @@ protected:
 
     /// A link that only the server's pumps move on, so that thousands of them cost little.
     BareClient& OpenCheap(int port, const std::string& from) {
-        try {
-            return cheap.emplace_back(port, [] {}, from);
-        } catch (const std::runtime_error&) {
-            // Both ends live in this process: the client's end may find no file before the server has made room.
-            server->Pump();
-            GiveUpClosedCheapLinks();
-            return cheap.emplace_back(port, [] {}, from);
+        constexpr int Tries = 100;
+        for (int tried = 1;; ++tried) {
+            try {
+                return cheap.emplace_back(port, [] {}, from);
+            } catch (const std::runtime_error&) {
+                if (tried == Tries) {
+                    throw;
+                }
+                // Both ends live in this process: the client's end may find no file before the server has made room,
+                // and a server out of files tries again to take the links that wait for it only a moment later, on
+                // the wall clock.
+                server->Pump(0.01);
+                GiveUpClosedCheapLinks();
+            }
         }
     }
 
