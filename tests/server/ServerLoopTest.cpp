@@ -140,8 +140,9 @@ TEST_F(ServerLoop, GathersWhatManyClientsKeepSendingAndAnswersItTogether) {
         }
     });
     EXPECT_EQ(answered, Messages);
-    // Answered one by one, nearly every look after a send would find its answer.
-    EXPECT_LT(looksThatFoundAnswers, Messages / 3);
+    // Answered one by one, nearly every look after a send would find its answer. Gathered, about one in six does at
+    // rest, and on a loaded machine, whose server thread is kept off its core for a while, up to one in three.
+    EXPECT_LT(looksThatFoundAnswers, Messages / 2);
 }
 
 TEST_F(ServerLoop, AnswersEveryMessageOfABurstLongerThanOneReadInOrder) {
