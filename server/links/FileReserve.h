@@ -24,6 +24,8 @@ public:
     /// Whether a link just taken has left too few files free. The open files are counted only as often as links could
     /// have used up the room that the last count found.
     bool IsShort();
+    /// What the last `IsShort` found, without counting again.
+    bool WasShort() const { return wasShort; }
 
     /// Gives up the spares, as a link must be taken though no file is left. Returns false if none was held.
     bool Release();
@@ -35,6 +37,7 @@ public:
     static size_t OpenFileLimit();
 
 private:
+    bool LeavesTooFewFree();
     /// Those of the process, the other ends of its own links among them where a test holds them. The most there can be
     /// if they cannot be counted.
     size_t CountOpen() const;
@@ -44,6 +47,7 @@ private:
     size_t linksUntilCount = 0;
     std::array<int, Spares> spares{};
     bool isReleased = false;
+    bool wasShort = false;
 };
 
 } // namespace Server
