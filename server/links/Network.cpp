@@ -117,7 +117,12 @@ public:
     void Welcome() {
         owned = hub.Shelf.insert(hub.Shelf.end(), shared_from_this());
         crowds.Welcome(shared_from_this());
+        // A flood's new link may find no room.
+        if (!IsOpen()) {
+            return;
+        }
         place = newcomers.Add(shared_from_this(), peerAddress);
+        crowds.Changed(*this);
         AwaitBytes();
     }
 
@@ -126,6 +131,7 @@ public:
         const bool hasLoggedIn = given.Need == Standing::LoggedIn && (!work || work->Need != Standing::LoggedIn);
         work = given;
         quietSince = Clock::Monotonic();
+        crowds.Changed(*this);
         if (hasLoggedIn && IsLive()) {
             crowds.LoggedIn(*this);
         }
@@ -143,23 +149,27 @@ public:
         if (place && need == Standing::LoggingIn) {
             newcomers.Show(*place, Newcomers::Shown::LoginScene);
         }
+        crowds.Changed(*this);
     }
 
-    void HeardPing() override { pingedAt = Clock::Monotonic(); }
+    void HeardPing() override {
+        pingedAt = Clock::Monotonic();
+        crowds.Changed(*this);
+    }
 
     /// A link that is closing still holds its socket and what it had to write, and counts until it is gone.
     bool Counts() const override { return IsOpen() && (!work || !work->IsHost); }
 
     std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : shownNeed; }
 
-    bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
+    std::optional<double> PingedAt() const override { return pingedAt; }
 
     bool HasSent() const override { return messagesRead > 0; }
 
-    /// As long as the waiting list counts it as a link that may not have had the time to speak, and no longer once it
-    /// has begun its work.
-    bool HasJustCome(double now) const override {
-        return place && now < place->At->second.ArrivedAt + Newcomers::SecondsToSpeak;
+    /// Until when the waiting list counts it as a link that may not have had the time to speak: not once it has begun
+    /// its work.
+    std::optional<double> SpeaksBy() const override {
+        return place ? std::optional(place->At->second.ArrivedAt + Newcomers::SecondsToSpeak) : std::nullopt;
     }
 
     /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
@@ -242,6 +252,7 @@ public:
             return;
         }
         CloseSocket();
+        crowds.Changed(*this);
         held.Remove(backlog.size() + writing.size() - writtenOfChunk);
         backlog = {};
         writing = {};
@@ -385,10 +396,18 @@ private:
 
     /// Only a whole message shows that a client speaks: a stray byte or a header costs nothing to send.
     void CountRead(size_t messages) {
-        if (messages > 0 && place) {
+        if (messages == 0) {
+            return;
+        }
+        if (place) {
             newcomers.Show(*place, Newcomers::Shown::Message);
         }
+        // Its first lifts it among the links closed to make room.
+        const bool isFirst = messagesRead == 0;
         messagesRead += messages;
+        if (isFirst) {
+            crowds.Changed(*this);
+        }
     }
 
     /// Hands the service one message a turn, and reads on only once all have been handled: a client that sends many
@@ -744,8 +763,8 @@ struct Network::State {
             return;
         }
         silenceCheckedAt = now;
-        // Closed links are forgotten by their households only to free their room, and every link's household is
-        // counted afresh wherever a limit is held, so this walk over every link can wait longer.
+        // Addresses and clients that no link holds any more are forgotten only to free their room, so this walk over
+        // them all can wait longer.
         constexpr double SweepEvery = 5;
         if (now >= sweptAt + SweepEvery) {
             sweptAt = now;
