@@ -188,10 +188,10 @@ void ClosingOrder::SetAtWork(Entry& entry, bool isAtWork, double now) {
 }
 
 void ClosingOrder::Remark(Address& address, double now) {
-    // A household whose games fail to get in holds its players who did.
-    const bool isFlood = address.AtWork == 0 && address.CameToNothing.At(now) > FloodBar;
+    const double bar = FloodBar * static_cast<double>(1 + address.AtWork);
+    const bool isFlood = address.CameToNothing.At(now) > bar;
     if (isFlood) {
-        floodLooks.LookAt(address, address.CameToNothing.FallsTo(FloodBar), address.LookPlace);
+        floodLooks.LookAt(address, address.CameToNothing.FallsTo(bar), address.LookPlace);
     }
     if (isFlood != address.IsFlood) {
         address.IsFlood = isFlood;

@@ -68,9 +68,12 @@ public:
     static constexpr int NothingDoneTier = 0;
     static int TierOf(Standing need) { return static_cast<int>(need) + 1; }
 
-    /// An address is a flood's while more of its links than this came to nothing lately, in a count that fades by
-    /// `FloodMemorySeconds`: it takes about four a second, held for a second or two. A game that tries again each
-    /// second brings at most one a try, and so 2.5 at most.
+    /// An address is a flood's while more of its links than this came to nothing lately, closed before they began
+    /// their work, in a count that fades by `FloodMemorySeconds`: about four a second, held for a second or two. A
+    /// game that tries again each second brings at most one a try, and so 2.5 at most. Each of the address's links at
+    /// work (logged in, seated, or listening in a running battle's room) raises the bar by as much again, so that a
+    /// household whose games fail beside its players is none, and an address that logs in a guest before it floods
+    /// still is one.
     static constexpr double FloodBar = 8;
     /// The count falls by a factor e in this time.
     static constexpr double FloodMemorySeconds = 2;

@@ -138,20 +138,19 @@ private:
         std::set<std::string> Floods;
     };
 
-    /// More than 8 of its links came to nothing lately, each weighing less by e each 2 s, and none of them is at work.
+    /// More than 8 of its links came to nothing lately, each weighing less by e each 2 s, and 8 more for each of its
+    /// links at work.
     Survey SurveyAt(double now) const {
         Survey survey;
-        std::set<std::string> atWork;
+        std::map<std::string, int> atWork;
         for (const FakeLink& link : links) {
             if (link.Counts()) {
                 ++survey.Counts[link.Address];
-                if (link.Need >= Standing::Listening) {
-                    atWork.insert(link.Address);
-                }
+                atWork[link.Address] += link.Need >= Standing::Listening ? 1 : 0;
             }
         }
         for (const auto& [address, closed] : closings) {
-            if (CameToNothing(closed, now) > 8 && !atWork.contains(address)) {
+            if (CameToNothing(closed, now) > 8 * (1 + atWork[address])) {
                 survey.Floods.insert(address);
             }
         }

@@ -548,6 +548,8 @@ struct QueueFlood {
     /// How many addresses its links come from, in turn.
     int Addresses;
     GameFrom Game;
+    /// Whether its first address holds a logged-in player, as one does that logs in a guest before it floods.
+    bool HoldsAPlayer = false;
 };
 
 void PrintTo(const QueueFlood& flood, std::ostream* out) {
@@ -569,6 +571,9 @@ protected:
     /// Logs in players from the crowd's addresses until the files run short, and then lets a few go.
     void FillWithPlayers() {
         RestartWithFiles(Files);
+        if (GetParam().HoldsAPlayer) {
+            players.push_back(LogIn("Flooder", FloodAddress(0)).Main);
+        }
         const auto anyClosed = [this] { return std::ranges::any_of(players, &BareClient::HasEnded); };
         for (int index = 0; !anyClosed(); ++index) {
             ASSERT_LT(index, static_cast<int>(Files)) << "the files never ran short";
@@ -713,6 +718,7 @@ TEST_P(LoginBesideAQueueFlood, AGamesFreshMainLinkItsLoginSceneAndItsFreshBattle
 INSTANTIATE_TEST_SUITE_P(
     , LoginBesideAQueueFlood,
     testing::Values(QueueFlood{"FromOneAddress", 1, GameFrom::ItsOwnAddress},
+                    QueueFlood{"FromOneAddressThatHoldsAPlayer", 1, GameFrom::ItsOwnAddress, true},
                     QueueFlood{"FromFourAddresses", 4, GameFrom::ItsOwnAddress},
                     QueueFlood{"FromFortyAddresses", 40, GameFrom::ItsOwnAddress},
                     QueueFlood{"FromFortyBesideAHouseholdWhoseTriesFailed", 40, GameFrom::AHouseholdWhoseTriesFailed},
