@@ -21,9 +21,12 @@ public:
     FileReserve(const FileReserve&) = delete;
     FileReserve& operator=(const FileReserve&) = delete;
 
-    /// Whether a link just taken has left too few files free. The open files are counted only as often as links could
-    /// have used up the room that the last count found.
+    /// Whether a link just taken has left too few files free. The open files are counted at each call where the kernel
+    /// gives their number; where they must be listed, only as often as links could have used up the room that the last
+    /// count found.
     bool IsShort();
+    /// What the last `IsShort` found, without counting again.
+    bool WasShort() const { return wasShort; }
 
     /// Gives up the spares, as a link must be taken though no file is left. Returns false if none was held.
     bool Release();
@@ -34,16 +37,20 @@ public:
     /// The files that the process may open, as high as a server could use where it has no limit.
     static size_t OpenFileLimit();
 
-private:
-    /// Those of the process, the other ends of its own links among them where a test holds them. The most there can be
-    /// if they cannot be counted.
+    /// The files that the process holds open, the other ends of its own links among them where a test holds them. The
+    /// most there can be if they cannot be counted.
     size_t CountOpen() const;
+
+private:
+    bool LeavesTooFewFree();
+    size_t ListOpen() const;
 
     size_t limit = 0;
     size_t keptFree = 0;
     size_t linksUntilCount = 0;
     std::array<int, Spares> spares{};
     bool isReleased = false;
+    bool wasShort = false;
 };
 
 } // namespace Server
