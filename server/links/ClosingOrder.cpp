@@ -26,9 +26,8 @@ std::optional<ClosingOrder::Choice> ClosingOrder::Least(double now, const Occupa
     return LeastIn(order, now, spared, mayCloseLoggedIn);
 }
 
-std::optional<ClosingOrder::Choice> ClosingOrder::LeastOfFloods(double now, const Occupant& spared) {
-    // A flood's address holds no logged-in link.
-    return LeastIn(floods, now, spared, false);
+std::optional<ClosingOrder::Choice> ClosingOrder::LeastForAFlood(double now, const Occupant& spared) {
+    return LeastIn(forFloods, now, spared, false);
 }
 
 std::optional<ClosingOrder::Choice> ClosingOrder::LeastIn(const Order& listed, double now, const Occupant& spared,
@@ -149,15 +148,15 @@ void ClosingOrder::Relist(Group& group) {
     Unlist(group);
     group.ListedAs = KeyOf(group, *group.Members.begin());
     order.emplace(*group.ListedAs, &group);
-    if (group.At->IsFlood) {
-        floods.emplace(*group.ListedAs, &group);
+    if (IsForFloods(group)) {
+        forFloods.emplace(*group.ListedAs, &group);
     }
 }
 
 void ClosingOrder::Unlist(const Group& group) {
     if (group.ListedAs) {
         order.erase(*group.ListedAs);
-        floods.erase(*group.ListedAs);
+        forFloods.erase(*group.ListedAs);
     }
 }
 
@@ -274,6 +273,12 @@ std::optional<ClosingOrder::Class> ClosingOrder::ClassOf(const Occupant& link, d
 bool ClosingOrder::IsKeptAlive(const Occupant& link, double now) {
     const auto pingedAt = link.PingedAt();
     return pingedAt && now - *pingedAt <= Network::PingsWithin;
+}
+
+/// A game's link begins its work, or asks the queue, with its first message, which it sends a frame after its connect.
+bool ClosingOrder::IsForFloods(const Group& group) {
+    const bool hasDoneNoMore = group.Of.Tier == NothingDoneTier && group.Of.Shown != Sent::NotYet;
+    return group.At->IsFlood || hasDoneNoMore;
 }
 
 /// A link of the login scene has not begun its work either.

@@ -93,8 +93,10 @@ public:
     /// The least needed link of all but `spared`, as links are closed for open files; empty if there is none that may
     /// be closed. A logged-in main link may be only if so allowed, and a seated battle link never.
     std::optional<Choice> Least(double now, const Occupant& spared, bool mayCloseLoggedIn);
-    /// The same of the links of the addresses that are floods'.
-    std::optional<Choice> LeastOfFloods(double now, const Occupant& spared);
+    /// The same of the links that a flood's new link may close: those of the addresses that are floods', and those of
+    /// any address that have done no more than send a message, or nothing past their first second, which no game's
+    /// try holds.
+    std::optional<Choice> LeastForAFlood(double now, const Occupant& spared);
     /// The same of one address.
     std::optional<Choice> LeastOf(double now, const std::string& address, const Occupant& spared,
                                   bool mayCloseLoggedIn);
@@ -197,6 +199,7 @@ private:
     void Leave(Entry& entry);
     void Relist(Group& group);
     void Unlist(const Group& group);
+    static bool IsForFloods(const Group& group);
     void Regroup(Address& address);
     void Recount(Address& address, std::ptrdiff_t change);
     void SetAtWork(Entry& entry, bool isAtWork, double now);
@@ -217,9 +220,9 @@ private:
 
     std::unordered_map<std::string, Address> addresses;
     std::unordered_map<const Occupant*, Entry> entries;
-    /// The groups by where their first stands, and the same of the addresses that are floods'.
+    /// The groups by where their first stands, and the same of those that a flood's new link may close.
     Order order;
-    Order floods;
+    Order forFloods;
     std::multiset<size_t> linkCounts;
     LinkWatch<Entry> linkLooks;
     LinkWatch<Address> floodLooks;

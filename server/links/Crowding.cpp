@@ -45,10 +45,10 @@ int Crowding::HoldAddressToLimit(const Occupant& newcomer, bool mayCloseLoggedIn
 
 void Crowding::MakeRoomForNewcomer(Occupant& newcomer) {
     const double now = Clock::Monotonic();
-    // A flood's new link takes the room of the floods' links alone. With none of them left but itself, the room
-    // beside the links that cannot be closed is the players', and there is none for it.
+    // A flood's new link takes only the room of links that no game's try holds. With none of them left but itself, the
+    // room beside the links that cannot be closed is the players', and there is none for it.
     if (order.IsFlood(now, newcomer.PeerAddress())) {
-        if (!CloseForFiles(order.LeastOfFloods(now, newcomer))) {
+        if (!CloseForFiles(order.LeastForAFlood(now, newcomer))) {
             closings.CountShortOfFiles(newcomer.PeerAddress());
             newcomer.Abort();
         }

@@ -55,13 +55,13 @@ public:
     explicit Walk(const std::list<FakeLink>& links) : links(links) {}
 
     std::optional<ClosingOrder::Choice> Least(double now, const Server::Occupant& spared, bool mayCloseLoggedIn,
-                                              bool ofFloodsOnly) const {
+                                              bool forAFlood) const {
         const Survey survey = SurveyAt(now);
         std::optional<ClosingOrder::Choice> least;
         std::tuple<int, Sent, std::ptrdiff_t, bool, std::uint64_t> leastKey;
         for (const FakeLink& link : links) {
             const auto rank = RankOf(link, survey, now, mayCloseLoggedIn);
-            if (!rank || &link == &spared || (ofFloodsOnly && !survey.Floods.contains(link.Address))) {
+            if (!rank || &link == &spared || (forAFlood && !MayBeClosedByAFlood(link, *rank, survey))) {
                 continue;
             }
             const bool isByAgeAlone = rank->Shown == Sent::NotYet;
@@ -155,6 +155,12 @@ private:
             }
         }
         return survey;
+    }
+
+    /// A flood's, or one that has done no more than send a message, or nothing past its first second.
+    static bool MayBeClosedByAFlood(const FakeLink& link, const Rank& rank, const Survey& survey) {
+        const bool hasDoneNoMore = rank.Tier == ClosingOrder::NothingDoneTier && rank.Shown != Sent::NotYet;
+        return survey.Floods.contains(link.Address) || hasDoneNoMore;
     }
 
     static double CameToNothing(const std::vector<double>& closed, double now) {
@@ -290,8 +296,8 @@ protected:
                       Describe(walk.Least(now, spared, mayCloseLoggedIn, false)))
                 << "at step " << step << ", at " << now << " s";
         }
-        EXPECT_EQ(Describe(order.LeastOfFloods(now, spared)), Describe(walk.Least(now, spared, false, true)))
-            << "of the floods, at step " << step << ", at " << now << " s";
+        EXPECT_EQ(Describe(order.LeastForAFlood(now, spared)), Describe(walk.Least(now, spared, false, true)))
+            << "for a flood, at step " << step << ", at " << now << " s";
         for (int index = 0; index < Addresses; ++index) {
             const std::string address = fmt::format("10.0.0.{}", index);
             const bool mayCloseLoggedIn = Chance(2);
@@ -346,17 +352,17 @@ TEST_F(ClosingOrderAgainstAWalk, ChoosesWhatTheWalkFindsAsLinksComeChangeAndGoAn
         floodsSeen += order.IsFlood(now, Flood) ? 1 : 0;
         const auto least = order.Least(now, stranger, false);
         floodsOwnFirst += least && least->Of.Tier == ClosingOrder::FloodTier ? 1 : 0;
-        const auto leastOfFloods = order.LeastOfFloods(now, stranger);
-        floodsBegunFirst += leastOfFloods && leastOfFloods->Of.Tier > ClosingOrder::FloodTier ? 1 : 0;
+        const auto leastForAFlood = order.LeastForAFlood(now, stranger);
+        floodsBegunFirst += leastForAFlood && leastForAFlood->Of.Tier > ClosingOrder::NothingDoneTier ? 1 : 0;
     }
-    // The steps met what the order must follow: a flood's address, its links going first, and of its links, once none
-    // that has not begun is left, those that have.
+    // The steps met what the order must follow: a flood's address, its links going first, and, for a flood's new link
+    // once none that has not begun and none that has only spoken is left, a flood's that have begun.
     EXPECT_GT(floodsSeen, Steps / 20);
     EXPECT_GT(floodsOwnFirst, Steps / 20);
-    EXPECT_GT(floodsBegunFirst, Steps / 200);
+    EXPECT_GT(floodsBegunFirst, 10);
     RecordProperty("figures",
                    fmt::format("of {} steps, {} with a flood's address, {} with its links first, {} with its "
-                               "begun links first among the floods'",
+                               "begun links first for a flood's new link",
                                Steps, floodsSeen, floodsOwnFirst, floodsBegunFirst));
 }
 
