@@ -121,18 +121,24 @@ protected:
         std::erase_if(crowd, [](BareClient& link) { return link.HasEnded(); });
     }
 
-    /// Has the player ask for a battle, and returns when it has opened, on the clock.
-    double OpenBattleFor(const Sailor& sailor) {
+    /// Has the player ask for a battle, and returns when it has opened, on the clock. Meanwhile time passes in strides,
+    /// each of which `passStride` lets pass and says how long it was.
+    double OpenBattleFor(const Sailor& sailor, const std::function<double()>& passStride = {}) {
         constexpr double Stride = 0.1;
         constexpr double LongestWait = 10;
         Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
         Options().MatchWaitSeconds = 1;
         sailor.Main->Send(Msg::JoinMatchR());
-        for (double waited = 0; server->Battles().RoomOf(sailor.Id) == nullptr; waited += Stride) {
+        for (double waited = 0; server->Battles().RoomOf(sailor.Id) == nullptr;) {
             if (waited > LongestWait) {
                 throw std::runtime_error("no battle opened");
             }
-            RunFor(Stride);
+            if (passStride) {
+                waited += passStride();
+            } else {
+                RunFor(Stride);
+                waited += Stride;
+            }
         }
         return Clock::Monotonic();
     }
@@ -665,19 +671,14 @@ protected:
         }
     }
 
-    /// Has the player ask for a battle, and lets the flood come until it has opened.
+    /// Has the player ask for a battle, and lets the flood come until it has opened, as his game pings.
     void OpenBattleBesideTheFlood(const Sailor& sailor) {
-        constexpr double LongestWait = 10;
-        Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
-        Options().MatchWaitSeconds = 1;
-        sailor.Main->Send(Msg::JoinMatchR());
-        for (int connect = 0; server->Battles().RoomOf(sailor.Id) == nullptr; ++connect) {
-            ASSERT_LT(connect, LongestWait * PerSecond) << "no battle opened";
-            ConnectOneOfTheFlood();
-            if (connect % (PerSecond / 2) == 0) {
-                sailor.Main->Send(Msg::Ping());
-            }
-        }
+        constexpr double PingEvery = 0.5;
+        OpenBattleFor(sailor, [&] {
+            sailor.Main->Send(Msg::Ping());
+            Flood(PingEvery);
+            return PingEvery;
+        });
     }
 
     std::vector<BareClient*> players;
