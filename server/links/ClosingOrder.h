@@ -93,13 +93,13 @@ public:
     /// The least needed link of all but `spared`, as links are closed for open files; empty if there is none that may
     /// be closed. A logged-in main link may be only if so allowed, and a seated battle link never.
     std::optional<Choice> Least(double now, const Occupant& spared, bool mayCloseLoggedIn);
+    /// The same of one address.
+    std::optional<Choice> LeastOf(double now, const std::string& address, const Occupant& spared,
+                                  bool mayCloseLoggedIn);
     /// The same of the links that a flood's new link may close: those of the addresses that are floods', and those of
     /// any address that have done no more than send a message, or nothing past their first second, which no game's
     /// try holds.
     std::optional<Choice> LeastForAFlood(double now, const Occupant& spared);
-    /// The same of one address.
-    std::optional<Choice> LeastOf(double now, const std::string& address, const Occupant& spared,
-                                  bool mayCloseLoggedIn);
 
     size_t CountOf(const std::string& address) const;
     /// Of the address that holds the most.
@@ -109,7 +109,7 @@ public:
     /// Forgets the addresses that hold no link, once the links of theirs that came to nothing have faded.
     void Sweep(double now);
 
-    /// The addresses remembered.
+    /// The addresses remembered: those that hold links, and those whose links came to nothing lately.
     size_t Addresses() const { return addresses.size(); }
 
 private:

@@ -123,6 +123,18 @@ public:
         closed.push_back(now);
     }
 
+    /// The addresses that hold links, or whose links that came to nothing have not faded below one since the sweep.
+    size_t Remembered() const {
+        std::set<std::string> remembered;
+        for (const auto& [address, count] : SurveyAt(0).Counts) {
+            remembered.insert(address);
+        }
+        for (const auto& [address, closed] : closings) {
+            remembered.insert(address);
+        }
+        return remembered.size();
+    }
+
     /// Forgets what came to nothing at an address that holds no link, once it has faded below one.
     void Sweep(double now) {
         const Survey survey = SurveyAt(now);
@@ -344,6 +356,7 @@ TEST_F(ClosingOrderAgainstAWalk, ChoosesWhatTheWalkFindsAsLinksComeChangeAndGoAn
         if (step % 500 == 0) {
             order.Sweep(now);
             walk.Sweep(now);
+            EXPECT_EQ(order.Addresses(), walk.Remembered()) << "swept at step " << step;
         }
         Compare(step);
         if (HasFailure()) {
