@@ -4,6 +4,7 @@
 #include "config/TableSchema.h"
 #include "engine/core/Log.h"
 #include "protocol/Framing.h"
+#include "protocol/VoiceFrame.h"
 #include "server/LocalServer.h"
 #include "server/lobby/Seeding.h"
 
@@ -17,9 +18,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -51,6 +54,8 @@ constexpr int FreshLogins = 5;
 constexpr int SeatedAddress = 250;
 /// The last byte of the address of a newcomer who logs in beside a crowd or a flood, apart from theirs.
 constexpr int NewcomerAddress = 253;
+constexpr int FloodConnectsPerSecond = 300;
+constexpr int FloodAddresses = 40;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -77,7 +82,11 @@ public:
     Line& operator=(const Line&) = delete;
 
     void Send(const google::protobuf::Message& message) {
-        const std::string frame = Framing::Wrap(Common::PackMsg(message, MsgTypes::CodeOf(message)));
+        SendBody(Common::PackMsg(message, MsgTypes::CodeOf(message)));
+    }
+
+    void SendBody(std::string_view body) {
+        const std::string frame = Framing::Wrap(body);
         Bench::Keep(::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL));
     }
 
@@ -91,9 +100,13 @@ public:
             if (size > 0 && !reader.Feed({buffer.data(), static_cast<size_t>(size)}, bodies)) {
                 throw std::runtime_error("A broken frame");
             }
+            hasEnded = hasEnded || size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
         }
         return bodies;
     }
+
+    /// Whether a read has found the link closed by the server.
+    bool HasEnded() const { return hasEnded; }
 
     /// Sends the request and waits for its answer, which it returns.
     std::string Ask(const google::protobuf::Message& request) {
@@ -103,12 +116,17 @@ public:
 
     /// Waits for a message of that kind, passing over the others.
     std::string Await(Msg::MsgType answer) {
+        return Await([answer](std::string_view body) { return Common::UnpackMsgType(body) == answer; });
+    }
+
+    /// Waits for a body that fits, passing over the others.
+    std::string Await(const std::function<bool(std::string_view)>& fits) {
         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
         while (Clock::now() < giveUp) {
             pollfd readable{.fd = socket, .events = POLLIN};
             poll(&readable, 1, 1000);
             for (std::string& body : Receive()) {
-                if (Common::UnpackMsgType(body) == answer) {
+                if (fits(body)) {
                     return std::move(body);
                 }
             }
@@ -128,6 +146,7 @@ public:
 private:
     int socket;
     FrameReader reader;
+    bool hasEnded = false;
 };
 
 /// The server on a thread of its own, as the program runs it.
@@ -146,6 +165,7 @@ public:
 
     int MainPort() { return server.Options().MainPort; }
     int BattlePort() { return server.Options().BattlePort; }
+    int VoicePort() { return server.Options().VoicePort; }
 
     /// The longest that the thread took from one turn to the next, in which the battles' clocks run, since last asked.
     double TakeLongestGap() { return longestGap.exchange(0); }
@@ -388,12 +408,15 @@ double SlowestFreshLogin(int port, int online) {
     return slowest;
 }
 
-/// The share of a core that the server's thread takes while it is watched.
-double ShareOfACore(RunningServer& server) {
+/// The share of a core that the server's thread takes while it is watched. `mark` is called as the watch begins and as
+/// it ends, for what else is counted over it.
+double ShareOfACore(RunningServer& server, const std::function<void()>& mark = [] {}) {
     std::this_thread::sleep_for(PingInterval);
     const double cpuBefore = server.CpuSeconds();
     const Clock::time_point start = Clock::now();
+    mark();
     std::this_thread::sleep_for(Watched);
+    mark();
     return (server.CpuSeconds() - cpuBefore) / SecondsSince(start);
 }
 
@@ -436,6 +459,192 @@ void MeasurePlayersOnline() {
          .Value = shares.at(PlayersOnline.back()) / shares.at(PlayersOnline.front()),
          .Unit = "times",
          .AtMost = 10});
+}
+
+/// While it stands, the process may open so many files, both ends of the bench's links included. The server reads the
+/// limit as it starts: its files kept free and its waiting list go by it.
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t files) {
+        getrlimit(RLIMIT_NOFILE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = std::min(files, before.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &before); }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+private:
+    rlimit before{};
+};
+
+/// The files that this process has open, the server's and the other ends of its links alike.
+int OpenFiles() {
+    // Less the listing's own.
+    return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"))) - 1;
+}
+
+/// A voice link that joins a room of its own, and then only holds it, from one of 60 addresses.
+std::unique_ptr<Line> VoiceLinkInARoomOfItsOwn(RunningServer& server, int index) {
+    constexpr int Addresses = 60;
+    auto link = std::make_unique<Line>(server.VoicePort(), 1 + index % Addresses);
+    link->SendBody(VoiceFrame{.What = VoiceFrame::Kind::Join, .Room = fmt::format("own{}", index)}.Encode());
+    link->Await([](std::string_view body) {
+        const auto frame = VoiceFrame::Decode(body);
+        return frame && frame->What == VoiceFrame::Kind::Joined;
+    });
+    return link;
+}
+
+/// What the flood has done since it began.
+struct FloodTally {
+    int Connects = 0;
+    /// Its links whose ends the server has closed.
+    int Closed = 0;
+};
+
+/// Connects at a steady rate, spread over a few addresses, on a thread of its own: each pings once and then holds its
+/// link until the server closes it, when the flood closes its own end.
+class ConnectFlood {
+public:
+    ConnectFlood(int port, int perSecond, int addresses)
+        : port(port),
+          spacing(std::chrono::nanoseconds(std::chrono::seconds(1)) / perSecond),
+          addresses(addresses),
+          flooding([this](const std::stop_token& stop) {
+              pthread_setname_np(pthread_self(), "flood");
+              Flood(stop);
+          }) {}
+
+    FloodTally Tally() const { return {.Connects = connects.load(), .Closed = closed.load()}; }
+
+private:
+    /// Past the addresses of the links that it floods beside.
+    static constexpr int FirstAddress = 101;
+
+    void Flood(const std::stop_token& stop) {
+        std::vector<std::unique_ptr<Line>> links;
+        std::vector<pollfd> sockets;
+        for (auto due = Clock::now(); !stop.stop_requested();) {
+            if (Clock::now() >= due) {
+                due += spacing;
+                Connect(links);
+            }
+            sockets.clear();
+            for (const auto& link : links) {
+                sockets.push_back({.fd = link->Socket(), .events = POLLIN});
+            }
+            const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+            poll(sockets.data(), sockets.size(), static_cast<int>(std::max<std::int64_t>(untilDue.count(), 0)));
+            GiveUpClosed(links, sockets);
+        }
+    }
+
+    /// A connect that fails goes uncounted, and the flood falls short of its rate.
+    void Connect(std::vector<std::unique_ptr<Line>>& links) {
+        try {
+            links.push_back(std::make_unique<Line>(port, FirstAddress + connects % addresses));
+        } catch (const std::runtime_error&) {
+            return;
+        }
+        links.back()->Send(Msg::Ping());
+        ++connects;
+    }
+
+    void GiveUpClosed(std::vector<std::unique_ptr<Line>>& links, const std::vector<pollfd>& sockets) {
+        for (size_t index = 0; index < sockets.size(); ++index) {
+            if (sockets[index].revents != 0) {
+                Bench::Keep(links[index]->Receive());
+            }
+        }
+        closed += static_cast<int>(std::erase_if(links, [](const auto& link) { return link->HasEnded(); }));
+    }
+
+    int port;
+    Clock::duration spacing;
+    int addresses;
+    std::atomic<int> connects = 0;
+    std::atomic<int> closed = 0;
+    std::jthread flooding;
+};
+
+struct FloodWatched {
+    double Share = 0;
+    /// Over the watch alone.
+    FloodTally Flood;
+    int VoiceLinks = 0;
+};
+
+/// The server's share of a core beside the flood, under a limit of so many open files, while voice links in rooms of
+/// their own hold its files: so many links, or, left unsaid, all but `RoomLeft` links' worth of those that the server
+/// may use before it runs short.
+FloodWatched WatchConnectFlood(rlim_t files, std::optional<int> voiceLinks) {
+    constexpr int RoomLeft = 3;
+    const std::filesystem::path folder = FreshFolder("files");
+    FloodWatched watched;
+    {
+        const FileLimit limit(files);
+        Server::ServerOptions options = OnlineOptions(folder);
+        // More than the flood brings within the watch, so that what the server closes of its links then, it closes to
+        // keep files free.
+        options.MaxWaitingLinks = 10'000;
+        RunningServer server(options);
+        // The server keeps a sixteenth of its limit free, and never fewer than 32. Both ends of a link are this
+        // process's.
+        const int shortAt = static_cast<int>(files - std::max<rlim_t>(files / 16, 32));
+        const auto wantsMore = [&](int held) {
+            return voiceLinks ? held < *voiceLinks : OpenFiles() + 2 * RoomLeft < shortAt;
+        };
+        std::vector<std::unique_ptr<Line>> voice;
+        while (wantsMore(static_cast<int>(voice.size()))) {
+            voice.push_back(VoiceLinkInARoomOfItsOwn(server, static_cast<int>(voice.size())));
+        }
+        watched.VoiceLinks = static_cast<int>(voice.size());
+        const ConnectFlood flood(server.MainPort(), FloodConnectsPerSecond, FloodAddresses);
+        std::vector<FloodTally> marks;
+        watched.Share = ShareOfACore(server, [&] { marks.push_back(flood.Tally()); });
+        watched.Flood = {.Connects = marks[1].Connects - marks[0].Connects,
+                         .Closed = marks[1].Closed - marks[0].Closed};
+    }
+    std::filesystem::remove_all(folder);
+    return watched;
+}
+
+/// A flood of connects that each ping once, beside voice links that hold the server's open files to within a few links
+/// of those that it keeps free, so that each connect closes a link: the server's thread must not fill with them.
+void MeasureConnectsAtFullFiles() {
+    constexpr rlim_t FullFiles = 2'048;
+    /// Room for the same voice links and every link that the flood brings in the watch, well short of the files kept
+    /// free.
+    constexpr rlim_t FilesToSpare = 8'192;
+    const FloodWatched full = WatchConnectFlood(FullFiles, std::nullopt);
+    const FloodWatched spare = WatchConnectFlood(FilesToSpare, full.VoiceLinks);
+    Bench::Report({.Name = fmt::format("The server's share at full files under a limit of {}, beside {} connects a "
+                                       "second from {} addresses that each ping once, and {} voice links",
+                                       FullFiles, FloodConnectsPerSecond, FloodAddresses, full.VoiceLinks),
+                   .Value = 100 * full.Share,
+                   .Unit = "% of a core",
+                   .AtMost = 10,
+                   .BaselineName = fmt::format("under {}, with files to spare", FilesToSpare),
+                   .Baseline = 100 * spare.Share});
+    Bench::Report({.Name = "  over its share with files to spare",
+                   .Value = full.Share / spare.Share,
+                   .Unit = "times",
+                   .AtMost = 3});
+    Bench::Report({.Name = "  the flood's links that the server closed meanwhile",
+                   .Value = static_cast<double>(full.Flood.Closed),
+                   .Unit = "links",
+                   .AtLeast = 1,
+                   .BaselineName = "with files to spare",
+                   .Baseline = static_cast<double>(spare.Flood.Closed)});
+    const double seconds = std::chrono::duration<double>(Watched).count();
+    Bench::Report({.Name = "  the flood's connects a second meanwhile",
+                   .Value = static_cast<double>(full.Flood.Connects) / seconds,
+                   .Unit = "connects",
+                   .AtLeast = 0.9 * FloodConnectsPerSecond,
+                   .BaselineName = "with files to spare",
+                   .Baseline = static_cast<double>(spare.Flood.Connects) / seconds});
 }
 
 /// The battle link of a player seated in a battle of his own, who logged in on `main`.
@@ -606,6 +815,7 @@ int main() {
     MeasureBesideACrowd({.Links = 2'400, .Addresses = 60, .FirstAddress = 180});
     MeasureBesideAFlood();
     MeasurePlayersOnline();
+    MeasureConnectsAtFullFiles();
     MeasureWorld();
     MeasureRefusedRename();
     for (const int accounts : StoredAccounts) {
