@@ -3,10 +3,33 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Server {
+namespace {
+
+constexpr const char* OpenFolder = "/proc/self/fd";
+
+/// The size that a stat of the folder of open descriptors gives, which is their number from Linux 6.2 on, and 0 before.
+std::optional<size_t> StatedOpen() {
+    struct stat folder{};
+    if (stat(OpenFolder, &folder) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(folder.st_size);
+}
+
+/// Whether the kernel counts the open descriptors, or the folder must be listed instead.
+bool KernelCountsOpen() {
+    static const bool counts = StatedOpen().value_or(0) > 0;
+    return counts;
+}
+
+} // namespace
+
 size_t FileReserve::OpenFileLimit() {
     constexpr rlim_t Unbounded = 1 << 20;
     rlimit limit{};
@@ -40,14 +63,23 @@ bool FileReserve::IsShort() {
     if (free <= keptFree) {
         return true;
     }
-    // Each link takes one file, and as many may be opened beside it meanwhile, as by its client in a test.
-    linksUntilCount = (free - keptFree) / 2;
+    if (!KernelCountsOpen()) {
+        // Each link takes one file, and as many may be opened beside it meanwhile, as by its client in a test.
+        linksUntilCount = (free - keptFree) / 2;
+    }
     return false;
 }
 
 size_t FileReserve::CountOpen() const {
+    if (!KernelCountsOpen()) {
+        return ListOpen();
+    }
+    return StatedOpen().value_or(limit);
+}
+
+size_t FileReserve::ListOpen() const {
     std::error_code fault;
-    std::filesystem::directory_iterator entries("/proc/self/fd", fault);
+    std::filesystem::directory_iterator entries(OpenFolder, fault);
     if (fault) {
         return limit;
     }

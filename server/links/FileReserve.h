@@ -21,8 +21,9 @@ public:
     FileReserve(const FileReserve&) = delete;
     FileReserve& operator=(const FileReserve&) = delete;
 
-    /// Whether a link just taken has left too few files free. The open files are counted only as often as links could
-    /// have used up the room that the last count found.
+    /// Whether a link just taken has left too few files free. The open files are counted at each call where the kernel
+    /// gives their number; where they must be listed, only as often as links could have used up the room that the last
+    /// count found.
     bool IsShort();
 
     /// Gives up the spares, as a link must be taken though no file is left. Returns false if none was held.
@@ -34,10 +35,12 @@ public:
     /// The files that the process may open, as high as a server could use where it has no limit.
     static size_t OpenFileLimit();
 
-private:
-    /// Those of the process, the other ends of its own links among them where a test holds them. The most there can be
-    /// if they cannot be counted.
+    /// The files that the process holds open, the other ends of its own links among them where a test holds them. The
+    /// most there can be if they cannot be counted.
     size_t CountOpen() const;
+
+private:
+    size_t ListOpen() const;
 
     size_t limit = 0;
     size_t keptFree = 0;
