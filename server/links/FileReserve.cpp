@@ -51,6 +51,11 @@ FileReserve::~FileReserve() {
 }
 
 bool FileReserve::IsShort() {
+    wasShort = LeavesTooFewFree();
+    return wasShort;
+}
+
+bool FileReserve::LeavesTooFewFree() {
     if (isReleased) {
         return true;
     }

@@ -25,6 +25,8 @@ public:
     /// gives their number; where they must be listed, only as often as links could have used up the room that the last
     /// count found.
     bool IsShort();
+    /// What the last `IsShort` found, without counting again.
+    bool WasShort() const { return wasShort; }
 
     /// Gives up the spares, as a link must be taken though no file is left. Returns false if none was held.
     bool Release();
@@ -40,6 +42,7 @@ public:
     size_t CountOpen() const;
 
 private:
+    bool LeavesTooFewFree();
     size_t ListOpen() const;
 
     size_t limit = 0;
@@ -47,6 +50,7 @@ private:
     size_t linksUntilCount = 0;
     std::array<int, Spares> spares{};
     bool isReleased = false;
+    bool wasShort = false;
 };
 
 } // namespace Server

@@ -71,7 +71,20 @@ struct Network::State {
         } else {
             Welcome(port, socket);
         }
-        Turns.PostFirst([this, &port] { Accept(port); });
+        AcceptNext(port);
+    }
+
+    /// With files to spare, the next link is taken at the next look for news, before the clients' turns. While they
+    /// are short, each link taken closes the one that has done least; so the next waits, within a bound, until the
+    /// clients' turns have taken in what came with the links before it. A link that pinged as it connected then goes
+    /// before one that has had no turn yet, such as a game's, which speaks a frame after its connect.
+    void AcceptNext(Port& port) {
+        const auto accept = [this, &port] { Accept(port); };
+        if (Crowds.Files.WasShort()) {
+            Turns.PostAfterRound(accept);
+        } else {
+            Turns.PostFirst(accept);
+        }
     }
 
     void Welcome(Port& port, int socket) {

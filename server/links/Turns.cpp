@@ -96,8 +96,13 @@ void Turns::PostFirst(std::function<void()> step) {
     first.Push(std::make_shared<StepOnce>(std::move(step)));
 }
 
+void Turns::PostAfterRound(std::function<void()> step) {
+    afterRound.push_back({.Step = std::move(step), .Listened = listened, .PostedAt = steady_clock::now()});
+}
+
 std::optional<Turns::Moment> Turns::NextTurn() const {
-    if (!first.IsEmpty()) {
+    // A step that waits for a round runs at once if no client is at work, and else in their turns, which run now.
+    if (!first.IsEmpty() || !afterRound.empty()) {
         return steady_clock::now();
     }
     std::optional<Moment> next;
@@ -110,8 +115,11 @@ std::optional<Turns::Moment> Turns::NextTurn() const {
 
 void Turns::Run(Moment until, const std::function<void()>& listen) {
     auto listenedAt = steady_clock::now();
-    const auto hearNews = [&] {
+    const auto hearNews = [&](bool hasRoundEnded) {
+        // Before the news, so that what came with the links that those steps take in is heard with it.
+        RunAfterRound(until, hasRoundEnded);
         listen();
+        ++listened;
         listenedAt = steady_clock::now();
         RunFirst(until);
     };
@@ -119,22 +127,24 @@ void Turns::Run(Moment until, const std::function<void()>& listen) {
     for (bool isFirstRound = true; isFirstRound || steady_clock::now() < until; isFirstRound = false) {
         RunFirst(until);
         Rank(steady_clock::now());
-        if (round.empty() && first.IsEmpty()) {
+        if (round.empty() && first.IsEmpty() && afterRound.empty()) {
             return;
         }
+        bool hasRoundEnded = true;
         for (const Ranked& ranked : round) {
             if (!ranked.Client->steps.IsEmpty()) {
                 RunOneStep(*ranked.Client);
             }
             // The kernel is asked what came meanwhile often enough for a battle's messages to go before the rest.
             if (steady_clock::now() >= listenedAt + ListenEvery) {
-                hearNews();
+                hearNews(false);
             }
             if (steady_clock::now() >= until) {
+                hasRoundEnded = &ranked == &round.back();
                 break;
             }
         }
-        hearNews();
+        hearNews(hasRoundEnded);
     }
 }
 
@@ -146,7 +156,25 @@ void Turns::RunFirst(Moment until) {
     }
 }
 
+void Turns::RunAfterRound(Moment until, bool hasRoundEnded) {
+    // Those posted meanwhile wait for news of their own.
+    const size_t count = afterRound.size();
+    for (size_t step = 0; step < count; ++step) {
+        const AfterRound& next = afterRound.front();
+        const auto now = steady_clock::now();
+        const bool isHeard = hasRoundEnded && next.Listened < listenedAtRank;
+        const bool hasWaited = now >= next.PostedAt + AfterRoundWithin;
+        if (!(isHeard || hasWaited) || (step > 0 && now >= until)) {
+            return;
+        }
+        const std::function<void()> due = std::move(afterRound.front().Step);
+        afterRound.pop_front();
+        due();
+    }
+}
+
 void Turns::Rank(Moment now) {
+    listenedAtRank = listened;
     // Those within their part, most left first; the rest wait until they have earned their turn again.
     round.clear();
     size_t place = 0;

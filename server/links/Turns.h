@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -109,6 +110,15 @@ public:
     /// Runs the step before any client's next, in the same order as the takers': what the network must do for every
     /// client.
     void PostFirst(std::function<void()> step);
+    /// Runs the step once the clients' turns have taken in what the sockets told of after it was posted: at the end of
+    /// the first round ranked on that news, or at a look for news once it has waited `AfterRoundWithin`, whichever
+    /// comes first. With no client at work, that round is empty, and it runs as soon as the sockets have been asked.
+    void PostAfterRound(std::function<void()> step);
+
+    /// How long a step posted to run after a round waits for it at most. A round of the few clients at work beside a
+    /// run of connects takes well under that, so that it is the round's end that lets such a step go; and however long
+    /// the rounds, steps posted one after another still run about a thousand times a second, beside their own cost.
+    static constexpr Duration AfterRoundWithin = std::chrono::milliseconds(1);
 
     /// When a step may run next: now if one may, or once a client has earned its turn again. Empty if none waits.
     std::optional<Moment> NextTurn() const;
@@ -119,8 +129,8 @@ public:
 
     /// Runs in rounds until no step may run or the time is up: in each, what goes first, and then one step of each
     /// client within its part, the one with most left first; a client past its part waits until it has earned its turn
-    /// again. `listen` takes in the news of the sockets between. The
-    /// step that runs as the time comes up ends before it returns; what is left waits for the next call.
+    /// again. `listen` takes in the news of the sockets between, and the steps posted to run after a round run as they
+    /// come due. The step that runs as the time comes up ends before it returns; what is left waits for the next call.
     void Run(Moment until, const std::function<void()>& listen);
 
     /// Forgets the clients that no link holds any more.
@@ -135,8 +145,19 @@ private:
         Part* Client = nullptr;
     };
 
+    /// A step that waits for the clients' turns to take in the news that came after it.
+    struct AfterRound {
+        std::function<void()> Step;
+        /// The sockets' news taken in before it was posted, and when it was.
+        size_t Listened = 0;
+        Moment PostedAt;
+    };
+
     size_t Sharing() const { return std::max(atWork.size(), FewestSharing); }
     void RunFirst(Moment until);
+    /// Runs the steps posted to run after a round that are due: once the round has ended, those posted before the news
+    /// that it was ranked on; and at any look, those that have waited `AfterRoundWithin`.
+    void RunAfterRound(Moment until, bool hasRoundEnded);
     /// Puts in `round` the clients that take a step in this round, in their order.
     void Rank(Moment now);
     void RunOneStep(Part& part);
@@ -145,6 +166,11 @@ private:
     void EndWork(Part& part);
 
     Queue first;
+    /// In the order in which they were posted.
+    std::deque<AfterRound> afterRound;
+    /// How often the sockets' news has been taken in, and how often it had been as the round that runs was ranked.
+    size_t listened = 0;
+    size_t listenedAtRank = 0;
     /// The clients that have steps waiting, each once, in the order of their turns.
     std::list<std::shared_ptr<Part>> atWork;
     /// Empty places, which clients that come to work take, so that a step posted costs no allocation.

@@ -5,11 +5,16 @@
 #include "engine/core/time/Clock.h"
 #include "protocol/VoiceFrame.h"
 #include "server/battle/BattleServer.h"
+#include "server/links/FileReserve.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
+#include <fcntl.h>
+#include <filesystem>
 #include <regex>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -640,5 +645,204 @@ TEST_F(Crowds, FakeHostsThatLeaveAtTheirOfferAndComeBackHoldTheRealOneBackNoLong
     RecordProperty("figures", fmt::format("offered after {:.1f} s, beside {} fakes that asked",
                                           Clock::Monotonic() - opened, fakesAsked));
 }
+
+using RealClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Descriptors that no link can close, held open until the process has room for only a few links beyond the files
+/// that the server keeps free. Both ends of each link live in this process, so each takes two.
+class FilledFiles {
+public:
+    explicit FilledFiles(size_t linksOfRoom) {
+        constexpr size_t Share = 16;
+        const size_t limit = Server::FileReserve::OpenFileLimit();
+        const size_t keptFree = std::max(limit / Share, Server::FileReserve::LeastKeptFree);
+        // One more, so that the last link of the room still leaves more than the reserve free.
+        const size_t room = keptFree + 2 * linksOfRoom + 1;
+        for (size_t open = CountOpen(); open + room < limit; ++open) {
+            held.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+        }
+    }
+    ~FilledFiles() {
+        for (const int descriptor : held) {
+            close(descriptor);
+        }
+    }
+    FilledFiles(const FilledFiles&) = delete;
+    FilledFiles& operator=(const FilledFiles&) = delete;
+
+private:
+    static size_t CountOpen() {
+        const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        // Less the listing's own.
+        return static_cast<size_t>(std::distance(begin(entries), end(entries))) - 1;
+    }
+
+    std::vector<int> held;
+};
+
+struct Connects {
+    const char* Name;
+    /// How many come at once, and how often.
+    int AtOnce;
+    int PerSecond;
+};
+
+void PrintTo(const Connects& connects, std::ostream* out) {
+    *out << connects.Name;
+}
+
+/// What became of the flood's links, as its client saw them.
+struct FloodCount {
+    int Connects = 0;
+    /// Closed by the server once it had answered the link's ping, and before.
+    int ClosedAnswered = 0;
+    int ClosedUnanswered = 0;
+    /// Neither answered nor closed a while after the flood ended: the server never took them in.
+    int Untaken = 0;
+    /// Found no file for their end, as those of the links that the server left waiting held them.
+    int Unmade = 0;
+};
+
+/// Links that each send a ping as they connect, from forty addresses in turn, each held until the server closes it.
+class PingingFlood {
+public:
+    PingingFlood(int port, Connects pace, RealClock::time_point start, RealClock::time_point end)
+        : thread([=, this] { Run(port, pace, start, end); }) {}
+
+    /// Once it has ended.
+    FloodCount Count() {
+        thread.join();
+        return count;
+    }
+
+private:
+    struct FloodLink {
+        FloodLink(int port, const std::string& from) : Client(port, [] {}, from) {}
+
+        BareClient Client;
+        bool IsAnswered = false;
+    };
+
+    void Run(int port, Connects pace, RealClock::time_point start, RealClock::time_point end) {
+        constexpr int Addresses = 40;
+        const auto period = std::chrono::duration_cast<RealClock::duration>(1s) / pace.PerSecond;
+        for (auto at = start; at < end; at += period) {
+            LookUntil(at);
+            for (int connect = 0; connect < pace.AtOnce; ++connect) {
+                const std::string from = fmt::format("127.0.3.{}", count.Connects % Addresses + 1);
+                ++count.Connects;
+                try {
+                    open.emplace_back(port, from).Client.Send(Msg::Ping());
+                } catch (const std::runtime_error&) {
+                    ++count.Unmade;
+                }
+            }
+        }
+        // Long enough for the server to take in what waits for it, on a loaded machine too.
+        LookUntil(RealClock::now() + 500ms);
+        count.Untaken =
+            static_cast<int>(std::ranges::count_if(open, [](const FloodLink& link) { return !link.IsAnswered; }));
+    }
+
+    /// Notes the answers and the links that the server has closed, and lets go of those.
+    void LookUntil(RealClock::time_point until) {
+        constexpr auto Between = 200us;
+        do {
+            for (auto link = open.begin(); link != open.end();) {
+                link->IsAnswered = link->IsAnswered || !link->Client.Take<Msg::Ping>().empty();
+                if (link->Client.WasClosed()) {
+                    ++(link->IsAnswered ? count.ClosedAnswered : count.ClosedUnanswered);
+                    link = open.erase(link);
+                } else {
+                    ++link;
+                }
+            }
+            std::this_thread::sleep_for(Between);
+        } while (RealClock::now() < until);
+    }
+
+    std::list<FloodLink> open;
+    FloodCount count;
+    std::jthread thread;
+};
+
+/// Connects at a real rate, with the server on a thread of its own, as the program runs it.
+class ConnectsAtFullFiles : public Crowds, public testing::WithParamInterface<Connects> {
+protected:
+    /// The server runs while the test's clients keep their own pace, and then lets the minute's lines come.
+    void Serve(const std::function<void()>& play) {
+        {
+            const std::jthread serving([this](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    server->Pump(Server::LocalServer::PumpSeconds);
+                }
+            });
+            play();
+        }
+        Clock::Advance(61);
+        server->Pump();
+    }
+};
+
+/// A game's fresh main link, which asks the queue a frame after its connect, as the game's login scene does. Whether
+/// it was answered rather than closed.
+bool AsksTheQueueAFrameAfterItsConnect(int port, const std::string& from) {
+    constexpr auto Frame = 16ms;
+    BareClient game(port, [] {}, from);
+    std::this_thread::sleep_for(Frame);
+    game.Send(Msg::QueuingR());
+    try {
+        game.Await<Msg::QueuingA>();
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+TEST_P(ConnectsAtFullFiles, CloseOneAnotherBeforeAGamesFreshLinkThatSpeaksAFrameLater) {
+    constexpr rlim_t Files = 1024;
+    constexpr size_t Room = 3;
+    constexpr int Games = 8;
+    constexpr auto FirstGame = 200ms;
+    constexpr auto GamesApart = 300ms;
+    constexpr auto FloodLasts = FirstGame + Games * GamesApart;
+    // Each game connects just before connects come, so that they all come in the frame before its first message.
+    constexpr auto Ahead = 3ms;
+    RestartWithFiles(Files);
+    const int port = Options().MainPort;
+    const FilledFiles filled(Room);
+
+    int gamesClosed = 0;
+    FloodCount flood;
+    Serve([&] {
+        const auto start = RealClock::now() + 50ms;
+        PingingFlood connects(port, GetParam(), start, start + FloodLasts);
+        const auto period = std::chrono::duration_cast<RealClock::duration>(1s) / GetParam().PerSecond;
+        for (int game = 0; game < Games; ++game) {
+            const auto periods = (FirstGame + game * GamesApart + period - 1ns) / period;
+            std::this_thread::sleep_until(start + periods * period - Ahead);
+            const bool isAnswered = AsksTheQueueAFrameAfterItsConnect(port, fmt::format("127.0.9.{}", game + 1));
+            gamesClosed += isAnswered ? 0 : 1;
+        }
+        flood = connects.Count();
+    });
+
+    RecordProperty("figures", fmt::format("{} of {} games closed; of {} connects, {} closed once answered, {} before, "
+                                          "and {} never taken in, beside {} that found no file",
+                                          gamesClosed, Games, flood.Connects, flood.ClosedAnswered,
+                                          flood.ClosedUnanswered, flood.Untaken, flood.Unmade));
+    EXPECT_EQ(gamesClosed, 0) << "closed before their first message, beside connects that had pinged";
+    EXPECT_LE(flood.ClosedUnanswered, flood.Connects / 10) << "closed before the server took in their pings";
+    EXPECT_EQ(flood.Untaken + flood.Unmade, 0) << "connects left waiting in the kernel";
+    EXPECT_GE(flood.ClosedAnswered + flood.ClosedUnanswered, flood.Connects - static_cast<int>(Room))
+        << "fewer links closed than came beyond the room: the files were not short";
+    EXPECT_TRUE(WasReported("to keep open files free"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConnectsAtFullFiles,
+                         testing::Values(Connects{"TwentyAtOnceFifteenTimesASecond", 20, 15},
+                                         Connects{"ThreeHundredASecond", 1, 300}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
