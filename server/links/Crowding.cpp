@@ -3,83 +3,69 @@
 #include "engine/core/time/Clock.h"
 #include "server/links/Network.h"
 
-#include <tuple>
-
 namespace Server {
-namespace {
-
-constexpr int NothingDoneTier = 0;
-
-int TierOf(Standing need) {
-    return static_cast<int>(need) + 1;
-}
-
-} // namespace
 
 void Crowding::Welcome(const std::shared_ptr<Occupant>& newcomer) {
     const bool isShort = Files.IsShort();
-    Household& household = households[newcomer->PeerAddress()];
-    household.push_back({.Link = newcomer, .Number = ++arrivals});
-    const int closed = HoldAddressToLimit(*newcomer, household, false);
-    if (isShort && closed == 0 && !CloseForFiles(*newcomer, false)) {
-        newcomer->IsOwedRoom = true;
+    order.Add(*newcomer, Clock::Monotonic());
+    const int closed = HoldAddressToLimit(*newcomer, false);
+    if (isShort && closed == 0) {
+        MakeRoomForNewcomer(*newcomer);
     }
     Files.Retake();
+}
+
+void Crowding::Changed(const Occupant& link) {
+    order.Changed(link, Clock::Monotonic());
 }
 
 void Crowding::LoggedIn(Occupant& newcomer) {
-    const int closed = HoldAddressToLimit(newcomer, households[newcomer.PeerAddress()], true);
+    const int closed = HoldAddressToLimit(newcomer, true);
     if (std::exchange(newcomer.IsOwedRoom, false) && closed == 0) {
-        CloseForFiles(newcomer, true);
+        CloseForFiles(order.Least(Clock::Monotonic(), newcomer, true));
     }
     Files.Retake();
 }
 
-int Crowding::HoldAddressToLimit(const Occupant& newcomer, Household& household, bool mayCloseLoggedIn) {
+int Crowding::HoldAddressToLimit(const Occupant& newcomer, bool mayCloseLoggedIn) {
     const double now = Clock::Monotonic();
+    const std::string& address = newcomer.PeerAddress();
     int closed = 0;
-    while (Count(household) > Network::LinksPerAddress) {
-        const auto least = LeastNeeded(household, newcomer, now, mayCloseLoggedIn);
+    while (order.CountOf(address) > Network::LinksPerAddress) {
+        const auto least = order.LeastOf(now, address, newcomer, mayCloseLoggedIn);
         if (!least) {
             break;
         }
         least->Link->Abort();
-        closings.CountCrowded(newcomer.PeerAddress());
+        closings.CountCrowded(address);
         ++closed;
     }
     return closed;
 }
 
-bool Crowding::CloseForFiles(const Occupant& newcomer, bool mayCloseLoggedIn) {
+void Crowding::MakeRoomForNewcomer(Occupant& newcomer) {
     const double now = Clock::Monotonic();
-    std::optional<Choice> chosen;
-    size_t chosenCount = 0;
-    size_t mostLinks = 0;
-    for (auto household = households.begin(); household != households.end();) {
-        const size_t count = Count(household->second);
-        if (count == 0) {
-            household = households.erase(household);
-            continue;
+    // A flood's new link takes only the room of links that no game's try holds. With none of them left but itself, the
+    // room beside the links that cannot be closed is the players', and there is none for it.
+    if (order.IsFlood(now, newcomer.PeerAddress())) {
+        if (!CloseForFiles(order.LeastForAFlood(now, newcomer))) {
+            closings.CountShortOfFiles(newcomer.PeerAddress());
+            newcomer.Abort();
         }
-        mostLinks = std::max(mostLinks, count);
-        const auto least = LeastNeeded(household->second, newcomer, now, mayCloseLoggedIn);
-        // The least needed tier first, and in it a link that has sent no whole message, wherever it is; then the
-        // address that holds the most. Of links in their first second the oldest, however many links its address
-        // holds: a game's battle link comes from the address of its main link.
-        const auto key = [](const Choice& choice, size_t links) {
-            const bool isByAgeAlone = choice.Of.Shown == Sent::NotYet;
-            return std::tuple(choice.Of.Tier, choice.Of.Shown, isByAgeAlone ? 0 : -static_cast<std::ptrdiff_t>(links),
-                              choice.Of.IsKeptAlive, choice.Number);
-        };
-        if (least && (!chosen || key(*least, count) < key(*chosen, chosenCount))) {
-            chosen = least;
-            chosenCount = count;
-        }
-        ++household;
+        return;
+    }
+    if (!CloseForFiles(order.Least(now, newcomer, false))) {
+        newcomer.IsOwedRoom = true;
+    }
+}
+
+bool Crowding::CloseForFiles(const std::optional<ClosingOrder::Choice>& chosen) {
+    if (!chosen) {
+        return false;
     }
     // A game that is logged in reconnects, but only the address that holds the most has to bear it.
-    const bool isLoggedIn = chosen && chosen->Of.Tier >= TierOf(Standing::LoggedIn);
-    if (!chosen || (isLoggedIn && chosenCount < mostLinks)) {
+    const bool isLoggedIn = chosen->Of.Tier >= ClosingOrder::TierOf(Standing::LoggedIn);
+    if (isLoggedIn && chosen->Neighbours < order.MostLinks()) {
         return false;
     }
     closings.CountShortOfFiles(chosen->Link->PeerAddress());
@@ -88,51 +74,7 @@ bool Crowding::CloseForFiles(const Occupant& newcomer, bool mayCloseLoggedIn) {
 }
 
 void Crowding::Sweep() {
-    for (auto household = households.begin(); household != households.end();) {
-        household = Count(household->second) == 0 ? households.erase(household) : std::next(household);
-    }
-}
-
-size_t Crowding::Count(Household& household) {
-    std::erase_if(household, [](const Resident& resident) {
-        const auto link = resident.Link.lock();
-        return !link || !link->Counts();
-    });
-    return household.size();
-}
-
-std::optional<Crowding::Rank> Crowding::RankOf(const Occupant& link, double now, bool mayCloseLoggedIn) {
-    const auto need = link.NeedShown();
-    if (need == Standing::Seated || (need == Standing::LoggedIn && !mayCloseLoggedIn)) {
-        return std::nullopt;
-    }
-    return Rank{.Tier = need ? TierOf(*need) : NothingDoneTier,
-                .Shown = ShownBy(link, now),
-                .IsKeptAlive = link.IsKeptAlive(now)};
-}
-
-Crowding::Sent Crowding::ShownBy(const Occupant& link, double now) {
-    if (link.HasSent()) {
-        return Sent::Message;
-    }
-    return link.HasJustCome(now) ? Sent::NotYet : Sent::Nothing;
-}
-
-std::optional<Crowding::Choice> Crowding::LeastNeeded(const Household& household, const Occupant& spared, double now,
-                                                      bool mayCloseLoggedIn) {
-    std::optional<Choice> least;
-    // In the order of their arrival, so that of equals the oldest goes.
-    for (const Resident& resident : household) {
-        const auto link = resident.Link.lock();
-        if (!link || link.get() == &spared) {
-            continue;
-        }
-        const auto rank = RankOf(*link, now, mayCloseLoggedIn);
-        if (rank && (!least || *rank < least->Of)) {
-            least = Choice{.Link = link, .Of = *rank, .Number = resident.Number};
-        }
-    }
-    return least;
+    order.Sweep(Clock::Monotonic());
 }
 
 } // namespace Server

@@ -164,8 +164,8 @@ struct Network::State {
             return;
         }
         silenceCheckedAt = now;
-        // Closed links are forgotten by their households only to free their room, and every link's household is
-        // counted afresh wherever a limit is held, so this walk over every link can wait longer.
+        // Addresses and clients that no link holds any more are forgotten only to free their room, so this walk over
+        // them all can wait longer.
         constexpr double SweepEvery = 5;
         if (now >= sweptAt + SweepEvery) {
             sweptAt = now;

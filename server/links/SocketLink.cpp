@@ -50,7 +50,12 @@ LinkTraffic SocketLink::Traffic() const {
 void SocketLink::Welcome() {
     owned = hub.Shelf.insert(hub.Shelf.end(), shared_from_this());
     crowds.Welcome(shared_from_this());
+    // A flood's new link may find no room.
+    if (!IsOpen()) {
+        return;
+    }
     place = newcomers.Add(shared_from_this(), peerAddress);
+    crowds.Changed(*this);
     AwaitBytes();
 }
 
@@ -59,6 +64,7 @@ void SocketLink::Engage(const Work& given) {
     const bool hasLoggedIn = given.Need == Standing::LoggedIn && (!work || work->Need != Standing::LoggedIn);
     work = given;
     quietSince = Clock::Monotonic();
+    crowds.Changed(*this);
     if (hasLoggedIn && IsLive()) {
         crowds.LoggedIn(*this);
     }
@@ -76,10 +82,16 @@ void SocketLink::ShowNeed(Standing need) {
     if (place && need == Standing::LoggingIn) {
         newcomers.Show(*place, Newcomers::Shown::LoginScene);
     }
+    crowds.Changed(*this);
 }
 
-bool SocketLink::HasJustCome(double now) const {
-    return place && now < place->At->second.ArrivedAt + Newcomers::SecondsToSpeak;
+void SocketLink::HeardPing() {
+    pingedAt = Clock::Monotonic();
+    crowds.Changed(*this);
+}
+
+std::optional<double> SocketLink::SpeaksBy() const {
+    return place ? std::optional(place->At->second.ArrivedAt + Newcomers::SecondsToSpeak) : std::nullopt;
 }
 
 void SocketLink::AllowWait(double seconds) {
@@ -109,6 +121,7 @@ void SocketLink::Abort() {
         return;
     }
     CloseSocket();
+    crowds.Changed(*this);
     held.Remove(backlog.size() + writing.size() - writtenOfChunk);
     backlog = {};
     writing = {};

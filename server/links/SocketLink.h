@@ -79,20 +79,20 @@ public:
 
     void ShowNeed(Standing need) override;
 
-    void HeardPing() override { pingedAt = Clock::Monotonic(); }
+    void HeardPing() override;
 
     /// A link that is closing still holds its socket and what it had to write, and counts until it is gone.
     bool Counts() const override { return IsOpen() && (!work || !work->IsHost); }
 
     std::optional<Standing> NeedShown() const override { return work ? std::optional(work->Need) : shownNeed; }
 
-    bool IsKeptAlive(double now) const override { return pingedAt && now - *pingedAt <= Network::PingsWithin; }
+    std::optional<double> PingedAt() const override { return pingedAt; }
 
     bool HasSent() const override { return messagesRead > 0; }
 
-    /// As long as the waiting list counts it as a link that may not have had the time to speak, and no longer once it
-    /// has begun its work.
-    bool HasJustCome(double now) const override;
+    /// Until when the waiting list counts it as a link that may not have had the time to speak: not once it has begun
+    /// its work.
+    std::optional<double> SpeaksBy() const override;
 
     /// Silence is counted from the last byte received, or read by the client, so that an answer being read slowly,
     /// as a large pack is by a phone in a bad spot, counts as talk. Closes the link if it has been silent too long, or

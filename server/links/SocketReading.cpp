@@ -102,10 +102,18 @@ void SocketLink::Receive(std::string_view bytes, bool isFirst) {
 }
 
 void SocketLink::CountRead(size_t messages) {
-    if (messages > 0 && place) {
+    if (messages == 0) {
+        return;
+    }
+    if (place) {
         newcomers.Show(*place, Newcomers::Shown::Message);
     }
+    // Its first lifts it among the links closed to make room.
+    const bool isFirst = messagesRead == 0;
     messagesRead += messages;
+    if (isFirst) {
+        crowds.Changed(*this);
+    }
 }
 
 void SocketLink::DeliverNext(bool isFirst) {

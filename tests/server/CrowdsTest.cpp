@@ -121,18 +121,24 @@ protected:
         std::erase_if(crowd, [](BareClient& link) { return link.HasEnded(); });
     }
 
-    /// Has the player ask for a battle, and returns when it has opened, on the clock.
-    double OpenBattleFor(const Sailor& sailor) {
+    /// Has the player ask for a battle, and returns when it has opened, on the clock. Meanwhile time passes in strides,
+    /// each of which `passStride` lets pass and says how long it was.
+    double OpenBattleFor(const Sailor& sailor, const std::function<double()>& passStride = {}) {
         constexpr double Stride = 0.1;
         constexpr double LongestWait = 10;
         Options().Mode = static_cast<int>(Server::Mode::Deathmatch);
         Options().MatchWaitSeconds = 1;
         sailor.Main->Send(Msg::JoinMatchR());
-        for (double waited = 0; server->Battles().RoomOf(sailor.Id) == nullptr; waited += Stride) {
+        for (double waited = 0; server->Battles().RoomOf(sailor.Id) == nullptr;) {
             if (waited > LongestWait) {
                 throw std::runtime_error("no battle opened");
             }
-            RunFor(Stride);
+            if (passStride) {
+                waited += passStride();
+            } else {
+                RunFor(Stride);
+                waited += Stride;
+            }
         }
         return Clock::Monotonic();
     }
@@ -534,6 +540,198 @@ INSTANTIATE_TEST_SUITE_P(, LoginSceneBesideSilentConnects,
                          testing::Values(Flood{"Silent", Sends::Nothing, 0}, Flood{"PingingOnce", Sends::APing, 0},
                                          Flood{"AskingTheQueueFromFortyAddresses", Sends::TheQueueAndPings, 40}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+/// Where the game comes from, beside a flood.
+enum class GameFrom {
+    /// An address of its own, which has never come before.
+    ItsOwnAddress,
+    /// A household's address, which holds logged-in players, and whose other games' tries have just failed by the
+    /// score, as a flood's do.
+    AHouseholdWhoseTriesFailed,
+    /// An address of its own, after it failed to get in once a second for a while.
+    ItsOwnAddressAfterFailingEverySecond,
+    /// An address of the flood, which stopped coming from there a few seconds before.
+    AnAddressThatStoppedFlooding,
+};
+
+struct QueueFlood {
+    const char* Name;
+    /// How many addresses its links come from, in turn.
+    int Addresses;
+    GameFrom Game;
+    /// Whether its first address holds a logged-in player, as one does that logs in a guest before it floods.
+    bool HoldsAPlayer = false;
+};
+
+void PrintTo(const QueueFlood& flood, std::ostream* out) {
+    *out << flood.Name;
+}
+
+/// Files filled by logged-in players, which nothing closes for a newcomer who has not logged in, and a few links of
+/// room beside them, into which come 300 connects a second that each ask the queue and then ping, as the game's login
+/// scene does. They close one another, and the server takes in what each sent before the next comes: once their
+/// addresses are a flood's, each of the game's links outlasts them.
+class LoginBesideAQueueFlood : public LoginSceneOnAFullServer, public testing::WithParamInterface<QueueFlood> {
+protected:
+    static constexpr rlim_t Files = 512;
+    static constexpr int PerSecond = 300;
+    static constexpr size_t Room = 4;
+    /// As many as come in the frame after a connect of the game's, before its first message.
+    static constexpr int ConnectsInAFrame = 5;
+
+    /// Logs in players from the crowd's addresses until the files run short, and then lets a few go.
+    void FillWithPlayers() {
+        RestartWithFiles(Files);
+        if (GetParam().HoldsAPlayer) {
+            players.push_back(LogIn("Flooder", FloodAddress(0)).Main);
+        }
+        const auto anyClosed = [this] { return std::ranges::any_of(players, &BareClient::HasEnded); };
+        for (int index = 0; !anyClosed(); ++index) {
+            ASSERT_LT(index, static_cast<int>(Files)) << "the files never ran short";
+            players.push_back(LogIn(fmt::format("Player{}", index), CrowdAddress(index)).Main);
+        }
+        std::erase_if(players, [](BareClient* player) { return player->HasEnded(); });
+        std::vector<BareClient*> leaving;
+        for (size_t index = 0; index < Room; ++index) {
+            leaving.push_back(players.back());
+            players.back()->Close();
+            players.pop_back();
+        }
+        AwaitHeard(leaving);
+    }
+
+    /// Lets the flood come for so long.
+    void Flood(double seconds) {
+        const int connects = static_cast<int>(seconds * PerSecond);
+        for (int connect = 0; connect < connects; ++connect) {
+            ConnectOneOfTheFlood();
+        }
+    }
+
+    void ConnectOneOfTheFlood() {
+        Clock::Advance(1.0 / PerSecond);
+        const int index = floodLinks++;
+        BareClient& link = OpenIn(bare, Options().MainPort, FloodAddress(index % floodAddresses + floodSkips));
+        link.Send(Msg::QueuingR());
+        link.Send(Msg::Ping());
+        // Each pings every half second, as the game does at its login scene.
+        if (index % (PerSecond / 2) == 0) {
+            for (BareClient& each : bare) {
+                each.Send(Msg::Ping());
+            }
+        }
+        std::erase_if(bare, [](BareClient& each) { return each.HasEnded(); });
+    }
+
+    static std::string FloodAddress(int index) { return fmt::format("127.0.20.{}", index + 1); }
+
+    /// Whether the link outlasts the connects that come in the frame after it.
+    bool OutlastsItsFrame(BareClient& link) {
+        for (int connect = 0; connect < ConnectsInAFrame; ++connect) {
+            ConnectOneOfTheFlood();
+            if (link.HasEnded()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Lets the flood come until its addresses are a flood's, and returns the address of the game.
+    std::string BeforeTheGame() {
+        constexpr double UntilMarked = 2;
+        Flood(UntilMarked);
+        switch (GetParam().Game) {
+        case GameFrom::AHouseholdWhoseTriesFailed:
+            FailTries(CrowdAddress(0), 20, 0.05);
+            return CrowdAddress(0);
+        case GameFrom::ItsOwnAddressAfterFailingEverySecond:
+            FailTries("127.0.9.1", 5, 1);
+            return "127.0.9.1";
+        case GameFrom::AnAddressThatStoppedFlooding:
+            // Long enough for what it brought to fade.
+            --floodAddresses;
+            ++floodSkips;
+            Flood(3);
+            return FloodAddress(0);
+        default:
+            return "127.0.9.1";
+        }
+    }
+
+    /// Tries that the game gives up after it has asked the queue, so far apart, while the flood goes on.
+    void FailTries(const std::string& from, int tries, double apart) {
+        std::list<BareClient> failed;
+        for (int tried = 0; tried < tries; ++tried) {
+            BareClient& link = OpenIn(failed, Options().MainPort, from);
+            link.Send(Msg::QueuingR());
+            Flood(apart / 2);
+            ASSERT_FALSE(link.HasEnded()) << "a try closed by the flood";
+            link.Close();
+            Flood(apart / 2);
+        }
+    }
+
+    /// Has the player ask for a battle, and lets the flood come until it has opened, as his game pings.
+    void OpenBattleBesideTheFlood(const Sailor& sailor) {
+        constexpr double PingEvery = 0.5;
+        OpenBattleFor(sailor, [&] {
+            sailor.Main->Send(Msg::Ping());
+            Flood(PingEvery);
+            return PingEvery;
+        });
+    }
+
+    std::vector<BareClient*> players;
+    int floodLinks = 0;
+    /// The flood's links come in turn from so many of its addresses, past the first so many.
+    int floodAddresses = GetParam().Addresses;
+    int floodSkips = 0;
+};
+
+TEST_P(LoginBesideAQueueFlood, AGamesFreshMainLinkItsLoginSceneAndItsFreshBattleLinkEachOutlastTheFloodsLinks) {
+    FillWithPlayers();
+    const std::string from = BeforeTheGame();
+    const int floodLinksBefore = floodLinks;
+
+    BareClient& main = OpenIn(clients, Options().MainPort, from);
+    ASSERT_TRUE(OutlastsItsFrame(main)) << "the main link was closed before its QueuingR";
+    EXPECT_EQ(main.Ask(Msg::QueuingR()).second(), 0);
+    constexpr int Pings = 3;
+    for (int ping = 0; ping < Pings; ++ping) {
+        main.Send(Msg::Ping());
+        Flood(0.5);
+        ASSERT_FALSE(main.HasEnded()) << "closed at the login scene, after " << ping << " pings";
+    }
+    ASSERT_TRUE(GetsThrough(main));
+    const Sailor sailor{.Id = main.Ask<Msg::PlayerInfoR>().player().id(), .Address = from, .Main = &main};
+    OpenBattleBesideTheFlood(sailor);
+    BareClient& battle = OpenIn(clients, Options().BattlePort, from);
+    ASSERT_TRUE(OutlastsItsFrame(battle)) << "the battle link was closed before its Ready";
+    battle.Send(Make<Msg::Ready>("playerID: {}", sailor.Id));
+    EXPECT_TRUE(battle.Await<Msg::Begin>().ok());
+
+    EXPECT_FALSE(main.HasEnded());
+    EXPECT_EQ(std::ranges::count_if(players, &BareClient::HasEnded), 0) << "a logged-in player was closed";
+    // The flood's links closed one another: no more of them are open than there was room for.
+    EXPECT_LE(bare.size(), Room + 1);
+    RunFor(60);
+    EXPECT_TRUE(WasReported("to keep open files free"));
+    RecordProperty("figures",
+                   fmt::format("{} players, beside {} connects of the flood, {} of them after the game's first",
+                               players.size(), floodLinks, floodLinks - floodLinksBefore));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LoginBesideAQueueFlood,
+    testing::Values(QueueFlood{"FromOneAddress", 1, GameFrom::ItsOwnAddress},
+                    QueueFlood{"FromOneAddressThatHoldsAPlayer", 1, GameFrom::ItsOwnAddress, true},
+                    QueueFlood{"FromFourAddresses", 4, GameFrom::ItsOwnAddress},
+                    QueueFlood{"FromFortyAddresses", 40, GameFrom::ItsOwnAddress},
+                    QueueFlood{"FromFortyBesideAHouseholdWhoseTriesFailed", 40, GameFrom::AHouseholdWhoseTriesFailed},
+                    QueueFlood{"FromFortyBesideAGameThatFailedEverySecond", 40,
+                               GameFrom::ItsOwnAddressAfterFailingEverySecond},
+                    QueueFlood{"FromFortyOfWhichTheGamesStoppedFlooding", 40, GameFrom::AnAddressThatStoppedFlooding}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 /// Games that arrive so many a second, each of which asks its version a little after the queue has answered it.
 class GamesArriving : public LoginSceneOnAFullServer, public testing::WithParamInterface<int> {};
