@@ -2,6 +2,7 @@
 
 #include "server/links/Network.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,8 +11,10 @@ namespace Server {
 void ClosingOrder::Add(Occupant& link, double now) {
     Address& address = addresses[link.PeerAddress()];
     Entry& entry = entries[&link];
-    entry = Entry{.Of = &link, .Number = ++arrivals, .At = &address};
+    entry = Entry{.Of = &link, .Number = ++arrivals, .ArrivedAt = now, .At = &address};
+    address.Brought.Add(now);
     Recount(address, 1);
+    Remark(address, now);
     Refresh(link, entry, now);
 }
 
@@ -78,7 +81,7 @@ void ClosingOrder::Sweep(double now) {
     // Below a link's weight, what it brought could no longer make it a flood's.
     constexpr double Faded = 1;
     for (auto address = addresses.begin(); address != addresses.end();) {
-        const bool isForgotten = address->second.Links == 0 && address->second.CameToNothing.At(now) < Faded;
+        const bool isForgotten = address->second.Links == 0 && address->second.Brought.At(now) < Faded;
         if (isForgotten) {
             floodLooks.Forget(address->second.LookPlace);
         }
@@ -89,7 +92,9 @@ void ClosingOrder::Sweep(double now) {
 void ClosingOrder::Refresh(const Occupant& link, Entry& entry, double now) {
     const auto need = link.NeedShown();
     // A headless host has begun its work as it leaves the count.
-    entry.HasBegun = HasBegun(TierOf(need));
+    if (!entry.HasBegun && HasBegun(TierOf(need))) {
+        Begin(entry, now);
+    }
     if (!link.Counts()) {
         Forget(entry, now);
         return;
@@ -104,12 +109,16 @@ void ClosingOrder::Forget(Entry& entry, double now) {
     linkLooks.Forget(entry.LookPlace);
     SetAtWork(entry, false, now);
     Address& address = *entry.At;
-    if (!entry.HasBegun) {
-        address.CameToNothing.Add(now);
-    }
     Recount(address, -1);
     Remark(address, now);
     entries.erase(entry.Of);
+}
+
+/// What it brought weighs for its address no more.
+void ClosingOrder::Begin(Entry& entry, double now) {
+    entry.HasBegun = true;
+    entry.At->Brought.Remove(entry.ArrivedAt, now);
+    Remark(*entry.At, now);
 }
 
 void ClosingOrder::Place(Entry& entry, std::optional<Class> in, bool isKeptAlive) {
@@ -188,9 +197,9 @@ void ClosingOrder::SetAtWork(Entry& entry, bool isAtWork, double now) {
 
 void ClosingOrder::Remark(Address& address, double now) {
     const double bar = FloodBar * static_cast<double>(1 + address.AtWork);
-    const bool isFlood = address.CameToNothing.At(now) > bar;
+    const bool isFlood = address.Brought.At(now) > bar;
     if (isFlood) {
-        floodLooks.LookAt(address, address.CameToNothing.FallsTo(bar), address.LookPlace);
+        floodLooks.LookAt(address, address.Brought.FallsTo(bar), address.LookPlace);
     }
     if (isFlood != address.IsFlood) {
         address.IsFlood = isFlood;
@@ -292,6 +301,11 @@ double ClosingOrder::FadingCount::At(double now) const {
 
 void ClosingOrder::FadingCount::Add(double now) {
     Level = At(now) + 1;
+    Since = now;
+}
+
+void ClosingOrder::FadingCount::Remove(double addedAt, double now) {
+    Level = std::max(0.0, At(now) - std::exp((addedAt - now) / FloodMemorySeconds));
     Since = now;
 }
 

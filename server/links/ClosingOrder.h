@@ -60,21 +60,23 @@ struct Rank {
 /// finding the next costs a few steps however many links the server holds.
 ///
 /// Links go by tier, then by what they have sent; then, unless in their first second, from the address that holds the
-/// most links first; then those not kept alive first, and of equals the oldest. An address whose links keep coming to
-/// nothing, closed before they began their work, is a flood's: its links that have not begun go below every tier.
+/// most links first; then those not kept alive first, and of equals the oldest. An address that keeps bringing links
+/// which do not begin their work is a flood's: its links that have not begun go below every tier.
 class ClosingOrder {
 public:
     static constexpr int FloodTier = -1;
     static constexpr int NothingDoneTier = 0;
     static int TierOf(Standing need) { return static_cast<int>(need) + 1; }
 
-    /// An address is a flood's while more of its links than this came to nothing lately, closed before they began
-    /// their work, in a count that fades by `FloodMemorySeconds`: about four a second, held for a second or two. A
-    /// game that tries again each second brings at most one a try, and so 2.5 at most. Each of the address's links at
+    /// An address is a flood's while more of its links than this came lately and have not begun their work, whether
+    /// still open or closed, in a count that fades by `FloodMemorySeconds`: about three a second, held for a second or
+    /// two. Each counts from its connect, so that 7.5 a second from each of 40 addresses mark them all within a
+    /// second, whichever of their links the room holds, and weighs nothing more once it begins its work. A game that
+    /// tries again each second brings at most one a try, and so 2.5 at most. Each of the address's links at
     /// work (logged in, seated, or listening in a running battle's room) raises the bar by as much again, so that a
     /// household whose games fail beside its players is none, and an address that logs in a guest before it floods
     /// still is one.
-    static constexpr double FloodBar = 8;
+    static constexpr double FloodBar = 5;
     /// The count falls by a factor e in this time.
     static constexpr double FloodMemorySeconds = 2;
 
@@ -106,10 +108,10 @@ public:
     size_t MostLinks() const { return linkCounts.empty() ? 0 : *linkCounts.rbegin(); }
     bool IsFlood(double now, const std::string& address);
 
-    /// Forgets the addresses that hold no link, once the links of theirs that came to nothing have faded.
+    /// Forgets the addresses that hold no link, once what they brought has faded.
     void Sweep(double now);
 
-    /// The addresses remembered: those that hold links, and those whose links came to nothing lately.
+    /// The addresses remembered: those that hold links, and those that brought links lately which did not begin.
     size_t Addresses() const { return addresses.size(); }
 
 private:
@@ -122,6 +124,8 @@ private:
         double Since = 0;
         double At(double now) const;
         void Add(double now);
+        /// Takes back what was added at that time.
+        void Remove(double addedAt, double now);
         /// When it falls to `level` from above.
         double FallsTo(double level) const;
     };
@@ -168,7 +172,8 @@ private:
         /// Its links that are logged in, seated or listen in a running battle's room.
         size_t AtWork = 0;
         std::map<Class, Group> Groups;
-        FadingCount CameToNothing;
+        /// Its links that came lately and have not begun their work, whether open or closed.
+        FadingCount Brought;
         bool IsFlood = false;
         LinkWatch<Address>::Place LookPlace;
     };
@@ -177,6 +182,7 @@ private:
         Occupant* Of = nullptr;
         /// In the order of arrival over all addresses.
         std::uint64_t Number = 0;
+        double ArrivedAt = 0;
         Address* At = nullptr;
         /// Empty for a link that is never closed to make room.
         std::optional<Class> In;
@@ -194,6 +200,7 @@ private:
 
     void Refresh(const Occupant& link, Entry& entry, double now);
     void Forget(Entry& entry, double now);
+    void Begin(Entry& entry, double now);
     void Place(Entry& entry, std::optional<Class> in, bool isKeptAlive);
     void Join(Entry& entry);
     void Leave(Entry& entry);

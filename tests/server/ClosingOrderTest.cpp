@@ -120,10 +120,10 @@ public:
         constexpr double Weightless = 60;
         std::vector<double>& closed = closings[link.Address];
         std::erase_if(closed, [&](double at) { return at < now - Weightless; });
-        closed.push_back(now);
+        closed.push_back(link.ArrivedAt);
     }
 
-    /// The addresses that hold links, or whose links that came to nothing have not faded below one since the sweep.
+    /// The addresses that hold links, or whose links that did not begin have not faded below one since the sweep.
     size_t Remembered() const {
         std::set<std::string> remembered;
         for (const auto& [address, count] : SurveyAt(0).Counts) {
@@ -135,11 +135,11 @@ public:
         return remembered.size();
     }
 
-    /// Forgets what came to nothing at an address that holds no link, once it has faded below one.
+    /// Forgets what an address that holds no link brought, once it has faded below one.
     void Sweep(double now) {
         const Survey survey = SurveyAt(now);
         std::erase_if(closings, [&](const auto& address) {
-            return !survey.Counts.contains(address.first) && CameToNothing(address.second, now) < 1;
+            return !survey.Counts.contains(address.first) && Brought(address.second, now) < 1;
         });
     }
 
@@ -150,19 +150,23 @@ private:
         std::set<std::string> Floods;
     };
 
-    /// More than 8 of its links came to nothing lately, each weighing less by e each 2 s, and 8 more for each of its
-    /// links at work.
+    /// More than 5 of its links came lately and have not begun their work, open or closed, each weighing less by e
+    /// each 2 s from its arrival, and 5 more for each of its links at work.
     Survey SurveyAt(double now) const {
         Survey survey;
         std::map<std::string, int> atWork;
+        std::map<std::string, std::vector<double>> brought = closings;
         for (const FakeLink& link : links) {
             if (link.Counts()) {
                 ++survey.Counts[link.Address];
                 atWork[link.Address] += link.Need >= Standing::Listening ? 1 : 0;
+                if (!link.HasBegun) {
+                    brought[link.Address].push_back(link.ArrivedAt);
+                }
             }
         }
-        for (const auto& [address, closed] : closings) {
-            if (CameToNothing(closed, now) > 8 * (1 + atWork[address])) {
+        for (const auto& [address, arrivals] : brought) {
+            if (Brought(arrivals, now) > 5 * (1 + atWork[address])) {
                 survey.Floods.insert(address);
             }
         }
@@ -175,9 +179,9 @@ private:
         return survey.Floods.contains(link.Address) || hasDoneNoMore;
     }
 
-    static double CameToNothing(const std::vector<double>& closed, double now) {
+    static double Brought(const std::vector<double>& arrivals, double now) {
         double sum = 0;
-        for (const double at : closed) {
+        for (const double at : arrivals) {
             sum += std::exp((at - now) / 2);
         }
         return sum;
@@ -257,7 +261,7 @@ protected:
 
     /// One thing happens to one link, or the clock moves, about eleven times in a quarter of a second.
     void Step() {
-        // Those that no longer count weigh only in what came to nothing.
+        // Those that no longer count weigh only in what their addresses brought.
         std::erase_if(links, [&](const FakeLink& link) { return !link.Counts() && &link != &links.back(); });
         std::vector<FakeLink*> open;
         for (FakeLink& link : links) {

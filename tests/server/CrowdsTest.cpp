@@ -545,6 +545,8 @@ INSTANTIATE_TEST_SUITE_P(, LoginSceneBesideSilentConnects,
 enum class GameFrom {
     /// An address of its own, which has never come before.
     ItsOwnAddress,
+    /// A household's address, which holds logged-in players.
+    AHousehold,
     /// A household's address, which holds logged-in players, and whose other games' tries have just failed by the
     /// score, as a flood's do.
     AHouseholdWhoseTriesFailed,
@@ -561,6 +563,8 @@ struct QueueFlood {
     GameFrom Game;
     /// Whether its first address holds a logged-in player, as one does that logs in a guest before it floods.
     bool HoldsAPlayer = false;
+    /// How long it comes before the game does: long enough for its addresses to be a flood's.
+    double SecondsBefore = 2;
 };
 
 void PrintTo(const QueueFlood& flood, std::ostream* out) {
@@ -638,9 +642,10 @@ protected:
 
     /// Lets the flood come until its addresses are a flood's, and returns the address of the game.
     std::string BeforeTheGame() {
-        constexpr double UntilMarked = 2;
-        Flood(UntilMarked);
+        Flood(GetParam().SecondsBefore);
         switch (GetParam().Game) {
+        case GameFrom::AHousehold:
+            return CrowdAddress(0);
         case GameFrom::AHouseholdWhoseTriesFailed:
             FailTries(CrowdAddress(0), 20, 0.05);
             return CrowdAddress(0);
@@ -727,6 +732,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QueueFlood{"FromOneAddressThatHoldsAPlayer", 1, GameFrom::ItsOwnAddress, true},
                     QueueFlood{"FromFourAddresses", 4, GameFrom::ItsOwnAddress},
                     QueueFlood{"FromFortyAddresses", 40, GameFrom::ItsOwnAddress},
+                    // 7.5 a second from each address, which has brought no more than eight links when the game comes.
+                    QueueFlood{"FromFortyForASecond", 40, GameFrom::ItsOwnAddress, false, 1},
+                    QueueFlood{"FromFortyForASecondBesideAHousehold", 40, GameFrom::AHousehold, false, 1},
                     QueueFlood{"FromFortyBesideAHouseholdWhoseTriesFailed", 40, GameFrom::AHouseholdWhoseTriesFailed},
                     QueueFlood{"FromFortyBesideAGameThatFailedEverySecond", 40,
                                GameFrom::ItsOwnAddressAfterFailingEverySecond},

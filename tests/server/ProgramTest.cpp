@@ -1,9 +1,15 @@
 #include "engine/core/files/Files.h"
+#include "protocol/VoiceFrame.h"
+#include "server/links/FileReserve.h"
+#include "tests/server/ConnectFlood.h"
+#include "tests/server/LiveGame.h"
 #include "tests/server/ServerTest.h"
 
 #include <csignal>
 #include <list>
 #include <poll.h>
+#include <regex>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -13,17 +19,19 @@ auto HasText(std::string_view text) {
     return [text](const std::string& line) { return line.find(text) != std::string::npos; };
 }
 
-/// The real program, on ports of its own, its main port aside if one is given.
+/// The real program, on ports of its own, its main port aside if one is given, and under a limit of open files of its
+/// own if one is given.
 class ServerProgram {
 public:
     explicit ServerProgram(const TemporaryFolder& folder, std::optional<int> mainPort = {},
-                           const std::string& arguments = "") {
+                           const std::string& arguments = "", std::optional<rlim_t> fileLimit = {}) {
         const std::vector<int>& own = ports.Ports();
+        const std::string limited = fileLimit ? fmt::format("ulimit -n {} && ", *fileLimit) : "";
         const std::string command = fmt::format(
-            "echo $$; exec '{}' --data-dir '{}' --update-port {} --battle-port {} --voice-port {} --pay-port {} "
+            "{}echo $$; exec '{}' --data-dir '{}' --update-port {} --battle-port {} --voice-port {} --pay-port {} "
             "--main-port {} {} 2>&1",
-            (Files::ProgramFolder() / "skarnell-server").string(), folder.Path().string(), own[0], own[1], own[2],
-            own[3], mainPort.value_or(own[4]), arguments);
+            limited, (Files::ProgramFolder() / "skarnell-server").string(), folder.Path().string(), own[0], own[1],
+            own[2], own[3], mainPort.value_or(own[4]), arguments);
         output = popen(command.c_str(), "r");
         process = std::stoi(ReadLine());
         FirstLine = ReadLine();
@@ -41,6 +49,12 @@ public:
         return std::stoi(FirstLine.substr(FirstLine.find(named) + named.size()));
     }
     int MainPort() const { return Port("main"); }
+
+    /// The files that the program holds open, as its process lists them.
+    size_t OpenFiles() const {
+        const auto entries = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", process));
+        return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+    }
 
     /// Returns its wait status, once it has read all that the program wrote. The signal 0 only waits.
     int Stop(int signal) {
@@ -240,5 +254,228 @@ TEST(ServerProgram, RunsItsClockAheadByTheOffsetOfItsConfigFile) {
     const std::int64_t ahead = ((plain - moved) % Week + Week) % Week;
     EXPECT_NEAR(static_cast<double>(ahead), 86400, 5);
 }
+
+/// What holds the program's files while the flood comes.
+enum class Holders {
+    /// Voice links that each joined a room of its own, which nothing closes for its silence.
+    VoiceRooms,
+    /// Logged-in players who ping as the game does, whom nothing closes for a newcomer who has not logged in.
+    LoggedInPlayers,
+};
+
+struct Flood {
+    const char* Name;
+    Holders HeldBy;
+    FloodShape Shape;
+};
+
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.Name;
+}
+
+/// Raises the test's own soft limit of open files as far as the hard limit lets it, for its ends of the program's
+/// links, and puts it back after.
+class OwnFileLimit {
+public:
+    explicit OwnFileLimit(rlim_t wanted) {
+        getrlimit(RLIMIT_NOFILE, &before);
+        rlimit raised = before;
+        raised.rlim_cur = std::min(std::max(wanted, before.rlim_cur), before.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &raised);
+    }
+    ~OwnFileLimit() { setrlimit(RLIMIT_NOFILE, &before); }
+    OwnFileLimit(const OwnFileLimit&) = delete;
+    OwnFileLimit& operator=(const OwnFileLimit&) = delete;
+
+    rlim_t Hard() const { return before.rlim_max; }
+
+private:
+    rlimit before{};
+};
+
+/// The program's open files once their count has stopped changing, as links that it has yet to take in wait for it.
+size_t SettledOpenFiles(const ServerProgram& program) {
+    constexpr int Looks = 300;
+    constexpr int AlikeInARow = 3;
+    size_t open = program.OpenFiles();
+    for (int look = 0, alike = 0; look < Looks && alike < AlikeInARow; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const size_t now = program.OpenFiles();
+        alike = now == open ? alike + 1 : 0;
+        open = now;
+    }
+    return open;
+}
+
+/// Adds holders, each of which takes one file of the program, until it holds so many open, and returns its count.
+size_t FillTo(const ServerProgram& program, size_t target, const std::function<void()>& addHolder) {
+    constexpr size_t Batch = 64;
+    constexpr int MostBatches = 100;
+    size_t open = SettledOpenFiles(program);
+    for (int batch = 0; batch < MostBatches && open < target; ++batch) {
+        const size_t adding = std::min(Batch, target - open);
+        for (size_t added = 0; added < adding; ++added) {
+            addHolder();
+        }
+        open = SettledOpenFiles(program);
+    }
+    return open;
+}
+
+/// How many tries each game took, or, for one locked out, where each of them ended.
+std::string Describe(const std::vector<LiveGame::Arrival>& arrivals) {
+    std::vector<std::string> games;
+    for (size_t game = 0; game < arrivals.size(); ++game) {
+        const LiveGame::Arrival& arrival = arrivals[game];
+        const size_t tries = arrival.Failures.size() + (arrival.IsIn ? 1 : 0);
+        if (tries == 0) {
+            games.push_back(fmt::format("game {} did not come, as one before it was locked out", game + 1));
+            continue;
+        }
+        std::string told = fmt::format("game {} {} at try {}", game + 1, arrival.IsIn ? "in" : "locked out", tries);
+        for (size_t tried = 0; tried < arrival.Failures.size(); ++tried) {
+            told += fmt::format("; try {} ended at {}", tried + 1, arrival.Failures[tried]);
+        }
+        games.push_back(std::move(told));
+    }
+    return fmt::format("{}", fmt::join(games, "\n"));
+}
+
+/// The links that the program closed to keep open files free, as its gathered lines count them.
+int ClosedForFiles(const std::vector<std::string>& lines) {
+    const std::regex forFiles(R"(Closed (\d+) links that had done least to keep open files free)");
+    int total = 0;
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_search(line, match, forFiles)) {
+            total += std::stoi(match[1]);
+        }
+    }
+    return total;
+}
+
+/// The program under a file limit of its own, its files held to within a few links of the share that it keeps free by
+/// links that it must not close, and a flood of connects at a real rate: each game that logs in as the game does must
+/// get in within a few tries.
+class ServerProgramAtFullFiles : public testing::TestWithParam<Flood> {
+protected:
+    static constexpr int Games = 5;
+    static constexpr int TriesEach = 3;
+    /// Beside the two links of each game that comes at once.
+    static constexpr size_t LinksOfRoom = 3;
+    static constexpr int HolderAddresses = 60;
+    /// The test's ends of every link that holds the program's files, and of the flood's links for the 15 s that the
+    /// program holds one that has not begun its work.
+    static constexpr rlim_t TestsOwnFiles = 8192;
+
+    bool IsHeldByVoice() const { return GetParam().HeldBy == Holders::VoiceRooms; }
+    /// The cost of a connect at full files is part of the voice rows' case; beside logged-in players, the order alone
+    /// decides.
+    rlim_t Files() const { return IsHeldByVoice() ? 2048 : 512; }
+    /// A game locked out by connects that ping once needs a small room, so beside voice links they come one after
+    /// another.
+    int GamesAtOnce() const { return IsHeldByVoice() ? 1 : Games; }
+
+    /// The open files at which the program runs short: it keeps a sixteenth of its limit free, and at least 32.
+    size_t ShortAt() const {
+        constexpr rlim_t Share = 16;
+        return Files() - std::max<size_t>(Files() / Share, Server::FileReserve::LeastKeptFree);
+    }
+
+    static std::string HolderAddress(int index) { return fmt::format("127.0.2.{}", index % HolderAddresses + 1); }
+
+    /// Beside logged-in players, one game comes from an address that holds some of them, as a household's does.
+    std::string GameAddress(int game) const {
+        return !IsHeldByVoice() && game == 0 ? HolderAddress(0) : fmt::format("127.0.9.{}", game + 1);
+    }
+
+    void AddHolder(const ServerProgram& program) {
+        const int index = holders++;
+        if (IsHeldByVoice()) {
+            const VoiceFrame join{.What = VoiceFrame::Kind::Join, .Room = fmt::format("own{}", index)};
+            voice.emplace_back(program.Port("voice"), [] {}, HolderAddress(index)).SendBody(join.Encode());
+        } else {
+            players.LogIn(program.MainPort(), HolderAddress(index), fmt::format("player{}", index));
+        }
+    }
+
+    /// The games, so many at once, until one is locked out.
+    std::vector<LiveGame::Arrival> ComeAsTheGameDoes(const ServerProgram& program) const {
+        std::vector<LiveGame::Arrival> arrivals(Games);
+        std::atomic<bool> givenUp = false;
+        for (int first = 0; first < Games && !givenUp; first += GamesAtOnce()) {
+            std::vector<std::jthread> coming;
+            for (int game = first; game < first + GamesAtOnce(); ++game) {
+                coming.emplace_back([&, game] {
+                    const LiveGame live(program.MainPort(), GameAddress(game), fmt::format("game{}", game));
+                    arrivals[game] = live.GetIn(TriesEach, givenUp);
+                    if (!arrivals[game].IsIn) {
+                        givenUp = true;
+                    }
+                });
+            }
+        }
+        return arrivals;
+    }
+
+    int holders = 0;
+    std::list<BareClient> voice;
+    PingingPlayers players;
+};
+
+TEST_P(ServerProgramAtFullFiles, LetsEachGameInWithinThreeTriesBesideAFloodOfConnects) {
+    const FloodShape& shape = GetParam().Shape;
+    const OwnFileLimit ownLimit(TestsOwnFiles);
+    ASSERT_GE(ownLimit.Hard(), TestsOwnFiles) << "The hard limit of open files leaves too few for the test's own ends "
+                                                 "of the program's links: raise it to "
+                                              << TestsOwnFiles << " (ulimit -Hn)";
+    const TemporaryFolder folder;
+    ServerProgram program(folder, {}, "", Files());
+    const size_t target = ShortAt() - LinksOfRoom - 2 * static_cast<size_t>(GamesAtOnce());
+    const size_t filled = FillTo(program, target, [&] { AddHolder(program); });
+    ASSERT_EQ(filled, target) << "the program's open files, held by " << holders << " links";
+    players.StartPinging();
+
+    ConnectFlood flood(program.MainPort(), shape);
+    // Long enough for it to fill the room, so that each connect then closes a link.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<LiveGame::Arrival> arrivals = ComeAsTheGameDoes(program);
+    const double gamesTook = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    flood.Stop();
+    players.Stop();
+    EXPECT_TRUE(std::ranges::all_of(arrivals, &LiveGame::Arrival::IsIn)) << Describe(arrivals);
+
+    EXPECT_NEAR(flood.Rate(), shape.PerSecond, shape.PerSecond / 10.0)
+        << flood.Failures() << " connects failed, the first: " << flood.FirstFailure();
+    EXPECT_EQ(std::ranges::count_if(voice, &BareClient::HasEnded), 0) << "voice links closed";
+    EXPECT_EQ(players.Closed(), 0) << "logged-in players closed";
+    ASSERT_EQ(program.Stop(SIGTERM), 0);
+    const int closedForFiles = ClosedForFiles(program.Lines());
+    EXPECT_GT(closedForFiles, 0) << "the files never ran short, in what the program wrote:\n"
+                                 << fmt::format("{}", fmt::join(program.Lines(), "\n"));
+    RecordProperty("figures", fmt::format("{}\n{:.1f} s of games beside {} connects at {:.1f} a second, {} of them "
+                                          "closed by the program; {} holders; {} links closed for files",
+                                          Describe(arrivals), gamesTook, flood.Connects(), flood.Rate(),
+                                          flood.ClosedByTheServer(), holders, closedForFiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerProgramAtFullFiles,
+                         testing::Values(Flood{"VoiceRoomsBesidePingsOnceFromFreshAddresses",
+                                               Holders::VoiceRooms,
+                                               {.What = FloodSends::APing}},
+                                         Flood{"VoiceRoomsBesidePingsOnceFromFortyAddresses",
+                                               Holders::VoiceRooms,
+                                               {.What = FloodSends::APing, .Addresses = 40}},
+                                         Flood{"VoiceRoomsBesideBurstsOfTwentyThatPingOnce",
+                                               Holders::VoiceRooms,
+                                               {.What = FloodSends::APing, .AtOnce = 20}},
+                                         Flood{"LoggedInPlayersBesideQueueAndPingsFromOneAddress",
+                                               Holders::LoggedInPlayers,
+                                               {.What = FloodSends::TheQueueAndPings, .Addresses = 1}},
+                                         Flood{"LoggedInPlayersBesideQueueAndPingsFromFortyAddresses",
+                                               Holders::LoggedInPlayers,
+                                               {.What = FloodSends::TheQueueAndPings, .Addresses = 40}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
