@@ -454,10 +454,12 @@ TEST_P(ServerProgramAtFullFiles, LetsEachGameInWithinThreeTriesBesideAFloodOfCon
     const int closedForFiles = ClosedForFiles(program.Lines());
     EXPECT_GT(closedForFiles, 0) << "the files never ran short, in what the program wrote:\n"
                                  << fmt::format("{}", fmt::join(program.Lines(), "\n"));
-    RecordProperty("figures", fmt::format("{}\n{:.1f} s of games beside {} connects at {:.1f} a second, {} of them "
-                                          "closed by the program; {} holders; {} links closed for files",
-                                          Describe(arrivals), gamesTook, flood.Connects(), flood.Rate(),
-                                          flood.ClosedByTheServer(), holders, closedForFiles));
+    const std::string figures = fmt::format("{}\n{:.1f} s of games beside {} connects at {:.1f} a second, {} of them "
+                                            "closed by the program; {} holders; {} links closed for files",
+                                            Describe(arrivals), gamesTook, flood.Connects(), flood.Rate(),
+                                            flood.ClosedByTheServer(), holders, closedForFiles);
+    RecordProperty("figures", figures);
+    std::printf("%s\n", figures.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerProgramAtFullFiles,
