@@ -59,20 +59,11 @@ bool FileReserve::LeavesTooFewFree() {
     if (isReleased) {
         return true;
     }
-    if (linksUntilCount > 0) {
-        --linksUntilCount;
-        return false;
-    }
     const size_t open = CountOpen();
     const size_t free = open < limit ? limit - open : 0;
-    if (free <= keptFree) {
-        return true;
-    }
-    if (!KernelCountsOpen()) {
-        // Each link takes one file, and as many may be opened beside it meanwhile, as by its client in a test.
-        linksUntilCount = (free - keptFree) / 2;
-    }
-    return false;
+    // Counted at every link, listed where the kernel gives no count: a count skipped could let the free files fall
+    // below the reserve unseen.
+    return free <= keptFree;
 }
 
 size_t FileReserve::CountOpen() const {

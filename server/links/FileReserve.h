@@ -21,9 +21,8 @@ public:
     FileReserve(const FileReserve&) = delete;
     FileReserve& operator=(const FileReserve&) = delete;
 
-    /// Whether a link just taken has left too few files free. The open files are counted at each call where the kernel
-    /// gives their number; where they must be listed, only as often as links could have used up the room that the last
-    /// count found.
+    /// Whether a link just taken has left too few files free. The open files are counted at each call: by the number
+    /// that the kernel gives, or by a listing where it gives none.
     bool IsShort();
     /// What the last `IsShort` found, without counting again.
     bool WasShort() const { return wasShort; }
@@ -47,7 +46,6 @@ private:
 
     size_t limit = 0;
     size_t keptFree = 0;
-    size_t linksUntilCount = 0;
     std::array<int, Spares> spares{};
     bool isReleased = false;
     bool wasShort = false;

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,12 +30,6 @@ size_t ListedOpen() {
     }
     closedir(folder);
     return count;
-}
-
-/// Whether the kernel gives the number of open descriptors as the size of their folder, as Linux does from 6.2 on.
-bool KernelCountsOpen() {
-    struct stat folder{};
-    return stat("/proc/self/fd", &folder) == 0 && folder.st_size > 0;
 }
 
 /// Descriptors of several kinds, opened a few at a time as a link, its client's end and the store's files would be.
@@ -129,9 +122,6 @@ TEST(FileReserve, IsShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
     constexpr size_t KeptFree = Limit / 16;
     static_assert(KeptFree > Server::FileReserve::LeastKeptFree);
     constexpr size_t Beyond = 5;
-    if (!KernelCountsOpen()) {
-        GTEST_SKIP() << "this kernel does not count the open files, so they are listed only now and then";
-    }
     ASSERT_LT(ListedOpen(), Limit - KeptFree - Server::FileReserve::Spares) << "the test holds too many files";
 
     const LoweredFileLimit lowered(Limit);
