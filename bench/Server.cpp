@@ -7,12 +7,12 @@
 #include "protocol/VoiceFrame.h"
 #include "server/LocalServer.h"
 #include "server/lobby/Seeding.h"
+#include "tests/server/FileLimit.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -461,24 +461,6 @@ void MeasurePlayersOnline() {
          .AtMost = 10});
 }
 
-/// While it stands, the process may open so many files, both ends of the bench's links included. The server reads the
-/// limit as it starts: its files kept free and its waiting list go by it.
-class FileLimit {
-public:
-    explicit FileLimit(rlim_t files) {
-        getrlimit(RLIMIT_NOFILE, &before);
-        rlimit limit = before;
-        limit.rlim_cur = std::min(files, before.rlim_max);
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &before); }
-    FileLimit(const FileLimit&) = delete;
-    FileLimit& operator=(const FileLimit&) = delete;
-
-private:
-    rlimit before{};
-};
-
 /// The files that this process has open, the server's and the other ends of its links alike.
 int OpenFiles() {
     // Less the listing's own.
@@ -807,10 +789,7 @@ void MeasureBesideAFlood() {
 int main() {
     Log::SetLevel(LogLevel::Warning);
     // Both ends of the crowds' links live in this process.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    SetFileLimit(RLIM_INFINITY);
     MeasureBesideACrowd({.Links = 60, .Addresses = 1, .FirstAddress = 251});
     MeasureBesideACrowd({.Links = 2'400, .Addresses = 60, .FirstAddress = 180});
     MeasureBesideAFlood();

@@ -6,21 +6,26 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// However long a test forgets to stop it.
 constexpr auto LongestRun = std::chrono::seconds(120);
 /// A flood that the kernel or its own thread held back falls behind by no more than this, so that the lack shows in its
 /// count rather than in a rush of connects after it.
 constexpr auto MostBehind = std::chrono::milliseconds(50);
 constexpr auto TendEvery = std::chrono::milliseconds(5);
+/// Long enough for the server to take in and answer what came last, on a loaded machine too.
+constexpr auto SettleFor = std::chrono::milliseconds(500);
 /// The fresh addresses, one a link, come from 127.1.0.1 on, 250 a block.
 constexpr int FreshPerBlock = 250;
 
 } // namespace
 
-ConnectFlood::ConnectFlood(int port, FloodShape shape)
-    : port(port), shape(shape), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+std::chrono::steady_clock::duration FloodShape::Spacing() const {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 * AtOnce / PerSecond));
+}
+
+ConnectFlood::ConnectFlood(int port, FloodShape shape, Clock::time_point start)
+    : port(port), shape(shape), start(start), thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void ConnectFlood::Stop() {
     if (thread.joinable()) {
@@ -31,45 +36,57 @@ void ConnectFlood::Stop() {
 }
 
 void ConnectFlood::Run(const std::stop_token& stop) {
-    const auto start = Clock::now();
-    const auto spacing = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 * shape.AtOnce / shape.PerSecond));
+    std::this_thread::sleep_until(start);
+    const auto spacing = shape.Spacing();
     auto due = start;
-    auto tendAt = start;
     while (!stop.stop_requested() && Clock::now() < start + LongestRun) {
         for (int link = 0; link < shape.AtOnce; ++link) {
             Connect();
         }
         due = std::max(due + spacing, Clock::now() - MostBehind);
-        for (auto now = Clock::now(); now < due; now = Clock::now()) {
-            if (now >= tendAt) {
-                Tend();
-                tendAt = now + TendEvery;
-            }
-            std::this_thread::sleep_until(std::min(due, tendAt));
-        }
+        TendUntil(due);
     }
     ranFor = std::chrono::duration<double>(Clock::now() - start).count();
+    TendUntil(Clock::now() + SettleFor);
+    count.Untaken = static_cast<int>(std::ranges::count_if(links, [](const Held& held) { return !held.IsAnswered; }));
 }
 
 void ConnectFlood::Connect() {
-    const int index = connects + failures;
+    const int index = count.Connects + count.Failures;
     try {
         Held& held = links.emplace_back(port, From(index));
         if (shape.What == FloodSends::TheQueueAndPings) {
             held.Link.Send(Msg::QueuingR());
         }
         held.Link.Send(Msg::Ping());
-        ++connects;
+        ++count.Connects;
     } catch (const std::runtime_error& fault) {
-        if (failures++ == 0) {
-            firstFailure = fault.what();
+        if (count.Failures++ == 0) {
+            count.FirstFailure = fault.what();
         }
     }
 }
 
+void ConnectFlood::TendUntil(Clock::time_point until) {
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+        if (now >= nextTend) {
+            Tend();
+            nextTend = now + TendEvery;
+        }
+        std::this_thread::sleep_until(std::min(until, nextTend));
+    }
+}
+
 void ConnectFlood::Tend() {
-    closed += static_cast<int>(std::erase_if(links, [](Held& held) { return held.Link.HasEnded(); }));
+    std::erase_if(links, [this](Held& held) {
+        // Once answered, a link's later answers are of no interest.
+        held.IsAnswered = held.IsAnswered || !held.Link.Take<Msg::Ping>().empty();
+        if (!held.Link.HasEnded()) {
+            return false;
+        }
+        ++(held.IsAnswered ? count.ClosedAnswered : count.ClosedUnanswered);
+        return true;
+    });
     if (shape.What != FloodSends::TheQueueAndPings) {
         return;
     }

@@ -23,52 +23,71 @@ struct FloodShape {
     int PerSecond = 300;
     /// How many links connect at once, one right after another, before the flood waits for its next turn.
     int AtOnce = 1;
+
+    /// From one turn of connects to the next.
+    std::chrono::steady_clock::duration Spacing() const;
+};
+
+/// What became of a flood's links, as its end of them saw it.
+struct FloodCount {
+    /// Links that it made, each of which sent what the shape says.
+    int Connects = 0;
+    /// Of its links, those that the server closed once it had answered the first ping, and before.
+    int ClosedAnswered = 0;
+    int ClosedUnanswered = 0;
+    /// Neither answered nor closed a while after the flood stopped: the server never took them in.
+    int Untaken = 0;
+    /// Connects that failed, and why the first of them did.
+    int Failures = 0;
+    std::string FirstFailure;
+
+    int ClosedByTheServer() const { return ClosedAnswered + ClosedUnanswered; }
 };
 
 /// Connects to a server that runs on its own, at a steady rate on the wall clock, from a thread of its own. It holds
 /// each link until the server closes it: it reads each link's end, and closes its own once the server has.
 class ConnectFlood {
 public:
-    ConnectFlood(int port, FloodShape shape);
+    using Clock = std::chrono::steady_clock;
+
+    /// Its first connects come at the start, and the others on the shape's spacing from it.
+    ConnectFlood(int port, FloodShape shape, Clock::time_point start = Clock::now());
     ~ConnectFlood() { Stop(); }
     ConnectFlood(const ConnectFlood&) = delete;
     ConnectFlood& operator=(const ConnectFlood&) = delete;
 
-    /// Stops connecting and closes the links that it holds. What it counted may be read once it has stopped.
+    /// Stops connecting, gives the server a while to take in and answer what came last, and closes the links that it
+    /// holds. What it counted may be read once it has stopped.
     void Stop();
 
-    /// Links that it made, each of which sent what the shape says.
-    int Connects() const { return connects; }
+    const FloodCount& Count() const { return count; }
     /// Connects made a second, on the wall clock from its start to its stop.
-    double Rate() const { return connects / ranFor; }
-    /// Of its links, those that the server closed.
-    int ClosedByTheServer() const { return closed; }
-    /// Connects that failed, and why the first of them did.
-    int Failures() const { return failures; }
-    const std::string& FirstFailure() const { return firstFailure; }
+    double Rate() const { return count.Connects / ranFor; }
 
 private:
-    /// A link of the flood, and when it last pinged.
+    /// A link of the flood, whether the server has answered its first ping, and when it last pinged.
     struct Held {
         Held(int port, const std::string& from) : Link(port, [] {}, from) {}
 
         BareClient Link;
-        std::chrono::steady_clock::time_point PingedAt = std::chrono::steady_clock::now();
+        bool IsAnswered = false;
+        Clock::time_point PingedAt = Clock::now();
     };
 
     void Run(const std::stop_token& stop);
     void Connect();
-    /// Lets go of the links that the server has closed, and has those that ask the queue ping on.
+    /// Notes the answers, lets go of the links that the server has closed, and has those that ask the queue ping on.
     void Tend();
+    /// Tends its links every few milliseconds until then.
+    void TendUntil(Clock::time_point until);
     std::string From(int index) const;
 
     int port = 0;
     FloodShape shape;
+    Clock::time_point start;
+    Clock::time_point nextTend;
     std::list<Held> links;
-    int connects = 0;
-    int closed = 0;
-    int failures = 0;
-    std::string firstFailure;
+    FloodCount count;
     double ranFor = 0;
     /// Last, so that all that it uses is there before it starts.
     std::jthread thread;

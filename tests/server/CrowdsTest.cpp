@@ -6,13 +6,14 @@
 #include "protocol/VoiceFrame.h"
 #include "server/battle/BattleServer.h"
 #include "server/links/FileReserve.h"
+#include "tests/server/ConnectFlood.h"
+#include "tests/server/FileLimit.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
 #include <fcntl.h>
 #include <filesystem>
 #include <regex>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -22,13 +23,6 @@ void FailOnErrors(LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) {
         ExpectedError::Report(line);
     }
-}
-
-void SetFileLimit(rlim_t files) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = std::min(files, limit.rlim_max);
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 /// The crowd's addresses, as many machines behind as many homes.
@@ -889,89 +883,12 @@ private:
 
 struct Connects {
     const char* Name;
-    /// How many come at once, and how often.
-    int AtOnce;
-    int PerSecond;
+    FloodShape Shape;
 };
 
 void PrintTo(const Connects& connects, std::ostream* out) {
     *out << connects.Name;
 }
-
-/// What became of the flood's links, as its client saw them.
-struct FloodCount {
-    int Connects = 0;
-    /// Closed by the server once it had answered the link's ping, and before.
-    int ClosedAnswered = 0;
-    int ClosedUnanswered = 0;
-    /// Neither answered nor closed a while after the flood ended: the server never took them in.
-    int Untaken = 0;
-    /// Found no file for their end, as those of the links that the server left waiting held them.
-    int Unmade = 0;
-};
-
-/// Links that each send a ping as they connect, from forty addresses in turn, each held until the server closes it.
-class PingingFlood {
-public:
-    PingingFlood(int port, Connects pace, RealClock::time_point start, RealClock::time_point end)
-        : thread([=, this] { Run(port, pace, start, end); }) {}
-
-    /// Once it has ended.
-    FloodCount Count() {
-        thread.join();
-        return count;
-    }
-
-private:
-    struct FloodLink {
-        FloodLink(int port, const std::string& from) : Client(port, [] {}, from) {}
-
-        BareClient Client;
-        bool IsAnswered = false;
-    };
-
-    void Run(int port, Connects pace, RealClock::time_point start, RealClock::time_point end) {
-        constexpr int Addresses = 40;
-        const auto period = std::chrono::duration_cast<RealClock::duration>(1s) / pace.PerSecond;
-        for (auto at = start; at < end; at += period) {
-            LookUntil(at);
-            for (int connect = 0; connect < pace.AtOnce; ++connect) {
-                const std::string from = fmt::format("127.0.3.{}", count.Connects % Addresses + 1);
-                ++count.Connects;
-                try {
-                    open.emplace_back(port, from).Client.Send(Msg::Ping());
-                } catch (const std::runtime_error&) {
-                    ++count.Unmade;
-                }
-            }
-        }
-        // Long enough for the server to take in what waits for it, on a loaded machine too.
-        LookUntil(RealClock::now() + 500ms);
-        count.Untaken =
-            static_cast<int>(std::ranges::count_if(open, [](const FloodLink& link) { return !link.IsAnswered; }));
-    }
-
-    /// Notes the answers and the links that the server has closed, and lets go of those.
-    void LookUntil(RealClock::time_point until) {
-        constexpr auto Between = 200us;
-        do {
-            for (auto link = open.begin(); link != open.end();) {
-                link->IsAnswered = link->IsAnswered || !link->Client.Take<Msg::Ping>().empty();
-                if (link->Client.WasClosed()) {
-                    ++(link->IsAnswered ? count.ClosedAnswered : count.ClosedUnanswered);
-                    link = open.erase(link);
-                } else {
-                    ++link;
-                }
-            }
-            std::this_thread::sleep_for(Between);
-        } while (RealClock::now() < until);
-    }
-
-    std::list<FloodLink> open;
-    FloodCount count;
-    std::jthread thread;
-};
 
 /// Connects at a real rate, with the server on a thread of its own, as the program runs it.
 class ConnectsAtFullFiles : public Crowds, public testing::WithParamInterface<Connects> {
@@ -1023,32 +940,35 @@ TEST_P(ConnectsAtFullFiles, CloseOneAnotherBeforeAGamesFreshLinkThatSpeaksAFrame
     FloodCount flood;
     Serve([&] {
         const auto start = RealClock::now() + 50ms;
-        PingingFlood connects(port, GetParam(), start, start + FloodLasts);
-        const auto period = std::chrono::duration_cast<RealClock::duration>(1s) / GetParam().PerSecond;
+        ConnectFlood connects(port, GetParam().Shape, start);
+        const auto period = GetParam().Shape.Spacing();
         for (int game = 0; game < Games; ++game) {
             const auto periods = (FirstGame + game * GamesApart + period - 1ns) / period;
             std::this_thread::sleep_until(start + periods * period - Ahead);
             const bool isAnswered = AsksTheQueueAFrameAfterItsConnect(port, fmt::format("127.0.9.{}", game + 1));
             gamesClosed += isAnswered ? 0 : 1;
         }
+        std::this_thread::sleep_until(start + FloodLasts);
+        connects.Stop();
         flood = connects.Count();
     });
 
     RecordProperty("figures", fmt::format("{} of {} games closed; of {} connects, {} closed once answered, {} before, "
                                           "and {} never taken in, beside {} that found no file",
                                           gamesClosed, Games, flood.Connects, flood.ClosedAnswered,
-                                          flood.ClosedUnanswered, flood.Untaken, flood.Unmade));
+                                          flood.ClosedUnanswered, flood.Untaken, flood.Failures));
     EXPECT_EQ(gamesClosed, 0) << "closed before their first message, beside connects that had pinged";
     EXPECT_LE(flood.ClosedUnanswered, flood.Connects / 10) << "closed before the server took in their pings";
-    EXPECT_EQ(flood.Untaken + flood.Unmade, 0) << "connects left waiting in the kernel";
-    EXPECT_GE(flood.ClosedAnswered + flood.ClosedUnanswered, flood.Connects - static_cast<int>(Room))
+    EXPECT_EQ(flood.Untaken + flood.Failures, 0) << "connects left waiting in the kernel";
+    EXPECT_GE(flood.ClosedByTheServer(), flood.Connects - static_cast<int>(Room))
         << "fewer links closed than came beyond the room: the files were not short";
     EXPECT_TRUE(WasReported("to keep open files free"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ConnectsAtFullFiles,
-                         testing::Values(Connects{"TwentyAtOnceFifteenTimesASecond", 20, 15},
-                                         Connects{"ThreeHundredASecond", 1, 300}),
+                         testing::Values(Connects{"TwentyAtOnceFifteenTimesASecond",
+                                                  {.Addresses = 40, .PerSecond = 300, .AtOnce = 20}},
+                                         Connects{"ThreeHundredASecond", {.Addresses = 40, .PerSecond = 300}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

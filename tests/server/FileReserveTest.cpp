@@ -1,13 +1,13 @@
 // The files that the server keeps free: its count of the process's open files, and the moment it finds them short.
 
 #include "server/links/FileReserve.h"
+#include "tests/server/FileLimit.h"
 
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -84,24 +84,6 @@ private:
     std::vector<int> descriptors;
 };
 
-/// Lowers the process's soft limit of open files for the test, and restores it after.
-class LoweredFileLimit {
-public:
-    explicit LoweredFileLimit(rlim_t files) {
-        getrlimit(RLIMIT_NOFILE, &kept);
-        rlimit lowered = kept;
-        lowered.rlim_cur = files;
-        if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) {
-            throw std::runtime_error("cannot lower the open-file limit");
-        }
-    }
-
-    ~LoweredFileLimit() { setrlimit(RLIMIT_NOFILE, &kept); }
-
-private:
-    rlimit kept{};
-};
-
 TEST(FileReserve, CountsTheProcesssOpenFilesAsTheyAreOpenedAndClosed) {
     constexpr int Steps = 60;
     const Server::FileReserve reserve;
@@ -124,7 +106,7 @@ TEST(FileReserve, IsShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
     constexpr size_t Beyond = 5;
     ASSERT_LT(ListedOpen(), Limit - KeptFree - Server::FileReserve::Spares) << "the test holds too many files";
 
-    const LoweredFileLimit lowered(Limit);
+    const FileLimit lowered(Limit);
     Server::FileReserve reserve;
     Opened opened;
     const auto isShortAsListed = [&]() -> testing::AssertionResult {

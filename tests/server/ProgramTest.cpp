@@ -2,6 +2,7 @@
 #include "protocol/VoiceFrame.h"
 #include "server/links/FileReserve.h"
 #include "tests/server/ConnectFlood.h"
+#include "tests/server/FileLimit.h"
 #include "tests/server/LiveGame.h"
 #include "tests/server/ServerTest.h"
 
@@ -9,7 +10,6 @@
 #include <list>
 #include <poll.h>
 #include <regex>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -273,26 +273,6 @@ void PrintTo(const Flood& flood, std::ostream* out) {
     *out << flood.Name;
 }
 
-/// Raises the test's own soft limit of open files as far as the hard limit lets it, for its ends of the program's
-/// links, and puts it back after.
-class OwnFileLimit {
-public:
-    explicit OwnFileLimit(rlim_t wanted) {
-        getrlimit(RLIMIT_NOFILE, &before);
-        rlimit raised = before;
-        raised.rlim_cur = std::min(std::max(wanted, before.rlim_cur), before.rlim_max);
-        setrlimit(RLIMIT_NOFILE, &raised);
-    }
-    ~OwnFileLimit() { setrlimit(RLIMIT_NOFILE, &before); }
-    OwnFileLimit(const OwnFileLimit&) = delete;
-    OwnFileLimit& operator=(const OwnFileLimit&) = delete;
-
-    rlim_t Hard() const { return before.rlim_max; }
-
-private:
-    rlimit before{};
-};
-
 /// The program's open files once their count has stopped changing, as links that it has yet to take in wait for it.
 size_t SettledOpenFiles(const ServerProgram& program) {
     constexpr int Looks = 300;
@@ -425,7 +405,8 @@ protected:
 
 TEST_P(ServerProgramAtFullFiles, LetsEachGameInWithinThreeTriesBesideAFloodOfConnects) {
     const FloodShape& shape = GetParam().Shape;
-    const OwnFileLimit ownLimit(TestsOwnFiles);
+    // For the test's own ends of the program's links.
+    const FileLimit ownLimit(TestsOwnFiles);
     ASSERT_GE(ownLimit.Hard(), TestsOwnFiles) << "The hard limit of open files leaves too few for the test's own ends "
                                                  "of the program's links: raise it to "
                                               << TestsOwnFiles << " (ulimit -Hn)";
@@ -447,7 +428,7 @@ TEST_P(ServerProgramAtFullFiles, LetsEachGameInWithinThreeTriesBesideAFloodOfCon
     EXPECT_TRUE(std::ranges::all_of(arrivals, &LiveGame::Arrival::IsIn)) << Describe(arrivals);
 
     EXPECT_NEAR(flood.Rate(), shape.PerSecond, shape.PerSecond / 10.0)
-        << flood.Failures() << " connects failed, the first: " << flood.FirstFailure();
+        << flood.Count().Failures << " connects failed, the first: " << flood.Count().FirstFailure;
     EXPECT_EQ(std::ranges::count_if(voice, &BareClient::HasEnded), 0) << "voice links closed";
     EXPECT_EQ(players.Closed(), 0) << "logged-in players closed";
     ASSERT_EQ(program.Stop(SIGTERM), 0);
@@ -456,8 +437,8 @@ TEST_P(ServerProgramAtFullFiles, LetsEachGameInWithinThreeTriesBesideAFloodOfCon
                                  << fmt::format("{}", fmt::join(program.Lines(), "\n"));
     const std::string figures = fmt::format("{}\n{:.1f} s of games beside {} connects at {:.1f} a second, {} of them "
                                             "closed by the program; {} holders; {} links closed for files",
-                                            Describe(arrivals), gamesTook, flood.Connects(), flood.Rate(),
-                                            flood.ClosedByTheServer(), holders, closedForFiles);
+                                            Describe(arrivals), gamesTook, flood.Count().Connects, flood.Rate(),
+                                            flood.Count().ClosedByTheServer(), holders, closedForFiles);
     RecordProperty("figures", figures);
     std::printf("%s\n", figures.c_str());
 }

@@ -9,6 +9,7 @@
 #include "server/update/PackShelf.h"
 #include "server/update/UpdateServer.h"
 #include "server/voice/VoiceRelay.h"
+#include "tests/server/FileLimit.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedError.h"
 
@@ -55,13 +56,6 @@ std::string PaddedTo(const std::string& body, size_t size) {
 std::string AddressOf(int index) {
     constexpr int Addresses = 40;
     return fmt::format("127.0.1.{}", index % Addresses + 1);
-}
-
-void SetFileLimit(rlim_t files) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = std::min(files, limit.rlim_max);
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 class ServerLinks : public ServerTest {
