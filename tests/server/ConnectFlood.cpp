@@ -11,7 +11,10 @@ constexpr auto LongestRun = std::chrono::seconds(120);
 /// A flood that the kernel or its own thread held back falls behind by no more than this, so that the lack shows in its
 /// count rather than in a rush of connects after it.
 constexpr auto MostBehind = std::chrono::milliseconds(50);
-constexpr auto TendEvery = std::chrono::milliseconds(5);
+/// Where the server runs in the same process, the ends that the flood still holds of links that the server has closed
+/// count among the server's open files; in a burst of connects, each of them would close one more link. So it lets go
+/// of them soon.
+constexpr auto TendEvery = std::chrono::microseconds(200);
 /// Long enough for the server to take in and answer what came last, on a loaded machine too.
 constexpr auto SettleFor = std::chrono::milliseconds(500);
 /// The fresh addresses, one a link, come from 127.1.0.1 on, 250 a block.
