@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <stdexcept>
 
 /// A socket that speaks frames and nothing else, with everything that it has received.
 class BareClient {
@@ -36,6 +37,17 @@ public:
     template <class Message>
     Message Await() {
         return Common::UnpackMsg<Message>(Await(MsgTypeOf<Message>));
+    }
+
+    /// Whether a message of the kind comes, in the same wait as `Await`'s, rather than the link's end or the wait's.
+    template <class Message>
+    bool Arrives() {
+        try {
+            Await(MsgTypeOf<Message>);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
     }
 
     template <class Request>

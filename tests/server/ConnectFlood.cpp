@@ -22,6 +22,22 @@ constexpr int FreshPerBlock = 250;
 
 } // namespace
 
+std::string FloodAddress(int addresses, int index) {
+    if (addresses == 0) {
+        return fmt::format("127.1.{}.{}", index / FreshPerBlock, index % FreshPerBlock + 1);
+    }
+    return fmt::format("127.0.20.{}", index % addresses + 1);
+}
+
+void SendAsItConnects(BareClient& link, FloodSends what) {
+    if (what == FloodSends::TheQueueAndPings) {
+        link.Send(Msg::QueuingR());
+    }
+    if (what != FloodSends::Nothing) {
+        link.Send(Msg::Ping());
+    }
+}
+
 std::chrono::steady_clock::duration FloodShape::Spacing() const {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 * AtOnce / PerSecond));
@@ -57,11 +73,7 @@ void ConnectFlood::Run(const std::stop_token& stop) {
 void ConnectFlood::Connect() {
     const int index = count.Connects + count.Failures;
     try {
-        Held& held = links.emplace_back(port, From(index));
-        if (shape.What == FloodSends::TheQueueAndPings) {
-            held.Link.Send(Msg::QueuingR());
-        }
-        held.Link.Send(Msg::Ping());
+        SendAsItConnects(links.emplace_back(port, FloodAddress(shape.Addresses, index)).Link, shape.What);
         ++count.Connects;
     } catch (const std::runtime_error& fault) {
         if (count.Failures++ == 0) {
@@ -100,11 +112,4 @@ void ConnectFlood::Tend() {
             held.PingedAt = now;
         }
     }
-}
-
-std::string ConnectFlood::From(int index) const {
-    if (shape.Addresses == 0) {
-        return fmt::format("127.1.{}.{}", index / FreshPerBlock, index % FreshPerBlock + 1);
-    }
-    return fmt::format("127.0.20.{}", index % shape.Addresses + 1);
 }

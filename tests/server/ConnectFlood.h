@@ -9,16 +9,23 @@
 
 /// What each link of a flood sends as it connects.
 enum class FloodSends {
+    Nothing,
     APing,
     /// The queue's question and a ping, and then a ping every half second, as the game's login scene does.
     TheQueueAndPings,
 };
 
+/// Of a flood's links from so many addresses in turn, where the one of that index comes from: from 127.0.20.1 on, or,
+/// with 0 addresses, from one that has never come before for each link.
+std::string FloodAddress(int addresses, int index);
+
+/// Sends what a link of the flood sends as it connects.
+void SendAsItConnects(BareClient& link, FloodSends what);
+
 /// How a flood of connects comes.
 struct FloodShape {
     FloodSends What = FloodSends::APing;
-    /// How many addresses its links come from in turn, from 127.0.20.1 on; 0 for one that has never come before for
-    /// each link.
+    /// How many addresses its links come from in turn, as `FloodAddress` gives them.
     int Addresses = 0;
     int PerSecond = 300;
     /// How many links connect at once, one right after another, before the flood waits for its next turn.
@@ -80,7 +87,6 @@ private:
     void Tend();
     /// Tends its links every few milliseconds until then.
     void TendUntil(Clock::time_point until);
-    std::string From(int index) const;
 
     int port = 0;
     FloodShape shape;

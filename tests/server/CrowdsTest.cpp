@@ -9,6 +9,7 @@
 #include "tests/server/ConnectFlood.h"
 #include "tests/server/FileLimit.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/CountsInLines.h"
 #include "tests/support/ExpectedError.h"
 
 #include <fcntl.h>
@@ -139,15 +140,7 @@ protected:
 
     /// The links that a full waiting list closed to make room for newer ones, as the minute's lines count them.
     int ReportedForRoom() const {
-        const std::regex forRoom(R"(and (\d+) more to make room for newer ones)");
-        int total = 0;
-        for (const std::string& line : reports) {
-            std::smatch match;
-            if (std::regex_search(line, match, forRoom)) {
-                total += std::stoi(match[1]);
-            }
-        }
-        return total;
+        return CountsInLines(reports, std::regex(R"(and (\d+) more to make room for newer ones)"))[0];
     }
 
     bool WasReported(const std::string& text) const {
@@ -385,18 +378,10 @@ TEST_F(LoginSceneOnAFullServer, AGamesFreshLinksOutlastTheConnectsThatEachPingOn
     RecordProperty("figures", fmt::format("{} of {} connects closed", pingersClosed, 2 * ConnectsInAFrame));
 }
 
-/// What each link of a flood sends once it has connected.
-enum class Sends {
-    Nothing,
-    APing,
-    /// The queue's question, as the game's login scene asks it, and then a ping every half second.
-    TheQueueAndPings,
-};
-
 struct Flood {
     const char* Name;
-    Sends What;
-    /// How many addresses its links come from, in turn; 0 for one that has never come before for each.
+    FloodSends What;
+    /// How many addresses its links come from, in turn, as `FloodAddress` gives them.
     int Addresses;
 };
 
@@ -429,30 +414,19 @@ protected:
     }
 
     void ConnectOneOfTheFlood() {
-        const int index = bareLinks++;
-        const int addresses = GetParam().Addresses;
-        const std::string from =
-            addresses == 0 ? FreshAddress(index) : fmt::format("127.0.20.{}", index % addresses + 1);
-        BareClient& link = OpenIn(bare, Options().MainPort, from);
-        if (GetParam().What == Sends::APing) {
-            link.Send(Msg::Ping());
-        } else if (GetParam().What == Sends::TheQueueAndPings) {
-            link.Send(Msg::QueuingR());
-            link.Send(Msg::Ping());
-        }
+        const std::string from = FloodAddress(GetParam().Addresses, bareLinks++);
+        SendAsItConnects(OpenIn(bare, Options().MainPort, from), GetParam().What);
     }
 
     /// Each link of a flood that asks the queue pings on, as the game does at its login scene.
     void PingAsTheLoginSceneDoes() {
-        if (GetParam().What != Sends::TheQueueAndPings) {
+        if (GetParam().What != FloodSends::TheQueueAndPings) {
             return;
         }
         for (BareClient& link : bare) {
             link.Send(Msg::Ping());
         }
     }
-
-    static std::string FreshAddress(int index) { return fmt::format("127.0.{}.{}", 10 + index / 250, index % 250 + 1); }
 
     size_t mostWaiting = 0;
     /// Of the links that the server holds, none of which has begun its work.
@@ -531,8 +505,9 @@ TEST_P(LoginSceneBesideSilentConnects, AGamesFreshLinksOutlastTheConnectsAfterTh
 }
 
 INSTANTIATE_TEST_SUITE_P(, LoginSceneBesideSilentConnects,
-                         testing::Values(Flood{"Silent", Sends::Nothing, 0}, Flood{"PingingOnce", Sends::APing, 0},
-                                         Flood{"AskingTheQueueFromFortyAddresses", Sends::TheQueueAndPings, 40}),
+                         testing::Values(Flood{"Silent", FloodSends::Nothing, 0},
+                                         Flood{"PingingOnce", FloodSends::APing, 0},
+                                         Flood{"AskingTheQueueFromFortyAddresses", FloodSends::TheQueueAndPings, 40}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 /// Where the game comes from, beside a flood.
@@ -915,12 +890,7 @@ bool AsksTheQueueAFrameAfterItsConnect(int port, const std::string& from) {
     BareClient game(port, [] {}, from);
     std::this_thread::sleep_for(Frame);
     game.Send(Msg::QueuingR());
-    try {
-        game.Await<Msg::QueuingA>();
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
+    return game.Arrives<Msg::QueuingA>();
 }
 
 TEST_P(ConnectsAtFullFiles, CloseOneAnotherBeforeAGamesFreshLinkThatSpeaksAFrameLater) {

@@ -5,6 +5,7 @@
 #include "tests/server/FileLimit.h"
 #include "tests/server/LiveGame.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/CountsInLines.h"
 
 #include <csignal>
 #include <list>
@@ -323,15 +324,7 @@ std::string Describe(const std::vector<LiveGame::Arrival>& arrivals) {
 
 /// The links that the program closed to keep open files free, as its gathered lines count them.
 int ClosedForFiles(const std::vector<std::string>& lines) {
-    const std::regex forFiles(R"(Closed (\d+) links that had done least to keep open files free)");
-    int total = 0;
-    for (const std::string& line : lines) {
-        std::smatch match;
-        if (std::regex_search(line, match, forFiles)) {
-            total += std::stoi(match[1]);
-        }
-    }
-    return total;
+    return CountsInLines(lines, std::regex(R"(Closed (\d+) links that had done least to keep open files free)"))[0];
 }
 
 /// The program under a file limit of its own, its files held to within a few links of the share that it keeps free by

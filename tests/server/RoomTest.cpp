@@ -171,12 +171,7 @@ protected:
         BareClient& link = *Flooder().Battle;
         link.Take<Msg::Ping>();
         link.Send(Msg::Ping());
-        try {
-            link.Await<Msg::Ping>();
-            return true;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
+        return link.Arrives<Msg::Ping>();
     }
 
     int shell = 0;

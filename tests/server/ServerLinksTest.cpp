@@ -11,6 +11,7 @@
 #include "server/voice/VoiceRelay.h"
 #include "tests/server/FileLimit.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/CountsInLines.h"
 #include "tests/support/ExpectedError.h"
 
 #include <gmock/gmock.h>
@@ -129,16 +130,8 @@ protected:
     }
 
     std::pair<int, int> Totals(const char* pattern) const {
-        const std::regex counts(pattern);
-        std::pair<int, int> total;
-        for (const std::string& line : reports) {
-            std::smatch match;
-            if (std::regex_search(line, match, counts)) {
-                total.first += std::stoi(match[1]);
-                total.second += std::stoi(match[2]);
-            }
-        }
-        return total;
+        const std::vector<int> counts = CountsInLines(reports, std::regex(pattern));
+        return {counts[0], counts[1]};
     }
 
     /// Opens one link of each kind from an address: each does its port's cheapest work and then says nothing more, but
