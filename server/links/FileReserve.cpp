@@ -39,15 +39,23 @@ size_t FileReserve::OpenFileLimit() {
     return std::min(limit.rlim_cur, Unbounded);
 }
 
-FileReserve::FileReserve() : limit(OpenFileLimit()) {
+size_t FileReserve::KeptFreeUnder(size_t limit) {
     constexpr size_t Share = 16;
-    keptFree = std::max(limit / Share, LeastKeptFree);
+    return std::max(limit / Share, LeastKeptFree);
+}
+
+FileReserve::FileReserve() : limit(OpenFileLimit()), keptFree(KeptFreeUnder(limit)) {
+    CountBy(FileCount::AsTheKernelAllows);
     spares.fill(-1);
     Retake();
 }
 
 FileReserve::~FileReserve() {
     Release();
+}
+
+void FileReserve::CountBy(FileCount counting) {
+    countsByTheKernel = counting == FileCount::AsTheKernelAllows && KernelCountsOpen();
 }
 
 bool FileReserve::IsShort() {
@@ -67,7 +75,7 @@ bool FileReserve::LeavesTooFewFree() {
 }
 
 size_t FileReserve::CountOpen() const {
-    if (!KernelCountsOpen()) {
+    if (!countsByTheKernel) {
         return ListOpen();
     }
     return StatedOpen().value_or(limit);

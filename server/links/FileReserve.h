@@ -5,6 +5,15 @@
 
 namespace Server {
 
+/// How the server counts its open files.
+enum class FileCount {
+    /// By the number that the kernel gives, from Linux 6.2 on; before it, as on older kernels.
+    AsTheKernelAllows,
+    /// As on kernels before 6.2, which give no number, whatever the kernel: so the tests and the bench take that path
+    /// too.
+    AsOnOlderKernels,
+};
+
 /// Keeps some of the process's open files free for what the server must always be able to do: take a new link and
 /// look at it, write its store and read its packs. A link that comes when they run short makes room (Network).
 class FileReserve {
@@ -16,10 +25,16 @@ public:
     /// A sixteenth of the process's open-file limit, and never fewer than this.
     static constexpr size_t LeastKeptFree = 32;
 
+    /// The files kept free under a limit of so many.
+    static size_t KeptFreeUnder(size_t limit);
+
     FileReserve();
     ~FileReserve();
     FileReserve(const FileReserve&) = delete;
     FileReserve& operator=(const FileReserve&) = delete;
+
+    /// Counts from now on in that way.
+    void CountBy(FileCount counting);
 
     /// Whether a link just taken has left too few files free. The open files are counted at each call: by the number
     /// that the kernel gives, or by a listing where it gives none.
@@ -44,6 +59,7 @@ private:
     bool LeavesTooFewFree();
     size_t ListOpen() const;
 
+    bool countsByTheKernel = false;
     size_t limit = 0;
     size_t keptFree = 0;
     std::array<int, Spares> spares{};
