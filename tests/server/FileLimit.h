@@ -4,8 +4,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string_view>
 #include <sys/resource.h>
+
+namespace Server {
+
+/// Names the way of counting in a test's name and in its failures.
+inline void PrintTo(FileCount counting, std::ostream* out) {
+    *out << (counting == FileCount::AsOnOlderKernels ? "AsOnOlderKernels" : "AsTheKernelAllows");
+}
+
+} // namespace Server
 
 /// How the servers of this run count their open files: as on kernels before Linux 6.2 where SKARNELL_FILE_COUNT is
 /// "older", and else as the kernel allows. So the whole suite can take either path on any kernel.
