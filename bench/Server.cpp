@@ -603,8 +603,10 @@ constexpr rlim_t FullFiles = 2'048;
 /// Room for the same voice links and every link that the flood brings in the watch, well short of the files kept free.
 constexpr rlim_t FilesToSpare = 8'192;
 
-/// The rows of a flood at full files, with the server counting its open files in one way.
-FullAndSpare ReportConnectsAtFullFiles(Server::FileCount counting, const std::string& countedAs) {
+/// The rows of a flood at full files, with the server counting its open files in one way, whose share there is at most
+/// so many times its share with files to spare, where that is bounded.
+FullAndSpare ReportConnectsAtFullFiles(Server::FileCount counting, const std::string& countedAs,
+                                       std::optional<double> mostOverSpare) {
     const FloodWatched full = WatchConnectFlood(counting, FullFiles, std::nullopt);
     const FloodWatched spare = WatchConnectFlood(counting, FilesToSpare, full.VoiceLinks);
     Bench::Report({.Name = fmt::format("The server's share at full files under a limit of {}, counting {}, beside {} "
@@ -618,7 +620,7 @@ FullAndSpare ReportConnectsAtFullFiles(Server::FileCount counting, const std::st
     Bench::Report({.Name = "  over its share with files to spare",
                    .Value = full.Share / spare.Share,
                    .Unit = "times",
-                   .AtMost = 3});
+                   .AtMost = mostOverSpare});
     Bench::Report({.Name = "  the flood's links that the server closed meanwhile",
                    .Value = static_cast<double>(full.Flood.Closed),
                    .Unit = "links",
@@ -640,8 +642,12 @@ FullAndSpare ReportConnectsAtFullFiles(Server::FileCount counting, const std::st
 /// the kernel gives no count of the open files, as before Linux 6.2, a count must not cost as much as they are many,
 /// at full files or with files to spare.
 void MeasureConnectsAtFullFiles() {
-    const FullAndSpare kernels = ReportConnectsAtFullFiles(Server::FileCount::AsTheKernelAllows, "as the kernel gives");
-    const FullAndSpare older = ReportConnectsAtFullFiles(Server::FileCount::AsOnOlderKernels, "as on older kernels");
+    const FullAndSpare kernels =
+        ReportConnectsAtFullFiles(Server::FileCount::AsTheKernelAllows, "as the kernel gives", 3);
+    // There a connect at full files costs a search for the files kept free, which links with files to spare are mostly
+    // spared, so that share over this one is not bounded: the share at full files is.
+    const FullAndSpare older =
+        ReportConnectsAtFullFiles(Server::FileCount::AsOnOlderKernels, "as on older kernels", std::nullopt);
     Bench::Report({.Name = fmt::format("The server's share with files to spare under {}, counting as on older "
                                        "kernels, beside the same flood and {} voice links",
                                        FilesToSpare, older.Spare.VoiceLinks),
