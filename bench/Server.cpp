@@ -561,20 +561,20 @@ struct FloodWatched {
 /// The server's share of a core beside the flood, under a limit of so many open files, while voice links in rooms of
 /// their own hold its files: so many links, or, left unsaid, all but `RoomLeft` links' worth of those that the server
 /// may use before it runs short.
-FloodWatched WatchConnectFlood(rlim_t files, std::optional<int> voiceLinks) {
+FloodWatched WatchConnectFlood(Server::FileCount counting, rlim_t files, std::optional<int> voiceLinks) {
     constexpr int RoomLeft = 3;
     const std::filesystem::path folder = FreshFolder("files");
     FloodWatched watched;
     {
         const FileLimit limit(files);
         Server::ServerOptions options = OnlineOptions(folder);
+        options.OpenFiles = counting;
         // More than the flood brings within the watch, so that what the server closes of its links then, it closes to
         // keep files free.
         options.MaxWaitingLinks = 10'000;
         RunningServer server(options);
-        // The server keeps a sixteenth of its limit free, and never fewer than 32. Both ends of a link are this
-        // process's.
-        const int shortAt = static_cast<int>(files - std::max<rlim_t>(files / 16, 32));
+        // Both ends of a link are this process's.
+        const int shortAt = static_cast<int>(files - Server::FileReserve::KeptFreeUnder(files));
         const auto wantsMore = [&](int held) {
             return voiceLinks ? held < *voiceLinks : OpenFiles() + 2 * RoomLeft < shortAt;
         };
@@ -593,18 +593,25 @@ FloodWatched WatchConnectFlood(rlim_t files, std::optional<int> voiceLinks) {
     return watched;
 }
 
-/// A flood of connects that each ping once, beside voice links that hold the server's open files to within a few links
-/// of those that it keeps free, so that each connect closes a link: the server's thread must not fill with them.
-void MeasureConnectsAtFullFiles() {
-    constexpr rlim_t FullFiles = 2'048;
-    /// Room for the same voice links and every link that the flood brings in the watch, well short of the files kept
-    /// free.
-    constexpr rlim_t FilesToSpare = 8'192;
-    const FloodWatched full = WatchConnectFlood(FullFiles, std::nullopt);
-    const FloodWatched spare = WatchConnectFlood(FilesToSpare, full.VoiceLinks);
-    Bench::Report({.Name = fmt::format("The server's share at full files under a limit of {}, beside {} connects a "
-                                       "second from {} addresses that each ping once, and {} voice links",
-                                       FullFiles, FloodConnectsPerSecond, FloodAddresses, full.VoiceLinks),
+/// The flood watched at full files, and beside as many voice links with files to spare.
+struct FullAndSpare {
+    FloodWatched Full;
+    FloodWatched Spare;
+};
+
+constexpr rlim_t FullFiles = 2'048;
+/// Room for the same voice links and every link that the flood brings in the watch, well short of the files kept free.
+constexpr rlim_t FilesToSpare = 8'192;
+
+/// The rows of a flood at full files, with the server counting its open files in one way, whose share there is at most
+/// so many times its share with files to spare, where that is bounded.
+FullAndSpare ReportConnectsAtFullFiles(Server::FileCount counting, const std::string& countedAs,
+                                       std::optional<double> mostOverSpare) {
+    const FloodWatched full = WatchConnectFlood(counting, FullFiles, std::nullopt);
+    const FloodWatched spare = WatchConnectFlood(counting, FilesToSpare, full.VoiceLinks);
+    Bench::Report({.Name = fmt::format("The server's share at full files under a limit of {}, counting {}, beside {} "
+                                       "connects a second from {} addresses that each ping once, and {} voice links",
+                                       FullFiles, countedAs, FloodConnectsPerSecond, FloodAddresses, full.VoiceLinks),
                    .Value = 100 * full.Share,
                    .Unit = "% of a core",
                    .AtMost = 10,
@@ -613,7 +620,7 @@ void MeasureConnectsAtFullFiles() {
     Bench::Report({.Name = "  over its share with files to spare",
                    .Value = full.Share / spare.Share,
                    .Unit = "times",
-                   .AtMost = 3});
+                   .AtMost = mostOverSpare});
     Bench::Report({.Name = "  the flood's links that the server closed meanwhile",
                    .Value = static_cast<double>(full.Flood.Closed),
                    .Unit = "links",
@@ -627,6 +634,31 @@ void MeasureConnectsAtFullFiles() {
                    .AtLeast = 0.9 * FloodConnectsPerSecond,
                    .BaselineName = "with files to spare",
                    .Baseline = static_cast<double>(spare.Flood.Connects) / seconds});
+    return {.Full = full, .Spare = spare};
+}
+
+/// A flood of connects that each ping once, beside voice links that hold the server's open files to within a few links
+/// of those that it keeps free, so that each connect closes a link: the server's thread must not fill with them. Where
+/// the kernel gives no count of the open files, as before Linux 6.2, a count must not cost as much as they are many,
+/// at full files or with files to spare.
+void MeasureConnectsAtFullFiles() {
+    const FullAndSpare kernels =
+        ReportConnectsAtFullFiles(Server::FileCount::AsTheKernelAllows, "as the kernel gives", 3);
+    // There a connect at full files costs a search for the files kept free, which links with files to spare are mostly
+    // spared, so that share over this one is not bounded: the share at full files is.
+    const FullAndSpare older =
+        ReportConnectsAtFullFiles(Server::FileCount::AsOnOlderKernels, "as on older kernels", std::nullopt);
+    Bench::Report({.Name = fmt::format("The server's share with files to spare under {}, counting as on older "
+                                       "kernels, beside the same flood and {} voice links",
+                                       FilesToSpare, older.Spare.VoiceLinks),
+                   .Value = 100 * older.Spare.Share,
+                   .Unit = "% of a core",
+                   .BaselineName = "counting as the kernel gives",
+                   .Baseline = 100 * kernels.Spare.Share});
+    Bench::Report({.Name = "  over its share counting as the kernel gives",
+                   .Value = older.Spare.Share / kernels.Spare.Share,
+                   .Unit = "times",
+                   .AtMost = 3});
 }
 
 /// The battle link of a player seated in a battle of his own, who logged in on `main`.

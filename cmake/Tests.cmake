@@ -64,6 +64,21 @@ foreach(folder IN LISTS test_folders)
   add_test_folder(${folder})
 endforeach()
 add_dependencies(test_server skarnell-server)
+
+# Kernels before Linux 6.2, Debian 12's among them, give no count of a process's open files, and the server then finds
+# it another way. The server's tests at full files run again on that path, whatever this kernel gives; the table of
+# FileReserve and the rows of ConnectsAtFullFiles that name older kernels take both paths themselves.
+if(TARGET test_server)
+  set(at_full_files LoginOnAFullServer LoginSceneOnAFullServer LoginSceneBesideSilentConnects LoginBesideAQueueFlood
+                    GamesArriving ConnectsAtFullFiles)
+  list(TRANSFORM at_full_files APPEND ".*")
+  list(APPEND at_full_files "ServerLinks.*File*")
+  list(JOIN at_full_files ":" filter)
+  gtest_discover_tests(test_server TEST_PREFIX server_on_older_kernels. TEST_FILTER "${filter}:-*OnOlderKernels"
+                       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                       PROPERTIES TIMEOUT 1800 LABELS server PROCESSORS 1 ENVIRONMENT SKARNELL_FILE_COUNT=older)
+endif()
 add_dependencies(test_journeys_startup skarnell)
 target_link_libraries(test_journeys_startup PRIVATE bench_harness)
 

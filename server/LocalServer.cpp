@@ -29,6 +29,7 @@ LocalServer::LocalServer(ServerOptions settings)
         batch.Commit();
     }
     battles.CountClosingsIn(network.Closings());
+    network.CountOpenFiles(options.OpenFiles);
     if (options.MaxWaitingLinks) {
         network.LimitWaiting(static_cast<size_t>(std::max(*options.MaxWaitingLinks, 1)));
     }

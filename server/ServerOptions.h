@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/links/FileReserve.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,6 +46,10 @@ struct ServerOptions {
     /// them is closed for each new one, a link of the game's login scene last (Network::LimitWaiting). Unset, a quarter
     /// of the process's open-file limit. Read at the start.
     std::optional<int> MaxWaitingLinks;
+
+    /// How the server counts its open files. The program counts as the kernel allows; the tests and the bench take the
+    /// older kernels' way too. Read at the start.
+    FileCount OpenFiles = FileCount::AsTheKernelAllows;
 
     /// The guides that a new player is led through, in order. Name only guides that the client has.
     std::vector<int> Guides;

@@ -69,7 +69,7 @@ public:
     static int TierOf(Standing need) { return static_cast<int>(need) + 1; }
 
     /// An address is a flood's while more of its links than this came lately and have not begun their work, whether
-    /// still open or closed, in a count that fades by `FloodMemorySeconds`: about three a second, held for a second or
+    /// still open or closed, in a count that fades by `FloodMemorySeconds`: about 2.5 a second, held for a second or
     /// two. Each counts from its connect, so that 7.5 a second from each of 40 addresses mark them all within a
     /// second, whichever of their links the room holds, and weighs nothing more once it begins its work. A game that
     /// tries again each second brings at most one a try, and so 2.5 at most. Each of the address's links at

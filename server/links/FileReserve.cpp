@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,7 +21,7 @@ std::optional<size_t> StatedOpen() {
     return static_cast<size_t>(folder.st_size);
 }
 
-/// Whether the kernel counts the open descriptors, or the folder must be listed instead.
+/// Whether the kernel counts the open descriptors, or the free ones must be found instead.
 bool KernelCountsOpen() {
     static const bool counts = StatedOpen().value_or(0) > 0;
     return counts;
@@ -39,15 +38,24 @@ size_t FileReserve::OpenFileLimit() {
     return std::min(limit.rlim_cur, Unbounded);
 }
 
-FileReserve::FileReserve() : limit(OpenFileLimit()) {
+size_t FileReserve::KeptFreeUnder(size_t limit) {
     constexpr size_t Share = 16;
-    keptFree = std::max(limit / Share, LeastKeptFree);
+    return std::max(limit / Share, LeastKeptFree);
+}
+
+FileReserve::FileReserve() : limit(OpenFileLimit()), keptFree(KeptFreeUnder(limit)) {
     spares.fill(-1);
     Retake();
+    CountBy(FileCount::AsTheKernelAllows);
 }
 
 FileReserve::~FileReserve() {
     Release();
+}
+
+void FileReserve::CountBy(FileCount counting) {
+    countsByTheKernel = counting == FileCount::AsTheKernelAllows && KernelCountsOpen();
+    uncounted = 0;
 }
 
 bool FileReserve::IsShort() {
@@ -59,33 +67,51 @@ bool FileReserve::LeavesTooFewFree() {
     if (isReleased) {
         return true;
     }
-    const size_t open = CountOpen();
-    const size_t free = open < limit ? limit - open : 0;
-    // Counted at every link, listed where the kernel gives no count: a count skipped could let the free files fall
-    // below the reserve unseen.
-    return free <= keptFree;
+    if (countsByTheKernel) {
+        return CountFree() <= keptFree;
+    }
+    if (uncounted > 0) {
+        --uncounted;
+        return false;
+    }
+    // A search costs a call for each free descriptor that it finds, and room for as many links as the reserve holds
+    // files makes that about six a link. At full files it finds the reserve and one more at most, and counts again at
+    // the next link.
+    const size_t free = FindFree(keptFree + 1 + DescriptorsALink * keptFree);
+    if (free <= keptFree) {
+        return true;
+    }
+    uncounted = (free - keptFree - 1) / DescriptorsALink;
+    return false;
 }
 
-size_t FileReserve::CountOpen() const {
-    if (!KernelCountsOpen()) {
-        return ListOpen();
+size_t FileReserve::CountFree() const {
+    if (!countsByTheKernel) {
+        return FindFree(limit);
     }
-    return StatedOpen().value_or(limit);
+    const size_t open = StatedOpen().value_or(limit);
+    return open < limit ? limit - open : 0;
 }
 
-size_t FileReserve::ListOpen() const {
-    std::error_code fault;
-    std::filesystem::directory_iterator entries(OpenFolder, fault);
-    if (fault) {
-        return limit;
+size_t FileReserve::FindFree(size_t enough) const {
+    // Any open descriptor may be copied to the lowest free one at or above a number; the copy is closed at once.
+    const auto held = std::ranges::find_if(spares, [](int spare) { return spare >= 0; });
+    if (held == spares.end()) {
+        return 0;
     }
-    size_t count = 0;
-    for (const auto& entry : entries) {
-        (void)entry;
-        ++count;
+    size_t found = 0;
+    int from = 0;
+    while (found < enough) {
+        // Fails once none is free from there up to the limit.
+        const int copy = fcntl(*held, F_DUPFD_CLOEXEC, from);
+        if (copy < 0) {
+            break;
+        }
+        close(copy);
+        ++found;
+        from = copy + 1;
     }
-    // The listing's own.
-    return count > 0 ? count - 1 : 0;
+    return found;
 }
 
 bool FileReserve::Release() {
@@ -98,6 +124,7 @@ bool FileReserve::Release() {
         }
     }
     isReleased = isReleased || released;
+    uncounted = 0;
     return released;
 }
 

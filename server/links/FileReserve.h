@@ -5,6 +5,15 @@
 
 namespace Server {
 
+/// How the server counts its open files.
+enum class FileCount {
+    /// By the number that the kernel gives, from Linux 6.2 on; before it, as on older kernels.
+    AsTheKernelAllows,
+    /// As on kernels before 6.2, which give no number, whatever the kernel: so the tests and the bench take that path
+    /// too.
+    AsOnOlderKernels,
+};
+
 /// Keeps some of the process's open files free for what the server must always be able to do: take a new link and
 /// look at it, write its store and read its packs. A link that comes when they run short makes room (Network).
 class FileReserve {
@@ -16,18 +25,31 @@ public:
     /// A sixteenth of the process's open-file limit, and never fewer than this.
     static constexpr size_t LeastKeptFree = 32;
 
+    /// The descriptors that a link takes at most: its own, and its client's where a test holds both ends.
+    static constexpr size_t DescriptorsALink = 2;
+
+    /// The files kept free under a limit of so many.
+    static size_t KeptFreeUnder(size_t limit);
+
     FileReserve();
     ~FileReserve();
     FileReserve(const FileReserve&) = delete;
     FileReserve& operator=(const FileReserve&) = delete;
 
-    /// Whether a link just taken has left too few files free. The open files are counted at each call: by the number
-    /// that the kernel gives, or by a listing where it gives none.
+    /// Counts from now on in that way.
+    void CountBy(FileCount counting);
+
+    /// Whether a link just taken has left too few files free. Where the kernel gives the number of open files, they
+    /// are counted at each call. Elsewhere the free descriptors are found one by one, as far as room for a reserve's
+    /// worth of links beyond the reserve, and the links that a count finds room for are not counted again: at
+    /// `DescriptorsALink` each, they cannot bring the free files to the reserve. Files that the process opens beside
+    /// its links are not bounded by that.
     bool IsShort();
     /// What the last `IsShort` found, without counting again.
     bool WasShort() const { return wasShort; }
 
-    /// Gives up the spares, as a link must be taken though no file is left. Returns false if none was held.
+    /// Gives up the spares, as a link must be taken though no file is left, and counts again at the next link.
+    /// Returns false if none was held.
     bool Release();
 
     /// Takes the spares again, as far as files have come free.
@@ -36,16 +58,20 @@ public:
     /// The files that the process may open, as high as a server could use where it has no limit.
     static size_t OpenFileLimit();
 
-    /// The files that the process holds open, the other ends of its own links among them where a test holds them. The
-    /// most there can be if they cannot be counted.
-    size_t CountOpen() const;
+    /// The descriptors that the process may still open under its limit, found as the count in use finds them, to the
+    /// last. None if they cannot be found.
+    size_t CountFree() const;
 
 private:
     bool LeavesTooFewFree();
-    size_t ListOpen() const;
+    /// The free descriptors below the limit, looked for one by one until so many are found.
+    size_t FindFree(size_t enough) const;
 
+    bool countsByTheKernel = false;
     size_t limit = 0;
     size_t keptFree = 0;
+    /// New links that the last count found room for, which are not counted.
+    size_t uncounted = 0;
     std::array<int, Spares> spares{};
     bool isReleased = false;
     bool wasShort = false;

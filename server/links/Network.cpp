@@ -254,6 +254,10 @@ void Network::LimitWaiting(size_t count) {
     state->Waiting.Limit = std::max<size_t>(count, 1);
 }
 
+void Network::CountOpenFiles(FileCount counting) {
+    state->Crowds.Files.CountBy(counting);
+}
+
 LinkClosings& Network::Closings() {
     return state->Closings;
 }

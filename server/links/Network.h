@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/links/FileReserve.h"
 #include "server/links/Link.h"
 #include "server/links/LinkClosings.h"
 
@@ -60,6 +61,9 @@ public:
     /// the process's open-file limit unless set.
     void LimitWaiting(size_t count);
     static size_t DefaultWaitingLimit();
+    /// Counts the open files in that way from now on.
+    void CountOpenFiles(FileCount counting);
+
     /// How many links have not engaged yet.
     size_t Waiting() const;
 

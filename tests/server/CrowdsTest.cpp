@@ -829,9 +829,8 @@ using namespace std::chrono_literals;
 class FilledFiles {
 public:
     explicit FilledFiles(size_t linksOfRoom) {
-        constexpr size_t Share = 16;
         const size_t limit = Server::FileReserve::OpenFileLimit();
-        const size_t keptFree = std::max(limit / Share, Server::FileReserve::LeastKeptFree);
+        const size_t keptFree = Server::FileReserve::KeptFreeUnder(limit);
         // One more, so that the last link of the room still leaves more than the reserve free.
         const size_t room = keptFree + 2 * linksOfRoom + 1;
         for (size_t open = CountOpen(); open + room < limit; ++open) {
@@ -859,6 +858,9 @@ private:
 struct Connects {
     const char* Name;
     FloodShape Shape;
+    /// How the server counts its open files, and under what limit.
+    Server::FileCount Count = Server::FileCount::AsTheKernelAllows;
+    rlim_t Files = 1024;
 };
 
 void PrintTo(const Connects& connects, std::ostream* out) {
@@ -894,7 +896,6 @@ bool AsksTheQueueAFrameAfterItsConnect(int port, const std::string& from) {
 }
 
 TEST_P(ConnectsAtFullFiles, CloseOneAnotherBeforeAGamesFreshLinkThatSpeaksAFrameLater) {
-    constexpr rlim_t Files = 1024;
     constexpr size_t Room = 3;
     constexpr int Games = 8;
     constexpr auto FirstGame = 200ms;
@@ -902,7 +903,10 @@ TEST_P(ConnectsAtFullFiles, CloseOneAnotherBeforeAGamesFreshLinkThatSpeaksAFrame
     constexpr auto FloodLasts = FirstGame + Games * GamesApart;
     // Each game connects just before connects come, so that they all come in the frame before its first message.
     constexpr auto Ahead = 3ms;
-    RestartWithFiles(Files);
+    if (GetParam().Count == Server::FileCount::AsOnOlderKernels) {
+        Options().OpenFiles = GetParam().Count;
+    }
+    RestartWithFiles(GetParam().Files);
     const int port = Options().MainPort;
     const FilledFiles filled(Room);
 
@@ -935,10 +939,17 @@ TEST_P(ConnectsAtFullFiles, CloseOneAnotherBeforeAGamesFreshLinkThatSpeaksAFrame
     EXPECT_TRUE(WasReported("to keep open files free"));
 }
 
+// Older kernels count under a larger limit, where a count that costs as much as the open files are many would fill the
+// server's thread.
+constexpr FloodShape InBursts{.Addresses = 40, .PerSecond = 300, .AtOnce = 20};
+constexpr FloodShape Steady{.Addresses = 40, .PerSecond = 300};
 INSTANTIATE_TEST_SUITE_P(, ConnectsAtFullFiles,
-                         testing::Values(Connects{"TwentyAtOnceFifteenTimesASecond",
-                                                  {.Addresses = 40, .PerSecond = 300, .AtOnce = 20}},
-                                         Connects{"ThreeHundredASecond", {.Addresses = 40, .PerSecond = 300}}),
+                         testing::Values(Connects{"TwentyAtOnceFifteenTimesASecond", InBursts},
+                                         Connects{"ThreeHundredASecond", Steady},
+                                         Connects{"TwentyAtOnceFifteenTimesASecondCountedAsOnOlderKernels", InBursts,
+                                                  Server::FileCount::AsOnOlderKernels, 4096},
+                                         Connects{"ThreeHundredASecondCountedAsOnOlderKernels", Steady,
+                                                  Server::FileCount::AsOnOlderKernels, 4096}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,7 +1,29 @@
 #pragma once
 
+#include "server/links/FileReserve.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string_view>
 #include <sys/resource.h>
+
+namespace Server {
+
+/// Names the way of counting in a test's name and in its failures.
+inline void PrintTo(FileCount counting, std::ostream* out) {
+    *out << (counting == FileCount::AsOnOlderKernels ? "AsOnOlderKernels" : "AsTheKernelAllows");
+}
+
+} // namespace Server
+
+/// How the servers of this run count their open files: as on kernels before Linux 6.2 where SKARNELL_FILE_COUNT is
+/// "older", and else as the kernel allows. So the whole suite can take either path on any kernel.
+inline Server::FileCount FileCountOfTheRun() {
+    const char* asked = std::getenv("SKARNELL_FILE_COUNT");
+    const bool isOlder = asked != nullptr && std::string_view(asked) == "older";
+    return isOlder ? Server::FileCount::AsOnOlderKernels : Server::FileCount::AsTheKernelAllows;
+}
 
 /// Sets the process's soft limit of open files, as far as its hard limit lets it.
 inline void SetFileLimit(rlim_t files) {

@@ -1,4 +1,4 @@
-// The files that the server keeps free: its count of the process's open files, and the moment it finds them short.
+// The files that the server keeps free: its count of the process's free files, and the moment it finds them short.
 
 #include "server/links/FileReserve.h"
 #include "tests/server/FileLimit.h"
@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,10 +42,10 @@ public:
         }
     }
 
-    /// Opens one, two or three descriptors by the step's number.
-    void OpenStep(int step) {
+    /// Opens so many descriptors at a step, by the step's number: one, a pair, or one beside a pair.
+    void OpenStep(int step, int mostAStep) {
         int ends[2] = {-1, -1};
-        switch (step % 3) {
+        switch (step % mostAStep) {
         case 0:
             Keep(open("/dev/null", O_RDONLY | O_CLOEXEC));
             break;
@@ -84,31 +85,54 @@ private:
     std::vector<int> descriptors;
 };
 
-TEST(FileReserve, CountsTheProcesssOpenFilesAsTheyAreOpenedAndClosed) {
-    constexpr int Steps = 60;
-    const Server::FileReserve reserve;
-    Opened opened;
-    for (int step = 0; step < Steps; ++step) {
-        opened.OpenStep(step);
-        ASSERT_EQ(reserve.CountOpen(), ListedOpen()) << "with " << opened.Count() << " opened";
-    }
-    while (opened.Count() > 0) {
-        opened.CloseLast();
-        ASSERT_EQ(reserve.CountOpen(), ListedOpen()) << "with " << opened.Count() << " opened";
+TEST(FileReserve, KeepsASixteenthOfTheLimitFreeAndNeverFewerThanThirtyTwo) {
+    const std::vector<std::pair<size_t, size_t>> keptUnder{{64, 32}, {512, 32}, {528, 33}, {640, 40}, {8192, 512}};
+    for (const auto& [limit, kept] : keptUnder) {
+        EXPECT_EQ(Server::FileReserve::KeptFreeUnder(limit), kept) << "under " << limit;
     }
 }
 
-TEST(FileReserve, IsShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
-    // A sixteenth of it is above the least kept free, so the share decides.
-    constexpr size_t Limit = 640;
-    constexpr size_t KeptFree = Limit / 16;
-    static_assert(KeptFree > Server::FileReserve::LeastKeptFree);
-    constexpr size_t Beyond = 5;
-    ASSERT_LT(ListedOpen(), Limit - KeptFree - Server::FileReserve::Spares) << "the test holds too many files";
+// A sixteenth of it is above the least kept free, so the share decides.
+constexpr size_t Limit = 640;
+constexpr size_t KeptFree = Limit / 16;
 
-    const FileLimit lowered(Limit);
+struct Counting {
+    const char* Name;
+    Server::FileCount Count;
+    /// The most descriptors opened together before the reserve is asked, as links that come one at a time take at
+    /// most two: where the kernel gives no count, the links that a count found room for are not counted again.
+    int MostAStep;
+};
+
+void PrintTo(const Counting& counting, std::ostream* out) {
+    *out << counting.Name;
+}
+
+class FileCounts : public testing::TestWithParam<Counting> {
+protected:
+    FileCounts() { reserve.CountBy(GetParam().Count); }
+
+    const FileLimit lowered{Limit};
     Server::FileReserve reserve;
     Opened opened;
+};
+
+TEST_P(FileCounts, FindTheFreeFilesAsTheyAreOpenedAndClosed) {
+    constexpr int Steps = 60;
+    for (int step = 0; step < Steps; ++step) {
+        opened.OpenStep(step, 3);
+        ASSERT_EQ(reserve.CountFree(), Limit - ListedOpen()) << "with " << opened.Count() << " opened";
+    }
+    while (opened.Count() > 0) {
+        opened.CloseLast();
+        ASSERT_EQ(reserve.CountFree(), Limit - ListedOpen()) << "with " << opened.Count() << " opened";
+    }
+}
+
+TEST_P(FileCounts, AreShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
+    constexpr size_t Beyond = 5;
+    static_assert(KeptFree > Server::FileReserve::LeastKeptFree);
+    ASSERT_LT(ListedOpen(), Limit - KeptFree - Server::FileReserve::Spares) << "the test holds too many files";
     const auto isShortAsListed = [&]() -> testing::AssertionResult {
         const size_t free = Limit - ListedOpen();
         if (reserve.IsShort() == (free <= KeptFree)) {
@@ -118,7 +142,7 @@ TEST(FileReserve, IsShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
     };
     // On past the line by a few, and back.
     for (int step = 0; Limit - ListedOpen() > KeptFree - Beyond; ++step) {
-        opened.OpenStep(step);
+        opened.OpenStep(step, GetParam().MostAStep);
         ASSERT_TRUE(isShortAsListed());
     }
     while (opened.Count() > 0) {
@@ -126,5 +150,22 @@ TEST(FileReserve, IsShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
         ASSERT_TRUE(isShortAsListed());
     }
 }
+
+TEST_P(FileCounts, AreCountedAgainAtTheNextLinkOnceTheSparesHaveBeenGivenUp) {
+    ASSERT_FALSE(reserve.IsShort());
+    // Files that the process opens beside its links, which no count foresaw, bring the free files to the reserve.
+    while (Limit - ListedOpen() > KeptFree) {
+        opened.OpenStep(0, 1);
+    }
+    ASSERT_TRUE(reserve.Release());
+    EXPECT_TRUE(reserve.IsShort());
+    reserve.Retake();
+    EXPECT_TRUE(reserve.IsShort()) << "the spares taken again, at " << Limit - ListedOpen() << " free";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FileCounts,
+                         testing::Values(Counting{"AsTheKernelAllows", Server::FileCount::AsTheKernelAllows, 3},
+                                         Counting{"AsOnOlderKernels", Server::FileCount::AsOnOlderKernels, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -349,11 +349,8 @@ protected:
     /// another.
     int GamesAtOnce() const { return IsHeldByVoice() ? 1 : Games; }
 
-    /// The open files at which the program runs short: it keeps a sixteenth of its limit free, and at least 32.
-    size_t ShortAt() const {
-        constexpr rlim_t Share = 16;
-        return Files() - std::max<size_t>(Files() / Share, Server::FileReserve::LeastKeptFree);
-    }
+    /// The open files at which the program runs short.
+    size_t ShortAt() const { return Files() - Server::FileReserve::KeptFreeUnder(Files()); }
 
     static std::string HolderAddress(int index) { return fmt::format("127.0.2.{}", index % HolderAddresses + 1); }
 

@@ -552,9 +552,13 @@ TEST_F(ServerLinks, HeadlessHostsAreHeldToTheirLimitAndOneThatDoesNotTakeItsBatt
     EXPECT_TRUE(WasReported("and 1 that did not take the battle"));
 }
 
-TEST_F(ServerLinks, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndClosesAnotherForIt) {
+class ServerLinksCounting : public ServerLinks, public testing::WithParamInterface<Server::FileCount> {};
+
+TEST_P(ServerLinksCounting, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndClosesAnotherForIt) {
     constexpr rlim_t Files = 256;
     constexpr int Silent = 10;
+    constexpr size_t FilesLetGo = 6;
+    Options().OpenFiles = GetParam();
     RestartWithFiles(Files);
     Crowd silent;
     Open(silent, Options().MainPort, Silent);
@@ -572,12 +576,28 @@ TEST_F(ServerLinks, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewLinkAndCl
     EXPECT_GT(late.Await<Msg::Ping>().time2(), 0);
     EXPECT_EQ(CountClosed(silent), 1);
     EXPECT_TRUE(silent.front().AwaitClosed());
+
+    // A few files come free, far fewer than the server keeps: the spares are taken again, and the next link is
+    // counted rather than passed as the count before the hogs foresaw.
+    for (size_t hog = 0; hog < FilesLetGo; ++hog) {
+        close(hogs.back());
+        hogs.pop_back();
+    }
+    RunFor(1);
+    BareClient& next = Connect(Options().MainPort);
+    next.Send(Msg::Ping());
+    EXPECT_GT(next.Await<Msg::Ping>().time2(), 0);
+    EXPECT_EQ(CountClosed(silent), 2) << "the link after the spares were taken again was not counted";
     for (const int hog : hogs) {
         close(hog);
     }
     RunFor(60);
     EXPECT_TRUE(WasReported("to keep open files free"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, ServerLinksCounting,
+                         testing::Values(Server::FileCount::AsTheKernelAllows, Server::FileCount::AsOnOlderKernels),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(ServerLinks, TakeFramesUpToTheLongestOfTheirPortAndCloseALinkAtTheHeaderOfALongerOne) {
     struct Case {

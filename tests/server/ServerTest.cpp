@@ -5,6 +5,7 @@
 #include "server/WorldClock.h"
 #include "server/lobby/ClanBattles.h"
 #include "server/lobby/Seeding.h"
+#include "tests/server/FileLimit.h"
 #include "tests/support/ExpectedError.h"
 
 #include <unordered_map>
@@ -27,8 +28,10 @@ ServerTest::~ServerTest() {
 
 void ServerTest::Restart() {
     server.reset();
-    server.emplace(
-        OnOwnPorts({.DataFolder = folder.Path(), .Seed = 1, .SeededPlayers = Server::Seeding::WorldPlayers}));
+    server.emplace(OnOwnPorts({.DataFolder = folder.Path(),
+                               .OpenFiles = FileCountOfTheRun(),
+                               .Seed = 1,
+                               .SeededPlayers = Server::Seeding::WorldPlayers}));
 }
 
 Server::ServerOptions ServerTest::OnOwnPorts(Server::ServerOptions options) const {
