@@ -461,12 +461,6 @@ void MeasurePlayersOnline() {
          .AtMost = 10});
 }
 
-/// The files that this process has open, the server's and the other ends of its links alike.
-int OpenFiles() {
-    // Less the listing's own.
-    return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"))) - 1;
-}
-
 /// A voice link that joins a room of its own, and then only holds it, from one of 60 addresses.
 std::unique_ptr<Line> VoiceLinkInARoomOfItsOwn(RunningServer& server, int index) {
     constexpr int Addresses = 60;
@@ -576,7 +570,7 @@ FloodWatched WatchConnectFlood(Server::FileCount counting, rlim_t files, std::op
         // Both ends of a link are this process's.
         const int shortAt = static_cast<int>(files - Server::FileReserve::KeptFreeUnder(files));
         const auto wantsMore = [&](int held) {
-            return voiceLinks ? held < *voiceLinks : OpenFiles() + 2 * RoomLeft < shortAt;
+            return voiceLinks ? held < *voiceLinks : static_cast<int>(ListedOpenFiles()) + 2 * RoomLeft < shortAt;
         };
         std::vector<std::unique_ptr<Line>> voice;
         while (wantsMore(static_cast<int>(voice.size()))) {

@@ -55,15 +55,15 @@ public:
     /// Where the links that the server closes of its own accord are counted, and reported once a minute.
     LinkClosings& Closings();
 
+    /// Counts the open files in that way from now on (FileReserve).
+    void CountOpenFiles(FileCount counting);
+
     /// Links that have not engaged yet (Link::Engage) are held to this many: past it, one is closed for each new one,
     /// the oldest of those that have sent no whole message in their first second, else of those not at the game's
     /// login scene, else the oldest of the address that holds the most at the login scene (Newcomers). A quarter of
     /// the process's open-file limit unless set.
     void LimitWaiting(size_t count);
     static size_t DefaultWaitingLimit();
-    /// Counts the open files in that way from now on.
-    void CountOpenFiles(FileCount counting);
-
     /// How many links have not engaged yet.
     size_t Waiting() const;
 

@@ -13,7 +13,6 @@
 #include "tests/support/ExpectedError.h"
 
 #include <fcntl.h>
-#include <filesystem>
 #include <regex>
 #include <thread>
 #include <unistd.h>
@@ -833,7 +832,7 @@ public:
         const size_t keptFree = Server::FileReserve::KeptFreeUnder(limit);
         // One more, so that the last link of the room still leaves more than the reserve free.
         const size_t room = keptFree + 2 * linksOfRoom + 1;
-        for (size_t open = CountOpen(); open + room < limit; ++open) {
+        for (size_t open = ListedOpenFiles(); open + room < limit; ++open) {
             held.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
         }
     }
@@ -846,12 +845,6 @@ public:
     FilledFiles& operator=(const FilledFiles&) = delete;
 
 private:
-    static size_t CountOpen() {
-        const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-        // Less the listing's own.
-        return static_cast<size_t>(std::distance(begin(entries), end(entries))) - 1;
-    }
-
     std::vector<int> held;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string_view>
 #include <sys/resource.h>
@@ -23,6 +24,14 @@ inline Server::FileCount FileCountOfTheRun() {
     const char* asked = std::getenv("SKARNELL_FILE_COUNT");
     const bool isOlder = asked != nullptr && std::string_view(asked) == "older";
     return isOlder ? Server::FileCount::AsOnOlderKernels : Server::FileCount::AsTheKernelAllows;
+}
+
+/// The descriptors that this process holds open, as a listing of its own finds them: a server's in it, and the other
+/// ends of its links, alike.
+inline size_t ListedOpenFiles() {
+    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+    // Less the listing's own.
+    return static_cast<size_t>(std::ranges::distance(entries)) - 1;
 }
 
 /// Sets the process's soft limit of open files, as far as its hard limit lets it.

@@ -4,7 +4,6 @@
 #include "tests/server/FileLimit.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -14,24 +13,6 @@
 #include <vector>
 
 namespace {
-
-/// The process's open descriptors, as a listing of its own finds them.
-size_t ListedOpen() {
-    DIR* folder = opendir("/proc/self/fd");
-    if (folder == nullptr) {
-        throw std::runtime_error("cannot list the open descriptors");
-    }
-    const int own = dirfd(folder);
-    size_t count = 0;
-    while (const dirent* entry = readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != ".." && std::stoi(name) != own) {
-            ++count;
-        }
-    }
-    closedir(folder);
-    return count;
-}
 
 /// Descriptors of several kinds, opened a few at a time as a link, its client's end and the store's files would be.
 class Opened {
@@ -121,27 +102,27 @@ TEST_P(FileCounts, FindTheFreeFilesAsTheyAreOpenedAndClosed) {
     constexpr int Steps = 60;
     for (int step = 0; step < Steps; ++step) {
         opened.OpenStep(step, 3);
-        ASSERT_EQ(reserve.CountFree(), Limit - ListedOpen()) << "with " << opened.Count() << " opened";
+        ASSERT_EQ(reserve.CountFree(), Limit - ListedOpenFiles()) << "with " << opened.Count() << " opened";
     }
     while (opened.Count() > 0) {
         opened.CloseLast();
-        ASSERT_EQ(reserve.CountFree(), Limit - ListedOpen()) << "with " << opened.Count() << " opened";
+        ASSERT_EQ(reserve.CountFree(), Limit - ListedOpenFiles()) << "with " << opened.Count() << " opened";
     }
 }
 
 TEST_P(FileCounts, AreShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
     constexpr size_t Beyond = 5;
     static_assert(KeptFree > Server::FileReserve::LeastKeptFree);
-    ASSERT_LT(ListedOpen(), Limit - KeptFree - Server::FileReserve::Spares) << "the test holds too many files";
+    ASSERT_LT(ListedOpenFiles(), Limit - KeptFree - Server::FileReserve::Spares) << "the test holds too many files";
     const auto isShortAsListed = [&]() -> testing::AssertionResult {
-        const size_t free = Limit - ListedOpen();
+        const size_t free = Limit - ListedOpenFiles();
         if (reserve.IsShort() == (free <= KeptFree)) {
             return testing::AssertionSuccess();
         }
         return testing::AssertionFailure() << "wrong at " << free << " free, " << opened.Count() << " opened";
     };
     // On past the line by a few, and back.
-    for (int step = 0; Limit - ListedOpen() > KeptFree - Beyond; ++step) {
+    for (int step = 0; Limit - ListedOpenFiles() > KeptFree - Beyond; ++step) {
         opened.OpenStep(step, GetParam().MostAStep);
         ASSERT_TRUE(isShortAsListed());
     }
@@ -154,13 +135,13 @@ TEST_P(FileCounts, AreShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
 TEST_P(FileCounts, AreCountedAgainAtTheNextLinkOnceTheSparesHaveBeenGivenUp) {
     ASSERT_FALSE(reserve.IsShort());
     // Files that the process opens beside its links, which no count foresaw, bring the free files to the reserve.
-    while (Limit - ListedOpen() > KeptFree) {
+    while (Limit - ListedOpenFiles() > KeptFree) {
         opened.OpenStep(0, 1);
     }
     ASSERT_TRUE(reserve.Release());
     EXPECT_TRUE(reserve.IsShort());
     reserve.Retake();
-    EXPECT_TRUE(reserve.IsShort()) << "the spares taken again, at " << Limit - ListedOpen() << " free";
+    EXPECT_TRUE(reserve.IsShort()) << "the spares taken again, at " << Limit - ListedOpenFiles() << " free";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FileCounts,

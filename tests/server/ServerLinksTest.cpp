@@ -16,10 +16,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <ranges>
 #include <regex>
+#include <string_view>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -598,6 +601,42 @@ TEST_P(ServerLinksCounting, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewL
 INSTANTIATE_TEST_SUITE_P(, ServerLinksCounting,
                          testing::Values(Server::FileCount::AsTheKernelAllows, Server::FileCount::AsOnOlderKernels),
                          [](const auto& info) { return testing::PrintToString(info.param); });
+
+/// Whether this kernel gives the number of a process's open descriptors, as the size of their folder.
+bool KernelGivesTheOpenCount() {
+    struct stat folder{};
+    return stat("/proc/self/fd", &folder) == 0 && folder.st_size > 0;
+}
+
+TEST_F(ServerLinks, FilesOpenedBesideTheLinksAreSeenAtTheNextLinkOnlyWhereTheServerCountsThemAtEachLink) {
+    constexpr rlim_t Files = 256;
+    // Room for the next link's two ends, and fewer free than the server keeps, the least that it keeps under this
+    // limit.
+    constexpr size_t FreeBeforeTheNext = 20;
+    static_assert(FreeBeforeTheNext < Server::FileReserve::LeastKeptFree);
+    // Where the run asks the servers to count as on older kernels, or the kernel gives no number, a count with files to
+    // spare stands for the links that it found room for. Read here as the run sets it, so that a run that asks for
+    // older kernels fails if its servers count otherwise.
+    const char* asked = std::getenv("SKARNELL_FILE_COUNT");
+    const bool isAskedForOlderKernels = asked != nullptr && std::string_view(asked) == "older";
+    const bool isCountedAtEachLink = !isAskedForOlderKernels && KernelGivesTheOpenCount();
+    RestartWithFiles(Files);
+    BareClient& first = Connect(Options().MainPort);
+    first.Send(Msg::Ping());
+    ASSERT_GT(first.Await<Msg::Ping>().time2(), 0);
+    std::vector<int> hogs;
+    while (Files - ListedOpenFiles() > FreeBeforeTheNext) {
+        hogs.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    }
+
+    BareClient& next = Connect(Options().MainPort);
+    next.Send(Msg::Ping());
+    EXPECT_GT(next.Await<Msg::Ping>().time2(), 0);
+    EXPECT_EQ(Holds(first), !isCountedAtEachLink) << "the first link was closed, or held, for the next";
+    for (const int hog : hogs) {
+        close(hog);
+    }
+}
 
 TEST_F(ServerLinks, TakeFramesUpToTheLongestOfTheirPortAndCloseALinkAtTheHeaderOfALongerOne) {
     struct Case {
