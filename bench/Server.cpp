@@ -638,8 +638,9 @@ FullAndSpare ReportConnectsAtFullFiles(Server::FileCount counting, const std::st
 void MeasureConnectsAtFullFiles() {
     const FullAndSpare kernels =
         ReportConnectsAtFullFiles(Server::FileCount::AsTheKernelAllows, "as the kernel gives", 3);
-    // There a connect at full files costs a search for the files kept free, which links with files to spare are mostly
-    // spared, so that share over this one is not bounded: the share at full files is.
+    // Counting as on older kernels, a connect at full files costs a search of the files kept free that links with
+    // files to spare mostly skip, so its share at full files is bounded on its own rather than over its share with
+    // files to spare.
     const FullAndSpare older =
         ReportConnectsAtFullFiles(Server::FileCount::AsOnOlderKernels, "as on older kernels", std::nullopt);
     Bench::Report({.Name = fmt::format("The server's share with files to spare under {}, counting as on older "

@@ -66,8 +66,9 @@ endforeach()
 add_dependencies(test_server skarnell-server)
 
 # Kernels before Linux 6.2, Debian 12's among them, give no count of a process's open files, and the server then finds
-# it another way. The server's tests at full files run again on that path, whatever this kernel gives; the table of
-# FileCounts and the rows of ConnectsAtFullFiles that name older kernels take both paths themselves.
+# it another way. The server's tests at full files run again on that path, whatever this kernel gives: the crowds' and
+# the ServerLinks tests whose names speak of files. FileCounts, ServerLinksCounting and the rows of ConnectsAtFullFiles
+# that name older kernels take both paths themselves.
 if(TARGET test_server)
   set(at_full_files LoginOnAFullServer LoginSceneOnAFullServer LoginSceneBesideSilentConnects LoginBesideAQueueFlood
                     GamesArriving ConnectsAtFullFiles)

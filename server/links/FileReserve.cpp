@@ -74,9 +74,9 @@ bool FileReserve::LeavesTooFewFree() {
         --uncounted;
         return false;
     }
-    // A search costs a call for each free descriptor that it finds, and room for as many links as the reserve holds
-    // files makes that about six a link. At full files it finds the reserve and one more at most, and counts again at
-    // the next link.
+    // A search copies each free descriptor that it finds and closes it: room for as many links as the reserve holds
+    // files makes that about three of each for a link that goes uncounted. At full files it finds no more than the
+    // reserve, and the next link is counted again.
     const size_t free = FindFree(keptFree + 1 + DescriptorsALink * keptFree);
     if (free <= keptFree) {
         return true;

@@ -7,7 +7,7 @@ namespace Server {
 
 /// How the server counts its open files.
 enum class FileCount {
-    /// By the number that the kernel gives, from Linux 6.2 on; before it, as on older kernels.
+    /// By the number that the kernel gives, from Linux 6.2 on; before it, by finding the free descriptors.
     AsTheKernelAllows,
     /// As on kernels before 6.2, which give no number, whatever the kernel: so the tests and the bench take that path
     /// too.
@@ -48,8 +48,9 @@ public:
     /// What the last `IsShort` found, without counting again.
     bool WasShort() const { return wasShort; }
 
-    /// Gives up the spares, as a link must be taken though no file is left, and counts again at the next link.
-    /// Returns false if none was held.
+    /// Gives up the spares, as a link must be taken though no file is left, and ends what the last count found room
+    /// for: every link is short until the spares are taken again, and then each is counted afresh. Returns false if
+    /// none was held.
     bool Release();
 
     /// Takes the spares again, as far as files have come free.
@@ -58,8 +59,8 @@ public:
     /// The files that the process may open, as high as a server could use where it has no limit.
     static size_t OpenFileLimit();
 
-    /// The descriptors that the process may still open under its limit, found as the count in use finds them, to the
-    /// last. None if they cannot be found.
+    /// The descriptors that the process may still open under its limit, all of them, found as the count in use finds
+    /// them, where `IsShort` stops once it has found enough. None if they cannot be found.
     size_t CountFree() const;
 
 private:

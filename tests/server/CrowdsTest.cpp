@@ -13,6 +13,7 @@
 #include "tests/support/ExpectedError.h"
 
 #include <fcntl.h>
+#include <optional>
 #include <regex>
 #include <thread>
 #include <unistd.h>
@@ -851,8 +852,8 @@ private:
 struct Connects {
     const char* Name;
     FloodShape Shape;
-    /// How the server counts its open files, and under what limit.
-    Server::FileCount Count = Server::FileCount::AsTheKernelAllows;
+    /// How the server counts its open files, as the run sets it unless said, and under what limit.
+    std::optional<Server::FileCount> Count;
     rlim_t Files = 1024;
 };
 
@@ -896,8 +897,8 @@ TEST_P(ConnectsAtFullFiles, CloseOneAnotherBeforeAGamesFreshLinkThatSpeaksAFrame
     constexpr auto FloodLasts = FirstGame + Games * GamesApart;
     // Each game connects just before connects come, so that they all come in the frame before its first message.
     constexpr auto Ahead = 3ms;
-    if (GetParam().Count == Server::FileCount::AsOnOlderKernels) {
-        Options().OpenFiles = GetParam().Count;
+    if (GetParam().Count) {
+        Options().OpenFiles = *GetParam().Count;
     }
     RestartWithFiles(GetParam().Files);
     const int port = Options().MainPort;

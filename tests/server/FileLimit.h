@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Server {
 
@@ -32,6 +33,12 @@ inline size_t ListedOpenFiles() {
     const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
     // Less the listing's own.
     return static_cast<size_t>(std::ranges::distance(entries)) - 1;
+}
+
+/// Whether this kernel gives the number of a process's open descriptors, as the size of their folder.
+inline bool KernelGivesTheOpenCount() {
+    struct stat folder{};
+    return stat("/proc/self/fd", &folder) == 0 && folder.st_size > 0;
 }
 
 /// Sets the process's soft limit of open files, as far as its hard limit lets it.

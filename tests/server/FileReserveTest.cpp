@@ -23,14 +23,14 @@ public:
         }
     }
 
-    /// Opens so many descriptors at a step, by the step's number: one, a pair, or one beside a pair.
-    void OpenStep(int step, int mostAStep) {
+    /// Opens one descriptor, a pair, or one beside a pair.
+    void Open(int count) {
         int ends[2] = {-1, -1};
-        switch (step % mostAStep) {
-        case 0:
+        switch (count) {
+        case 1:
             Keep(open("/dev/null", O_RDONLY | O_CLOEXEC));
             break;
-        case 1:
+        case 2:
             KeepPair(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), ends);
             break;
         default:
@@ -80,9 +80,11 @@ constexpr size_t KeptFree = Limit / 16;
 struct Counting {
     const char* Name;
     Server::FileCount Count;
-    /// The most descriptors opened together before the reserve is asked, as links that come one at a time take at
-    /// most two: where the kernel gives no count, the links that a count found room for are not counted again.
-    int MostAStep;
+    /// Descriptors opened one at a time before the steps, which set where the steps meet the line.
+    int LeadIn;
+    /// Descriptors opened together before the reserve is asked again. Links that come one at a time take two at most:
+    /// where the kernel gives no count, the links that a count found room for are not counted again.
+    int AStep;
 };
 
 void PrintTo(const Counting& counting, std::ostream* out) {
@@ -93,6 +95,12 @@ class FileCounts : public testing::TestWithParam<Counting> {
 protected:
     FileCounts() { reserve.CountBy(GetParam().Count); }
 
+    /// Three at a step only where the kernel counts them at every call.
+    int DescriptorsAStep() const {
+        const bool countsEach = GetParam().Count == Server::FileCount::AsTheKernelAllows && KernelGivesTheOpenCount();
+        return countsEach ? GetParam().AStep : std::min(GetParam().AStep, 2);
+    }
+
     const FileLimit lowered{Limit};
     Server::FileReserve reserve;
     Opened opened;
@@ -101,7 +109,7 @@ protected:
 TEST_P(FileCounts, FindTheFreeFilesAsTheyAreOpenedAndClosed) {
     constexpr int Steps = 60;
     for (int step = 0; step < Steps; ++step) {
-        opened.OpenStep(step, 3);
+        opened.Open(step % 3 + 1);
         ASSERT_EQ(reserve.CountFree(), Limit - ListedOpenFiles()) << "with " << opened.Count() << " opened";
     }
     while (opened.Count() > 0) {
@@ -121,9 +129,13 @@ TEST_P(FileCounts, AreShortExactlyWhileTheFreeFilesAreAtTheReserveOrBelow) {
         }
         return testing::AssertionFailure() << "wrong at " << free << " free, " << opened.Count() << " opened";
     };
+    for (int single = 0; single < GetParam().LeadIn; ++single) {
+        opened.Open(1);
+        ASSERT_TRUE(isShortAsListed());
+    }
     // On past the line by a few, and back.
-    for (int step = 0; Limit - ListedOpenFiles() > KeptFree - Beyond; ++step) {
-        opened.OpenStep(step, GetParam().MostAStep);
+    while (Limit - ListedOpenFiles() > KeptFree - Beyond) {
+        opened.Open(DescriptorsAStep());
         ASSERT_TRUE(isShortAsListed());
     }
     while (opened.Count() > 0) {
@@ -136,7 +148,7 @@ TEST_P(FileCounts, AreCountedAgainAtTheNextLinkOnceTheSparesHaveBeenGivenUp) {
     ASSERT_FALSE(reserve.IsShort());
     // Files that the process opens beside its links, which no count foresaw, bring the free files to the reserve.
     while (Limit - ListedOpenFiles() > KeptFree) {
-        opened.OpenStep(0, 1);
+        opened.Open(1);
     }
     ASSERT_TRUE(reserve.Release());
     EXPECT_TRUE(reserve.IsShort());
@@ -144,9 +156,12 @@ TEST_P(FileCounts, AreCountedAgainAtTheNextLinkOnceTheSparesHaveBeenGivenUp) {
     EXPECT_TRUE(reserve.IsShort()) << "the spares taken again, at " << Limit - ListedOpenFiles() << " free";
 }
 
+// Pairs from either side of an odd count, so that a count that finds files to spare meets the line on either footing.
 INSTANTIATE_TEST_SUITE_P(, FileCounts,
-                         testing::Values(Counting{"AsTheKernelAllows", Server::FileCount::AsTheKernelAllows, 3},
-                                         Counting{"AsOnOlderKernels", Server::FileCount::AsOnOlderKernels, 2}),
+                         testing::Values(Counting{"AsTheKernelAllows", Server::FileCount::AsTheKernelAllows, 0, 3},
+                                         Counting{"AsOnOlderKernelsInPairs", Server::FileCount::AsOnOlderKernels, 0, 2},
+                                         Counting{"AsOnOlderKernelsInPairsAfterOne",
+                                                  Server::FileCount::AsOnOlderKernels, 1, 2}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -22,7 +22,6 @@
 #include <regex>
 #include <string_view>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -601,12 +600,6 @@ TEST_P(ServerLinksCounting, WhenNoFileIsLeftTheServerGivesUpItsSparesToTakeANewL
 INSTANTIATE_TEST_SUITE_P(, ServerLinksCounting,
                          testing::Values(Server::FileCount::AsTheKernelAllows, Server::FileCount::AsOnOlderKernels),
                          [](const auto& info) { return testing::PrintToString(info.param); });
-
-/// Whether this kernel gives the number of a process's open descriptors, as the size of their folder.
-bool KernelGivesTheOpenCount() {
-    struct stat folder{};
-    return stat("/proc/self/fd", &folder) == 0 && folder.st_size > 0;
-}
 
 TEST_F(ServerLinks, FilesOpenedBesideTheLinksAreSeenAtTheNextLinkOnlyWhereTheServerCountsThemAtEachLink) {
     constexpr rlim_t Files = 256;
