@@ -45,13 +45,24 @@ function(add_test_folder folder)
   if(name STREQUAL "journeys_bots")
     set(processors 3)
   endif()
-  # A wait that never ends fails inside the test, against the virtual clock or the rig's real-time limit; this only
-  # stops a test that loops for ever. Whole matches and whole games take minutes, and a busy machine stretches them
-  # several times over, so the limit leaves them that room.
-  gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                       PROPERTIES TIMEOUT 1800 LABELS ${label} PROCESSORS ${processors})
+  discover_tests(test_${name} ${name} "${FILTER_FOR_${name}}" LABELS ${label} PROCESSORS ${processors})
 endfunction()
+
+# Registers the tests of a program that the gtest filter picks, all of them where it is empty, each to run in a process
+# of its own, with these properties beside the usual. A wait that never ends fails inside the test, against the virtual
+# clock or the rig's real-time limit; the time limit only stops a test that loops for ever. Whole matches and whole
+# games take minutes, and a busy machine stretches them several times over, so the limit leaves them that room.
+function(discover_tests target prefix filter)
+  gtest_discover_tests(${target} TEST_PREFIX ${prefix}. TEST_FILTER "${filter}" DISCOVERY_MODE PRE_TEST
+                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                       PROPERTIES TIMEOUT 1800 ${ARGN})
+endfunction()
+
+# A server on a thread of its own in the test's process, a flood of connects and games, each on a thread of its own, at
+# a real rate: starved of their cores by other tests, the server takes in the pings too late and closes a game's link.
+# They run one at a time, each with room for its three threads.
+set(server_at_a_real_rate "ConnectsAtFullFiles.*")
+set(FILTER_FOR_server "-${server_at_a_real_rate}")
 
 folders_in(test_folders tests)
 list(REMOVE_ITEM test_folders engine journeys support rig fuzz)
@@ -70,15 +81,19 @@ add_dependencies(test_server skarnell-server)
 # the ServerLinks tests whose names speak of files. FileCounts, ServerLinksCounting and the rows of ConnectsAtFullFiles
 # that name older kernels take both paths themselves.
 if(TARGET test_server)
+  set(real_rate_properties LABELS server PROCESSORS 3 RESOURCE_LOCK server_at_a_real_rate)
+  discover_tests(test_server server "${server_at_a_real_rate}" ${real_rate_properties})
+
   set(at_full_files LoginOnAFullServer LoginSceneOnAFullServer LoginSceneBesideSilentConnects LoginBesideAQueueFlood
-                    GamesArriving ConnectsAtFullFiles)
+                    GamesArriving)
   list(TRANSFORM at_full_files APPEND ".*")
   list(APPEND at_full_files "ServerLinks.*File*")
-  list(JOIN at_full_files ":" filter)
-  gtest_discover_tests(test_server TEST_PREFIX server_on_older_kernels. TEST_FILTER "${filter}:-*OnOlderKernels"
-                       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                       PROPERTIES TIMEOUT 1800 LABELS server PROCESSORS 1 ENVIRONMENT SKARNELL_FILE_COUNT=older)
+  list(JOIN at_full_files ":" at_full_files)
+  set(older_kernels server_on_older_kernels)
+  set(asked_for_older_kernels ENVIRONMENT SKARNELL_FILE_COUNT=older)
+  discover_tests(test_server ${older_kernels} "${at_full_files}" LABELS server PROCESSORS 1 ${asked_for_older_kernels})
+  discover_tests(test_server ${older_kernels} "${server_at_a_real_rate}:-*OnOlderKernels" ${real_rate_properties}
+                 ${asked_for_older_kernels})
 endif()
 add_dependencies(test_journeys_startup skarnell)
 target_link_libraries(test_journeys_startup PRIVATE bench_harness)

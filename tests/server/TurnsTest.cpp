@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ private:
     Turns::Duration lasting;
 };
 
-class AfterRound : public testing::Test {
-protected:
+/// Clients' turns, the step that waits for their round, and what ran in what order.
+class Round {
+public:
     /// Gives a client of its own a step that lasts that long.
     void PostBusy(const std::string& client, Turns::Duration lasting = 10us) {
         const auto part = turns.PartOf(client);
@@ -45,6 +47,7 @@ protected:
     }
 
     void PostAccept() {
+        postedAt = WallClock::now();
         turns.PostAfterRound([this] {
             ran.emplace_back("accept");
             listensBeforeAccept = listens;
@@ -65,11 +68,15 @@ protected:
         return static_cast<size_t>(std::ranges::find(ran, step) - ran.begin());
     }
 
+    /// Whether the step ran before its bound, so that what it waited for was the round.
+    bool RanWithinItsBound() const { return acceptedAt - postedAt < Turns::AfterRoundWithin; }
+
     Turns turns;
     std::vector<std::shared_ptr<Turns::Part>> parts;
     std::vector<std::string> ran;
     int listens = 0;
     int listensBeforeAccept = 0;
+    WallClock::time_point postedAt;
     WallClock::time_point acceptedAt;
 };
 
@@ -84,24 +91,38 @@ void PrintTo(const Busied& busied, std::ostream* out) {
     *out << busied.Name;
 }
 
-class AfterRoundBesideClients : public AfterRound, public testing::WithParamInterface<Busied> {};
+class AfterRoundBesideClients : public testing::TestWithParam<Busied> {
+protected:
+    /// Posts the step beside the clients at work, and runs their turns.
+    static void Play(Round& round) {
+        for (int client = 0; client < GetParam().AtWork; ++client) {
+            round.PostBusy(fmt::format("client{}", client));
+        }
+        round.PostAccept();
+        ASSERT_TRUE(round.turns.NextTurn().has_value());
+        EXPECT_LE(*round.turns.NextTurn(), WallClock::now()) << "a step that waits for a round was not due at once";
+        round.Run(GetParam().BringsANewcomer);
+        ASSERT_LT(round.PlaceOf("accept"), round.ran.size()) << "it never ran";
+    }
+};
 
 TEST_P(AfterRoundBesideClients, RunsOnceWhatTheSocketsToldOfAfterItHasTakenItsTurn) {
-    for (int client = 0; client < GetParam().AtWork; ++client) {
-        PostBusy(fmt::format("client{}", client));
+    // On a busy machine this thread may be held up past the step's bound before the turns run, and then the bound
+    // decides rather than the round: such a try is made again.
+    constexpr int Tries = 20;
+    std::optional<Round> round;
+    for (int tried = 0; tried < Tries && !(round && round->RanWithinItsBound()); ++tried) {
+        round.emplace();
+        ASSERT_NO_FATAL_FAILURE(Play(*round));
     }
-    PostAccept();
-    ASSERT_TRUE(turns.NextTurn().has_value());
-    EXPECT_LE(*turns.NextTurn(), WallClock::now()) << "a step that waits for a round was not due at once";
-
-    Run(GetParam().BringsANewcomer);
-    ASSERT_LT(PlaceOf("accept"), ran.size()) << "it never ran";
-    EXPECT_GE(listensBeforeAccept, 1) << "it ran before the sockets were asked for news";
+    ASSERT_TRUE(round->RanWithinItsBound()) << "held up past the bound in every try";
+    EXPECT_GE(round->listensBeforeAccept, 1) << "it ran before the sockets were asked for news";
     if (GetParam().BringsANewcomer) {
-        EXPECT_LT(PlaceOf("newcomer"), PlaceOf("accept")) << "it ran before the newcomer that the news brought";
+        EXPECT_LT(round->PlaceOf("newcomer"), round->PlaceOf("accept"))
+            << "it ran before the newcomer that the news brought";
     }
-    EXPECT_EQ(ran.size(), static_cast<size_t>(GetParam().AtWork + (GetParam().BringsANewcomer ? 2 : 1)));
-    EXPECT_FALSE(turns.NextTurn().has_value());
+    EXPECT_EQ(round->ran.size(), static_cast<size_t>(GetParam().AtWork + (GetParam().BringsANewcomer ? 2 : 1)));
+    EXPECT_FALSE(round->turns.NextTurn().has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(, AfterRoundBesideClients,
@@ -109,21 +130,22 @@ INSTANTIATE_TEST_SUITE_P(, AfterRoundBesideClients,
                                          Busied{"BesideThreeClientsAndANewcomer", 3, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(AfterRound, WaitsNoLongerThanItsBoundBehindALongRound) {
+TEST(AfterRound, WaitsNoLongerThanItsBoundBehindALongRound) {
     constexpr int Clients = 40;
     constexpr auto Step = 250us;
+    Round round;
     for (int client = 0; client < Clients; ++client) {
-        PostBusy(fmt::format("client{}", client), Step);
+        round.PostBusy(fmt::format("client{}", client), Step);
     }
-    const auto posted = WallClock::now();
-    PostAccept();
+    round.PostAccept();
 
-    Run(false);
-    ASSERT_LT(PlaceOf("accept"), ran.size()) << "it never ran";
-    const auto steps = static_cast<int>(PlaceOf("accept"));
+    round.Run(false);
+    ASSERT_LT(round.PlaceOf("accept"), round.ran.size()) << "it never ran";
+    const auto steps = static_cast<int>(round.PlaceOf("accept"));
     // A look for news comes every half millisecond, and so within two of these steps once the bound is past.
     EXPECT_LT(steps, Clients / 2) << "it waited for the round's end";
-    EXPECT_GE(acceptedAt - posted, Turns::AfterRoundWithin) << "it went before the round, after " << steps << " steps";
+    EXPECT_GE(round.acceptedAt - round.postedAt, Turns::AfterRoundWithin)
+        << "it went before the round, after " << steps << " steps";
 }
 
 } // namespace
