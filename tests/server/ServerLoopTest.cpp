@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,13 +87,20 @@ private:
     std::thread thread;
 };
 
+/// The middle one of these times.
+LoopClock::duration Median(std::vector<LoopClock::duration> times) {
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::ranges::nth_element(times, middle);
+    return *middle;
+}
+
 TEST_F(ServerLoop, AnswersALoneClientWhoWaitsForEachAnswerWithoutGathering) {
     constexpr int Asks = 100;
     BareClient& client = Open();
     const Echo echo;
     const std::string ping = Framing::Wrap(Common::PackMsg(Msg::Ping()));
-    LoopClock::duration asking{};
-    LoopClock::duration echoing{};
+    std::vector<LoopClock::duration> asking;
+    std::vector<LoopClock::duration> echoing;
     PumpUntilDone([&] {
         // In turn, so that the machine's load weighs on both alike.
         for (int ask = 0; ask < Asks; ++ask) {
@@ -100,17 +109,21 @@ TEST_F(ServerLoop, AnswersALoneClientWhoWaitsForEachAnswerWithoutGathering) {
             while (client.Take<Msg::Ping>().empty()) {
                 client.AwaitReadable(5s);
             }
-            asking += LoopClock::now() - start;
+            asking.push_back(LoopClock::now() - start);
             start = LoopClock::now();
             echo.RoundTrip(ping);
-            echoing += LoopClock::now() - start;
+            echoing.push_back(LoopClock::now() - start);
         }
     });
-    RecordProperty("figures", fmt::format("{} asks took {} us, and as many echoes {} us", Asks,
-                                          std::chrono::duration_cast<std::chrono::microseconds>(asking).count(),
-                                          std::chrono::duration_cast<std::chrono::microseconds>(echoing).count()));
-    // Gathering would hold each answer 2 ms; the server's own work may take half as long again on a loaded machine.
-    EXPECT_LT(asking, 2 * echoing + Asks * 1500us);
+    const auto askingMedian = Median(asking);
+    const auto echoingMedian = Median(echoing);
+    RecordProperty("figures",
+                   fmt::format("of {} asks the middle took {} us, and of as many echoes {} us", Asks,
+                               std::chrono::duration_cast<std::chrono::microseconds>(askingMedian).count(),
+                               std::chrono::duration_cast<std::chrono::microseconds>(echoingMedian).count()));
+    // Gathering would hold each answer 2 ms. A loaded machine holds up some asks as long, and some echoes, but not the
+    // middle ask, which may take the server's own work, up to a millisecond, beyond two echoes.
+    EXPECT_LT(askingMedian, 2 * echoingMedian + 1ms);
 }
 
 TEST_F(ServerLoop, GathersWhatManyClientsKeepSendingAndAnswersItTogether) {
